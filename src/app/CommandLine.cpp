@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    return ParseNumber(text, out) && std::isfinite(out) && out >= 0.0;
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: resortera [options]\n"
+           "  --headless              run without a window or sound device, 60 fixed frames per second\n"
+           "  --data-dir DIR          saves and preferences go to DIR instead of the user's data folder\n"
+           "  --content-dir DIR       authored data from DIR instead of the shipped content/\n"
+           "  --game 1|2              choose that game, as its selection button does\n"
+           "  --level N               start level N (0-based) of the chosen game\n"
+           "  --script FILE           scripted input (see README.md)\n"
+           "  --report FILE           write a JSON report when the run ends\n"
+           "  --seconds S             stop after S seconds of game-loop time\n"
+           "  --frames N              stop after N frames\n"
+           "  --screenshot FILE       render one frame to a PNG file (with --screenshot-at S)\n"
+           "  --screenshot-at S       the game-loop time of that frame\n"
+           "  --print-records         load the records as the game does, print them as JSON, exit\n"
+           "  --seed N                seed of the random source\n"
+           "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
+           "  --help, --version\n";
+}
+
+std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) -> bool {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        auto missing = [&] { return ParseError{"option " + std::string(arg) + " needs a value"}; };
+        auto bad = [&](std::string_view v, const char* what) {
+            return ParseError{"option " + std::string(arg) + ": '" + std::string(v) + "' is not " + what};
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--print-records") {
+            o.printRecords = true;
+        } else if (arg == "--data-dir" || arg == "--content-dir") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a folder");
+            (arg == "--data-dir" ? o.dataDir : o.contentDir) = std::string(v);
+        } else if (arg == "--game") {
+            int g = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, g) || (g != 1 && g != 2)) return bad(v, "1 or 2");
+            o.game = g;
+        } else if (arg == "--level") {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
+            o.level = n;
+        } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a file name");
+            if (arg == "--script") o.scriptFile = v;
+            if (arg == "--report") o.reportFile = v;
+            if (arg == "--screenshot") o.screenshotFile = v;
+            if (arg == "--audio-out") {
+                if (!EndsWith(v, ".wav")) return bad(v, "a .wav file name");
+                o.audioOut = v;
+            }
+        } else if (arg == "--seconds" || arg == "--screenshot-at") {
+            double s = 0;
+            if (!value(v)) return missing();
+            if (!ParseSeconds(v, s)) return bad(v, "a number of seconds");
+            (arg == "--seconds" ? o.seconds : o.screenshotAt) = s;
+        } else if (arg == "--frames") {
+            long long n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < 0) return bad(v, "a number of frames");
+            o.frames = n;
+        } else if (arg == "--seed") {
+            unsigned long long n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n)) return bad(v, "a whole number");
+            o.seed = n;
+        } else {
+            return ParseError{"unknown option '" + std::string(arg) + "' (see --help)"};
+        }
+    }
+    if (o.level && !o.game) o.game = 1;
+    if (o.screenshotAt && o.screenshotFile.empty()) return ParseError{"--screenshot-at needs --screenshot FILE"};
+    if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
+    if (!o.audioOut.empty() && !o.headless) return ParseError{"--audio-out works only with --headless"};
+    if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
+        return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
+    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
+        return ParseError{"--content-dir: '" + o.contentDir + "' is not a folder"};
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+// The resortera command line (docs in README.md). Parsing never exits the process: it returns either
+// options or one error line, so main() decides what to print and tests can check every case.
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    bool printRecords = false;
+    std::string dataDir;     // empty: the user's data folder
+    std::string contentDir;  // empty: the shipped content/
+    std::optional<int> game;   // 1 or 2
+    std::optional<int> level;  // 0-based, checked against the game's levels once content is loaded
+    std::string scriptFile;
+    std::string reportFile;
+    std::string screenshotFile;
+    std::optional<double> screenshotAt;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::optional<unsigned long long> seed;
+    std::string audioOut;
+};
+
+struct ParseError {
+    std::string message;  // one line, no trailing newline
+};
+
+std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv);
+
+// The --help text.
+std::string UsageText();
+
+}  // namespace app
