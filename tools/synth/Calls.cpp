@@ -12,7 +12,9 @@ Signal YellowTweet() {
     Signal s = Silence(kEffectRate, len);
     // Two quick upward chirps and a longer one that bends back down.
     auto chirp = [](double seconds, Curve pitch) {
-        Signal c = Fm(kEffectRate, seconds, pitch, 1.0, Constant(0.15));
+        // A near-pure whistle with a touch of octave: a bird's syrinx, not a synth.
+        Signal c = Oscillator(kEffectRate, seconds, Wave::Sine, pitch);
+        Mix(c, Oscillator(kEffectRate, seconds, Wave::Sine, [pitch](double t) { return 2.0 * pitch(t); }), 0.12);
         ApplyAdsr(c, {0.006, 0.03, 0.8, 0.02}, seconds - 0.02);
         return c;
     };

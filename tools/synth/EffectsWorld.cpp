@@ -2,6 +2,8 @@
 // are told apart by their spectra: glass rings high and long, wood knocks in the mids, stone thuds low.
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "Recipes.h"
 #include "Voices.h"
@@ -38,7 +40,10 @@ Signal WoodKnock(double hz, double seconds) {
 
 Signal StoneThud(double hz, double seconds, std::uint64_t seed) {
     Signal s = Tone(seconds, Wave::Sine, Glide(hz * 1.4, hz, 0.03), 0.001, 0.05);
+    Gain(s, 0.55);
     Mix(s, NoiseBurst(seconds, seed, FilterType::LowPass, Glide(1400.0, 300.0, 0.08), 0.8, 0.001, 0.04), 0.8);
+    // The crunch carries the thud on small speakers that cannot play its low end.
+    Mix(s, NoiseBurst(seconds, seed + 2, FilterType::BandPass, Constant(650.0), 1.4, 0.001, 0.03), 2.2);
     // The grit: a little high, short noise from the stone's surface.
     Mix(s, NoiseBurst(seconds, seed + 1, FilterType::BandPass, Constant(2200.0), 1.2, 0.0005, 0.012), 0.25);
     return s;
@@ -78,9 +83,12 @@ Signal ExplosionThump() {
     const double len = 0.39;
     // A deep sine drop for the weight, a broad noise body for the blast, a short crack on top.
     Signal s = Tone(len, Wave::Sine, Path({{0.0, 120.0}, {0.06, 55.0}, {len, 38.0}}, true), 0.002, 0.13);
+    Gain(s, 0.7);
     Mix(s, Tone(len, Wave::Triangle, Glide(180.0, 70.0, 0.1), 0.002, 0.07), 0.4);
     Mix(s, NoiseBurst(len, 53, FilterType::LowPass, Glide(4500.0, 250.0, 0.25), 0.7, 0.002, 0.09), 0.9);
     Mix(s, NoiseBurst(len, 54, FilterType::BandPass, Constant(900.0), 0.8, 0.0005, 0.02), 0.4);
+    // Mid-range rumble, so the blast is still big on a phone's speaker.
+    Mix(s, NoiseBurst(len, 76, FilterType::BandPass, Glide(700.0, 350.0, 0.2), 0.8, 0.003, 0.11), 2.4);
     Shape(s, Path({{0.0, 1.0}, {0.3, 1.0}, {len, 0.0}}));
     return FinishEffect(s);
 }
@@ -112,6 +120,7 @@ Signal GlassImpact() {
     Signal s = GlassTink(2350.0, len, 0.08);
     Mix(s, GlassTink(3120.0, len, 0.05), 0.5, 0.004);
     Mix(s, NoiseBurst(0.01, 59, FilterType::HighPass, Constant(5000.0), 0.7, 0.0003, 0.002), 0.3);
+    Resize(s, len);
     return FinishEffect(s);
 }
 

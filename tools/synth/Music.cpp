@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -17,13 +18,13 @@ namespace synth {
 
 namespace {
 
-// A chord symbol: root name with optional #/b, then "m" for minor. Returns the root's pitch class and
-// the chord's intervals above it.
+// A triad: its root's pitch class and its intervals above the root.
 struct Chord {
     int rootClass = 0;
     std::array<int, 3> intervals{0, 4, 7};
 };
 
+// A chord symbol: root name with optional #/b, then "m" for minor ("F", "Bb", "F#m").
 Chord ParseChord(std::string_view symbol) {
     const bool minor = symbol.size() > 1 && symbol.back() == 'm';
     if (minor) symbol.remove_suffix(1);
