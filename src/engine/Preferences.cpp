@@ -21,10 +21,16 @@ bool Parse(const std::string& text, std::map<std::string, int>& ints, std::map<s
         for (const auto& [key, value] : values.items()) {
             if (section == "int") {
                 if (!value.is_number_integer()) return false;
-                const auto wide = value.is_number_unsigned() ? std::numeric_limits<long long>::max()
-                                                             : value.get<long long>();
-                if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
-                ints[key] = static_cast<int>(wide);
+                // The parser keeps non-negative integers as unsigned: compare each kind in its own type.
+                if (value.is_number_unsigned()) {
+                    if (value.get<unsigned long long>() > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+                        return false;
+                    }
+                } else if (const long long wide = value.get<long long>();
+                           wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+                    return false;
+                }
+                ints[key] = value.get<int>();
             } else {
                 if (!value.is_number()) return false;
                 const double d = value.get<double>();
