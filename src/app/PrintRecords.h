@@ -22,7 +22,9 @@ struct PrintRecordsResult {
     std::string error;  // one line naming the problem, when the data folder cannot be used
 };
 
-// `dataDir` as --data-dir gives it (empty: the user's folder). Leaves the current game as it found it.
+// `dataDir` as --data-dir gives it (empty: the user's folder). Meant for a process that does nothing
+// else with the saves: it publishes its own DatosSO for the duration of the call. Leaves the current game
+// as it found it.
 // The text: {"wallet":{"Coins":c,"Diamantes":d},"games":[{"game":1,"progress":{...},"levels":{...}},
 // {"game":2,...}]}, with absent record parts as null.
 PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<TamanosJuego, 2>& juegos);
