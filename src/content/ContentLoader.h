@@ -31,7 +31,8 @@ std::variant<ContentRegistry, LoadError> LoadContent(const std::filesystem::path
                                                      const LoadOptions& opciones = {});
 
 // The first sprite path of the registry that names no regular file under `assetsDir`, if any.
-std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro, const std::filesystem::path& assetsDir);
+std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro,
+                                          const std::filesystem::path& assetsDir);
 
 // The shipped folders of this source tree.
 std::filesystem::path DefaultContentDir();

@@ -18,7 +18,7 @@ namespace content {
 inline constexpr int kJuegos = 2;  // Juego1 = 0, Juego2 = 1, as TipoDeJuego numbers them
 
 class ContentRegistry {
-public:
+  public:
     ContentRegistry(ContentRegistry&&) noexcept = default;
     ContentRegistry& operator=(ContentRegistry&&) noexcept = default;
     ContentRegistry(const ContentRegistry&) = delete;
@@ -27,13 +27,15 @@ public:
     // The level catalogue of game `juego` (0 or 1).
     const Juego1::LevelManagerSO& LevelManager(int juego) const { return _juegos[Slot(juego)]->levelManager; }
     // The spline shape profiles of game `juego`; its levels and maps point at these.
-    const std::vector<Juego1::PerfilTerreno>& PerfilesTerreno(int juego) const { return _juegos[Slot(juego)]->perfiles; }
+    const std::vector<Juego1::PerfilTerreno>& PerfilesTerreno(int juego) const {
+        return _juegos[Slot(juego)]->perfiles;
+    }
     const Juego1::ContenedorDatos& ContenedorDatos() const { return *_contenedorDatos; }
     const TablasDeTipos& Tablas() const { return *_tablas; }
     // Every sprite path the content names, with the file and field that name it, in load order.
     const std::vector<ReferenciaSprite>& Sprites() const { return _sprites; }
 
-private:
+  private:
     friend class Cargador;
 
     struct Juego {

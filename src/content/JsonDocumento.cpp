@@ -11,9 +11,12 @@ std::string SegmentoRuta(std::string_view clave) {
     std::string s;
     s.reserve(clave.size());
     for (char c : clave) {
-        if (c == '~') s += "~0";
-        else if (c == '/') s += "~1";
-        else s += c;
+        if (c == '~')
+            s += "~0";
+        else if (c == '/')
+            s += "~1";
+        else
+            s += c;
     }
     return s;
 }
@@ -33,7 +36,7 @@ namespace {
 // SAX handler that builds the document itself, so that it can see every key as it arrives and keep the
 // path of each open container for its messages.
 class Constructor {
-public:
+  public:
     Constructor(json& raiz, std::string_view texto) : _raiz(raiz), _texto(texto) {}
 
     bool null() { return Valor(json(nullptr)); }
@@ -68,21 +71,24 @@ public:
     }
     const LoadError& Error() const { return _error; }
 
-private:
+  private:
     bool Valor(json&& v) {
         if (_pila.empty()) {
             _raiz = std::move(v);
             return true;
         }
         json& padre = *_pila.back();
-        if (padre.is_object()) padre[_clave] = std::move(v);
-        else padre.push_back(std::move(v));
+        if (padre.is_object())
+            padre[_clave] = std::move(v);
+        else
+            padre.push_back(std::move(v));
         return true;
     }
 
     bool Abrir(json&& contenedor) {
         if (_pila.size() >= kProfundidadMaximaJson)
-            return Falla(RutaActual(), "nested deeper than " + std::to_string(kProfundidadMaximaJson) + " levels");
+            return Falla(RutaActual(),
+                         "nested deeper than " + std::to_string(kProfundidadMaximaJson) + " levels");
         std::string segmento = "/";  // appended to, not built with "/" + ..., which GCC 12 misreports
         json* nuevo = nullptr;
         if (_pila.empty()) {
@@ -135,7 +141,7 @@ private:
 
     json& _raiz;
     std::string_view _texto;
-    std::vector<json*> _pila;            // open containers; a pointer stays valid while its container is open
+    std::vector<json*> _pila;  // open containers; a pointer stays valid while its container is open
     std::vector<std::string> _segmentos;  // path segment leading to each open container
     std::string _clave;
     LoadError _error;

@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::size_t kMaxBytesRutaSprite = 128;
 
-std::string Entradas(std::size_t n) { return std::to_string(n) + (n == 1 ? " entry" : " entries"); }
+std::string Entradas(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " entry" : " entries");
+}
 
 bool TerminaEn(std::string_view s, std::string_view fin) {
     return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
@@ -57,15 +59,22 @@ std::string LectorJson::Ruta(const std::string& base, std::size_t indice) {
 
 std::string LectorJson::Tipo(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
         case json::value_t::number_integer:
         case json::value_t::number_unsigned:
-        case json::value_t::number_float: return "a number";
-        default: return "an unexpected value";
+        case json::value_t::number_float:
+            return "a number";
+        default:
+            return "an unexpected value";
     }
 }
 
@@ -81,7 +90,8 @@ std::string LectorJson::Numero(double d) {
     return texto;
 }
 
-bool LectorJson::Objeto(const json& v, const std::string& ruta, std::initializer_list<std::string_view> claves) {
+bool LectorJson::Objeto(const json& v, const std::string& ruta,
+                        std::initializer_list<std::string_view> claves) {
     if (!v.is_object()) return Falla(ruta, "expected an object, got " + Tipo(v));
     for (const auto& [clave, valor] : v.items()) {
         bool conocida = false;
@@ -99,7 +109,8 @@ bool LectorJson::LeerFloat(const json& v, const std::string& ruta, float min, fl
     if (!v.is_number()) return Falla(ruta, "expected a number, got " + Tipo(v));
     const double d = v.get<double>();
     if (!std::isfinite(d)) return Falla(ruta, "is not a finite number");
-    if (d < min || d > max) return Falla(ruta, Numero(d) + " is out of range (" + Numero(min) + ".." + Numero(max) + ")");
+    if (d < min || d > max)
+        return Falla(ruta, Numero(d) + " is out of range (" + Numero(min) + ".." + Numero(max) + ")");
     out = static_cast<float>(d);
     return true;
 }
@@ -120,7 +131,8 @@ bool ValorEntero(const nlohmann::json& v, long long& out) {
 }
 
 std::string NoEntero(const nlohmann::json& v) {
-    return "expected an integer, got " + (v.is_number() ? LectorJson::Numero(v.get<double>()) : LectorJson::Tipo(v));
+    return "expected an integer, got " +
+           (v.is_number() ? LectorJson::Numero(v.get<double>()) : LectorJson::Tipo(v));
 }
 
 }  // namespace
@@ -135,12 +147,13 @@ bool LectorJson::LeerEntero(const json& v, const std::string& ruta, long long mi
     return true;
 }
 
-bool LectorJson::LeerIndice(const json& v, const std::string& ruta, int cantidad, std::string_view que, int& out) {
+bool LectorJson::LeerIndice(const json& v, const std::string& ruta, int cantidad, std::string_view que,
+                            int& out) {
     long long n = 0;
     if (!v.is_number_integer()) return Falla(ruta, NoEntero(v));
     if (!ValorEntero(v, n) || n < 0 || n >= cantidad)
-        return Falla(ruta, (ValorEntero(v, n) ? std::to_string(n) : "the value") + " is not " + std::string(que) +
-                               " (0.." + std::to_string(cantidad - 1) + ")");
+        return Falla(ruta, (ValorEntero(v, n) ? std::to_string(n) : "the value") + " is not " +
+                               std::string(que) + " (0.." + std::to_string(cantidad - 1) + ")");
     out = static_cast<int>(n);
     return true;
 }
@@ -203,12 +216,14 @@ bool LectorJson::LeerColor(const json& v, const std::string& ruta, engine::Color
 
 bool LectorJson::Float(const json& obj, const std::string& ruta, std::string_view clave, float min, float max,
                        float& out, Presencia p) {
-    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) { return LeerFloat(v, r, min, max, out); });
+    return Campo(obj, ruta, clave, p,
+                 [&](const json& v, const std::string& r) { return LeerFloat(v, r, min, max, out); });
 }
 
 bool LectorJson::Entero(const json& obj, const std::string& ruta, std::string_view clave, long long min,
                         long long max, int& out, Presencia p) {
-    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) { return LeerEntero(v, r, min, max, out); });
+    return Campo(obj, ruta, clave, p,
+                 [&](const json& v, const std::string& r) { return LeerEntero(v, r, min, max, out); });
 }
 
 bool LectorJson::Indice(const json& obj, const std::string& ruta, std::string_view clave, int cantidad,
@@ -217,14 +232,17 @@ bool LectorJson::Indice(const json& obj, const std::string& ruta, std::string_vi
                  [&](const json& v, const std::string& r) { return LeerIndice(v, r, cantidad, que, out); });
 }
 
-bool LectorJson::Bool(const json& obj, const std::string& ruta, std::string_view clave, bool& out, Presencia p) {
-    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) { return LeerBool(v, r, out); });
+bool LectorJson::Bool(const json& obj, const std::string& ruta, std::string_view clave, bool& out,
+                      Presencia p) {
+    return Campo(obj, ruta, clave, p,
+                 [&](const json& v, const std::string& r) { return LeerBool(v, r, out); });
 }
 
 bool LectorJson::Texto(const json& obj, const std::string& ruta, std::string_view clave, std::size_t maxBytes,
                        bool permitirVacio, std::string& out, Presencia p) {
-    return Campo(obj, ruta, clave, p,
-                 [&](const json& v, const std::string& r) { return LeerTexto(v, r, maxBytes, permitirVacio, out); });
+    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) {
+        return LeerTexto(v, r, maxBytes, permitirVacio, out);
+    });
 }
 
 bool LectorJson::Sprite(const json& obj, const std::string& ruta, std::string_view clave, bool permitirVacio,
@@ -235,17 +253,20 @@ bool LectorJson::Sprite(const json& obj, const std::string& ruta, std::string_vi
 
 bool LectorJson::Vec2(const json& obj, const std::string& ruta, std::string_view clave, float limite,
                       engine::Vec2& out, Presencia p) {
-    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) { return LeerVec2(v, r, limite, out); });
+    return Campo(obj, ruta, clave, p,
+                 [&](const json& v, const std::string& r) { return LeerVec2(v, r, limite, out); });
 }
 
 bool LectorJson::Vec3(const json& obj, const std::string& ruta, std::string_view clave, float limite,
                       engine::Vec3& out, Presencia p) {
-    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) { return LeerVec3(v, r, limite, out); });
+    return Campo(obj, ruta, clave, p,
+                 [&](const json& v, const std::string& r) { return LeerVec3(v, r, limite, out); });
 }
 
 bool LectorJson::Color(const json& obj, const std::string& ruta, std::string_view clave, engine::Color& out,
                        Presencia p) {
-    return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) { return LeerColor(v, r, out); });
+    return Campo(obj, ruta, clave, p,
+                 [&](const json& v, const std::string& r) { return LeerColor(v, r, out); });
 }
 
 bool LectorJson::Textos(const json& obj, const std::string& ruta, std::string_view clave, std::size_t min,

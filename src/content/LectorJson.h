@@ -20,7 +20,7 @@ namespace content {
 enum class Presencia { Requerido, Opcional };  // an absent optional field keeps the record's default
 
 class LectorJson {
-public:
+  public:
     using json = nlohmann::json;
 
     // `sprites`, if given, receives every non-empty sprite path read, with where it was read; it must
@@ -72,40 +72,40 @@ public:
             return p == Presencia::Opcional || Falla(Ruta(ruta, clave), "required field is missing");
         return leer(*it, Ruta(ruta, clave));
     }
-    bool Float(const json& obj, const std::string& ruta, std::string_view clave, float min, float max, float& out,
-               Presencia p = Presencia::Requerido);
-    bool Entero(const json& obj, const std::string& ruta, std::string_view clave, long long min, long long max,
-                int& out, Presencia p = Presencia::Requerido);
-    bool Indice(const json& obj, const std::string& ruta, std::string_view clave, int cantidad, std::string_view que,
-                int& out, Presencia p = Presencia::Requerido);
+    bool Float(const json& obj, const std::string& ruta, std::string_view clave, float min, float max,
+               float& out, Presencia p = Presencia::Requerido);
+    bool Entero(const json& obj, const std::string& ruta, std::string_view clave, long long min,
+                long long max, int& out, Presencia p = Presencia::Requerido);
+    bool Indice(const json& obj, const std::string& ruta, std::string_view clave, int cantidad,
+                std::string_view que, int& out, Presencia p = Presencia::Requerido);
     bool Bool(const json& obj, const std::string& ruta, std::string_view clave, bool& out,
               Presencia p = Presencia::Requerido);
     bool Texto(const json& obj, const std::string& ruta, std::string_view clave, std::size_t maxBytes,
                bool permitirVacio, std::string& out, Presencia p = Presencia::Requerido);
     bool Sprite(const json& obj, const std::string& ruta, std::string_view clave, bool permitirVacio,
                 std::string& out, Presencia p = Presencia::Requerido);
-    bool Vec2(const json& obj, const std::string& ruta, std::string_view clave, float limite, engine::Vec2& out,
-              Presencia p = Presencia::Requerido);
-    bool Vec3(const json& obj, const std::string& ruta, std::string_view clave, float limite, engine::Vec3& out,
-              Presencia p = Presencia::Requerido);
+    bool Vec2(const json& obj, const std::string& ruta, std::string_view clave, float limite,
+              engine::Vec2& out, Presencia p = Presencia::Requerido);
+    bool Vec3(const json& obj, const std::string& ruta, std::string_view clave, float limite,
+              engine::Vec3& out, Presencia p = Presencia::Requerido);
     bool Color(const json& obj, const std::string& ruta, std::string_view clave, engine::Color& out,
                Presencia p = Presencia::Requerido);
     template <class F>
-    bool Array(const json& obj, const std::string& ruta, std::string_view clave, std::size_t min, std::size_t max,
-               Presencia p, F&& porEntrada) {
+    bool Array(const json& obj, const std::string& ruta, std::string_view clave, std::size_t min,
+               std::size_t max, Presencia p, F&& porEntrada) {
         return Campo(obj, ruta, clave, p, [&](const json& v, const std::string& r) {
             return LeerArray(v, r, min, max, porEntrada);
         });
     }
     // An array of strings, each 1..maxBytes long.
-    bool Textos(const json& obj, const std::string& ruta, std::string_view clave, std::size_t min, std::size_t max,
-                std::size_t maxBytes, std::vector<std::string>& out);
+    bool Textos(const json& obj, const std::string& ruta, std::string_view clave, std::size_t min,
+                std::size_t max, std::size_t maxBytes, std::vector<std::string>& out);
 
     static std::string Tipo(const json& v);  // "an object", "a string", ...
     static std::string Cuenta(std::size_t n, std::size_t min, std::size_t max);  // "has 9 entries, at most 8"
-    static std::string Numero(double d);   // shortest readable form
+    static std::string Numero(double d);                                         // shortest readable form
 
-private:
+  private:
     bool LeerNumeros(const json& v, const std::string& ruta, float min, float max, float* out, std::size_t n);
 
     std::string _archivo;

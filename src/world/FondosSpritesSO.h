@@ -14,10 +14,10 @@ struct MinMaxCurve {
 };
 
 struct FondosSpritesSO {
-    std::string fondos;       // background picture
-    float alturaOffset = 0;   // the environment shader's height offset (its value 1)
-    std::string grass;        // grass strip repeated along the bottom
-    float posicionY = 0;      // local y of the grass strips
+    std::string fondos;      // background picture
+    float alturaOffset = 0;  // the environment shader's height offset (its value 1)
+    std::string grass;       // grass strip repeated along the bottom
+    float posicionY = 0;     // local y of the grass strips
     TipoDeParticulas tipoDeParticulas = TipoDeParticulas::ParticulaHoja;
     std::string _spriteParticula;  // leaf sprite; only the leaves use it, empty allowed for rain and snow
     MinMaxCurve minMaxCurve;       // start size of the leaves

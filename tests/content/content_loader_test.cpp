@@ -17,25 +17,27 @@ namespace {
 
 // A small, valid content folder written to a fresh temporary directory; each test breaks one thing.
 class ContentFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string plantilla = (fs::temp_directory_path() / "resortera-content-XXXXXX").string();
         ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
         raiz = plantilla;
         dir = raiz / "content";
         assets = raiz / "assets";
-        tablas = {{"BloquesSo", {{{"nombre", "a"}}, {{"nombre", "b"}}, {{"nombre", "c"}, {"spriteBase", "later"}}}},
-                  {"TiposDeEnemigosSo", {{{"nombre", "e0"}}, {{"nombre", "e1"}}}},
-                  {"GlobosSo", {{{"nombre", "g0"}}}},
-                  {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
-                  {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
+        tablas = {
+            {"BloquesSo", {{{"nombre", "a"}}, {{"nombre", "b"}}, {{"nombre", "c"}, {"spriteBase", "later"}}}},
+            {"TiposDeEnemigosSo", {{{"nombre", "e0"}}, {{"nombre", "e1"}}}},
+            {"GlobosSo", {{{"nombre", "g0"}}}},
+            {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
+            {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
         contenedor = {{"numeros", json::array()},
                       {"numerosExpPaseDeBatalla", json::array()},
                       {"_textoCantidad", json::array()},
                       {"spritesEscudosNiveles", {"sprites/ui/e0.svg", "sprites/ui/e1.svg"}},
                       {"numerosTextosColeccionables", json::array()}};
         for (int n = 0; n <= 42; ++n) contenedor["numeros"].push_back(std::to_string(n));
-        for (int e = 0; e <= 200; ++e) contenedor["numerosExpPaseDeBatalla"].push_back(std::to_string(e) + "/200");
+        for (int e = 0; e <= 200; ++e)
+            contenedor["numerosExpPaseDeBatalla"].push_back(std::to_string(e) + "/200");
         for (int k = 0; k < 17; ++k) contenedor["_textoCantidad"].push_back(std::to_string(k));
         for (int t = 0; t <= 5; ++t) {
             json etiquetas = json::array();
@@ -123,7 +125,8 @@ protected:
 TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
     EscribirTodo();
     auto r = content::LoadContent(dir, assets, {false});
-    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
     const auto& registro = std::get<content::ContentRegistry>(r);
     const auto& lm = registro.LevelManager(0);
     ASSERT_EQ(lm.nivelesSo.size(), 1u);
@@ -165,17 +168,20 @@ TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
     EXPECT_EQ(lm.fondosSpritesSO[0].tipoDeParticulas, Juego1::TipoDeParticulas::ParticulaHoja);
     EXPECT_FLOAT_EQ(lm.fondosSpritesSO[0].minMaxCurve.max, 0.3f);
     EXPECT_EQ(registro.Tablas().bloquesSo.Cantidad(), 3);
-    EXPECT_EQ(registro.ContenedorDatos().numerosTextosColeccionables[3].numerosTextosCollecionables[2], "2/3");
+    EXPECT_EQ(registro.ContenedorDatos().numerosTextosColeccionables[3].numerosTextosCollecionables[2],
+              "2/3");
 }
 
 TEST_F(ContentFolder, ALevelMayHaveNoEnemiesNoTutorialAndNoCollectibles) {
-    for (const char* campo : {"posicionesEnemigos", "posicionesObjectosExtras", "spriteTutorial", "posicionTutorial",
-                              "posicionTutorialMano", "posicionesBloques", "posicionesTanques", "posicionesGlobos",
-                              "posicionesGrassInteractives", "edgeCollider2DPoints", "posicionesTerrainShapes"})
+    for (const char* campo :
+         {"posicionesEnemigos", "posicionesObjectosExtras", "spriteTutorial", "posicionTutorial",
+          "posicionTutorialMano", "posicionesBloques", "posicionesTanques", "posicionesGlobos",
+          "posicionesGrassInteractives", "edgeCollider2DPoints", "posicionesTerrainShapes"})
         nivel.erase(campo);
     EscribirTodo();
     auto r = content::LoadContent(dir, assets, {false});
-    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
     const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
     EXPECT_EQ(n.posicionesEnemigos.size(), 0u);
     EXPECT_EQ(n.posicionesObjectosExtras.size(), 0u);
@@ -188,7 +194,7 @@ struct CasoRoto {
     const char* nombre;
     const char* archivo;  // relative to the content folder
     std::function<void(json& tablas, json& contenedor, json& mapas, json& nivel)> romper;
-    const char* error;    // the line after "<file>: "
+    const char* error;  // the line after "<file>: "
 };
 
 TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
@@ -334,15 +340,23 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
 }
 
 TEST_F(ContentFolder, MalformedJsonNamesFileAndPosition) {
-    const struct { const char* nombre; std::string texto; std::string error; } casos[] = {
+    const struct {
+        const char* nombre;
+        std::string texto;
+        std::string error;
+    } casos[] = {
         {"trailing comma", "{\"sizeCamera\": [1, 2,]}",
-         "line 1, column 22: syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"},
-        {"empty file", " ", "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
-                            "'{', or a literal"},
+         "line 1, column 22: syntax error while parsing value - unexpected ']'; expected '[', '{', or a "
+         "literal"},
+        {"empty file", " ",
+         "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
+         "'{', or a literal"},
         {"duplicate key", "{\"posicionesBloques\": [{\"isKinematic\": true, \"isKinematic\": false}]}",
          "/posicionesBloques/0/isKinematic: duplicate field"},
-        {"deep nesting", std::string(40, '[') + std::string(40, ']'), "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: nested deeper than 16 levels"},
-        {"number beyond double", "{\"sizeCamera\":\n 1e999}", "line 2, column 6: number overflow parsing '1e999'"},
+        {"deep nesting", std::string(40, '[') + std::string(40, ']'),
+         "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: nested deeper than 16 levels"},
+        {"number beyond double", "{\"sizeCamera\":\n 1e999}",
+         "line 2, column 6: number overflow parsing '1e999'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -354,7 +368,8 @@ TEST_F(ContentFolder, MalformedJsonNamesFileAndPosition) {
 TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
     EscribirTodo();
     Escribir(dir / "juego1/niveles/002.json", nivel.dump());
-    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/001.json") + ": file is missing (levels are numbered from 000 without gaps)");
+    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/001.json") +
+                            ": file is missing (levels are numbered from 000 without gaps)");
 
     fs::remove(dir / "juego1/niveles/002.json");
     Escribir(dir / "juego1/niveles/01.json", nivel.dump());
@@ -367,7 +382,8 @@ TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
         std::snprintf(nombre, sizeof nombre, "%03d.json", i);
         Escribir(dir / "juego1/niveles" / nombre, nivel.dump());
     }
-    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/042.json") + ": level 42 belongs to map 1, but mapas.json describes 1 map");
+    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/042.json") +
+                            ": level 42 belongs to map 1, but mapas.json describes 1 map");
 
     fs::remove(dir / "juego1/niveles/042.json");
     EXPECT_EQ(Cargar(), "");
@@ -389,14 +405,16 @@ TEST_F(ContentFolder, SpriteCheckFindsAMissingFileWhereItIsNamed) {
     EXPECT_EQ(Cargar(true), "");
 
     fs::remove(assets / "sprites/tutorial/t.svg");
-    EXPECT_EQ(Cargar(true), Archivo("juego1/niveles/000.json") + ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
+    EXPECT_EQ(Cargar(true), Archivo("juego1/niveles/000.json") +
+                                ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
                                 assets.generic_string());
     EXPECT_EQ(Cargar(false), "");
 }
 
 TEST(ShippedContent, LoadsClean) {
     auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
-    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
     const auto& registro = std::get<content::ContentRegistry>(r);
     for (int juego = 0; juego < content::kJuegos; ++juego) {
         const auto& lm = registro.LevelManager(juego);
@@ -409,9 +427,11 @@ TEST(ShippedContent, LoadsClean) {
 TEST(ShippedContent, EverySpriteExists) {
     const fs::path sprites = content::DefaultAssetsDir() / "sprites";
     std::error_code ec;
-    if (!fs::is_directory(sprites, ec) || fs::is_empty(sprites, ec)) GTEST_SKIP() << "no art under " << sprites;
+    if (!fs::is_directory(sprites, ec) || fs::is_empty(sprites, ec))
+        GTEST_SKIP() << "no art under " << sprites;
     auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
-    EXPECT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+    EXPECT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
 }
 
 }  // namespace
