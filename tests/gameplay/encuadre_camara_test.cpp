@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/EncuadreCamara.h"
+
+namespace {
+
+using Juego1::EncuadreCamara;
+
+TEST(EncuadreCamara, HeightFollowsTheFieldOfView) {
+    EXPECT_FLOAT_EQ(EncuadreCamara::Altura(100.f, -3.f, 1.5f), -3.f);
+    EXPECT_FLOAT_EQ(EncuadreCamara::Altura(118.f, -3.f, 1.5f), 1.5f);
+    for (float fov : {100.f, 104.f, 110.f, 117.5f})
+        EXPECT_NEAR(EncuadreCamara::Altura(fov, -3.f, 1.5f), (fov - 112.f) * 0.25f, 1e-5f);
+}
+
+TEST(EncuadreCamara, SmoothingApproachesWithoutOvershootAndSettles) {
+    float x = 0.f, v = 0.f;
+    float previo = x;
+    for (int i = 0; i < 300; ++i) {
+        x = EncuadreCamara::SuavizadoCritico(x, 10.f, v, 0.5f, 1.f / 60.f);
+        EXPECT_GE(x, previo);
+        EXPECT_LE(x, 10.f);
+        previo = x;
+    }
+    EXPECT_NEAR(x, 10.f, 1e-3f);
+    // After one smoothing time it has covered most of the way, as a critically damped spring does.
+    float y = 0.f, w = 0.f;
+    for (int i = 0; i < 30; ++i) y = EncuadreCamara::SuavizadoCritico(y, 10.f, w, 0.5f, 1.f / 60.f);
+    EXPECT_GT(y, 5.f);
+    EXPECT_LT(y, 9.9f);
+}
+
+}  // namespace
