@@ -1,0 +1,62 @@
+#pragma once
+// The wallet bar: coin and diamond counters with pulsing icons. One in every scene that shows the
+// wallet; in the game scene it also slides in at a win and receives the flying payout coins.
+// Listed for ButtonNext, Next and IReset.
+
+#include "core/IListener.h"
+#include "engine/Component.h"
+#include "engine/Tween.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Juego1 {
+
+class HudCoinsSO;
+
+class HudCoins : public engine::Component,
+                 public EventosIListener::IListenerButtonNext,
+                 public EventosIListener::IListenerNext,
+                 public EventosIListener::IListenerReset {
+public:
+    // The instance created last; every wallet change elsewhere refreshes the counters through it.
+    static inline HudCoins* hudCoins = nullptr;
+
+    engine::Text* _coinsText = nullptr;
+    engine::Text* _diamanteText = nullptr;
+    engine::Image* _imagenCoin = nullptr;       // pulses; the payout coins fly to it
+    engine::Image* _imagenDiamantes = nullptr;  // pulses; flying diamonds fly to it
+    engine::RectTransform* _hudCoinsPadre = nullptr;  // the game scene's bar and flying coins; hidden in play
+    engine::RectTransform* _hudCoins = nullptr;       // the bar that slides in at a win
+    bool _activarHudCoinsSO = false;                   // this scene uses the flying icons
+    HudCoinsSO* _hudCoinsSo = nullptr;                 // authored asset; outlives the scene
+    // The pulses (ids 6 and 7), on unscaled time so they play while the time scale is 0. Callers may
+    // restart them directly.
+    engine::Tween _tweenCoins;
+    engine::Tween _tweenDiamantes;
+
+    void Awake() override { hudCoins = this; }
+    void OnDestroy() override;
+    // Makes the flying coins (if used), shows the wallet and builds the pulses.
+    void Start() override;
+    // The win payout: the bar slides in over 0.3 s, then the coins fly.
+    void ButtonNext() override;
+    void Next() override { ActivarHudCoinsPadre(false); }
+    void IReset() override { ActivarHudCoinsPadre(false); }
+
+    // The two labels show the wallet.
+    void ActualizarTextos();
+    void AnimacionCoins() { _tweenCoins.Restart(); }
+    void AnimacionDiamantes() { _tweenDiamantes.Restart(); }
+    // Shows or hides the bar's parent; for authored bindings.
+    void ActivarHudCoinsPadre(bool activar);
+
+    static constexpr int kIdTweenCoins = 6;
+    static constexpr int kIdTweenDiamantes = 7;
+    static constexpr float kDuracionBarra = 0.3f;
+};
+
+}  // namespace Juego1

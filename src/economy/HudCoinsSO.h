@@ -1,0 +1,58 @@
+#pragma once
+// The flying coin and diamond icons of the wallet bar: made once per scene under the bar's parent, flown
+// to the bar's icons at a win (coins) or a completed collectible set (diamonds, Part of the collectible
+// counter). A data asset; it forgets the icons when the scene is cleared. Listed for Clear.
+
+#include <vector>
+
+#include "core/IListener.h"
+#include "engine/Asset.h"
+#include "engine/Math.h"
+#include "engine/Template.h"
+
+namespace engine {
+class RectTransform;
+class Transform;
+}  // namespace engine
+
+namespace Juego1 {
+
+class HudCoinsSO : public engine::Asset, public EventosIListener::IListenerClear {
+public:
+    bool _activateCoins = true;
+    engine::Template _prefapCoin;                 // one flying coin: a UI image with a RectTransform
+    std::vector<engine::Vec2> _posicionesCoins;   // anchored start positions, one per coin (6 for 3 stars)
+    std::vector<engine::RectTransform*> _coinsRect;  // made for the current scene, in position order
+    bool _activateDiamantes = true;
+    engine::Template _prefapDiamante;
+    std::vector<engine::Vec2> _posicionesDiamantes;
+    std::vector<engine::RectTransform*> _diamantesRect;
+
+    bool ActivateCoins() const { return _activateCoins; }
+    bool ActivateDiamantes() const { return _activateDiamantes; }
+
+    // One hidden coin per position under `parent`, drawn behind its siblings. Nothing when there are no
+    // positions or coins are off. The icons belong to the scene.
+    void InitCoins(engine::RectTransform* parent);
+    // The same for diamonds, drawn in front of their siblings.
+    void InitDiamantes(engine::RectTransform* parent);
+    // The win payout: 1, 3 or 6 coins by the score bands fly to `posicion` (a UI element's transform),
+    // each adding one coin when it lands; the wallet is written when the last one lands.
+    void CoinsRectEstrellas(engine::Transform* posicion);
+    // Every flying icon hidden and back on its start position.
+    void ResetearCoinsRect();
+    void ResetearDiamantesRect();
+    // The i-th icon, nullptr out of range.
+    engine::RectTransform* GetCoinsRect(int i) const;
+    engine::RectTransform* GetDiamanteRect(int i) const;
+    // Forgets both sets of icons (they die with their scene).
+    void Clear() override;
+
+    static constexpr float kDuracionVuelo = 0.5f;
+    static constexpr float kPasoVuelo = 0.1f;
+
+private:
+    void Aterrizar(int i, int n);
+};
+
+}  // namespace Juego1

@@ -1,0 +1,74 @@
+#include "economy/ScoreSO.h"
+
+#include <string>
+
+#include "core/EstadoJuegos.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+#include "engine/Tweens.h"
+#include "world/LevelManagerSO.h"
+
+namespace Juego1 {
+
+namespace {
+
+int EnemigosDelNivel(const LevelManagerSO* catalogo) {
+    if (!catalogo) return 0;
+    const int nivel = LevelManagerSO::nivel;
+    if (nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return 0;
+    return static_cast<int>(catalogo->nivelesSo[static_cast<size_t>(nivel)].posicionesEnemigos.size());
+}
+
+}  // namespace
+
+void ScoreSO::ResetearScore() {
+    _score = 0;
+    if (_tipoDeSumarScore == TipoDeSumarScore::DivirScoreEntreEnemigos) {
+        _spawnScore = _cantidadSpawnScore;
+        _enemigosIniciales = EnemigosDelNivel(_levelManagerSO);
+        _sumarPuntos = _enemigosIniciales > 0 ? _scoreDivir / _enemigosIniciales : 0;
+    }
+    _tween.Kill();
+    if (!_textoScore) return;
+    _textoScore->SetText("0");
+    engine::Transform& t = _textoScore->transform();
+    t.SetLocalScale({1, 1, 1});
+    _tween = engine::Tweens::Scale(t, 1.1f, 0.1f)
+                 .SetLoops(2, engine::LoopType::Yoyo)
+                 .SetEase(_tipoAnimacion)
+                 .SetAutoKill(false)
+                 .Pause();
+}
+
+void ScoreSO::Iniciar(engine::Text* text) {
+    _textoScore = text;
+    ResetearScore();
+}
+
+int ScoreSO::GetSumarScore() const {
+    return _spawnScore > 0 ? _sumarPuntos : static_cast<int>(static_cast<float>(_sumarPuntos) * 0.5f);
+}
+
+void ScoreSO::SumarScore() {
+    if (EstadoJuegos::ModoEnPausa()) return;
+    _score += GetSumarScore();
+    Mostrar();
+}
+
+void ScoreSO::SumarScore(int score) {
+    if (EstadoJuegos::ModoEnPausa()) return;
+    _score += score;
+    Mostrar();
+}
+
+void ScoreSO::RestarSpawnScore() {
+    if (_spawnScore > 0) --_spawnScore;
+}
+
+void ScoreSO::Mostrar() {
+    if (!_textoScore) return;
+    _textoScore->SetText(std::to_string(_score));
+    _tween.Restart();
+}
+
+}  // namespace Juego1

@@ -1,0 +1,56 @@
+#pragma once
+// The score of the level being played and its rules: the enemies share a fixed budget, a kill counts
+// half once the first launches of the level are used up, a broken block adds a fixed amount. A data
+// asset; the score itself is process-wide (static) and every level start clears it.
+
+#include "engine/Asset.h"
+#include "engine/Ease.h"
+#include "engine/Tween.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Juego1 {
+
+struct LevelManagerSO;
+
+class ScoreSO : public engine::Asset {
+public:
+    enum class TipoDeSumarScore { DivirScoreEntreEnemigos = 0, Sumar = 1 };
+
+    static int Score() { return _score; }
+
+    int _enemigosIniciales = 0;
+    int _sumarPuntos = 0;  // one kill at full value; authored in Sumar mode, computed otherwise
+    int _spawnScore = 0;   // launches left at which kills still count in full
+    int _cantidadSpawnScore = 4;
+    int _scoreDivir = 52000;
+    TipoDeSumarScore _tipoDeSumarScore = TipoDeSumarScore::DivirScoreEntreEnemigos;
+    // The HUD label, set by HudScore; belongs to the game scene, so Clear() drops it when it closes.
+    engine::Text* _textoScore = nullptr;
+    engine::Tween _tween;  // the label's pulse, rebuilt at each reset
+    engine::Ease _tipoAnimacion = engine::Ease::Linear;
+    const LevelManagerSO* _levelManagerSO = nullptr;  // authored; outlives the asset's use
+
+    // Starts a level's score: 0, the kill value from the current level's enemy count, a fresh pulse.
+    void ResetearScore();
+    // Takes the HUD label, then ResetearScore().
+    void Iniciar(engine::Text* text);
+    // One enemy kill at its current value; dropped while the game is paused.
+    void SumarScore();
+    // A fixed amount (a broken block); dropped while the game is paused.
+    void SumarScore(int score);
+    // One launch: the full-value kills run out after _cantidadSpawnScore of them.
+    void RestarSpawnScore();
+    // What SumarScore() would add now; the dying enemy shows exactly this.
+    int GetSumarScore() const;
+    // Forgets the label.
+    void Clear() { _textoScore = nullptr; }
+
+private:
+    void Mostrar();
+    static inline int _score = 0;
+};
+
+}  // namespace Juego1

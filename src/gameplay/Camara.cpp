@@ -1,0 +1,188 @@
+#include "gameplay/Camara.h"
+
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "economy/DatosSO.h"
+#include "engine/Camera.h"
+#include "engine/Ease.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "gameplay/EncuadreCamara.h"
+#include "gameplay/Honda.h"
+#include "world/LevelManagerSO.h"
+
+namespace Juego1 {
+
+namespace {
+
+constexpr float kZ = EncuadreCamara::kProfundidad;
+constexpr float kAnchuraEncuadre = 0.4f;  // sideways limits when a framing ends
+constexpr float kAnchuraPaneo = 0.5f;     // and once the player pans or pinches
+
+}  // namespace
+
+const NivelesSo* Camara::NivelActual() const {
+    const Datos3Juegos* registro = DatosSO::Datos3Juegos();
+    const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
+    const int nivel = LevelManagerSO::nivel;
+    if (!catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return nullptr;
+    return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
+}
+
+float Camara::Fov() const { return mainCamera ? mainCamera->FieldOfView() : EncuadreCamara::kFovMin; }
+
+void Camara::SetFov(float fov) {
+    if (mainCamera) mainCamera->SetFieldOfView(fov);
+}
+
+void Camara::Awake() {
+    camara = this;
+    _divisionScaleCamera = 1.f / (EncuadreCamara::kFovMax - EncuadreCamara::kFovMin);
+    SetFov(EncuadreCamara::kFovMin);
+    if (_transform)
+        _transform->SetLocalPosition({0.f, EncuadreCamara::Altura(EncuadreCamara::kFovMin, _posYMin, _posYMax), kZ});
+    engine::GameObject& marcador = engine::World::Get().CreateObject("PosicionDerecha");
+    marcador.transform().SetPosition({10.f, 0.f, 0.f});
+    _posicionDerecha = &marcador.transform();
+}
+
+void Camara::OnDestroy() {
+    if (camara == this) camara = nullptr;
+}
+
+void Camara::Start() {
+    if (mainCamera)
+        _tweenShake = engine::Tweens::ShakeRotation(mainCamera->transform(), 0.7f, {3.f, 0.f, 3.f}, 50, 90.f, true)
+                          .SetEase(engine::Ease::Linear)
+                          .SetId(1)
+                          .SetAutoKill(false)
+                          .Pause();
+    _tweenTime = engine::Tweens::To([] { return engine::Time::TimeScale(); },
+                                    [](float v) { engine::Time::SetTimeScale(v); }, 0.5f, 0.2f)
+                     .SetEase(engine::Ease::Linear)
+                     .SetLoops(2, engine::LoopType::Yoyo)
+                     .SetId(2)
+                     .SetAutoKill(false)
+                     .Pause();
+    Resetear();
+}
+
+void Camara::Clear() {
+    activador = false;
+    activador2 = false;
+}
+
+void Camara::Shake() { _tweenShake.Restart(); }
+
+void Camara::EfectoTiempo() {
+    _tweenTime.Restart();
+    AudioManagerSO::TweenAudioEfecto();
+}
+
+void Camara::PosicionDerecha() { pelota = _posicionDerecha; }
+
+void Camara::Resetear() {
+    pelota = nullptr;
+    currentVelocityX = 0.f;
+    activador = false;
+    activador2 = false;
+    if (!_transform) return;
+    _transform->SetLocalEulerAngles({0, 0, 0});
+    const NivelesSo* nivel = NivelActual();
+    const float x = nivel ? nivel->posicionCamara.x : _transform->LocalPosition().x;
+    const float f = nivel ? nivel->sizeCamera : Fov();
+    _posicionCamara = {x, EncuadreCamara::Altura(f, _posYMin, _posYMax), kZ};
+    _minX = _maxX = x;
+    engine::Tweens::LocalMove(*_transform, _posicionCamara, kTiempoEncuadre).SetEase(engine::Ease::Linear);
+    if (!mainCamera) {
+        CamaraEmpezar();
+        return;
+    }
+    engine::Camera* cam = mainCamera;
+    engine::Tweens::To(
+        cam->gameObject(), [cam] { return cam->FieldOfView(); }, [cam](float v) { cam->SetFieldOfView(v); }, f,
+        kTiempoEncuadre)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([this] { CamaraEmpezar(); });
+}
+
+void Camara::CamaraEmpezar() {
+    activador = true;
+    activador2 = true;
+    const float media = EncuadreCamara::MediaAnchura(Fov(), kAnchuraEncuadre);
+    _minX = _posicionCamara.x - media;
+    _maxX = _posicionCamara.x + media;
+}
+
+void Camara::AumentoLanzar() {
+    if (!mainCamera) return;
+    const float fov = Fov();
+    if (fov == EncuadreCamara::kFovMin) return;
+    engine::Camera* cam = mainCamera;
+    auto leer = [cam] { return cam->FieldOfView(); };
+    auto escribir = [cam](float v) { cam->SetFieldOfView(v); };
+    const float cerca = engine::Clamp(fov - 3.f, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax);
+    engine::Tweens::To(cam->gameObject(), leer, escribir, cerca, 0.5f);
+    engine::Tweens::To(cam->gameObject(), leer, escribir, fov, 0.3f).SetDelay(1.f);
+}
+
+void Camara::Zoom(float increment) {
+    SetFov(engine::Clamp(Fov() - increment, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax));
+    Posicion();
+}
+
+void Camara::Posicion() {
+    const float media = EncuadreCamara::MediaAnchura(Fov(), kAnchuraPaneo);
+    _minX = _posicionCamara.x - media;
+    _maxX = _posicionCamara.x + media;
+    if (!_transform) return;
+    const float x = engine::Clamp(_transform->LocalPosition().x, _minX, _maxX);
+    _positionClamp = {x, _altura, kZ};
+    _transform->SetLocalPosition(_positionClamp);
+}
+
+void Camara::SmoothCamera() {
+    const float actual = _transform->LocalPosition().x;
+    const float s = EncuadreCamara::SuavizadoCritico(actual, pelota->Position().x + kAdelantoSeguimiento,
+                                                     currentVelocityX, kTiempoSuavizado, engine::Time::DeltaTime());
+    _pX = s;
+    // Only ever to the right, and never past the limit.
+    const float x = engine::Clamp(s, actual, _maxX);
+    _positionSmooth = {x, _altura, kZ};
+    _transform->SetLocalPosition(_positionSmooth);
+}
+
+void Camara::Update() {
+    if (EstadoJuegos::ModoEnPausa() || Honda::usandoHonda || !_transform) return;
+
+    if (engine::Input::TouchCount() == 2 && activador2) {
+        activador = false;
+        const engine::Touch a = engine::Input::GetTouch(0), b = engine::Input::GetTouch(1);
+        const float d1 = (a.position - b.position).SqrLength();
+        const float d0 = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).SqrLength();
+        Zoom((d1 - d0) * kFactorPinza);
+    }
+    const engine::Vec2 puntero = engine::Input::PointerPosition();
+    if (engine::Input::PointerDown()) {
+        activador = false;
+        if (mainCamera) _touchStartX = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
+    }
+    if (engine::Input::PointerHeld() && activador2) {
+        activador = false;
+        if (mainCamera) {
+            const engine::Vec3 ahora = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
+            _transform->SetLocalPosition(_transform->LocalPosition() +
+                                         (_touchStartX - ahora) * (engine::Time::DeltaTime() * kVelocidadPaneo));
+        }
+        Posicion();
+    }
+    if (pelota && activador) SmoothCamera();
+    _altura = EncuadreCamara::Altura(Fov(), _posYMin, _posYMax);
+    const engine::Vec3 p = _transform->LocalPosition();
+    _transform->SetLocalPosition({p.x, _altura, kZ});
+}
+
+}  // namespace Juego1

@@ -1,0 +1,193 @@
+#include "gameplay/Honda.h"
+
+#include <algorithm>
+
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "core/TagManager.h"
+#include "economy/DatosSO.h"
+#include "economy/HudPoderes.h"
+#include "engine/Camera.h"
+#include "engine/Collider.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/Physics.h"
+#include "engine/PointerEvent.h"
+#include "engine/Rigidbody.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "gameplay/Camara.h"
+#include "gameplay/Personaje.h"
+#include "gameplay/PoolPersonajeSO.h"
+
+namespace Juego1 {
+
+namespace {
+
+constexpr float kDuracionRegreso = 0.25f;
+constexpr float kProfundidadPuntero = 10.f;  // the camera's distance to the play plane
+
+int NivelHondaGuardado() {
+    const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
+    return progreso ? progreso->Data2().NivelHonda() : 1;
+}
+
+void Camaras(bool activador, bool activador2) {
+    if (Camara* c = Camara::camara) {
+        c->activador = activador;
+        c->activador2 = activador2;
+    }
+}
+
+}  // namespace
+
+float Honda::FuerzaParaNivel(int nivelHonda) const {
+    const int i = std::clamp(nivelHonda, 1, static_cast<int>(_nivelHondaFuerza.size())) - 1;
+    return _nivelHondaFuerza[static_cast<size_t>(i)];
+}
+
+void Honda::Awake() { honda = this; }
+
+void Honda::OnDestroy() {
+    if (honda == this) honda = nullptr;
+}
+
+void Honda::Start() {
+    if (_transform) _cueroInicial = _transform->LocalPosition();
+    _activarLaser = false;
+    if (_lineRenderer) _lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
+    _fuerzaMaxima = FuerzaParaNivel(NivelHondaGuardado());
+    if (!_rotacionHonda) return;
+    _rotacionInicialHonda = _rotacionHonda->LocalEulerAngles();
+    const engine::Vec3 r = _rotacionInicialHonda;
+    _animacion = engine::Tweens::NewSequence().SetAutoKill(false).SetId(4).Pause();
+    for (float z : {-10.f, 10.f, -5.f, 5.f, 0.f})
+        _animacion.Append(engine::Tweens::LocalRotate(*_rotacionHonda, {r.x, r.y, z}, 0.15f));
+    _animacion.SetTarget(_rotacionHonda->Owner());
+}
+
+void Honda::ActualizarPosicionAnchor() {
+    if (_posicionRespawn) _anchorPos = _posicionRespawn->Position().xy();
+    MostrarTrayectoria(false);
+}
+
+void Honda::MostrarTrayectoria(bool mostrar) {
+    if (_lineRenderer) _lineRenderer->SetEnabled(mostrar);
+}
+
+bool Honda::Aceptado() const { return isPickable && EstadoJuegos::ModoEnJuego(); }
+
+void Honda::DragBegin(engine::Vec2) {
+    if (!Aceptado()) return;
+    usandoHonda = true;
+    if (_activarLaser) MostrarTrayectoria(true);
+    if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionAbajo();
+}
+
+void Honda::Drag(engine::Vec2 pantalla) {
+    if (!Aceptado() || !_transform) return;
+    Camaras(false, false);
+    const engine::Camera* camara = Camara::camara ? Camara::camara->mainCamera : nullptr;
+    if (!camara) camara = engine::Camera::Main();
+    if (camara) _mousePos = camara->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadPuntero}).xy();
+    _direction = _mousePos - _anchorPos;
+    _rotacion = TiroHonda::Rotacion(_direction);
+    _size = (_anchorPos - _transform->Position().xy()).SqrLength();
+
+    // The radius is the one the previous step left: the cone test below decides the next one.
+    const engine::Vec2 bolsa = TiroHonda::PosicionBolsa(_anchorPos, _mousePos, _radio);
+    _transform->SetPosition({bolsa.x, bolsa.y, 0.f});
+
+    if (TiroHonda::FueraDelCono(_rotacion, rotacionMin, rotacionMax)) {
+        _radio = TiroHonda::kRadioFueraCono;
+        _transform->SetLocalEulerAngles({0, 0, 0});
+        _fuerza = TiroHonda::kFuerzaMinima;
+    } else {
+        _radio = TiroHonda::kRadioCono;
+        if (_size > 0.1f) _transform->SetEulerAngles({0, 0, _rotacion});
+        _fuerza = TiroHonda::Fuerza((bolsa - _anchorPos).SqrLength(), _fuerzaMaxima);
+    }
+
+    const float giro = _transform->RotationZ();
+    if (_rotacionIzquierda) _rotacionIzquierda->SetEulerAngles({0, 0, giro});
+    if (_rotacionDerecha) _rotacionDerecha->SetEulerAngles({0, 0, giro});
+
+    if (_rotacionHonda) {
+        const float inclinacion = _direction.x <= 0.5f ? 10.f * std::min(1.f, std::abs(2.f * _direction.x)) : 0.f;
+        _rotacionHonda->SetLocalEulerAngles({0, 0, inclinacion});
+    }
+
+    if (!_activarLaser) return;
+    if (_size > TiroHonda::kUmbralTiro) {
+        MostrarTrayectoria(true);
+        Plot();
+    } else {
+        MostrarTrayectoria(false);
+    }
+}
+
+void Honda::Plot() {
+    if (!_personajes || PoolPersonajeSO::count < 0) return;
+    Personaje* personaje = _personajes->Personaje();
+    if (!personaje) return;
+    const engine::Vec2 p = personaje->transform().Position().xy();
+    const engine::Vec2 v = -_direction.Normalized() * _fuerza;
+    const float escala = personaje->_rb ? personaje->_rb->GravityScale() : 1.f;
+    const engine::Vec2 g = engine::Physics::Gravity() * escala;
+    for (int i = 0; i < TiroHonda::kPuntosTrayectoria; ++i) {
+        _results[static_cast<size_t>(i)] = TiroHonda::PuntoTrayectoria(p, v, g, i, engine::Time::kFixedDeltaTime);
+        if (_lineRenderer) _lineRenderer->SetPosition(i, _results[static_cast<size_t>(i)]);
+    }
+}
+
+void Honda::DragEnd() {
+    usandoHonda = false;
+    if (!Aceptado()) return;
+    if (_size > TiroHonda::kUmbralTiro) {
+        isPickable = false;
+        if (_personajes && PoolPersonajeSO::count >= 0)
+            if (Personaje* personaje = _personajes->Personaje())
+                personaje->LanzarPersonaje(-_direction.Normalized() * _fuerza);
+        if (_activarLaser) MostrarTrayectoria(false);
+        ResetearPosiciones(false);
+        Camaras(true, false);
+        _animacion.Restart();
+        return;
+    }
+    if (_activarLaser) MostrarTrayectoria(false);
+    if (PoolPersonajeSO::count >= 0)
+        if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();
+    ResetearPosiciones(true);
+    if (_rotacionHonda) engine::Tweens::LocalRotate(*_rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
+    Camaras(false, true);
+}
+
+void Honda::ResetearPosiciones(bool activarIsPickable) {
+    if (_transform) {
+        engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso).OnComplete([activarIsPickable] {
+            isPickable = activarIsPickable;
+        });
+        engine::Tweens::LocalRotate(*_transform, {0, 0, -90.f}, kDuracionRegreso);
+    }
+    if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
+    if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
+}
+
+void Honda::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag(TagManager::TAG_SONIDO_ELASTICO)) AudioManagerSO::AudioEfectos(0);
+}
+
+void ArrastreHonda::OnDragBegin(const engine::PointerEvent& e) {
+    if (_honda) _honda->DragBegin(e.position);
+}
+void ArrastreHonda::OnDrag(const engine::PointerEvent& e) {
+    if (_honda) _honda->Drag(e.position);
+}
+void ArrastreHonda::OnDragEnd(const engine::PointerEvent&) {
+    if (_honda) _honda->DragEnd();
+}
+void ArrastreHonda::OnTriggerEnter(engine::Collider& other) {
+    if (_honda) _honda->OnTriggerEnter(other);
+}
+
+}  // namespace Juego1

@@ -1,0 +1,109 @@
+#pragma once
+// The slingshot: the player drags its pouch within a radius of the anchor and lets go to launch the
+// character sitting in it, at a speed that grows with the square of the pull. While the laser power is
+// on, a 30-point trajectory preview is drawn. A game-scene component on the slingshot template's root;
+// the pouch (a child with a trigger collider) receives the pointer drag.
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Sequence.h"
+#include "gameplay/TiroHonda.h"
+
+namespace engine {
+class LineRenderer;
+class Transform;
+}  // namespace engine
+
+namespace Juego1 {
+
+class PoolPersonajeSO;
+
+class Honda : public engine::Component {
+public:
+    // The slingshot of the current game scene; set on creation.
+    static inline Honda* honda = nullptr;
+    // A drag may start now (a character sits in the pouch).
+    static inline bool isPickable = false;
+    // A drag is in progress; the camera stands still meanwhile.
+    static inline bool usandoHonda = false;
+
+    // Authored parts of the slingshot object; all belong to it.
+    engine::Transform* _transformPadre = nullptr;   // the root, placed by the level builder
+    engine::Transform* _transform = nullptr;        // the pouch
+    engine::Transform* _posicionRespawn = nullptr;  // the pouch's rest point: its world position is the anchor
+    engine::Transform* _rotacionIzquierda = nullptr;
+    engine::Transform* _rotacionDerecha = nullptr;
+    engine::Transform* _rotacionHonda = nullptr;  // the frame
+    engine::LineRenderer* _lineRenderer = nullptr;  // the trajectory preview
+    PoolPersonajeSO* _personajes = nullptr;         // authored asset; outlives the scene
+    // The forbidden aim interval, in degrees of the aim angle (see TiroHonda::Rotacion).
+    float rotacionMin = -295.f;
+    float rotacionMax = 240.f;
+
+    float FuerzaMaxima() const { return _fuerzaMaxima; }
+    void FuerzaMaxima(float v) { _fuerzaMaxima = v; }
+    bool ActivarLaser() const { return _activarLaser; }
+    void ActivarLaser(bool v) { _activarLaser = v; }
+    // Full-pull speed by slingshot upgrade level 1-4.
+    const std::array<float, 4>& NivelHondaFuerza() const { return _nivelHondaFuerza; }
+    // The entry for a saved upgrade level, kept inside the table whatever the save says.
+    float FuerzaParaNivel(int nivelHonda) const;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Start() override;
+
+    // After the level builder has moved the slingshot: the anchor follows, the preview hides.
+    void ActualizarPosicionAnchor();
+
+    // The pouch's drag, forwarded from the pouch object (see ArrastreHonda in the template).
+    void DragBegin(engine::Vec2 pantalla);
+    void Drag(engine::Vec2 pantalla);
+    void DragEnd();
+    // Something tagged "SonidoElastic" entered the slingshot's trigger.
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    // Read-outs for tests and the run report.
+    float Fuerza() const { return _fuerza; }
+    float Size() const { return _size; }
+    engine::Vec2 Direction() const { return _direction; }
+    engine::Vec2 AnchorPos() const { return _anchorPos; }
+    const std::array<engine::Vec3, TiroHonda::kPuntosTrayectoria>& Results() const { return _results; }
+
+private:
+    void MostrarTrayectoria(bool mostrar);
+    void Plot();
+    void ResetearPosiciones(bool activarIsPickable);
+    bool Aceptado() const;
+
+    bool _activarLaser = false;
+    float _radio = TiroHonda::kRadioCono;
+    float _fuerza = TiroHonda::kFuerzaMinima;
+    float _fuerzaMaxima = 28.f;
+    float _rotacion = 0.f;
+    float _size = 0.f;
+    engine::Vec2 _direction{};
+    engine::Vec2 _mousePos{};
+    engine::Vec3 _cueroInicial{};
+    engine::Vec2 _anchorPos{};
+    engine::Vec3 _rotacionInicialHonda{};
+    engine::Sequence _animacion;  // the frame's wobble after a shot (id 4)
+    std::array<engine::Vec3, TiroHonda::kPuntosTrayectoria> _results{};
+    std::array<float, 4> _nivelHondaFuerza{28.f, 30.f, 32.f, 35.f};
+};
+
+// Sits on the pouch (the object the pointer grabs) and hands its drag and trigger events to the
+// slingshot on the template's root.
+class ArrastreHonda : public engine::Component {
+public:
+    Honda* _honda = nullptr;  // the slingshot of the same template
+
+    void OnDragBegin(const engine::PointerEvent& e) override;
+    void OnDrag(const engine::PointerEvent& e) override;
+    void OnDragEnd(const engine::PointerEvent& e) override;
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace Juego1

@@ -1,0 +1,11 @@
+#include "gameplay/UIManagerGeneric.h"
+
+#include "engine/GameObject.h"
+
+namespace Juego1 {
+
+void UIManagerGeneric::ActivarInput(bool activar) {
+    if (_eventSystem) _eventSystem->SetActive(activar);
+}
+
+}  // namespace Juego1

@@ -1,0 +1,268 @@
+#include "gameplay/UIManagerJuego.h"
+
+#include "audio/AudioManagerSO.h"
+#include "core/ControladorEventos.h"
+#include "core/EstadoJuegos.h"
+#include "core/TimeCorutines.h"
+#include "core/TransicionEscenas.h"
+#include "core/TweenIDSo.h"
+#include "economy/DatosSO.h"
+#include "economy/ScoreSO.h"
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "gameplay/PoolPersonajeSO.h"
+#include "world/LevelManagerSO.h"
+#include "world/PoolEnemigosSO.h"
+
+namespace Juego1 {
+
+namespace {
+
+enum class Eje { X, Y };
+
+// A slide built once and replayed: from the element's authored rest position to `hasta` on one axis.
+engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float duracion, int id) {
+    if (!rect) return {};
+    engine::Tween t = eje == Eje::X ? engine::Tweens::To(
+                                          rect->gameObject(), [rect] { return rect->AnchoredPosition().x; },
+                                          [rect](float v) { rect->SetAnchoredPositionX(v); }, hasta, duracion)
+                                    : engine::Tweens::To(
+                                          rect->gameObject(), [rect] { return rect->AnchoredPosition().y; },
+                                          [rect](float v) { rect->SetAnchoredPositionY(v); }, hasta, duracion);
+    return t.SetId(id).SetAutoKill(false).Pause();
+}
+
+engine::Tween MoverY(engine::RectTransform& rect, float hasta, float duracion) {
+    engine::RectTransform* r = &rect;
+    return engine::Tweens::To(
+        rect.gameObject(), [r] { return r->AnchoredPosition().y; }, [r](float v) { r->SetAnchoredPositionY(v); },
+        hasta, duracion);
+}
+
+void Mostrar(engine::GameObject* o, bool mostrar) {
+    if (o) o->SetActive(mostrar);
+}
+void Mostrar(engine::RectTransform* r, bool mostrar) {
+    if (r) r->gameObject().SetActive(mostrar);
+}
+
+}  // namespace
+
+void UIManagerJuego::Awake() { uI = this; }
+
+void UIManagerJuego::OnDestroy() {
+    if (uI == this) uI = nullptr;
+}
+
+const LevelManagerSO* UIManagerJuego::Catalogo() const {
+    const Datos3Juegos* registro = DatosSO::Datos3Juegos();
+    return registro ? registro->LevelManagerSO() : nullptr;
+}
+
+void UIManagerJuego::MostrarTextoNivel() {
+    const LevelManagerSO* catalogo = Catalogo();
+    const int nivel = LevelManagerSO::nivel;
+    if (!_textoMapaNivel || !catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return;
+    _textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
+}
+
+void UIManagerJuego::FundirMusica(float volumen) {
+    engine::AudioSource* musica = AudioManagerSO::audioSourceMusicaFondo.Get();
+    if (!musica) return;
+    engine::Tweens::To(
+        musica->gameObject(), [musica] { return musica->Volume(); }, [musica](float v) { musica->SetVolume(v); },
+        volumen, 0.5f);
+}
+
+void UIManagerJuego::Start() {
+    MostrarTextoNivel();
+    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    FundirMusica(kVolumenMusicaJuego);
+    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, 9);
+    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, 10);
+    _tweenBotonSiguienteNivel = Deslizar(_botonSiguienteNivel, Eje::X, -10.f, 0.5f, 11);
+    _tweenBotonSiguiente = Deslizar(_botonSiguiente, Eje::X, -10.f, 0.5f, 12);
+    _tweenBotonReiniciar = Deslizar(_botonReiniciar, Eje::Y, 75.f, 0.5f, 13);
+    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, 10.f, 0.5f, 14);
+    HudAnimacion();
+}
+
+void UIManagerJuego::HudAnimacion() { StartRoutine(CorutinaHud()); }
+
+engine::Routine UIManagerJuego::CorutinaHud() {
+    co_await TimeCorutines::Esperar(TimeEnum::T1s500ms);
+    _tweenHudArribaIzquierda.PlayForward();
+    _tweenHudArribaDerecha.PlayForward();
+}
+
+bool UIManagerJuego::SinEnemigos() const { return _poolEnemigosSO && _poolEnemigosSO->SinEnemigos(); }
+
+void UIManagerJuego::Ganar() {
+    if (SinEnemigos()) StartRoutine(Ganaste());
+}
+
+engine::Routine UIManagerJuego::Ganaste() {
+    co_await TimeCorutines::Esperar(TimeEnum::T1s);
+    _tweenBotonReiniciar.PlayForward();
+    _tweenBotonSiguiente.PlayForward();
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    ActivarInput(true);
+}
+
+void UIManagerJuego::Perdiste() { StartRoutine(PerdisteCorutina()); }
+
+engine::Routine UIManagerJuego::PerdisteCorutina() {
+    co_await TimeCorutines::Esperar(TimeEnum::T12s);
+    if (PoolPersonajeSO::count >= 0 || SinEnemigos()) co_return;
+    _tweenHudArribaIzquierda.PlayBackwards();
+    _tweenHudArribaDerecha.PlayBackwards();
+    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    ActivarInput(false);
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+
+    _tweenBotonReiniciar.PlayForward();
+    _tweenBotonSalir.PlayForward();
+    if (_menuPerdiste) {
+        _menuPerdiste->SetActive(true);
+        if (auto* rect = _menuPerdiste->GetComponent<engine::RectTransform>()) MoverY(*rect, 0.f, 0.5f);
+    }
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    ActivarInput(true);
+    AudioManagerSO::AudiosUI(6);
+}
+
+void UIManagerJuego::DetenerRutinas() {
+    StopAllRoutines();
+    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas) overlay->StopAllRoutines();
+}
+
+void UIManagerJuego::BotonSiguiente() {
+    if (!EstadoJuegos::ModoEnJuego()) return;
+    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
+    DetenerRutinas();
+    if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
+    AudioManagerSO::AudiosUI(0);
+    ActivarInput(false);
+    StartRoutine(CorutinaBotonesResultados());
+    const LevelManagerSO* catalogo = Catalogo();
+    const int mapas = catalogo ? static_cast<int>(catalogo->fondosSpritesSO.size()) : 0;
+    if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa) Mostrar(_botonSiguienteNivel, false);
+    _tweenHudArribaIzquierda.PlayBackwards();
+    _tweenHudArribaDerecha.PlayBackwards();
+    if (_controladorEventos) _controladorEventos->EventosButtonNext();
+    Mostrar(_menuGanaste, true);
+    AudioManagerSO::AudiosUI(5);
+    GuardadoDatos();
+}
+
+engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
+    _tweenBotonSiguiente.PlayBackwards();
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    _tweenBotonSiguienteNivel.PlayForward();
+    _tweenBotonSalir.PlayForward();
+    ActivarInput(true);
+}
+
+void UIManagerJuego::GuardadoDatos() {
+    Datos3Juegos* registro = DatosSO::Datos3Juegos();
+    if (!registro) return;
+    auto& scores = registro->Data3().score;
+    const int nivel = LevelManagerSO::nivel;
+    if (scores && nivel >= 0 && nivel < static_cast<int>(scores->size())) {
+        int& guardado = (*scores)[static_cast<size_t>(nivel)];
+        if (guardado < ScoreSO::Score()) guardado = ScoreSO::Score();
+    }
+    DatosSO::GuardarDatos3();
+}
+
+void UIManagerJuego::SiguienteNivel() {
+    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    ActivarInput(false);
+    LevelManagerSO::nivel += 1;
+    if (_controladorEventos) _controladorEventos->EventosNext();
+    MostrarTextoNivel();
+    ReiniciarHud();
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIManagerJuego::ReiniciarHud() {
+    _tweenBotonSiguienteNivel.PlayBackwards();
+    _tweenBotonReiniciar.PlayBackwards();
+    _tweenBotonSalir.PlayBackwards();
+    StartRoutine(CorutinaInput());
+    Mostrar(_menuGanaste, false);
+    HudAnimacion();
+}
+
+engine::Routine UIManagerJuego::CorutinaInput() {
+    co_await TimeCorutines::Esperar(TimeEnum::T500ms);
+    ActivarInput(true);
+}
+
+void UIManagerJuego::MostrarHud(bool mostrar) {
+    Mostrar(_hudArribaIzquierda, mostrar);
+    Mostrar(_hudArribaDerecha, mostrar);
+    Mostrar(_hudPoderes, mostrar);
+    Mostrar(_hudBotones, mostrar);
+}
+
+void UIManagerJuego::PauseEntrar() {
+    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    engine::Time::SetTimeScale(0.f);
+    Mostrar(_menuPause, true);
+    MostrarHud(false);
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIManagerJuego::PauseSalir() {
+    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    engine::Time::SetTimeScale(1.f);
+    Mostrar(_menuPause, false);
+    MostrarHud(true);
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIManagerJuego::Reiniciar() {
+    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    engine::Time::SetTimeScale(1.f);
+    ActivarInput(false);
+    AudioManagerSO::AudiosUI(0);
+    if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
+    DetenerRutinas();
+    if (_controladorEventos) _controladorEventos->EventosReset();
+    _tweenHudArribaIzquierda.Rewind();
+    _tweenHudArribaDerecha.Rewind();
+    if (_menuPause && _menuPause->ActiveSelf()) PauseSalir();
+    if (_menuPerdiste && _menuPerdiste->ActiveSelf()) {
+        engine::GameObject* panel = _menuPerdiste;
+        if (auto* rect = panel->GetComponent<engine::RectTransform>())
+            MoverY(*rect, rect->LocalRect().height, 0.5f).OnComplete([panel] { panel->SetActive(false); });
+        else
+            panel->SetActive(false);
+    }
+    if (!_tweenBotonSiguiente.IsBackwards()) _tweenBotonSiguiente.PlayBackwards();
+    ReiniciarHud();
+}
+
+void UIManagerJuego::Salir() {
+    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    ActivarInput(false);
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
+    if (_controladorEventos) _controladorEventos->EventosClear();
+    if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
+    DetenerRutinas();
+    engine::Time::SetTimeScale(1.f);
+    LevelManagerSO::nivel = 0;
+    FundirMusica(1.f);
+    AudioManagerSO::AudiosUI(1);
+    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas) overlay->TransicionEntrada(_sceneIndex);
+    if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(0);
+}
+
+}  // namespace Juego1

@@ -1,0 +1,86 @@
+#pragma once
+// The game scene's level flow and in-game menus: starts the HUD, notices a win (the last enemy died)
+// and a loss (enemies left 12 s after the last launch), runs the win, lose, pause, restart, exit and
+// next-level sequences, keeps the best score at a confirmed win, and fires the phases ButtonNext, Next,
+// IReset and Clear that the rest of the scene follows. Every public operation but Ganar and Perdiste is
+// a button handler.
+
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "gameplay/UIManagerGeneric.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Juego1 {
+
+class PoolEnemigosSO;
+class TutorialJuego;
+class TweenIDSo;
+struct LevelManagerSO;
+
+class UIManagerJuego : public UIManagerGeneric {
+public:
+    static inline UIManagerJuego* uI = nullptr;
+
+    engine::GameObject* _hudPoderes = nullptr;  // the powers bar
+    engine::RectTransform* _hudArribaIzquierda = nullptr;
+    engine::RectTransform* _hudArribaDerecha = nullptr;
+    engine::GameObject* _hudBotones = nullptr;  // the pause button and its kin
+    engine::RectTransform* _botonSiguienteNivel = nullptr;
+    engine::RectTransform* _botonSiguiente = nullptr;  // continue after a win
+    engine::RectTransform* _botonReiniciar = nullptr;
+    engine::RectTransform* _botonSalir = nullptr;
+    engine::Text* _textoMapaNivel = nullptr;
+    PoolEnemigosSO* _poolEnemigosSO = nullptr;  // authored asset: its parent object holds the living enemies
+    TutorialJuego* tutorialJuego = nullptr;     // optional
+    TweenIDSo* _tweenIDSo1 = nullptr;           // spared by restarts and results: ids 0-14
+    TweenIDSo* _tweenIDSoGeneric = nullptr;     // spared on exit
+
+    void Awake() override;
+    void OnDestroy() override;
+    // The level label, play state, music fade, the six slides, then the HUD slides in.
+    void Start() override;
+
+    // An enemy died and left the enemies' parent: the win sequence when none is left.
+    void Ganar();
+    // The lose check, 12 s from now.
+    void Perdiste();
+
+    // Button handlers.
+    void BotonSiguiente();
+    void SiguienteNivel();
+    void PauseEntrar();
+    void PauseSalir();
+    void Reiniciar();
+    void Salir();
+    void HudAnimacion();
+
+    static constexpr float kVolumenMusicaJuego = 0.3f;
+
+private:
+    engine::Routine CorutinaHud();
+    engine::Routine Ganaste();
+    engine::Routine PerdisteCorutina();
+    engine::Routine CorutinaBotonesResultados();
+    engine::Routine CorutinaInput();
+    void ReiniciarHud();
+    void GuardadoDatos();
+    void MostrarHud(bool mostrar);
+    void DetenerRutinas();
+    void MostrarTextoNivel();
+    bool SinEnemigos() const;
+    void FundirMusica(float volumen);
+    const LevelManagerSO* Catalogo() const;
+
+    engine::Tween _tweenHudArribaIzquierda;  // id 9
+    engine::Tween _tweenHudArribaDerecha;    // id 10
+    engine::Tween _tweenBotonSiguienteNivel;  // id 11
+    engine::Tween _tweenBotonSiguiente;       // id 12
+    engine::Tween _tweenBotonReiniciar;       // id 13
+    engine::Tween _tweenBotonSalir;           // id 14
+};
+
+}  // namespace Juego1
