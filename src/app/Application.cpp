@@ -42,6 +42,10 @@ std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) 
     for (int juego = 0; juego < 2; ++juego) {
         TamanosJuego& t = tamanos[static_cast<size_t>(juego)];
         t.progreso.personajes = Juego1::kTiposPersonaje;
+        t.progreso.paseGratis = static_cast<int>(registro.PaseDeBatalla(juego).listaPaseDeBatallaGratis.size());
+        const Juego1::MisionesSo& misiones = registro.Misiones(juego);
+        t.progreso.misiones = Juego1::TamanosMisiones{static_cast<int>(misiones.listaMisionesSo.size()),
+                                                      static_cast<int>(misiones.misionesRequisitos.size())};
         for (const auto& nivel : registro.LevelManager(juego).nivelesSo)
             t.coleccionablesPorNivel.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
     }
