@@ -1,5 +1,6 @@
 #include "alloc_counter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>

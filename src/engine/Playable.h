@@ -16,7 +16,10 @@
 //   kills. Restart plays from the start (before the delay unless told otherwise); Rewind jumps there and
 //   pauses. Complete jumps to the end (for endless loops, the end of the current pass), fires
 //   on-complete and kills if auto-kill is on. Kill stops at once; a killed animation never calls back.
-// - A tween inside a sequence is driven by the sequence only: its own controls do nothing.
+// - A completed animation that is kept (auto-kill off) waits paused at its end: Flip or PlayBackwards
+//   then Play replays it.
+// - A tween inside a sequence is driven by the sequence only: its own controls do nothing (Kill still
+//   removes it from the sequence).
 // - Callbacks run on the main thread during the tween update (or inside the call that completes the
 //   animation). They may create, control and kill tweens, their own included.
 

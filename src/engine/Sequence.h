@@ -10,7 +10,8 @@
 //   callback at time 0 fires at the start of each pass). Jumps (restart, rewind, complete) and playing
 //   backwards fire none.
 // - The sequence's delay counts before its time 0, once per play (restart includes it by default).
-// - Build the timeline before the sequence's first update; afterwards the builders do nothing.
+// - Build the timeline before the sequence's first update; afterwards the builders do nothing. Set a
+//   tween's delay and loops before adding it: its place on the timeline is measured then.
 // - Killing the sequence kills its tweens.
 
 #include <utility>

@@ -200,6 +200,7 @@ void Store::Advance(Ref r, Anim& a, float dt) {
         if (!Same(r, a, epoch)) return;
         if (a.loops >= 0 && a.loopIndex + 1 >= a.loops) {
             a.complete = true;
+            a.paused = true;  // a kept animation waits at its end until replayed
             if (!Fire(r, a, epoch, &Anim::onUpdate) || !Fire(r, a, epoch, &Anim::onLoop) ||
                 !Fire(r, a, epoch, &Anim::onComplete))
                 return;
@@ -365,6 +366,7 @@ void Store::JumpToEnd(Ref r, Anim& a) {
     const float from = a.position;
     a.position = a.duration;
     a.complete = true;
+    a.paused = true;
     Segment(r, a, a.loopIndex, from, a.duration, false);
 }
 

@@ -7,6 +7,8 @@
 // tests call it again after Loop::Reset(). Tweens created during the tween update start moving the next
 // frame; those created earlier in a frame move already in that frame's update.
 //
+// Main thread only.
+//
 // Storage: tweens and sequences live in recycled slots; Reserve() sets the capacity up front, so nothing
 // is allocated while no more are alive than reserved (plus one frame's worth of churn: a slot killed
 // during the update is recycled when the update ends).

@@ -74,7 +74,7 @@ TEST_F(SequenceTest, OneLongFrameStillFiresEveryCallbackInOrder) {
 
 TEST_F(SequenceTest, EndlessCallbackLoopKeepsItsRhythm) {
     Log log;
-    // The enemies' blink: at 1 s and 2 s, forever, after a delay.
+    // A blink: at 1 s and 2 s, forever, after a delay.
     Tweens::NewSequence()
         .InsertCallback(1.f, log.Add("open"))
         .InsertCallback(2.f, log.Add("shut"))

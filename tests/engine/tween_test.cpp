@@ -53,6 +53,23 @@ TEST_F(TweenTest, BuiltOncePausedTweenReplaysBetweenTheSameTwoPositions) {
     EXPECT_EQ(X(panel), -500.f);
 }
 
+TEST_F(TweenTest, FlipThenPlayTogglesAKeptTween) {
+    auto& tab = Make("tab");
+    Tween grow = Tweens::Scale(tab.transform(), 1.1f, 0.25f).SetAutoKill(false);
+    Frames(2);
+    ASSERT_EQ(tab.transform().LocalScale().x, 1.1f);
+    grow.Flip();
+    Frames(2);
+    EXPECT_EQ(tab.transform().LocalScale().x, 1.1f) << "flip alone does not play a tween waiting at its end";
+    grow.Play();
+    Frames(2);
+    EXPECT_EQ(tab.transform().LocalScale().x, 1.f);
+    EXPECT_TRUE(grow.IsBackwards());
+    grow.Flip().Play();
+    Frames(2);
+    EXPECT_EQ(tab.transform().LocalScale().x, 1.1f);
+}
+
 TEST_F(TweenTest, PlayBackwardsFromMidwayNeverCompletes) {
     auto& o = Make("o");
     int completed = 0;
@@ -396,7 +413,7 @@ TEST_F(TweenTest, GenericTweensOfEveryValueType) {
     Tweens::To(o, [p] { return p->v2; }, [p](engine::Vec2 v) { p->v2 = v; }, engine::Vec2{1, -1}, 0.5f);
     Tweens::To(o, [p] { return p->v3; }, [p](Vec3 v) { p->v3 = v; }, Vec3{1, 2, 3}, 0.5f);
     Tweens::To(o, [p] { return p->c; }, [p](engine::Color v) { p->c = v; }, engine::Color{1, 0.5f, 0.25f, 1}, 0.5f);
-    Tweens::To([p] { return p->f; }, [p](float) {}, 0.f, 0.5f);  // target-less
+    Tweens::To([p] { return p->f; }, [](float) {}, 0.f, 0.5f);  // target-less
     Frames(4);
     EXPECT_EQ(values.f, 2.f);
     EXPECT_EQ(values.v2, (engine::Vec2{1, -1}));
