@@ -16,8 +16,9 @@ import characters  # noqa: E402
 import enemies  # noqa: E402
 import misc  # noqa: E402
 import ui  # noqa: E402
+import scenery  # noqa: E402
 
-MODULES = [blocks, characters, enemies, misc, ui]
+MODULES = [blocks, characters, enemies, misc, ui, scenery]
 
 
 def main(argv):

@@ -143,8 +143,10 @@ def blanco_gallina(svg, p):
              stroke_linejoin="round")
     body_circle(svg, p)
     # a folded wing: soft grey with a scalloped lower edge
-    svg.path("M18 62 Q30 50 48 58 Q54 66 48 76 Q44 82 38 78 Q34 86 28 80 Q22 84 19 76 Q14 70 18 62 Z",
-             fill="#e6eaf1", stroke="#b5bdcb", stroke_width=2)
+    svg.path("M52 62 Q44 50 28 54 Q16 58 12 70 Q20 68 22 74 Q28 68 32 76 Q36 70 42 76 Q50 72 52 62 Z",
+             fill=svg.vlin([(0, "#f4f6fa"), (1, "#d9dfe9")], 52, 78), stroke="#aab3c3", stroke_width=2.2,
+             stroke_linejoin="round")
+    svg.path("M46 62 Q36 58 26 62", fill="none", stroke="#aab3c3", stroke_width=1.8, stroke_linecap="round")
     body_outline(svg, p)
     beak(svg, p, tip=(113, 58), top=(90, 50), bottom=(90, 67), colour="#ffc21a", dark="#f08c00")
     svg.path("M91 67 Q100 67 99 76 Q98 85 91 83 Q86 78 91 67 Z", fill="#ff3a3a", stroke="#7a1018", stroke_width=S * 0.6,

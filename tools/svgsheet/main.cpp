@@ -101,9 +101,20 @@ class Canvas {
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     SDL_SetTextureAlphaMod(t.get(), static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)));
+    if (angle == 0) {
+      // Round the edges, not the size, so sprites laid edge to edge meet without a gap.
+      const int l = static_cast<int>(std::lround(cx - w / 2)), r = static_cast<int>(std::lround(cx + w / 2));
+      const int t0 = static_cast<int>(std::lround(cy - h / 2)), b = static_cast<int>(std::lround(cy + h / 2));
+      const SDL_Rect dst{l, t0, r - l, b - t0};
+      SDL_RenderCopy(_renderer.get(), t.get(), nullptr, &dst);
+      return;
+    }
     SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_RenderCopyExF(_renderer.get(), t.get(), nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
   }
+  // Limits drawing to r until ClearClip(); tiles use it so the last row stops at the rectangle.
+  void Clip(const SDL_Rect& r) { SDL_RenderSetClipRect(_renderer.get(), &r); }
+  void ClearClip() { SDL_RenderSetClipRect(_renderer.get(), nullptr); }
   bool Save(const std::string& path) {
     SDL_RenderPresent(_renderer.get());
     return IMG_SavePNG(_surface.get(), path.c_str()) == 0;
@@ -228,14 +239,16 @@ class SceneRenderer {
     SDL_Surface* s = Get(file, pw, ph);
     if (s == nullptr) return false;
     const float left = ToPx(x0), top = ToPy(y1), right = ToPx(x1), bottom = ToPy(y0);
-    const float startY = ToPy(y0) - ph;  // rows grow upward from y0
-    for (float py = startY; py + ph > top; py -= ph) {
+    const SDL_Rect area{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                        static_cast<int>(std::ceil(right - left)), static_cast<int>(std::ceil(bottom - top))};
+    _canvas.Clip(area);
+    for (float py = bottom - ph; py + ph > top; py -= ph) {  // rows grow upward from y0
       for (float px = left; px < right; px += pw) {
-        if (py >= bottom) continue;
         _canvas.Blit(s, std::floor(px) + pw / 2.0f, std::floor(py) + ph / 2.0f, static_cast<float>(pw),
                      static_cast<float>(ph), 0, 1);
       }
     }
+    _canvas.ClearClip();
     return true;
   }
   void SetView(View v) { _view = v; }
