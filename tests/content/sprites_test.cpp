@@ -6,7 +6,6 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,11 +29,38 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
-Box ViewBox(const std::string& svg) {
-  static const std::regex vb(R"re(viewBox="0 0 ([0-9.]+) ([0-9.]+)")re");
-  std::smatch m;
-  if (!std::regex_search(svg, m, vb)) return {};
-  return {std::stod(m[1]), std::stod(m[2])};
+// Two numbers after `key` (e.g. `viewBox="0 0 `), or a zero box.
+Box NumbersAfter(const std::string& svg, const std::string& key, const std::string& between) {
+  const size_t at = svg.find(key);
+  if (at == std::string::npos) return {};
+  std::istringstream in(svg.substr(at + key.size(), 64));
+  Box b;
+  in >> b.w;
+  std::string skip(between.size(), ' ');
+  in.read(skip.data(), static_cast<std::streamsize>(skip.size()));
+  in >> b.h;
+  return in && skip == between ? b : Box{};
+}
+
+Box ViewBox(const std::string& svg) { return NumbersAfter(svg, "viewBox=\"0 0 ", " "); }
+
+// Every tag (from '<' to '>') whose text contains `needle`.
+std::vector<std::string> TagsWith(const std::string& svg, const std::string& needle) {
+  std::vector<std::string> out;
+  for (size_t at = svg.find(needle); at != std::string::npos; at = svg.find(needle, at + 1)) {
+    const size_t open = svg.rfind('<', at), close = svg.find('>', at);
+    if (open != std::string::npos && close != std::string::npos) out.push_back(svg.substr(open, close - open + 1));
+  }
+  return out;
+}
+
+// The value of attribute `name` in one tag, or "" when absent.
+std::string Attribute(const std::string& tag, const std::string& name) {
+  const std::string key = " " + name + "=\"";
+  const size_t at = tag.find(key);
+  if (at == std::string::npos) return "";
+  const size_t from = at + key.size();
+  return tag.substr(from, tag.find('"', from) - from);
 }
 
 std::vector<fs::path> AllSvg() {
@@ -90,44 +116,42 @@ TEST(Sprites, EveryAgreedFileExists) {
 // What the rasteriser needs: the <svg> tag early (format sniffing reads 4 KB), a 0-based viewBox
 // whose aspect matches the natural size, paint defined before use, no unsupported features.
 TEST(Sprites, EveryFileStaysWithinWhatTheRasteriserDraws) {
-  static const std::regex size(R"re(width="([0-9.]+)" height="([0-9.]+)")re");
-  static const std::regex ref(R"re(url\(#([^)]+)\))re");
-  static const std::regex id(R"re(\bid="([^"]+)")re");
-  static const std::regex unsupported(R"re(<(filter|mask|clipPath|text|pattern|use|style|image)\b)re");
-  static const std::regex gradientOpacity(R"re(fill="url\([^)]*\)"[^>]*fill-opacity|fill-opacity[^>]*fill="url\()re");
-  static const std::regex gradientHead(R"re(<(linear|radial)Gradient\b[^>]*>)re");
   const auto files = AllSvg();
   ASSERT_GT(files.size(), 100u);
   for (const auto& f : files) {
     SCOPED_TRACE(f.string());
     const std::string svg = Read(f);
     EXPECT_NE(svg.substr(0, 4096).find("<svg"), std::string::npos);
-    const Box vb = ViewBox(svg);
+    const Box vb = ViewBox(svg), natural = NumbersAfter(svg, "width=\"", "\" height=\"");
     ASSERT_GT(vb.w, 0);
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(svg, m, size));
-    EXPECT_NEAR(std::stod(m[1]) / std::stod(m[2]), vb.w / vb.h, 1e-3);
-    EXPECT_FALSE(std::regex_search(svg, unsupported));
-    EXPECT_FALSE(std::regex_search(svg, gradientOpacity)) << "fill-opacity is ignored on gradients";
+    ASSERT_GT(natural.w, 0);
+    EXPECT_NEAR(natural.w / natural.h, vb.w / vb.h, 1e-3);
+    for (const char* tag : {"<filter", "<mask", "<clipPath", "<text", "<pattern", "<use", "<style", "<image"}) {
+      EXPECT_EQ(svg.find(tag), std::string::npos) << tag;
+    }
+    for (const auto& tag : TagsWith(svg, "fill=\"url(")) {
+      EXPECT_EQ(tag.find("fill-opacity"), std::string::npos) << "fill-opacity is ignored on gradients: " << tag;
+    }
+    // Paint is resolved while parsing: every reference must point back to an id defined earlier.
     std::set<std::string> defined;
-    size_t idPos = 0, refPos = 0;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), id); it != std::sregex_iterator(); ++it) {
-      defined.insert((*it)[1]);
-      idPos = std::max(idPos, static_cast<size_t>(it->position()));
+    size_t next = 0;
+    for (size_t at = svg.find("url(#"); at != std::string::npos; at = svg.find("url(#", at + 1)) {
+      for (size_t id = svg.find(" id=\"", next); id != std::string::npos && id < at; id = svg.find(" id=\"", id + 1)) {
+        defined.insert(svg.substr(id + 5, svg.find('"', id + 5) - id - 5));
+        next = id + 1;
+      }
+      const std::string ref = svg.substr(at + 5, svg.find(')', at) - at - 5);
+      EXPECT_TRUE(defined.count(ref)) << "paint " << ref << " used before it is defined";
     }
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), ref); it != std::sregex_iterator(); ++it) {
-      EXPECT_TRUE(defined.count((*it)[1])) << "undefined paint " << (*it)[1];
-      refPos = refPos == 0 ? static_cast<size_t>(it->position()) : refPos;
-    }
-    if (refPos != 0) {
-      EXPECT_LT(idPos, refPos) << "a gradient is defined after its first use";
-    }
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), gradientHead); it != std::sregex_iterator(); ++it) {
-      const std::string head = (*it)[0];
-      // Without user-space units the coordinates must be percentages or the fill comes out flat.
-      if (head.find("userSpaceOnUse") != std::string::npos) continue;
-      static const std::regex unitless(R"re(\b(x1|y1|x2|y2|cx|cy|r)="[0-9.]+")re");
-      EXPECT_FALSE(std::regex_search(head, unitless)) << head;
+    // Without user-space units, gradient coordinates must be percentages or the fill comes out flat.
+    for (const char* kind : {"<linearGradient", "<radialGradient"}) {
+      for (const auto& tag : TagsWith(svg, kind)) {
+        if (Attribute(tag, "gradientUnits") == "userSpaceOnUse") continue;
+        for (const char* a : {"x1", "y1", "x2", "y2", "cx", "cy", "r"}) {
+          const std::string v = Attribute(tag, a);
+          EXPECT_TRUE(v.empty() || v.back() == '%') << tag;
+        }
+      }
     }
   }
 }
