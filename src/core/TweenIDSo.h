@@ -1,6 +1,6 @@
 #pragma once
-// The tween-id registry: the ids one family of kill-all calls must spare. Tweens built once and replayed
-// carry these fixed ids so that a kill-all does not break them. An authored data asset.
+// A tween-id registry: the ids that one family of kill-all calls must spare. Tweens that are built once
+// and replayed carry fixed ids so these calls leave them alive.
 
 #include <string>
 #include <vector>
@@ -10,22 +10,19 @@
 namespace Juego1 {
 
 struct IDS {
-    std::string nombre;  // a label for the author
+    std::string nombre;
     int id = 0;
 };
 
 class TweenIDSo : public engine::Asset {
 public:
-    std::string nombre;    // the author's note
-    std::vector<IDS> IDs;  // an empty list spares nothing
+    std::string nombre;  // a free note for the author
+    std::vector<IDS> IDs;
 
-    // Kills every live tween of the app whose id is not listed, completing each first.
-    void TweenKillAll() { TweenKillAll(true); }
+    // Kills every live tween of the app except those whose id is listed, completing each first.
+    void TweenKillAll() const { TweenKillAll(true); }
     // The same, completing the killed tweens only when `complete` is true.
-    void TweenKillAll(bool complete);
-
-private:
-    std::vector<int> _ids;  // IDs flattened for the tween facility, refilled at each call
+    void TweenKillAll(bool complete) const;
 };
 
 }  // namespace Juego1
