@@ -1,0 +1,235 @@
+#include "gameplay/PlantillasGameplay.h"
+
+#include <array>
+
+#include "core/TagManager.h"
+#include "engine/CircleCollider.h"
+#include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PointEffector.h"
+#include "engine/Rigidbody.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TrailRenderer.h"
+#include "engine/World.h"
+#include "gameplay/Honda.h"
+#include "gameplay/Personaje.h"
+#include "world/ExplosionHabilidad2.h"
+#include "world/Objectos.h"
+
+namespace Juego1 {
+
+namespace {
+
+// Draw order inside the play plane: frame back, band, pouch, character, front band and frame.
+enum Orden { kMarcoAtras = 10, kBandaAtras, kBolsa, kCuerpo, kOjos, kBandaDelante, kMarcoDelante, kEfectos = 30 };
+
+const engine::Sprite* Cargar(const std::string& carpeta, const std::string& relativo) {
+    return engine::Sprite::Load(carpeta + "/sprites/" + relativo);
+}
+
+engine::GameObject& Hijo(engine::GameObject& padre, const char* nombre, engine::Vec3 posicion = {}) {
+    engine::GameObject& o = engine::World::Get().CreateObject(nombre, &padre);
+    o.transform().SetLocalPosition(posicion);
+    return o;
+}
+
+engine::SpriteRenderer& Dibujo(engine::GameObject& o, const engine::Sprite* sprite, int orden) {
+    auto& r = o.AddComponent<engine::SpriteRenderer>(sprite);
+    r.SetSortingOrder(orden);
+    return r;
+}
+
+engine::TrailRenderer& Estela(engine::GameObject& o, float ancho) {
+    auto& t = o.AddComponent<engine::TrailRenderer>();
+    t.SetWidth(ancho, 0.f);
+    t.SetTime(0.4f);
+    t.SetEmitting(false);
+    t.SetSortingOrder(kBolsa);
+    return t;
+}
+
+engine::ParticleSystem& Particulas(engine::GameObject& o, const engine::Sprite* sprite, float tamano, float ritmo) {
+    engine::ParticleSettings s;
+    s.duration = 1.f;
+    s.looping = true;
+    s.maxParticles = 40;
+    s.startLifetime = {0.3f, 0.6f};
+    s.startSpeed = {0.2f, 0.8f};
+    s.startSize = {tamano * 0.6f, tamano};
+    s.rateOverTime = ritmo;
+    s.shape = engine::ParticleShape::Circle;
+    s.radius = 0.3f;
+    s.sizeOverLifetime = true;
+    auto& p = o.AddComponent<engine::ParticleSystem>(s);
+    p.SetSprite(sprite);
+    p.SetSortingOrder(kEfectos);
+    return p;
+}
+
+constexpr float kAnclaY = 1.1f;  // the pouch's rest point above the frame's centre
+
+}  // namespace
+
+engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
+    return [recursos](engine::GameObject* parent) -> engine::GameObject& {
+        const std::string& a = recursos.carpetaAssets;
+        engine::GameObject& raiz = engine::World::Get().CreateObject("Honda", parent);
+        auto& honda = raiz.AddComponent<Honda>();
+        honda._transformPadre = &raiz.transform();
+        honda._personajes = recursos.personajes;
+
+        engine::GameObject& marco = Hijo(raiz, "Marco");
+        Dibujo(marco, Cargar(a, "honda/marco_atras.svg"), kMarcoAtras);
+        Dibujo(Hijo(marco, "MarcoDelante"), Cargar(a, "honda/marco_delante.svg"), kMarcoDelante);
+        honda._rotacionHonda = &marco.transform();
+
+        engine::GameObject& izquierda = Hijo(raiz, "BandaIzquierda", {-0.5f, kAnclaY, 0.f});
+        Dibujo(Hijo(izquierda, "Banda", {0.25f, 0.f, 0.f}), Cargar(a, "honda/banda.svg"), kBandaDelante);
+        engine::GameObject& derecha = Hijo(raiz, "BandaDerecha", {0.5f, kAnclaY, 0.f});
+        Dibujo(Hijo(derecha, "Banda", {-0.25f, 0.f, 0.f}), Cargar(a, "honda/banda.svg"), kBandaAtras);
+        honda._rotacionIzquierda = &izquierda.transform();
+        honda._rotacionDerecha = &derecha.transform();
+
+        honda._posicionRespawn = &Hijo(raiz, "PosicionRespawn", {0.f, kAnclaY, 0.f}).transform();
+
+        engine::GameObject& bolsa = Hijo(raiz, "Bolsa", {0.f, kAnclaY, 0.f});
+        bolsa.transform().SetLocalEulerAngles({0, 0, -90.f});
+        Dibujo(bolsa, Cargar(a, "honda/bolsa.svg"), kBolsa).SetSize({0.96f, 0.48f});
+        bolsa.AddComponent<engine::Rigidbody>().SetBodyType(engine::BodyType::Kinematic);
+        auto& gatillo = bolsa.AddComponent<engine::CircleCollider>();
+        gatillo.SetRadius(0.9f);
+        gatillo.SetTrigger(true);
+        bolsa.AddComponent<ArrastreHonda>()._honda = &honda;
+        honda._transform = &bolsa.transform();
+
+        engine::GameObject& trayectoria = Hijo(raiz, "Trayectoria");
+        auto& linea = trayectoria.AddComponent<engine::LineRenderer>();
+        linea.SetWidth(0.12f, 0.04f);
+        linea.SetColors({1, 1, 1, 0.9f}, {1, 1, 1, 0.2f});
+        linea.SetSortingOrder(kEfectos);
+        linea.SetEnabled(false);
+        honda._lineRenderer = &linea;
+        return raiz;
+    };
+}
+
+engine::Template PlantillaPersonaje(const RecursosGameplay& recursos) {
+    return [recursos](engine::GameObject* parent) -> engine::GameObject& {
+        const std::string& a = recursos.carpetaAssets;
+        engine::GameObject& raiz = engine::World::Get().CreateObject("Personaje", parent);
+        raiz.SetTag(TagManager::TAG_PERSONAJE);
+        raiz.SetLayer(Personaje::kCapaPersonaje);
+        auto& rb = raiz.AddComponent<engine::Rigidbody>();
+        rb.SetBodyType(engine::BodyType::Kinematic);
+        rb.SetContinuous(true);
+        auto& col = raiz.AddComponent<engine::CircleCollider>();
+        col.SetRadius(Personaje::kRadioCuerpo);
+        col.SetMaterial({0.6f, 0.2f});
+        col.SetEnabled(false);
+        auto& habilidad = raiz.AddComponent<engine::CircleCollider>();
+        habilidad.SetRadius(1.f);  // thumb-sized
+        habilidad.SetTrigger(true);
+        habilidad.SetEnabled(false);
+        auto& globo = raiz.AddComponent<engine::CircleCollider>();
+        globo.SetTrigger(true);
+        globo.SetEnabled(false);
+        auto& efector = raiz.AddComponent<engine::PointEffector>();
+        efector.forceMagnitude = 30.f;
+        efector.falloff = engine::EffectorFalloff::Constant;
+        efector.SetEnabled(false);
+        auto& cuerpo = Dibujo(raiz, Cargar(a, "personajes/0_cuerpo.svg"), kCuerpo);
+        auto& estela = Estela(raiz, 0.35f);
+
+        auto& p = raiz.AddComponent<Personaje>();
+        p._rb = &rb;
+        p._transform = &raiz.transform();
+        p._col = &col;
+        p._colHabilidad = &habilidad;
+        p._colGlobo = &globo;
+        p._pointEffector = &efector;
+        p._spriteRendererCuerpo = &cuerpo;
+        p._trailRenderer = &estela;
+        p._spriteRendererOjos = &Dibujo(Hijo(raiz, "Ojos"), Cargar(a, "personajes/0_ojos_idle.svg"), kOjos);
+        p._particulasRastreo = &Particulas(Hijo(raiz, "Rastreo"), Cargar(a, "particulas/estrella_chispa.svg"), 0.3f, 20.f);
+        engine::GameObject& anillo = Hijo(raiz, "Anillo");
+        p._efectoTransparenteSpriteRenderer = &Dibujo(anillo, Cargar(a, "efectos/anillo.svg"), kEfectos);
+        p._efectoTransparente = &anillo.transform();
+        engine::GameObject& explosion = Hijo(raiz, "ExplosionHabilidad5");
+        Dibujo(explosion, Cargar(a, "efectos/explosion.svg"), kEfectos);
+        p._particulaExplosionHabilidad5 = &explosion;
+        engine::GameObject& poder = Hijo(raiz, "Poder4");
+        Particulas(poder, Cargar(a, "particulas/estrella_chispa.svg"), 0.4f, 12.f);
+        poder.SetActive(false);
+        p._particulaPoder4 = &poder;
+        p._personajes = recursos.personajes;
+        p._scoreSO = recursos.scoreSO;
+        p._objectPoolingSo = recursos.objectPoolingSo;
+        return raiz;
+    };
+}
+
+engine::Template PlantillaBomba(const RecursosGameplay& recursos) {
+    return [recursos](engine::GameObject* parent) -> engine::GameObject& {
+        const std::string& a = recursos.carpetaAssets;
+        engine::GameObject& raiz = engine::World::Get().CreateObject("Bomba", parent);
+        raiz.SetTag(TagManager::TAG_EXPLOSIONES);
+        raiz.SetLayer(Personaje::kCapaPersonaje);
+        auto& rb = raiz.AddComponent<engine::Rigidbody>();
+        rb.SetBodyType(engine::BodyType::Kinematic);
+        auto& col = raiz.AddComponent<engine::CircleCollider>();
+        col.SetRadius(ExplosionHabilidad2::kRadioBomba);
+        auto& efector = raiz.AddComponent<engine::PointEffector>();
+        efector.forceMagnitude = 40.f;
+        efector.falloff = engine::EffectorFalloff::Constant;
+        efector.SetEnabled(false);
+        auto& bomba = raiz.AddComponent<ExplosionHabilidad2>();
+        bomba._rb = &rb;
+        bomba._col = &col;
+        bomba._pointEffector2D = &efector;
+        bomba._spriteRenderer = &Dibujo(raiz, Cargar(a, "efectos/bomba.svg"), kCuerpo);
+        bomba._trailRenderer = &Estela(raiz, 0.3f);
+        bomba._transform = &raiz.transform();
+        bomba._objectPoolingSo = recursos.objectPoolingSo;
+        engine::GameObject& explosion = Hijo(raiz, "Explosion");
+        Dibujo(explosion, Cargar(a, "efectos/explosion.svg"), kEfectos).SetSize({5.f, 5.f});
+        bomba._particulaExplosion = &explosion;
+        return raiz;
+    };
+}
+
+engine::Template PlantillaProyectil(const RecursosGameplay& recursos) {
+    return [recursos](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& raiz = engine::World::Get().CreateObject("Proyectil", parent);
+        raiz.SetLayer(Personaje::kCapaPersonaje);
+        auto& rb = raiz.AddComponent<engine::Rigidbody>();
+        rb.SetContinuous(true);
+        raiz.AddComponent<engine::CircleCollider>().SetRadius(0.31f);
+        Dibujo(raiz, Cargar(recursos.carpetaAssets, "efectos/proyectil.svg"), kCuerpo);
+        auto& proyectil = raiz.AddComponent<Objectos>();
+        proyectil._rb = &rb;
+        proyectil._trailRenderer = &Estela(raiz, 0.25f);
+        proyectil._transform = &raiz.transform();
+        proyectil._objectPoolingSo = recursos.objectPoolingSo;
+        return raiz;
+    };
+}
+
+std::vector<Personajes> PersonajesDesdeAssets(const std::string& carpetaAssets) {
+    static constexpr std::array<const char*, 4> kOjos{"ojos_idle", "ojos_vuelo", "ojos_parpadeo", "ojos_golpe"};
+    std::vector<Personajes> tipos(7);
+    for (int t = 0; t < 7; ++t) {
+        const std::string base = "personajes/" + std::to_string(t) + "_";
+        Personajes& p = tipos[static_cast<size_t>(t)];
+        p.spritesCuerpo = Cargar(carpetaAssets, base + "cuerpo.svg");
+        p.spritePersonajeUI = Cargar(carpetaAssets, base + "menu.svg");
+        for (const char* ojos : kOjos) {
+            p.spritesOjos.push_back(Cargar(carpetaAssets, base + ojos + ".svg"));
+            p.spritesOjosUI.push_back(p.spritesOjos.back());
+        }
+    }
+    return tipos;
+}
+
+}  // namespace Juego1

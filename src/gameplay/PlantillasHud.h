@@ -1,0 +1,73 @@
+#pragma once
+// The game scene's screen UI: the two top HUD panels, the pause button, the four end-of-level buttons
+// that slide in, the pause, results and lose panels, the wallet bar with its payout coins, and the
+// powers bar. Buttons are named after the handler fields they stand for ("BotonSiguiente",
+// "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir", "BotonPausa"; in the pause panel
+// "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"), because scripted input presses buttons by
+// object name. Everything is built under a canvas object the caller owns.
+
+#include <array>
+#include <string>
+
+#include "engine/Template.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Juego1 {
+
+class HudCoins;
+class HudCoinsSO;
+class HudEstrellas;
+class HudPoderes;
+class HudScore;
+class UIManagerJuego;
+
+// What ConstruirHudJuego made, for wiring. Every pointer is set.
+struct HudJuegoUI {
+    engine::RectTransform* hudArribaIzquierda = nullptr;  // score and level label, slides in from the left
+    engine::RectTransform* hudArribaDerecha = nullptr;    // room for the counters, slides in from the right
+    engine::GameObject* hudBotones = nullptr;             // the pause button's group
+    engine::Text* textoScore = nullptr;
+    engine::Text* textoMapaNivel = nullptr;
+    engine::Button* botonPausa = nullptr;
+    engine::RectTransform* botonSiguienteNivel = nullptr;
+    engine::RectTransform* botonSiguiente = nullptr;
+    engine::RectTransform* botonReiniciar = nullptr;
+    engine::RectTransform* botonSalir = nullptr;
+    engine::GameObject* menuPause = nullptr;
+    engine::Button* botonReanudar = nullptr;
+    engine::Button* botonPausaReiniciar = nullptr;
+    engine::Button* botonPausaSalir = nullptr;
+    engine::GameObject* menuGanaste = nullptr;
+    engine::Text* textoScoreMenuGanaste = nullptr;
+    std::array<engine::RectTransform*, 3> estrellas{};
+    std::array<engine::RectTransform*, 3> estrellasVacias{};
+    engine::GameObject* menuPerdiste = nullptr;
+    engine::RectTransform* hudCoinsPadre = nullptr;  // hidden in play
+    engine::RectTransform* hudCoins = nullptr;       // the bar that slides in at a win
+    engine::Text* coinsText = nullptr;
+    engine::Text* diamanteText = nullptr;
+    engine::Image* imagenCoin = nullptr;
+    engine::Image* imagenDiamantes = nullptr;
+    engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
+    std::array<engine::Button*, 3> botonesPoder{};
+};
+
+// Builds the whole HUD under `canvas` (an object with an engine::Canvas), sprites from `carpetaAssets`.
+HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& carpetaAssets);
+
+// One flying payout coin (a coin image), for HudCoinsSO::_prefapCoin.
+engine::Template PlantillaCoinVolador(const std::string& carpetaAssets);
+
+// Wires the HUD into its components and the buttons into the level flow's handlers. Optional
+// components may be null.
+void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore, HudEstrellas* hudEstrellas,
+                      HudCoins* hudCoins, HudPoderes* hudPoderes);
+
+}  // namespace Juego1
