@@ -1,0 +1,72 @@
+#pragma once
+// The lifecycle phase interfaces. A listener implements one small interface per phase it cares about;
+// the dispatcher asks each listed object at run time which of them it implements.
+
+namespace EventosIListener {
+
+// Root of every listener; the listener lists admit only objects derived from it.
+class IListener {
+public:
+    virtual ~IListener() = default;
+};
+
+class IListenerAwake : public virtual IListener {
+public:
+    virtual void IAwake() = 0;
+};
+class IListenerStart : public virtual IListener {
+public:
+    virtual void IStart() = 0;
+};
+class IListenerExecute : public virtual IListener {
+public:
+    virtual void Execute() = 0;
+};
+class IListenerNext : public virtual IListener {
+public:
+    virtual void Next() = 0;
+};
+class IListenerReset : public virtual IListener {
+public:
+    virtual void IReset() = 0;
+};
+class IListenerStopAnimate : public virtual IListener {
+public:
+    virtual void StopAnimate() = 0;
+};
+class IListenerClear : public virtual IListener {
+public:
+    virtual void Clear() = 0;
+};
+class IListenerDisableObjects : public virtual IListener {
+public:
+    virtual void DisableObjects() = 0;
+};
+class IListenerButtonNext : public virtual IListener {
+public:
+    virtual void ButtonNext() = 0;
+};
+class IListenerAnimate : public virtual IListener {
+public:
+    virtual void Animate() = 0;
+};
+class IlistenerBack : public virtual IListener {
+public:
+    virtual void Back() = 0;
+};
+
+// Declared for completeness of the family; nothing implements or calls it.
+class IlistenerEnqueue : public virtual IListener {
+public:
+    virtual void Enqueue() = 0;
+};
+
+// The phases a generic pool would answer; nothing implements it.
+class IlistenerGenericPool : public virtual IListenerClear,
+                             public virtual IListenerDisableObjects,
+                             public virtual IListenerExecute,
+                             public virtual IListenerNext,
+                             public virtual IListenerReset,
+                             public virtual IListenerStart {};
+
+}  // namespace EventosIListener

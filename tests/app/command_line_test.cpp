@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::variant<app::Options, app::ParseError> Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "resortera");
+    return app::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"--frames"}, "option --frames needs a value"},
+        {{"--frames", "ten"}, "option --frames: 'ten' is not a number of frames"},
+        {{"--frames", "-1"}, "option --frames: '-1' is not a number of frames"},
+        {{"--seconds", "nan"}, "option --seconds: 'nan' is not a number of seconds"},
+        {{"--game", "3"}, "option --game: '3' is not 1 or 2"},
+        {{"--level", "-2"}, "option --level: '-2' is not a level number (0 or more)"},
+        {{"--seed", "1x"}, "option --seed: '1x' is not a whole number"},
+        {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
+        {{"--audio-out", "x.mp3", "--headless"}, "option --audio-out: 'x.mp3' is not a .wav file name"},
+        {{"--audio-out", "x.wav"}, "--audio-out works only with --headless"},
+        {{"--script", "/nonexistent/script.txt"}, "--script: cannot read '/nonexistent/script.txt'"},
+        {{"--content-dir", "/nonexistent"}, "--content-dir: '/nonexistent' is not a folder"},
+    };
+    for (const Case& c : cases) {
+        auto r = Parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<app::ParseError>(r)) << c.expected;
+        EXPECT_EQ(std::get<app::ParseError>(r).message, c.expected);
+    }
+}
+
+TEST(CommandLine, ParsesEveryOption) {
+    auto r = Parse({"--headless", "--frames", "30", "--seconds", "2.5", "--data-dir", "/tmp/d", "--game", "2",
+                    "--level", "4", "--seed", "7", "--report", "r.json", "--screenshot", "s.png",
+                    "--screenshot-at", "1.5", "--audio-out", "a.wav", "--print-records"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r));
+    const auto& o = std::get<app::Options>(r);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.frames, 30);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(*o.game, 2);
+    EXPECT_EQ(*o.level, 4);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.reportFile, "r.json");
+    EXPECT_EQ(o.screenshotFile, "s.png");
+    EXPECT_DOUBLE_EQ(*o.screenshotAt, 1.5);
+    EXPECT_EQ(o.audioOut, "a.wav");
+    EXPECT_TRUE(o.printRecords);
+}
+
+TEST(CommandLine, LevelWithoutGameMeansTheFirstGame) {
+    auto r = Parse({"--level", "0"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r));
+    EXPECT_EQ(*std::get<app::Options>(r).game, 1);
+}
+
+}  // namespace

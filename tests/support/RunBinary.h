@@ -1,0 +1,31 @@
+#pragma once
+// Runs the resortera binary with arguments and collects its exit status and output (for e2e tests).
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct RunResult {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Kills the child with SIGKILL after `timeoutSeconds` (SDL would turn SIGTERM into a quit event).
+RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds = 120);
+
+// A fresh empty folder under the system temp folder, removed by the destructor.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace testing_support
