@@ -127,6 +127,7 @@ bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d.renderer, &info);
     d.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     d.headless = false;
     ++d.generation;
     s.fullScreen = settings.fullScreen;
@@ -143,6 +144,7 @@ bool Display::OpenHeadless(int width, int height, std::string* error) {
         return false;
     }
     Device().headless = true;
+    Device().software = true;
     State().focused = true;
     return true;
 }

@@ -187,6 +187,10 @@ Sprite* Sprite::Load(const std::string& path) {
 
 void Sprite::ClearCache() { Cache().clear(); }
 
+float Sprite::RasterScale() const {
+    return raster_->generation == detail::Device().generation && raster_->texture ? raster_->scale : 0.f;
+}
+
 namespace detail {
 
 SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {

@@ -43,6 +43,9 @@ public:
     Vec4 Border() const { return border_; }  // x left, y bottom, z right, w top
     void SetBorder(float left, float bottom, float right, float top) { border_ = {left, bottom, right, top}; }
 
+    // Raster pixels per natural pixel of the texture made so far (0 before the sprite is first drawn).
+    float RasterScale() const;
+
     // Engine-internal: the texture state behind the sprite.
     detail::SpriteRaster& Raster() const { return *raster_; }
 

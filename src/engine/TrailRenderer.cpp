@@ -32,10 +32,9 @@ void TrailRenderer::AdvanceFrame() {
     while (count_ > 0 && now - At(0).time > time_) --count_;
     if (!emitting_) return;
     const Vec3 p = transform().Position();
-    if (count_ > 0) {
-        const Vec3 last = At(count_ - 1).position;
-        if ((p - last).Length() < minDistance_) return;
-    }
+    if (hasLast_ && (p - last_).Length() < minDistance_) return;
+    last_ = p;
+    hasLast_ = true;
     const int n = static_cast<int>(points_.size());
     points_[static_cast<std::size_t>(head_)] = {p, now};
     head_ = (head_ + 1) % n;

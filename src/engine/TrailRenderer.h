@@ -1,6 +1,7 @@
 #pragma once
 // A fading ribbon behind a moving object. While emitting, the object's position is recorded once per
-// frame (after the frame's tweens) whenever it has moved at least the minimum vertex distance; points
+// frame (after the frame's tweens) whenever it has moved at least the minimum vertex distance from
+// the last recorded point (so a trail standing still fades away); points
 // older than `time` seconds of scaled time fall off the tail. Width runs linearly from the head to the
 // tail, colour follows the gradient (0 = head, 1 = tail). Storage is fixed at construction: when full,
 // the oldest point goes.
@@ -29,7 +30,10 @@ public:
     void SetMinVertexDistance(float d) { minDistance_ = d; }
 
     // Forgets the recorded path.
-    void Clear() { count_ = 0; }
+    void Clear() {
+        count_ = 0;
+        hasLast_ = false;
+    }
     int PointCount() const { return count_; }
 
     void AdvanceFrame() override;
@@ -45,6 +49,8 @@ private:
 
     std::vector<Point> points_;  // ring buffer
     int head_ = 0, count_ = 0;
+    Vec3 last_{};  // the last recorded position, kept after it ages out
+    bool hasLast_ = false;
     bool emitting_ = true;
     float time_ = 0.5f, startWidth_ = 0.3f, endWidth_ = 0.f, minDistance_ = 0.1f;
     Gradient gradient_ = Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 0});

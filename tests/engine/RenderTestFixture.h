@@ -1,36 +1,49 @@
 #pragma once
-// Shared set-up for the rendering and UI tests: a clean world and loop, a headless display of a
-// chosen size, and the sprite cache emptied afterwards.
+// Set-up shared by the rendering and UI tests: the engine's clean slate plus a headless display of a
+// chosen size, closed (and the sprite cache emptied) afterwards.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/Display.h"
-#include "engine/Loop.h"
+#include "engine/ImageFile.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "support/EngineFixture.h"
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testing_support::EngineFixture {
 protected:
-    void OpenScreen(int width, int height) {
-        std::string error;
-        ASSERT_TRUE(engine::Display::OpenHeadless(width, height, &error)) << error;
-    }
-    void SetUp() override {
-        engine::World::Get().Clear();
-        engine::Loop::Get().Reset();
-        engine::Time::Reset();
-    }
     void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Loop::Get().Reset();
+        EngineFixture::TearDown();
         engine::Sprite::ClearCache();
         engine::Display::Close();
     }
+    static void OpenScreen(int width, int height) {
+        std::string error;
+        ASSERT_TRUE(engine::Display::OpenHeadless(width, height, &error)) << error;
+    }
     static std::string Fixture(const char* name) { return std::string(RESORTERA_TEST_DIR) + "/engine/fixtures/" + name; }
-    static std::string OutFile(const char* name) { return ::testing::TempDir() + name; }
-    static void Frame(float dt = 1.f / 60.f) { engine::Loop::Get().RunFrame(dt); }
+    static std::string OutFile(const std::string& name) { return ::testing::TempDir() + "resortera_" + name; }
+
+    // Draws the current state and reads it back.
+    static engine::ImageRGBA Shot(const std::string& name) {
+        engine::ImageRGBA img;
+        const std::string path = OutFile(name);
+        EXPECT_TRUE(engine::Renderer::CaptureFrame(path));
+        EXPECT_TRUE(engine::ReadImageFile(path, img));
+        return img;
+    }
+
+    static bool Near(engine::Color a, engine::Color b, float tol = 0.03f) {
+        return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+    }
+    static ::testing::AssertionResult PixelIs(const engine::ImageRGBA& img, int x, int y, engine::Color want,
+                                              float tol = 0.03f) {
+        const engine::Color c = img.At(x, y);
+        if (Near(c, want, tol)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << c.r << "," << c.g << ","
+                                             << c.b << "), want (" << want.r << "," << want.g << "," << want.b << ")";
+    }
 };

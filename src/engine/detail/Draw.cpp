@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/detail/RenderDevice.h"
+
 namespace engine::detail {
 
 SDL_Vertex* DrawList::Add(SDL_Texture* texture, SDL_BlendMode blend, int n) {
@@ -14,7 +16,26 @@ SDL_Vertex* DrawList::Add(SDL_Texture* texture, SDL_BlendMode blend, int n) {
     return vertices_.data() + first;
 }
 
+namespace {
+
+float Frac(float v) { return v - std::floor(v); }
+
+// SDL's software renderer redraws two triangles that make an exactly upright rectangle as a rounded
+// rectangle copy, which leaves one-pixel seams between neighbours (ribbons, tiles, nine-slices).
+// Moving every corner by a few thousandths of a pixel, as a function of where it is, keeps shared
+// corners shared (no cracks) while no rectangle stays exactly upright.
+void BreakUprightRectangles(std::vector<SDL_Vertex>& vertices) {
+    for (SDL_Vertex& v : vertices) {
+        const float x = v.position.x, y = v.position.y;
+        v.position.x += 0.002f * Frac(y * 0.6180339f + 0.1f);
+        v.position.y += 0.002f * Frac(x * 0.7548777f + 0.3f);
+    }
+}
+
+}  // namespace
+
 void DrawList::Flush(SDL_Renderer* renderer) {
+    if (Device().software) BreakUprightRectangles(vertices_);
     for (const Batch& b : batches_) {
         if (b.count <= 0) continue;
         if (b.texture)

@@ -12,6 +12,7 @@ struct RenderDevice {
     SDL_Surface* surface = nullptr;    // the headless frame buffer
     bool headless = false;
     bool vsync = false;
+    bool software = false;  // SDL's software renderer (always when headless)
     // Bumped whenever the renderer is replaced: textures made for an older one must be remade.
     int generation = 0;
     int width = 0, height = 0;  // drawable size in pixels

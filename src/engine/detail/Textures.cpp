@@ -18,7 +18,7 @@ std::map<int, TTF_Font*>& Fonts() {
     return fonts;
 }
 
-struct Shared {
+struct Shared {  // textures of the current renderer
     SDL_Texture* dot = nullptr;
     int generation = -1;
 };
@@ -88,33 +88,31 @@ SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWi
     return texture_;
 }
 
-SDL_Texture* DotTexture() {
+void MakeShared() {
     RenderDevice& d = Device();
     Shared& s = SharedTextures();
-    if (!d.renderer) return nullptr;
-    if (s.generation == d.generation && s.dot) return s.dot;
+    if (s.generation == d.generation) return;
+    s = Shared{};
     s.generation = d.generation;
     constexpr int n = 64;
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surf) return s.dot = nullptr;
+    if (!surf) return;
     auto* px = static_cast<Uint32*>(surf->pixels);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float dx = (x + 0.5f) / n * 2.f - 1.f, dy = (y + 0.5f) / n * 2.f - 1.f;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const float a = Clamp01((1.f - r) * 4.f);  // solid disc, soft rim
+            const float a = Clamp01((1.f - std::sqrt(dx * dx + dy * dy)) * 4.f);  // solid disc, soft rim
             px[y * (surf->pitch / 4) + x] = (static_cast<Uint32>(a * 255.f + 0.5f) << 24) | 0xFFFFFFu;
         }
     s.dot = SDL_CreateTextureFromSurface(d.renderer, surf);
     SDL_FreeSurface(surf);
     if (s.dot) SDL_SetTextureBlendMode(s.dot, SDL_BLENDMODE_BLEND);
-    return s.dot;
 }
 
-void ReleaseSharedTextures() {
-    Shared& s = SharedTextures();
-    if (s.dot && s.generation == Device().generation && Device().renderer) SDL_DestroyTexture(s.dot);
-    s = Shared{};
+SDL_Texture* DotTexture() {
+    if (!Device().renderer) return nullptr;
+    MakeShared();
+    return SharedTextures().dot;
 }
 
 }  // namespace engine::detail

@@ -51,7 +51,4 @@ private:
 // A soft round dot (default particle picture).
 SDL_Texture* DotTexture();
 
-// Frees textures owned by caches that outlive a renderer (before it is destroyed).
-void ReleaseSharedTextures();
-
 }  // namespace engine::detail
