@@ -140,8 +140,9 @@ void ParticleSystem::Simulate(float dt) {
             if ((b.time > prev || (cycleStarted_ && b.time >= prev)) && b.time <= now) Emit(b.count);
         cycleStarted_ = false;
         emitCarry_ += settings_.rateOverTime * (now - prev);
-        if (emitCarry_ >= 1.f) {
-            const int n = static_cast<int>(emitCarry_);
+        // The tolerance keeps frame-time rounding from losing the particle owed at a whole second.
+        const int n = static_cast<int>(emitCarry_ + 1e-3f);
+        if (n > 0) {
             emitCarry_ -= static_cast<float>(n);
             Emit(n);
         }

@@ -9,10 +9,15 @@
 namespace engine {
 
 float Slider::Constrain(float v) const {
-    const float lo = std::fmin(min_, max_), hi = std::fmax(min_, max_);
-    v = Clamp(std::isfinite(v) ? v : lo, lo, hi);
-    if (whole_) v = std::round(v);
-    return v;
+    float lo = std::fmin(min_, max_), hi = std::fmax(min_, max_);
+    if (!std::isfinite(v)) v = lo;
+    // Whole numbers stay inside the range: the nearest integer that is in it.
+    if (whole_ && std::ceil(lo) <= std::floor(hi)) {
+        lo = std::ceil(lo);
+        hi = std::floor(hi);
+        v = std::round(v);
+    }
+    return Clamp(v, lo, hi);
 }
 
 void Slider::Set(float v, bool notify) {

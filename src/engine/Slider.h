@@ -1,6 +1,6 @@
 #pragma once
 // A UI slider from left (minimum) to right (maximum). The value is kept inside [min, max] and, with
-// whole numbers, rounded to an integer. Value-changed listeners hear every change of the value (from
+// whole numbers, rounded to the nearest integer inside the range. Value-changed listeners hear every change of the value (from
 // SetValue, a drag, or a new min/max that moves it); SetValueWithoutNotify changes it silently.
 // The fill rectangle is stretched from the left of its parent to the value, and the handle is anchored
 // at the value. A press or drag on the slider sets the value from the pointer's position across the
