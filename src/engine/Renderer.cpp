@@ -14,6 +14,7 @@
 #include "engine/Time.h"
 #include "engine/detail/Draw.h"
 #include "engine/detail/RenderDevice.h"
+#include "engine/detail/Textures.h"
 #include "engine/detail/UIDraw.h"
 
 namespace engine {
@@ -139,6 +140,7 @@ void Renderer::DrawFrame() {
     SDL_RenderSetClipRect(r, nullptr);
     detail::DrawCanvases(s.list, d.height);
     s.list.Flush(r);
+    detail::DestroyRetiredTextures();
     s.stats = {s.list.drawCalls, s.list.triangles};
 }
 

@@ -236,7 +236,7 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
         r.failed = r.texture == nullptr;
         return r.texture;
     }
-    if (r.texture) SDL_DestroyTexture(r.texture);
+    detail::RetireTexture(r.texture);  // batches of this frame may still use it
     r.texture = t;
     r.scale = want;
     return t;

@@ -25,7 +25,11 @@ protected:
         ASSERT_TRUE(engine::Display::OpenHeadless(width, height, &error)) << error;
     }
     static std::string Fixture(const char* name) { return std::string(RESORTERA_TEST_DIR) + "/engine/fixtures/" + name; }
-    static std::string OutFile(const std::string& name) { return ::testing::TempDir() + "resortera_" + name; }
+    // Per test, so tests running in parallel processes never share a file.
+    static std::string OutFile(const std::string& name) {
+        return ::testing::TempDir() + "resortera_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+               "_" + name;
+    }
 
     // Draws the current state and reads it back.
     static engine::ImageRGBA Shot(const std::string& name) {

@@ -219,6 +219,17 @@ TEST_F(RendererTest, VectorSpritesRasteriseOnlyWhenDrawnAndAgainWhenMuchLarger) 
     EXPECT_GE(sprite.RasterScale() * sprite.PixelWidth(), 8 * 15.6f);  // never shrinks
 }
 
+TEST_F(RendererTest, ASpriteRasterisedLargerMidFrameStillDrawsWhereItWasSmall) {
+    // The small copy is queued with the first raster; the large one, drawn later in the same frame,
+    // needs a bigger raster. Both must show.
+    MakeSprite("red_square.svg", {-6, 0, 0});
+    SpriteRenderer& large = MakeSprite("red_square.svg", {3, 0, 0});
+    large.transform().SetLocalScale({6, 6, 1});
+    const ImageRGBA img = Shot("mid_frame_raster.png");
+    EXPECT_TRUE(PixelIs(img, 160 - 94, 90, kRed));
+    EXPECT_TRUE(PixelIs(img, 160 + 47, 90, kRed));
+}
+
 TEST_F(RendererTest, WorldLabelsAndUiTextDrawWhereTheyArePlaced) {
     GameObject& labelObj = World::Get().CreateObject("Label");
     labelObj.transform().SetPosition({-6, 0, 0});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/detail/RenderDevice.h"
 
@@ -28,7 +29,26 @@ Shared& SharedTextures() {
     return s;
 }
 
+std::vector<SDL_Texture*>& Retired() {
+    static std::vector<SDL_Texture*> retired;
+    return retired;
+}
+int retiredGeneration = -1;
+
 }  // namespace
+
+void RetireTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    if (retiredGeneration != Device().generation) Retired().clear();  // the old renderer freed them
+    retiredGeneration = Device().generation;
+    Retired().push_back(texture);
+}
+
+void DestroyRetiredTextures() {
+    if (retiredGeneration == Device().generation && Device().renderer)
+        for (SDL_Texture* t : Retired()) SDL_DestroyTexture(t);
+    Retired().clear();
+}
 
 int SnapFontSize(float pixels) {
     if (!(pixels > kMinFont)) return kMinFont;
@@ -52,7 +72,7 @@ TTF_Font* UiFont(int pixelSize) {
 TextTexture::~TextTexture() { Drop(); }
 
 void TextTexture::Drop() {
-    if (texture_ && generation_ == Device().generation && Device().renderer) SDL_DestroyTexture(texture_);
+    if (texture_ && generation_ == Device().generation && Device().renderer) RetireTexture(texture_);
     texture_ = nullptr;
     w_ = h_ = 0;
 }

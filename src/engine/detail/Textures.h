@@ -48,6 +48,11 @@ private:
     int w_ = 0, h_ = 0;
 };
 
+// Textures replaced while a frame is being drawn may still be referenced by its pending batches:
+// they are handed here and destroyed after the frame is flushed.
+void RetireTexture(SDL_Texture* texture);
+void DestroyRetiredTextures();
+
 // A soft round dot (default particle picture).
 SDL_Texture* DotTexture();
 
