@@ -8,6 +8,8 @@ bool Button::Click() {
     return true;
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent&) {
+    Click();
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Button : public Selectable {
-public:
+  public:
     Event<> onClick;
 
     // A click from code (scripted input): the same rule as a pointer click. Returns whether it fired.

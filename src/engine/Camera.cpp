@@ -14,8 +14,12 @@ std::vector<Camera*>& Live() {
     return cameras;
 }
 
-Vec3 Add(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-float Dot3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec3 Add(Vec3 a, Vec3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+float Dot3(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 // R = Ry * Rx * Rz applied to v (z first, then x, then y).
 Vec3 RotateEuler(Vec3 v, Vec3 eulerDeg) {
@@ -50,15 +54,21 @@ Camera* Camera::Main() {
     return Live().empty() ? nullptr : Live().front();
 }
 
-const std::vector<Camera*>& Camera::All() { return Live(); }
+const std::vector<Camera*>& Camera::All() {
+    return Live();
+}
 
-void Camera::OnEnable() { Live().push_back(this); }
+void Camera::OnEnable() {
+    Live().push_back(this);
+}
 void Camera::OnDisable() {
     auto& l = Live();
     l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-void Camera::SetFieldOfView(float degrees) { fov_ = Clamp(degrees, 1e-3f, 179.f); }
+void Camera::SetFieldOfView(float degrees) {
+    fov_ = Clamp(degrees, 1e-3f, 179.f);
+}
 
 Rect Camera::PixelRect() const {
     float w, h;
@@ -71,7 +81,9 @@ float Camera::Aspect() const {
     return r.height > 0 ? r.width / r.height : 1.f;
 }
 
-float Camera::HalfHeightAt(float distance) const { return distance * std::tan(fov_ * 0.5f * kDeg2Rad); }
+float Camera::HalfHeightAt(float distance) const {
+    return distance * std::tan(fov_ * 0.5f * kDeg2Rad);
+}
 
 Vec3 Camera::Pose::ToView(Vec3 world) const {
     const Vec3 d = world - position;
@@ -90,7 +102,8 @@ Camera::Pose Camera::GetPose() const {
         euler.y += p->LocalEulerAngles().y;
     }
     euler.z = t.RotationZ();
-    return {t.Position(), RotateEuler({1, 0, 0}, euler), RotateEuler({0, 1, 0}, euler), RotateEuler({0, 0, 1}, euler)};
+    return {t.Position(), RotateEuler({1, 0, 0}, euler), RotateEuler({0, 1, 0}, euler),
+            RotateEuler({0, 0, 1}, euler)};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
@@ -116,14 +129,19 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 vp) const {
     return {r.x + vp.x * r.width, r.y + vp.y * r.height, vp.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 Vec3 Camera::ScreenToWorldOnPlane(Vec2 screen, float planeZ) const {
     const Pose pose = GetPose();
     const Vec3 onUnit = ScreenToWorldPoint({screen.x, screen.y, 1.f});
     const Vec3 dir = onUnit - pose.position;
-    if (std::fabs(dir.z) < 1e-6f) return ScreenToWorldPoint({screen.x, screen.y, std::fabs(planeZ - pose.position.z)});
+    if (std::fabs(dir.z) < 1e-6f)
+        return ScreenToWorldPoint({screen.x, screen.y, std::fabs(planeZ - pose.position.z)});
     const float t = (planeZ - pose.position.z) / dir.z;
     return Add(pose.position, dir * t);
 }

@@ -23,7 +23,7 @@ namespace engine {
 enum class CameraClear { SolidColor, Nothing };
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
 
@@ -67,7 +67,7 @@ public:
     // The camera's placement, computed from its transform.
     struct Pose {
         Vec3 position, right, up, forward;
-        Vec3 ToView(Vec3 world) const;    // x right, y up, z ahead
+        Vec3 ToView(Vec3 world) const;  // x right, y up, z ahead
         Vec3 FromView(Vec3 view) const;
     };
     Pose GetPose() const;
@@ -75,7 +75,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float fov_ = 60.f;
     Rect viewport_{0, 0, 1, 1};
     float depth_ = 0.f;

@@ -29,7 +29,9 @@ Canvas::Canvas() {
     serial_ = next++;
 }
 
-Canvas::~Canvas() { Canvas::OnDisable(); }
+Canvas::~Canvas() {
+    Canvas::OnDisable();
+}
 
 float Canvas::ScaleFactor() const {
     float w, h;

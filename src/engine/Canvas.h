@@ -16,7 +16,7 @@
 namespace engine {
 
 class Canvas : public Component {
-public:
+  public:
     Canvas();
     ~Canvas() override;
 
@@ -39,7 +39,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Vec2 reference_{1920.f, 1080.f};
     float match_ = 1.f;
     int sortingOrder_ = 0;

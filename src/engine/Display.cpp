@@ -9,6 +9,7 @@
 
 #include "engine/Loop.h"
 #include "engine/detail/RenderDevice.h"
+#include "engine/detail/Textures.h"
 
 namespace engine {
 namespace detail {
@@ -150,6 +151,7 @@ bool Display::OpenHeadless(int width, int height, std::string* error) {
 }
 
 void Display::Close() {
+    detail::CloseFonts();
     auto& d = Device();
     if (d.renderer) SDL_DestroyRenderer(d.renderer);
     if (d.surface) SDL_FreeSurface(d.surface);
@@ -163,14 +165,42 @@ void Display::Close() {
     s.fullScreen = false;
 }
 
-bool Display::IsOpen() { return Device().renderer != nullptr; }
-bool Display::Headless() { return Device().headless; }
-int Display::Width() { return Device().width; }
-int Display::Height() { return Device().height; }
-bool Display::FullScreen() { return State().fullScreen; }
-bool Display::Focused() { return State().focused; }
+bool Display::IsOpen() {
+    return Device().renderer != nullptr;
+}
+bool Display::Headless() {
+    return Device().headless;
+}
+int Display::Width() {
+    return Device().width;
+}
+int Display::Height() {
+    return Device().height;
+}
+bool Display::FullScreen() {
+    return State().fullScreen;
+}
+bool Display::Focused() {
+    return State().focused;
+}
 
-std::uint32_t Display::WindowId() { return Device().window ? SDL_GetWindowID(Device().window) : 0; }
+std::uint32_t Display::WindowId() {
+    return Device().window ? SDL_GetWindowID(Device().window) : 0;
+}
+
+Vec2 Display::FromWindowPoint(float x, float y) {
+    auto& d = Device();
+    float sx = 1.f, sy = 1.f;
+    if (d.window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(d.window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = static_cast<float>(d.width) / static_cast<float>(ww);
+            sy = static_cast<float>(d.height) / static_cast<float>(wh);
+        }
+    }
+    return {x * sx, static_cast<float>(d.height) - y * sy};
+}
 
 void Display::SetResolution(int width, int height, bool fullScreen) {
     auto& d = Device();
@@ -185,7 +215,8 @@ void Display::SetResolution(int width, int height, bool fullScreen) {
     if (fullScreen) {
         SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr}, got{};
         const int index = SDL_GetWindowDisplayIndex(d.window);
-        if (SDL_GetClosestDisplayMode(index < 0 ? 0 : index, &want, &got)) SDL_SetWindowDisplayMode(d.window, &got);
+        if (SDL_GetClosestDisplayMode(index < 0 ? 0 : index, &want, &got))
+            SDL_SetWindowDisplayMode(d.window, &got);
         SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN);
     } else {
         SDL_SetWindowFullscreen(d.window, 0);
@@ -208,8 +239,12 @@ void Display::DesktopSize(int& width, int& height) {
     }
 }
 
-void Display::SetTargetFrameRate(int fps) { State().targetFps = fps; }
-int Display::TargetFrameRate() { return State().targetFps; }
+void Display::SetTargetFrameRate(int fps) {
+    State().targetFps = fps;
+}
+int Display::TargetFrameRate() {
+    return State().targetFps;
+}
 
 void Display::Throttle() {
     auto& s = State();
@@ -236,20 +271,34 @@ void Display::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Loop::Get().RequestQuit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: NotifyFocus(false); break;
-            case SDL_APP_DIDENTERFOREGROUND: NotifyFocus(true); break;
+            case SDL_QUIT:
+                Loop::Get().RequestQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                NotifyFocus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                NotifyFocus(true);
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshSize(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RefreshSize();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: NotifyFocus(false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        NotifyFocus(false);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: NotifyFocus(true); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        NotifyFocus(true);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         const auto copy = State().listeners;
         for (const auto& l : copy)

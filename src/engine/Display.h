@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Math.h"
+
 union SDL_Event;
 
 namespace engine {
@@ -25,7 +27,7 @@ struct WindowSettings {
 };
 
 class Display {
-public:
+  public:
     // Opens a window. On failure returns false and, when `error` is given, one line saying why.
     static bool OpenWindow(const WindowSettings& settings, std::string* error = nullptr);
     // Opens an off-screen frame buffer of this size (no video subsystem, works with no display).
@@ -35,7 +37,7 @@ public:
 
     static bool IsOpen();
     static bool Headless();
-    static int Width();   // drawable pixels; 0 when closed
+    static int Width();  // drawable pixels; 0 when closed
     static int Height();
     // Resizes the window (or the headless buffer); full screen uses the desktop mode of that size.
     static void SetResolution(int width, int height, bool fullScreen);
@@ -58,6 +60,9 @@ public:
     static void RemoveListener(int id);
     static bool Focused();
     static std::uint32_t WindowId();  // SDL window id; 0 when headless
+    // An SDL mouse or window position (window points, origin top-left) as a screen position (drawable
+    // pixels, origin bottom-left), for the input layer. Handles windows whose pixels are not points.
+    static Vec2 FromWindowPoint(float x, float y);
 
     // Shows the drawn frame (windowed only).
     static void Present();

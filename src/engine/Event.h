@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     // Returns an id for RemoveListener.
     int AddListener(std::function<void(Args...)> listener) {
         listeners_.push_back({nextId_, std::move(listener)});
@@ -43,7 +43,7 @@ public:
         Compact();
     }
 
-private:
+  private:
     struct Listener {
         int id;
         std::function<void(Args...)> fn;

@@ -15,7 +15,7 @@ struct UIDrawContext;
 }
 
 class Graphic : public Component {
-public:
+  public:
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     bool RaycastTarget() const { return raycastTarget_; }
@@ -26,12 +26,13 @@ public:
     // Engine-internal: draws into `rect` (local units) mapped to the screen by `toScreen`.
     virtual void DrawUI(detail::UIDrawContext& ctx, const Rect& rect, const Transform::Affine& toScreen) = 0;
 
-protected:
+  protected:
     Color DrawColor() const {
-        return {color_.r * stateTint_.r, color_.g * stateTint_.g, color_.b * stateTint_.b, color_.a * stateTint_.a};
+        return {color_.r * stateTint_.r, color_.g * stateTint_.g, color_.b * stateTint_.b,
+                color_.a * stateTint_.a};
     }
 
-private:
+  private:
     Color color_{};
     Color stateTint_{};
     bool raycastTarget_ = true;

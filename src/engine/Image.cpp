@@ -18,7 +18,8 @@ void Image::DrawUI(detail::UIDrawContext& ctx, const Rect& rectIn, const Transfo
     SDL_Texture* tex = nullptr;
     if (sprite_) {
         if (preserveAspect_ && type_ != ImageType::Sliced) {
-            const float aspect = static_cast<float>(sprite_->PixelWidth()) / std::max(1, sprite_->PixelHeight());
+            const float aspect =
+                static_cast<float>(sprite_->PixelWidth()) / std::max(1, sprite_->PixelHeight());
             if (r.width / r.height > aspect) {
                 const float w = r.height * aspect;
                 r.x += (r.width - w) * 0.5f;
@@ -39,7 +40,8 @@ void Image::DrawUI(detail::UIDrawContext& ctx, const Rect& rectIn, const Transfo
     }
     if (type_ == ImageType::Sliced && sprite_) {
         const Vec4 b = sprite_->Border();
-        const float w = static_cast<float>(sprite_->PixelWidth()), h = static_cast<float>(sprite_->PixelHeight());
+        const float w = static_cast<float>(sprite_->PixelWidth()),
+                    h = static_cast<float>(sprite_->PixelHeight());
         const float toUnits = 100.f / sprite_->PixelsPerUnit();
         float l = b.x * toUnits, bo = b.y * toUnits, rr = b.z * toUnits, t = b.w * toUnits;
         // Borders wider than the rectangle shrink together.
@@ -56,7 +58,8 @@ void Image::DrawUI(detail::UIDrawContext& ctx, const Rect& rectIn, const Transfo
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
                 if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
-                    detail::UIQuad(ctx, tex, m, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], c);
+                    detail::UIQuad(ctx, tex, m, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1],
+                                   vs[j + 1], c);
         return;
     }
     float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;

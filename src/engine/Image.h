@@ -14,7 +14,7 @@ enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
 class Image : public Graphic {
-public:
+  public:
     Image() = default;
     explicit Image(const Sprite* sprite) : sprite_(sprite) {}
 
@@ -36,7 +36,7 @@ public:
 
     void DrawUI(detail::UIDrawContext& ctx, const Rect& rect, const Transform::Affine& toScreen) override;
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -36,8 +36,8 @@ void LineRenderer::Draw(detail::DrawContext& ctx) {
         drawWidths_[k] = 0.5f * Lerp(startWidth_, endWidth_, t);
         drawColors_[k] = detail::Mul(Lerp(startColor_, endColor_, t), tint);
     }
-    detail::DrawRibbon(ctx, detail::ToSdl(GetMaterial() ? GetMaterial()->Blend() : BlendMode::Alpha), drawPoints_.data(),
-                       count_, drawWidths_.data(), drawColors_.data());
+    detail::DrawRibbon(ctx, detail::ToSdl(GetMaterial() ? GetMaterial()->Blend() : BlendMode::Alpha),
+                       drawPoints_.data(), count_, drawWidths_.data(), drawColors_.data());
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class LineRenderer : public RendererComponent {
-public:
+  public:
     int PositionCount() const { return count_; }
     void SetPositionCount(int count);
     // Out-of-range indices are ignored (read as the origin).
@@ -18,16 +18,22 @@ public:
     Vec3 GetPosition(int index) const;
     float StartWidth() const { return startWidth_; }
     float EndWidth() const { return endWidth_; }
-    void SetWidth(float start, float end) { startWidth_ = start; endWidth_ = end; }
+    void SetWidth(float start, float end) {
+        startWidth_ = start;
+        endWidth_ = end;
+    }
     Color StartColor() const { return startColor_; }
     Color EndColor() const { return endColor_; }
-    void SetColors(Color start, Color end) { startColor_ = start; endColor_ = end; }
+    void SetColors(Color start, Color end) {
+        startColor_ = start;
+        endColor_ = end;
+    }
     bool UseWorldSpace() const { return worldSpace_; }
     void SetUseWorldSpace(bool world) { worldSpace_ = world; }
 
     void Draw(detail::DrawContext& ctx) override;
 
-private:
+  private:
     std::vector<Vec3> points_;
     int count_ = 0;
     float startWidth_ = 0.1f, endWidth_ = 0.1f;

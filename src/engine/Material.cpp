@@ -24,14 +24,18 @@ Material::Property& Material::Slot(int id) {
     return properties_.back();
 }
 
-void Material::SetFloat(int id, float value) { Slot(id).value = {value, 0, 0, 0}; }
+void Material::SetFloat(int id, float value) {
+    Slot(id).value = {value, 0, 0, 0};
+}
 
 float Material::GetFloat(int id, float fallback) const {
     const Property* p = Find(id);
     return p ? p->value.x : fallback;
 }
 
-void Material::SetVector(int id, Vec4 value) { Slot(id).value = value; }
+void Material::SetVector(int id, Vec4 value) {
+    Slot(id).value = value;
+}
 
 Vec4 Material::GetVector(int id, Vec4 fallback) const {
     const Property* p = Find(id);

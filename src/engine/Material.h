@@ -28,7 +28,7 @@ struct Vec4 {
 enum class BlendMode { Alpha, Additive };
 
 class Material {
-public:
+  public:
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
 
     static int PropertyToId(std::string_view name);
@@ -48,7 +48,7 @@ public:
     // What the draw code multiplies into a renderer's colour: tint and alpha factors combined.
     Color DrawTint() const;
 
-private:
+  private:
     struct Property {
         int id;
         Vec4 value;

@@ -19,7 +19,9 @@ struct V {
     Color c;
 };
 
-V Mix(const V& a, const V& b, float t) { return {Lerp(a.p, b.p, t), Lerp(a.uv, b.uv, t), Lerp(a.c, b.c, t)}; }
+V Mix(const V& a, const V& b, float t) {
+    return {Lerp(a.p, b.p, t), Lerp(a.uv, b.uv, t), Lerp(a.c, b.c, t)};
+}
 
 // Keeps the part of a convex polygon where sign * (uv[axis] - bound) >= 0.
 int ClipPolygon(const V* in, int n, V* out, int axis, float bound, float sign) {
@@ -37,7 +39,9 @@ int ClipPolygon(const V* in, int n, V* out, int axis, float bound, float sign) {
 
 }  // namespace
 
-void MeshRenderer::ClearMesh() { vertices_.clear(); }
+void MeshRenderer::ClearMesh() {
+    vertices_.clear();
+}
 
 void MeshRenderer::SetMesh(const Mesh& mesh) {
     vertices_.clear();

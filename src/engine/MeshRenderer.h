@@ -20,7 +20,7 @@ struct Mesh {
 };
 
 class MeshRenderer : public RendererComponent {
-public:
+  public:
     void SetMesh(const Mesh& mesh);
     void ClearMesh();
     int TriangleCount() const { return static_cast<int>(vertices_.size() / 3); }
@@ -33,7 +33,7 @@ public:
 
     void Draw(detail::DrawContext& ctx) override;
 
-private:
+  private:
     struct Vertex {
         Vec2 position;
         Vec2 uv;  // within 0..1 after cutting

@@ -68,7 +68,9 @@ void ParticleSystem::OnDisable() {
     RendererComponent::OnDisable();
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::DeltaTime());
+}
 
 void ParticleSystem::Emit(int n) {
     const int room = std::min(static_cast<int>(particles_.size()), settings_.maxParticles) - count_;
@@ -168,9 +170,11 @@ void ParticleSystem::Draw(detail::DrawContext& ctx) {
     float aspect = 1.f;
     SDL_Texture* tex = nullptr;
     if (sprite_) {
-        aspect = static_cast<float>(sprite_->PixelWidth()) / static_cast<float>(std::max(1, sprite_->PixelHeight()));
+        aspect = static_cast<float>(sprite_->PixelWidth()) /
+                 static_cast<float>(std::max(1, sprite_->PixelHeight()));
         float biggest = 0.f;
-        for (int i = 0; i < count_; ++i) biggest = std::max(biggest, particles_[static_cast<std::size_t>(i)].size);
+        for (int i = 0; i < count_; ++i)
+            biggest = std::max(biggest, particles_[static_cast<std::size_t>(i)].size);
         const float need = biggest * localScale * ctx.projector.PixelsPerUnitAt(emitterZ) /
                            static_cast<float>(std::max(1, sprite_->PixelWidth()));
         tex = detail::SpriteTexture(*sprite_, need);
@@ -194,7 +198,8 @@ void ParticleSystem::Draw(detail::DrawContext& ctx) {
             const Vec2 w = m.Apply(p.position.xy());
             centre = {w.x, w.y, emitterZ + p.position.z};
         }
-        const Vec2 hx = Rotate({0.5f * size * aspect, 0.f}, p.rotation), hy = Rotate({0.f, 0.5f * size}, p.rotation);
+        const Vec2 hx = Rotate({0.5f * size * aspect, 0.f}, p.rotation),
+                   hy = Rotate({0.f, 0.5f * size}, p.rotation);
         const Vec2 o = centre.xy();
         const Vec3 corners[4] = {{o.x - hx.x - hy.x, o.y - hx.y - hy.y, centre.z},
                                  {o.x + hx.x - hy.x, o.y + hx.y - hy.y, centre.z},

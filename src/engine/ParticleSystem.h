@@ -43,11 +43,11 @@ struct ParticleSettings {
     int maxParticles = 100;
     MinMax startLifetime{5.f};
     MinMax startSpeed{5.f};
-    MinMax startSize{1.f};  // world units
-    MinMax startRotation{0.f};  // degrees
+    MinMax startSize{1.f};        // world units
+    MinMax startRotation{0.f};    // degrees
     MinMax angularVelocity{0.f};  // degrees per second
     Color startColor{};
-    Color startColor2{};  // each particle picks between startColor and this one
+    Color startColor2{};          // each particle picks between startColor and this one
     float gravityModifier = 0.f;  // multiples of 9.81 downwards
     bool worldSpace = true;
     // Emission.
@@ -66,7 +66,7 @@ struct ParticleSettings {
 };
 
 class ParticleSystem : public RendererComponent {
-public:
+  public:
     ParticleSystem();
     explicit ParticleSystem(ParticleSettings settings);
 
@@ -98,7 +98,7 @@ public:
     void OnDisable() override;
     void Draw(detail::DrawContext& ctx) override;
 
-private:
+  private:
     struct Particle {
         Vec3 position;  // world, or local to the emitter
         Vec2 velocity;
@@ -115,8 +115,8 @@ private:
     std::vector<Particle> particles_;
     int count_ = 0;
     bool playing_ = false;
-    float time_ = 0.f;          // into the current cycle
-    float emitCarry_ = 0.f;     // fraction of a particle owed by the rate
+    float time_ = 0.f;           // into the current cycle
+    float emitCarry_ = 0.f;      // fraction of a particle owed by the rate
     bool cycleStarted_ = false;  // bursts at time 0 of the cycle are due
     std::uint64_t rng_;
 };

@@ -31,8 +31,10 @@ bool LayoutUiObject(const GameObject& object, Rect& rect, Transform::Affine& toS
 
 void RectTransform::Place(const Rect& parentRect, const Transform::Affine& parentToScreen, Rect& rect,
                           Transform::Affine& toScreen) const {
-    const Vec2 lo{parentRect.x + parentRect.width * anchorMin_.x, parentRect.y + parentRect.height * anchorMin_.y};
-    const Vec2 hi{parentRect.x + parentRect.width * anchorMax_.x, parentRect.y + parentRect.height * anchorMax_.y};
+    const Vec2 lo{parentRect.x + parentRect.width * anchorMin_.x,
+                  parentRect.y + parentRect.height * anchorMin_.y};
+    const Vec2 hi{parentRect.x + parentRect.width * anchorMax_.x,
+                  parentRect.y + parentRect.height * anchorMax_.y};
     const Vec2 size = (hi - lo) + sizeDelta_;
     const Vec2 pivotAt{lo.x + (hi.x - lo.x) * pivot_.x + anchoredPosition_.x,
                        lo.y + (hi.y - lo.y) * pivot_.y + anchoredPosition_.y};
@@ -57,7 +59,8 @@ Canvas* RectTransform::GetCanvas() const {
 Rect RectTransform::LocalRect() const {
     Rect r;
     Transform::Affine m;
-    if (!Layout(r, m)) return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
+    if (!Layout(r, m))
+        return {-pivot_.x * sizeDelta_.x, -pivot_.y * sizeDelta_.y, sizeDelta_.x, sizeDelta_.y};
     return r;
 }
 

@@ -17,12 +17,15 @@ namespace engine {
 class Canvas;
 
 class RectTransform : public Component {
-public:
+  public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchorMin(Vec2 a) { anchorMin_ = a; }
     void SetAnchorMax(Vec2 a) { anchorMax_ = a; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vec2 min, Vec2 max) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    }
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 p) { pivot_ = p; }
     Vec2 AnchoredPosition() const { return anchoredPosition_; }
@@ -48,7 +51,7 @@ public:
     void Place(const Rect& parentRect, const Transform::Affine& parentToScreen, Rect& rect,
                Transform::Affine& toScreen) const;
 
-private:
+  private:
     bool Layout(Rect& rect, Transform::Affine& toScreen) const;
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};

@@ -48,7 +48,8 @@ void SortRenderers() {
     auto& sorted = S().sorted;
     sorted.clear();
     for (RendererComponent* r : RendererComponent::All())
-        sorted.push_back({r->SortingLayer(), r->SortingOrder(), r->transform().Position().z, r->CreationSerial(), r});
+        sorted.push_back(
+            {r->SortingLayer(), r->SortingOrder(), r->transform().Position().z, r->CreationSerial(), r});
     std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -62,7 +63,8 @@ void DrawCamera(Camera& camera, SDL_Renderer* r, int w, int h) {
     // Viewport rows counted from the top, clipped to the screen.
     const int x0 = std::max(0, static_cast<int>(std::floor(pr.x + 0.5f)));
     const int x1 = std::min(w, static_cast<int>(std::floor(pr.x + pr.width + 0.5f)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(h) - (pr.y + pr.height) + 0.5f)));
+    const int y0 =
+        std::max(0, static_cast<int>(std::floor(static_cast<float>(h) - (pr.y + pr.height) + 0.5f)));
     const int y1 = std::min(h, static_cast<int>(std::floor(static_cast<float>(h) - pr.y + 0.5f)));
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
@@ -88,7 +90,8 @@ bool SavePng(const std::string& path) {
     if (d.surface) return IMG_SavePNG(d.surface, path.c_str()) == 0;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
     SDL_FreeSurface(shot);
     return ok;
@@ -158,8 +161,14 @@ void Renderer::CaptureAt(std::string path, double unscaledSeconds) {
     s.captureTaken = s.captureOk = false;
 }
 
-bool Renderer::CaptureTaken() { return S().captureTaken; }
-bool Renderer::CaptureSucceeded() { return S().captureOk; }
-Renderer::Stats Renderer::LastFrameStats() { return S().stats; }
+bool Renderer::CaptureTaken() {
+    return S().captureTaken;
+}
+bool Renderer::CaptureSucceeded() {
+    return S().captureOk;
+}
+Renderer::Stats Renderer::LastFrameStats() {
+    return S().stats;
+}
 
 }  // namespace engine

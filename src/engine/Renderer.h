@@ -14,7 +14,7 @@
 namespace engine {
 
 class Renderer {
-public:
+  public:
     static void Install();  // idempotent; Loop::Reset() removes it (Install again after)
     static void Uninstall();
 

@@ -25,7 +25,9 @@ RendererComponent::~RendererComponent() {
     if (registered_) RendererComponent::OnDisable();
 }
 
-const std::vector<RendererComponent*>& RendererComponent::All() { return Live(); }
+const std::vector<RendererComponent*>& RendererComponent::All() {
+    return Live();
+}
 
 void RendererComponent::OnEnable() {
     if (registered_) return;
@@ -44,6 +46,8 @@ void RendererComponent::OnDisable() {
     }
 }
 
-Color RendererComponent::MaterialTint() const { return material_ ? material_->DrawTint() : Color{}; }
+Color RendererComponent::MaterialTint() const {
+    return material_ ? material_->DrawTint() : Color{};
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ struct DrawContext;
 }
 
 class RendererComponent : public Component {
-public:
+  public:
     RendererComponent();
     ~RendererComponent() override;
 
@@ -43,11 +43,11 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // The material's tint and alpha factors (white when there is no material).
     Color MaterialTint() const;
 
-private:
+  private:
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     Material* material_ = nullptr;

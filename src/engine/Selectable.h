@@ -13,7 +13,7 @@ namespace engine {
 class Graphic;
 
 class Selectable : public Component {
-public:
+  public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on);
     // Not owned: a graphic of the same UI hierarchy (it dies with it).
@@ -28,10 +28,10 @@ public:
 
     void Awake() override;
 
-protected:
+  protected:
     void ApplyTint();
 
-private:
+  private:
     bool interactable_ = true;
     Graphic* target_ = nullptr;
     Color normal_{1, 1, 1, 1};

@@ -28,8 +28,12 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) onValueChanged.Invoke(value_);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::SetMinValue(float v) {
     min_ = v;
@@ -69,7 +73,8 @@ void Slider::UpdateVisuals() {
 
 void Slider::SetFromPointer(Vec2 screen) {
     const RectTransform* area = nullptr;
-    if (fill_ && fill_->transform().Parent()) area = fill_->transform().Parent()->Owner().GetComponent<RectTransform>();
+    if (fill_ && fill_->transform().Parent())
+        area = fill_->transform().Parent()->Owner().GetComponent<RectTransform>();
     if (!area) area = gameObject().GetComponent<RectTransform>();
     if (!area) return;
     Vec2 local;

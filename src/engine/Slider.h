@@ -1,9 +1,9 @@
 #pragma once
 // A UI slider from left (minimum) to right (maximum). The value is kept inside [min, max] and, with
-// whole numbers, rounded to the nearest integer inside the range. Value-changed listeners hear every change of the value (from
-// SetValue, a drag, or a new min/max that moves it); SetValueWithoutNotify changes it silently.
-// The fill rectangle is stretched from the left of its parent to the value, and the handle is anchored
-// at the value. A press or drag on the slider sets the value from the pointer's position across the
+// whole numbers, rounded to the nearest integer inside the range. Value-changed listeners hear every change
+// of the value (from SetValue, a drag, or a new min/max that moves it); SetValueWithoutNotify changes it
+// silently. The fill rectangle is stretched from the left of its parent to the value, and the handle is
+// anchored at the value. A press or drag on the slider sets the value from the pointer's position across the
 // fill's parent rectangle (the slider's own without a fill).
 
 #include "engine/Event.h"
@@ -14,7 +14,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Selectable {
-public:
+  public:
     Event<float> onValueChanged;
 
     float MinValue() const { return min_; }
@@ -39,7 +39,7 @@ public:
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
 
-private:
+  private:
     float Constrain(float v) const;
     void Set(float v, bool notify);
     void UpdateVisuals();

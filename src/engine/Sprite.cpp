@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr int kMaxNatural = 8192;          // larger declared sizes are refused
-constexpr int kMaxRasterSide = 4096;       // the largest texture a sprite may become
+constexpr int kMaxNatural = 8192;     // larger declared sizes are refused
+constexpr int kMaxRasterSide = 4096;  // the largest texture a sprite may become
 constexpr std::size_t kMaxFileBytes = 32u << 20;
 constexpr std::size_t kSvgHeaderScan = 64u << 10;
 
@@ -70,7 +70,8 @@ bool Length(const std::string& s, float& out) {
     const float v = std::strtof(s.c_str(), &end);
     if (end == s.c_str()) return false;
     std::string unit(end);
-    unit.erase(std::remove_if(unit.begin(), unit.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+    unit.erase(std::remove_if(unit.begin(), unit.end(),
+                              [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
                unit.end());
     if (!unit.empty() && unit != "px") return false;
     out = v;
@@ -120,7 +121,8 @@ bool SvgSize(const std::string& text, float& w, float& h) {
 
 bool PngSize(const std::string& head, int& w, int& h) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (head.size() < 24 || std::memcmp(head.data(), sig, 8) != 0 || head.compare(12, 4, "IHDR") != 0) return false;
+    if (head.size() < 24 || std::memcmp(head.data(), sig, 8) != 0 || head.compare(12, 4, "IHDR") != 0)
+        return false;
     auto be = [&](std::size_t at) {
         const auto* u = reinterpret_cast<const unsigned char*>(head.data() + at);
         return (static_cast<std::uint32_t>(u[0]) << 24) | (u[1] << 16) | (u[2] << 8) | u[3];
@@ -154,12 +156,16 @@ SDL_Texture* Upload(SDL_Surface* surface) {
 }  // namespace
 
 Sprite::Sprite(std::string path, bool vector, int width, int height)
-    : path_(std::move(path)), vector_(vector), width_(width), height_(height),
+    : path_(std::move(path)),
+      vector_(vector),
+      width_(width),
+      height_(height),
       raster_(std::make_unique<detail::SpriteRaster>()) {}
 
 Sprite::~Sprite() {
     auto& r = *raster_;
-    if (r.texture && r.generation == detail::Device().generation && detail::Device().renderer) SDL_DestroyTexture(r.texture);
+    if (r.texture && r.generation == detail::Device().generation && detail::Device().renderer)
+        SDL_DestroyTexture(r.texture);
 }
 
 Sprite* Sprite::Load(const std::string& path) {
@@ -185,7 +191,9 @@ Sprite* Sprite::Load(const std::string& path) {
     return raw;
 }
 
-void Sprite::ClearCache() { Cache().clear(); }
+void Sprite::ClearCache() {
+    Cache().clear();
+}
 
 float Sprite::RasterScale() const {
     return raster_->generation == detail::Device().generation && raster_->texture ? raster_->scale : 0.f;

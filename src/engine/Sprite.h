@@ -25,7 +25,7 @@ struct SpriteRaster;
 }
 
 class Sprite {
-public:
+  public:
     // nullptr when the file cannot be read, is not a PNG/SVG, or declares an absurd size.
     static Sprite* Load(const std::string& path);
     // Forgets every sprite (tests, shutdown): pointers from Load are invalid afterwards.
@@ -54,7 +54,7 @@ public:
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
-private:
+  private:
     std::string path_;
     bool vector_;
     int width_, height_;

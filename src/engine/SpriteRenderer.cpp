@@ -42,11 +42,13 @@ void SpriteRenderer::Draw(detail::DrawContext& ctx) {
     const float spriteW = sprite_->WorldSize().x;
     // One tile = one copy of the sprite across x (the whole size when not tiling).
     const float tileW = (tileX_ && spriteW > 1e-4f) ? spriteW : size.x;
-    const int tiles = tileW > 1e-6f ? std::clamp(static_cast<int>(std::ceil(size.x / tileW - 1e-4f)), 1, 256) : 1;
+    const int tiles =
+        tileW > 1e-6f ? std::clamp(static_cast<int>(std::ceil(size.x / tileW - 1e-4f)), 1, 256) : 1;
 
     const float scaleX = std::hypot(m.a, m.b);
     const float pixelsPerUnit = ctx.projector.PixelsPerUnitAt(z);
-    const float need = tileW * scaleX * pixelsPerUnit / static_cast<float>(std::max(1, sprite_->PixelWidth()));
+    const float need =
+        tileW * scaleX * pixelsPerUnit / static_cast<float>(std::max(1, sprite_->PixelWidth()));
     SDL_Texture* tex = detail::SpriteTexture(*sprite_, need);
     if (!tex) return;
     const SDL_Color c = detail::ToSdl(color);

@@ -10,7 +10,7 @@ namespace engine {
 class Sprite;
 
 class SpriteRenderer : public RendererComponent {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* sprite) : sprite_(sprite) {}
 
@@ -34,7 +34,7 @@ public:
 
     void Draw(detail::DrawContext& ctx) override;
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     Color color_{};
     bool flipX_ = false, flipY_ = false, tileX_ = false;

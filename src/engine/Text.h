@@ -16,7 +16,7 @@ class TextTexture;
 }
 
 class Text : public Graphic {
-public:
+  public:
     Text();
     explicit Text(std::string text);
     ~Text() override;
@@ -32,7 +32,7 @@ public:
 
     void DrawUI(detail::UIDrawContext& ctx, const Rect& rect, const Transform::Affine& toScreen) override;
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 40.f;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;

@@ -9,7 +9,8 @@
 namespace engine {
 
 TextLabel::TextLabel() : texture_(std::make_unique<detail::TextTexture>()) {}
-TextLabel::TextLabel(std::string text) : text_(std::move(text)), texture_(std::make_unique<detail::TextTexture>()) {}
+TextLabel::TextLabel(std::string text)
+    : text_(std::move(text)), texture_(std::make_unique<detail::TextTexture>()) {}
 TextLabel::~TextLabel() = default;
 
 void TextLabel::Draw(detail::DrawContext& ctx) {
@@ -29,7 +30,8 @@ void TextLabel::Draw(detail::DrawContext& ctx) {
     const float w = texture_->Width() * unitsPerPixel, h = texture_->Height() * unitsPerPixel;
     const float x0 = -0.5f * w * static_cast<float>(HorizontalIndex(alignment_));
     const float y0 = -0.5f * h * static_cast<float>(VerticalIndex(alignment_));
-    const Vec2 a = m.Apply({x0, y0}), b = m.Apply({x0 + w, y0}), c = m.Apply({x0 + w, y0 + h}), d = m.Apply({x0, y0 + h});
+    const Vec2 a = m.Apply({x0, y0}), b = m.Apply({x0 + w, y0}), c = m.Apply({x0 + w, y0 + h}),
+               d = m.Apply({x0, y0 + h});
     const Vec3 corners[4] = {{a.x, a.y, z}, {b.x, b.y, z}, {c.x, c.y, z}, {d.x, d.y, z}};
     static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     ctx.Quad(tex, SDL_BLENDMODE_BLEND, corners, uv, detail::ToSdl(color));

@@ -17,7 +17,7 @@ class TextTexture;
 }
 
 class TextLabel : public RendererComponent {
-public:
+  public:
     TextLabel();
     explicit TextLabel(std::string text);
     ~TextLabel() override;
@@ -33,7 +33,7 @@ public:
 
     void Draw(detail::DrawContext& ctx) override;
 
-private:
+  private:
     std::string text_;
     Color color_{};
     float size_ = 1.f;

@@ -10,7 +10,7 @@ namespace engine {
 class Graphic;
 
 class Toggle : public Selectable {
-public:
+  public:
     Event<bool> onValueChanged;
 
     bool IsOn() const { return isOn_; }
@@ -23,7 +23,7 @@ public:
     void Awake() override;
     void OnPointerClick(const PointerEvent& e) override;
 
-private:
+  private:
     void ShowCheckmark();
     bool isOn_ = true;
     Graphic* checkmark_ = nullptr;

@@ -56,8 +56,8 @@ void TrailRenderer::Draw(detail::DrawContext& ctx) {
     };
     if (emitting_) add(transform().Position(), now);
     for (int i = count_ - 1; i >= 0; --i) add(At(i).position, At(i).time);
-    detail::DrawRibbon(ctx, detail::ToSdl(GetMaterial() ? GetMaterial()->Blend() : BlendMode::Alpha), drawPoints_.data(),
-                       k, drawWidths_.data(), drawColors_.data());
+    detail::DrawRibbon(ctx, detail::ToSdl(GetMaterial() ? GetMaterial()->Blend() : BlendMode::Alpha),
+                       drawPoints_.data(), k, drawWidths_.data(), drawColors_.data());
 }
 
 }  // namespace engine

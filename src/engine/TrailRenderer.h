@@ -1,10 +1,10 @@
 #pragma once
 // A fading ribbon behind a moving object. While emitting, the object's position is recorded once per
-// frame (after the frame's tweens) whenever it has moved at least the minimum vertex distance from
-// the last recorded point (so a trail standing still fades away); points
-// older than `time` seconds of scaled time fall off the tail. Width runs linearly from the head to the
-// tail, colour follows the gradient (0 = head, 1 = tail). Storage is fixed at construction: when full,
-// the oldest point goes.
+// frame (after the frame's tweens) when it has moved at least the minimum vertex distance from the
+// last recorded point, so a trail standing still fades away. Points older than `time` seconds of
+// scaled time fall off the tail. Width runs linearly from the head to the tail, colour follows the
+// gradient (0 = head, 1 = tail). Storage is fixed at construction: when full, the oldest point goes.
+// Switching the renderer off forgets the path.
 
 #include <vector>
 
@@ -14,7 +14,7 @@
 namespace engine {
 
 class TrailRenderer : public RendererComponent {
-public:
+  public:
     explicit TrailRenderer(int capacity = 128);
 
     bool Emitting() const { return emitting_; }
@@ -23,7 +23,10 @@ public:
     void SetTime(float seconds) { time_ = seconds; }
     float StartWidth() const { return startWidth_; }
     float EndWidth() const { return endWidth_; }
-    void SetWidth(float start, float end) { startWidth_ = start; endWidth_ = end; }
+    void SetWidth(float start, float end) {
+        startWidth_ = start;
+        endWidth_ = end;
+    }
     const Gradient& ColorGradient() const { return gradient_; }
     void SetColorGradient(Gradient g) { gradient_ = std::move(g); }
     float MinVertexDistance() const { return minDistance_; }
@@ -40,7 +43,7 @@ public:
     void Draw(detail::DrawContext& ctx) override;
     void OnDisable() override;
 
-private:
+  private:
     struct Point {
         Vec3 position;
         double time;

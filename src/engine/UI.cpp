@@ -20,7 +20,8 @@ struct Placed {
 };
 
 // Every drawable graphic of the canvas in draw order (parents before children, siblings in order).
-void Collect(const GameObject& object, const Rect& rect, const Transform::Affine& m, std::vector<Placed>& out) {
+void Collect(const GameObject& object, const Rect& rect, const Transform::Affine& m,
+             std::vector<Placed>& out) {
     for (const auto& c : object.Components())
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back({g, rect, m});
     for (const Transform* child : object.transform().Children()) {
@@ -72,15 +73,16 @@ UIHit UI::Raycast(Vec2 screenPoint) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         CollectCanvas(**it, placed);
         for (auto p = placed.rbegin(); p != placed.rend(); ++p)
-            if (p->graphic->RaycastTarget() && Hits(*p, screenPoint)) return {Receiver(*p->graphic), p->graphic};
+            if (p->graphic->RaycastTarget() && Hits(*p, screenPoint))
+                return {Receiver(*p->graphic), p->graphic};
     }
     return {};
 }
 
 namespace detail {
 
-void UIQuad(UIDrawContext& ctx, SDL_Texture* texture, const Transform::Affine& m, float x0, float y0, float x1,
-            float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
+void UIQuad(UIDrawContext& ctx, SDL_Texture* texture, const Transform::Affine& m, float x0, float y0,
+            float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
     const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
     const SDL_FPoint uv[4] = {{u0, 1.f - v0}, {u1, 1.f - v0}, {u1, 1.f - v1}, {u0, 1.f - v1}};
     static constexpr int order[6] = {0, 1, 2, 0, 2, 3};

@@ -21,7 +21,7 @@ struct UIHit {
 };
 
 class UI {
-public:
+  public:
     static UIHit Raycast(Vec2 screenPoint);
 };
 

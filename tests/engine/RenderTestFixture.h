@@ -14,7 +14,7 @@
 #include "support/EngineFixture.h"
 
 class RenderTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void TearDown() override {
         EngineFixture::TearDown();
         engine::Sprite::ClearCache();
@@ -24,11 +24,13 @@ protected:
         std::string error;
         ASSERT_TRUE(engine::Display::OpenHeadless(width, height, &error)) << error;
     }
-    static std::string Fixture(const char* name) { return std::string(RESORTERA_TEST_DIR) + "/engine/fixtures/" + name; }
+    static std::string Fixture(const char* name) {
+        return std::string(RESORTERA_TEST_DIR) + "/engine/fixtures/" + name;
+    }
     // Per test, so tests running in parallel processes never share a file.
     static std::string OutFile(const std::string& name) {
-        return ::testing::TempDir() + "resortera_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-               "_" + name;
+        return ::testing::TempDir() + "resortera_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name;
     }
 
     // Draws the current state and reads it back.
@@ -47,7 +49,8 @@ protected:
                                               float tol = 0.03f) {
         const engine::Color c = img.At(x, y);
         if (Near(c, want, tol)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is (" << c.r << "," << c.g << ","
-                                             << c.b << "), want (" << want.r << "," << want.g << "," << want.b << ")";
+        return ::testing::AssertionFailure()
+               << "pixel (" << x << "," << y << ") is (" << c.r << "," << c.g << "," << c.b << "), want ("
+               << want.r << "," << want.g << "," << want.b << ")";
     }
 };

@@ -12,8 +12,9 @@ using namespace engine;
 namespace {
 
 class CameraTest : public RenderTest {
-protected:
-    Camera& Make(float fov, Rect viewport, Vec3 position = {0, 0, -10}, float rotZ = 0.f, const char* tag = "MainCamera") {
+  protected:
+    Camera& Make(float fov, Rect viewport, Vec3 position = {0, 0, -10}, float rotZ = 0.f,
+                 const char* tag = "MainCamera") {
         GameObject& o = World::Get().CreateObject("Camera");
         o.SetTag(tag);
         o.transform().SetPosition(position);

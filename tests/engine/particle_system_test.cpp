@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class ParticleSystemTest : public RenderTest {
-protected:
+  protected:
     static ParticleSettings Burst(int count) {
         ParticleSettings s;
         s.rateOverTime = 0.f;

@@ -24,7 +24,7 @@ constexpr Color kSky{0.2f, 0.4f, 0.8f, 1.f};
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
 
 class RendererTest : public RenderTest {
-protected:
+  protected:
     // 320x180 and a 60 degree camera at z = -10: 15.59 px per world unit, origin at (160, 90).
     void SetUp() override {
         RenderTest::SetUp();
@@ -115,8 +115,9 @@ TEST_F(RendererTest, DrawOrderIsSortingLayerThenOrderThenDepthThenCreation) {
         b.SetSortingLayer(c.layerB);
         b.SetSortingOrder(c.orderB);
         const ImageRGBA img = Shot("order.png");
-        EXPECT_TRUE(PixelIs(img, 160, 90, c.top)) << "layers " << c.layerA << "/" << c.layerB << " orders " << c.orderA
-                                                  << "/" << c.orderB << " z " << c.zA << "/" << c.zB;
+        EXPECT_TRUE(PixelIs(img, 160, 90, c.top))
+            << "layers " << c.layerA << "/" << c.layerB << " orders " << c.orderA << "/" << c.orderB << " z "
+            << c.zA << "/" << c.zB;
         World::Get().DestroyImmediate(a.gameObject());
         World::Get().DestroyImmediate(b.gameObject());
     }
@@ -186,7 +187,10 @@ TEST_F(RendererTest, TiledSpritesAndWrappedMeshUvsRepeatThePicture) {
     meshObj.transform().SetPosition({0, -2, 0});
     MeshRenderer& mesh = meshObj.AddComponent<MeshRenderer>();
     mesh.SetSprite(Sprite::Load(Fixture("red_blue.svg")));
-    mesh.SetMesh({{{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}}, {{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {}, {0, 1, 2, 0, 2, 3}});
+    mesh.SetMesh({{{-1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {-1, 0.5f}},
+                  {{0, 0}, {2, 0}, {2, 1}, {0, 1}},
+                  {},
+                  {0, 1, 2, 0, 2, 3}});
 
     const ImageRGBA img = Shot("tiling.png");
     const float ppu = 180.f / (20.f * std::tan(30.f * kDeg2Rad));
@@ -194,11 +198,13 @@ TEST_F(RendererTest, TiledSpritesAndWrappedMeshUvsRepeatThePicture) {
     const int stripY = static_cast<int>(90 + 2 * ppu), meshY = static_cast<int>(90 - 2 * ppu);
     const float stripCentres[] = {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f};
     const Color stripColours[] = {kRed, kBlue, kRed, kBlue, kRed};
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(PixelIs(img, sx(stripCentres[i]), stripY, stripColours[i])) << "strip " << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(PixelIs(img, sx(stripCentres[i]), stripY, stripColours[i])) << "strip " << i;
     EXPECT_TRUE(PixelIs(img, sx(1.45f), stripY, kSky));  // the cut copy shows only its red half
     const float meshCentres[] = {-0.75f, -0.25f, 0.25f, 0.75f};
     const Color meshColours[] = {kRed, kBlue, kRed, kBlue};
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(PixelIs(img, sx(meshCentres[i]), meshY, meshColours[i])) << "mesh " << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(PixelIs(img, sx(meshCentres[i]), meshY, meshColours[i])) << "mesh " << i;
 }
 
 TEST_F(RendererTest, VectorSpritesRasteriseOnlyWhenDrawnAndAgainWhenMuchLarger) {

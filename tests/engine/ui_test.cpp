@@ -21,7 +21,7 @@ using namespace engine;
 namespace {
 
 class UiTest : public RenderTest {
-protected:
+  protected:
     GameObject& MakeCanvas(int sortingOrder = 0) {
         GameObject& o = World::Get().CreateObject("Canvas");
         o.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
@@ -54,7 +54,7 @@ TEST_F(UiTest, CanvasScalesWithTheScreenHeightAndAnchorsHoldTheirEdges) {
     };
     const Case cases[] = {
         {1920, 1080, 1.f, {1920, 1080}},
-        {2400, 1080, 1.f, {2400, 1080}},   // a wide phone: more canvas across, same height
+        {2400, 1080, 1.f, {2400, 1080}},  // a wide phone: more canvas across, same height
         {1280, 720, 2.f / 3.f, {1920, 1080}},
         {1920, 1200, 1200.f / 1080.f, {1728, 1080}},
     };
@@ -178,7 +178,8 @@ TEST_F(UiTest, ToggleFlipsOnClickAndShowsItsCheckmark) {
     GameObject& canvas = MakeCanvas();
     RectTransform& rt = Element(canvas, "Toggle", {0.5f, 0.5f}, {0, 0}, {100, 100});
     Toggle& toggle = rt.gameObject().AddComponent<Toggle>();
-    Image& check = Element(rt.gameObject(), "Check", {0.5f, 0.5f}, {0, 0}, {80, 80}).gameObject().AddComponent<Image>();
+    Image& check =
+        Element(rt.gameObject(), "Check", {0.5f, 0.5f}, {0, 0}, {80, 80}).gameObject().AddComponent<Image>();
     toggle.SetCheckmark(&check);
     std::vector<bool> heard;
     toggle.onValueChanged.AddListener([&](bool on) { heard.push_back(on); });

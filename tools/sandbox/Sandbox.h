@@ -24,4 +24,5 @@ std::string Asset(const std::string& relative);
 
 }  // namespace sandbox
 
-#define SANDBOX_DEMO(name, about, fn) static const sandbox::Registration sandbox_registration_##fn({name, about, fn})
+#define SANDBOX_DEMO(name, about, fn) \
+    static const sandbox::Registration sandbox_registration_##fn({name, about, fn})

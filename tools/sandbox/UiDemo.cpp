@@ -29,7 +29,9 @@ RectTransform& Rect(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos,
 }
 
 Image& Picture(GameObject& parent, const char* name, const char* sprite, Vec2 anchor, Vec2 pos, Vec2 size) {
-    return Rect(parent, name, anchor, pos, size).gameObject().AddComponent<Image>(Sprite::Load(sandbox::Asset(sprite)));
+    return Rect(parent, name, anchor, pos, size)
+        .gameObject()
+        .AddComponent<Image>(Sprite::Load(sandbox::Asset(sprite)));
 }
 
 Text& Label(GameObject& parent, const char* text, Vec2 anchor, Vec2 pos, Vec2 size, float fontSize,
@@ -49,7 +51,8 @@ Slider& MakeSlider(GameObject& parent, const char* name, Vec2 pos, float value) 
     fill.gameObject().AddComponent<Image>().SetColor({0.35f, 0.8f, 0.3f, 1});
     RectTransform& handle = Rect(area.gameObject(), "Handle", {0, 0}, {0, 0}, {64, 28});
     handle.SetPivot({0.5f, 0.5f});
-    handle.gameObject().AddComponent<Image>(Sprite::Load(sandbox::Asset("sprites/ui/boton_redondo_azul.svg")));
+    handle.gameObject().AddComponent<Image>(
+        Sprite::Load(sandbox::Asset("sprites/ui/boton_redondo_azul.svg")));
     Slider& s = rt.gameObject().AddComponent<Slider>();
     s.SetFillRect(&fill);
     s.SetHandleRect(&handle);
@@ -72,7 +75,8 @@ void Build() {
     Picture(canvas, "Diamante", "sprites/ui/diamante.svg", {0, 1}, {40, -170}, {110, 110});
     Label(canvas, "12", {0, 1}, {165, -180}, {300, 90}, 64, TextAlignment::MiddleLeft);
     Picture(canvas, "Pausa", "sprites/ui/boton_pausa.svg", {1, 1}, {-40, -40}, {150, 150})
-        .gameObject().AddComponent<Button>();
+        .gameObject()
+        .AddComponent<Button>();
     for (int i = 0; i < 3; ++i)
         Picture(canvas, "Estrella", i < 2 ? "sprites/ui/estrella_llena.svg" : "sprites/ui/estrella_vacia.svg",
                 {0.5f, 0}, {static_cast<float>(i - 1) * 170.f, 40}, {150, 150});
@@ -84,24 +88,32 @@ void Build() {
     panel.SetType(ImageType::Sliced);
     GameObject& p = panel.gameObject();
     Label(p, "Opciones", {0.5f, 1}, {0, -40}, {800, 110}, 80).SetColor({0.2f, 0.3f, 0.55f, 1});
-    Label(p, "Música", {0, 1}, {90, -190}, {300, 60}, 48, TextAlignment::MiddleLeft).SetColor({0.25f, 0.25f, 0.3f, 1});
+    Label(p, "Música", {0, 1}, {90, -190}, {300, 60}, 48, TextAlignment::MiddleLeft)
+        .SetColor({0.25f, 0.25f, 0.3f, 1});
     MakeSlider(p, "SliderMusica", {120, 140}, 0.8f);
-    Label(p, "Sonidos", {0, 1}, {90, -290}, {300, 60}, 48, TextAlignment::MiddleLeft).SetColor({0.25f, 0.25f, 0.3f, 1});
+    Label(p, "Sonidos", {0, 1}, {90, -290}, {300, 60}, 48, TextAlignment::MiddleLeft)
+        .SetColor({0.25f, 0.25f, 0.3f, 1});
     MakeSlider(p, "SliderSonidos", {120, 40}, 0.3f);
     const char* rates[] = {"30", "60", "999"};
     for (int i = 0; i < 3; ++i) {
-        RectTransform& t = Rect(p, rates[i], {0.5f, 0.5f}, {-220.f + 220.f * static_cast<float>(i), -110}, {180, 100});
-        t.gameObject().AddComponent<Image>(Sprite::Load(sandbox::Asset("sprites/ui/boton_redondo_azul.svg"))).SetPreserveAspect(true);
+        RectTransform& t =
+            Rect(p, rates[i], {0.5f, 0.5f}, {-220.f + 220.f * static_cast<float>(i), -110}, {180, 100});
+        t.gameObject()
+            .AddComponent<Image>(Sprite::Load(sandbox::Asset("sprites/ui/boton_redondo_azul.svg")))
+            .SetPreserveAspect(true);
         Toggle& toggle = t.gameObject().AddComponent<Toggle>();
-        Image& check = Picture(t.gameObject(), "Check", "sprites/ui/estrella_llena.svg", {1, 1}, {20, 20}, {70, 70});
+        Image& check =
+            Picture(t.gameObject(), "Check", "sprites/ui/estrella_llena.svg", {1, 1}, {20, 20}, {70, 70});
         toggle.SetCheckmark(&check);
         toggle.SetIsOnWithoutNotify(i == 2);
         Label(t.gameObject(), rates[i], {0.5f, 0.5f}, {0, 0}, {180, 100}, 44);
     }
-    Image& play = Picture(p, "BotonJugar", "sprites/ui/boton_alargado_verde.svg", {0.5f, 0}, {-220, 50}, {380, 136});
+    Image& play =
+        Picture(p, "BotonJugar", "sprites/ui/boton_alargado_verde.svg", {0.5f, 0}, {-220, 50}, {380, 136});
     play.gameObject().AddComponent<Button>();
     Label(play.gameObject(), "Jugar", {0.5f, 0.5f}, {0, 8}, {380, 136}, 56);
-    Image& locked = Picture(p, "BotonBloqueado", "sprites/ui/boton_alargado_verde.svg", {0.5f, 0}, {220, 50}, {380, 136});
+    Image& locked =
+        Picture(p, "BotonBloqueado", "sprites/ui/boton_alargado_verde.svg", {0.5f, 0}, {220, 50}, {380, 136});
     locked.gameObject().AddComponent<Button>().SetInteractable(false);
     Label(locked.gameObject(), "Tienda", {0.5f, 0.5f}, {0, 8}, {380, 136}, 56);
 }

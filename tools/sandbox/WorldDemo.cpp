@@ -24,11 +24,13 @@ using namespace engine;
 const Vec2 kLaunch{-9.f, -2.f}, kVelocity{11.f, 9.f};
 constexpr float kGravity = -9.81f;
 
-Vec2 Flight(float t) { return kLaunch + kVelocity * t + Vec2{0, 0.5f * kGravity * t * t}; }
+Vec2 Flight(float t) {
+    return kLaunch + kVelocity * t + Vec2{0, 0.5f * kGravity * t * t};
+}
 
 // Moves its object along the launch parabola, looping every 2.2 s.
 class Flier : public Component {
-public:
+  public:
     void Update() override {
         const float t = std::fmod(static_cast<float>(Time::ScaledTime()), 2.2f);
         const Vec2 p = Flight(t);
@@ -81,7 +83,9 @@ void Build() {
 
     // A small structure: two posts, a plank and a roof of glass; stone at the foot.
     const float base = -3.4f;
-    SpriteAt("sprites/bloques/madera_tablon_largo.svg", {6.f, base + 2.4f + 0.24f, 0}).transform().SetLocalRotationZ(0);
+    SpriteAt("sprites/bloques/madera_tablon_largo.svg", {6.f, base + 2.4f + 0.24f, 0})
+        .transform()
+        .SetLocalRotationZ(0);
     GameObject& post1 = SpriteAt("sprites/bloques/madera_tablon_corto.svg", {4.4f, base + 1.2f, 0});
     post1.transform().SetLocalRotationZ(90);
     GameObject& post2 = SpriteAt("sprites/bloques/madera_tablon_corto.svg", {7.6f, base + 1.2f, 0});

@@ -24,7 +24,9 @@ std::vector<Demo>& Demos() {
     return demos;
 }
 
-std::string Asset(const std::string& relative) { return assetsDir + "/" + relative; }
+std::string Asset(const std::string& relative) {
+    return assetsDir + "/" + relative;
+}
 
 }  // namespace sandbox
 
@@ -36,15 +38,18 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
-        if (a == "--demo" && more) demoName = argv[++i];
-        else if (a == "--size" && more && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2) {}
-        else if (a == "--frames" && more) {
+        if (a == "--demo" && more)
+            demoName = argv[++i];
+        else if (a == "--size" && more && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2) {
+        } else if (a == "--frames" && more) {
             frames = std::strtol(argv[++i], nullptr, 10);
             framesGiven = true;
-        }
-        else if (a == "--screenshot" && more) shot = argv[++i];
-        else if (a == "--assets" && more) sandbox::assetsDir = argv[++i];
-        else if (a == "--window") window = true;
+        } else if (a == "--screenshot" && more)
+            shot = argv[++i];
+        else if (a == "--assets" && more)
+            sandbox::assetsDir = argv[++i];
+        else if (a == "--window")
+            window = true;
         else if (a == "--list") {
             for (const auto& d : sandbox::Demos()) std::printf("%-8s %s\n", d.name, d.about);
             return 0;

@@ -18,7 +18,9 @@ SDL_Vertex* DrawList::Add(SDL_Texture* texture, SDL_BlendMode blend, int n) {
 
 namespace {
 
-float Frac(float v) { return v - std::floor(v); }
+float Frac(float v) {
+    return v - std::floor(v);
+}
 
 // SDL's software renderer redraws two triangles that make an exactly upright rectangle as a rounded
 // rectangle copy, which leaves one-pixel seams between neighbours (ribbons, tiles, nine-slices).
@@ -51,8 +53,12 @@ void DrawList::Flush(SDL_Renderer* renderer) {
 }
 
 Projector::Projector(const Camera& camera, int screenHeight)
-    : pose_(camera.GetPose()), tanHalf_(std::tan(camera.FieldOfView() * 0.5f * kDeg2Rad)), aspect_(camera.Aspect()),
-      near_(camera.NearClip()), rect_(camera.PixelRect()), screenH_(static_cast<float>(screenHeight)) {}
+    : pose_(camera.GetPose()),
+      tanHalf_(std::tan(camera.FieldOfView() * 0.5f * kDeg2Rad)),
+      aspect_(camera.Aspect()),
+      near_(camera.NearClip()),
+      rect_(camera.PixelRect()),
+      screenH_(static_cast<float>(screenHeight)) {}
 
 bool Projector::Project(Vec3 world, SDL_FPoint& out) const {
     const Vec3 v = pose_.ToView(world);
@@ -70,8 +76,8 @@ float Projector::PixelsPerUnitAt(float worldZ) const {
     return rect_.height / (2.f * depth * tanHalf_);
 }
 
-void DrawContext::Quad(SDL_Texture* texture, SDL_BlendMode blend, const Vec3 corners[4], const SDL_FPoint uv[4],
-                       SDL_Color color) {
+void DrawContext::Quad(SDL_Texture* texture, SDL_BlendMode blend, const Vec3 corners[4],
+                       const SDL_FPoint uv[4], SDL_Color color) {
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i)
         if (!projector.Project(corners[i], p[i])) return;

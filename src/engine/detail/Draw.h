@@ -18,12 +18,16 @@ inline SDL_Color ToSdl(Color c) {
     return {u(c.r), u(c.g), u(c.b), u(c.a)};
 }
 
-inline Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
-inline SDL_BlendMode ToSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+inline SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 class DrawList {
-public:
+  public:
     // Room for n vertices (a multiple of 3) drawn with this texture (nullptr: colour only).
     SDL_Vertex* Add(SDL_Texture* texture, SDL_BlendMode blend, int n);
     void Flush(SDL_Renderer* renderer);
@@ -31,7 +35,7 @@ public:
 
     void ResetStats() { drawCalls = triangles = 0; }
 
-private:
+  private:
     struct Batch {
         SDL_Texture* texture;
         SDL_BlendMode blend;
@@ -43,14 +47,14 @@ private:
 
 // Projects world points through one camera into SDL pixels.
 class Projector {
-public:
+  public:
     explicit Projector(const Camera& camera, int screenHeight);
     // false when the point is not in front of the near plane.
     bool Project(Vec3 world, SDL_FPoint& out) const;
     // Screen pixels per world unit for something at world z.
     float PixelsPerUnitAt(float worldZ) const;
 
-private:
+  private:
     Camera::Pose pose_;
     float tanHalf_, aspect_, near_;
     Rect rect_;
@@ -62,7 +66,8 @@ struct DrawContext {
     DrawList& list;
 
     // Two triangles (0,1,2) (0,2,3) of a world quad; nothing when a corner is behind the camera.
-    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const Vec3 corners[4], const SDL_FPoint uv[4], SDL_Color color);
+    void Quad(SDL_Texture* texture, SDL_BlendMode blend, const Vec3 corners[4], const SDL_FPoint uv[4],
+              SDL_Color color);
 };
 
 // A ribbon through points (world), each with its own half width and colour: trails and lines.

@@ -69,7 +69,15 @@ TTF_Font* UiFont(int pixelSize) {
     return font;
 }
 
-TextTexture::~TextTexture() { Drop(); }
+void CloseFonts() {
+    for (auto& [size, font] : Fonts())
+        if (font) TTF_CloseFont(font);
+    Fonts().clear();
+}
+
+TextTexture::~TextTexture() {
+    Drop();
+}
 
 void TextTexture::Drop() {
     if (texture_ && generation_ == Device().generation && Device().renderer) RetireTexture(texture_);
@@ -80,7 +88,8 @@ void TextTexture::Drop() {
 SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWidth, int align) {
     RenderDevice& d = Device();
     if (!d.renderer) return nullptr;
-    if (generation_ == d.generation && text == text_ && pixelSize == size_ && wrapWidth == wrap_ && align == align_)
+    if (generation_ == d.generation && text == text_ && pixelSize == size_ && wrapWidth == wrap_ &&
+        align == align_)
         return texture_;
     Drop();
     text_ = text;
@@ -91,10 +100,12 @@ SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWi
     if (text.empty()) return nullptr;
     TTF_Font* font = UiFont(pixelSize);
     if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                    static_cast<Uint32>(std::max(0, wrapWidth)));
     if (!s) return nullptr;
     if (s->w <= kMaxTextSide && s->h <= kMaxTextSide) {
         texture_ = SDL_CreateTextureFromSurface(d.renderer, s);
@@ -108,15 +119,16 @@ SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWi
     return texture_;
 }
 
-void MakeShared() {
+SDL_Texture* DotTexture() {
     RenderDevice& d = Device();
     Shared& s = SharedTextures();
-    if (s.generation == d.generation) return;
+    if (!d.renderer) return nullptr;
+    if (s.generation == d.generation) return s.dot;
     s = Shared{};
     s.generation = d.generation;
     constexpr int n = 64;
     SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surf) return;
+    if (!surf) return nullptr;
     auto* px = static_cast<Uint32*>(surf->pixels);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
@@ -127,12 +139,7 @@ void MakeShared() {
     s.dot = SDL_CreateTextureFromSurface(d.renderer, surf);
     SDL_FreeSurface(surf);
     if (s.dot) SDL_SetTextureBlendMode(s.dot, SDL_BLENDMODE_BLEND);
-}
-
-SDL_Texture* DotTexture() {
-    if (!Device().renderer) return nullptr;
-    MakeShared();
-    return SharedTextures().dot;
+    return s.dot;
 }
 
 }  // namespace engine::detail

@@ -25,12 +25,14 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale);
 
 // DejaVu Sans Bold at this pixel size (em height), cached per size; nullptr if the font is missing.
 TTF_Font* UiFont(int pixelSize);
+// Closes the cached fonts (the display closing: nothing draws until one is open again).
+void CloseFonts();
 // Pixel sizes snap to a ladder (~12 % steps) so animated sizes reuse textures.
 int SnapFontSize(float pixels);
 
 // White text rasterised once per (text, size, wrap width, alignment); colour comes from vertex tint.
 class TextTexture {
-public:
+  public:
     TextTexture() = default;
     TextTexture(const TextTexture&) = delete;
     TextTexture& operator=(const TextTexture&) = delete;
@@ -40,7 +42,7 @@ public:
     int Width() const { return w_; }
     int Height() const { return h_; }
 
-private:
+  private:
     void Drop();
     std::string text_;
     int size_ = 0, wrap_ = 0, align_ = 0, generation_ = -1;
