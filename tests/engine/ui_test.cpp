@@ -100,6 +100,43 @@ TEST_F(UiTest, DrawnElementsMatchTheirLayoutOnAWideScreen) {
     EXPECT_TRUE(PixelIs(img, 35, 540, {0, 0, 0, 1}));
 }
 
+TEST_F(UiTest, FilledImagesShowTheirFractionAndSlicedOnesKeepTheirBorder) {
+    OpenScreen(1920, 1080);
+    GameObject& canvas = MakeCanvas();
+    Image& bar = Element(canvas, "Bar", {0, 0}, {100, 100}, {1000, 100}).gameObject().AddComponent<Image>();
+    bar.SetType(ImageType::Filled);
+    bar.SetFillAmount(0.3f);
+    bar.SetColor({0, 1, 0, 1});
+    Image& column =
+        Element(canvas, "Column", {0, 0}, {1300, 100}, {100, 800}).gameObject().AddComponent<Image>();
+    column.SetType(ImageType::Filled);
+    column.SetFillMethod(FillMethod::Vertical);
+    column.SetFillOrigin(1);  // from the top
+    column.SetFillAmount(0.5f);
+    column.SetColor({1, 0, 0, 1});
+    // A 64 px picture, white with a grey middle from 16 to 48 px: sliced with a 16 px border, the grey
+    // starts 16 units in, however wide the element is.
+    Sprite* panel = Sprite::Load(Fixture("white_panel.svg"));
+    ASSERT_NE(panel, nullptr);
+    panel->SetBorder(16, 16, 16, 16);
+    Image& sliced =
+        Element(canvas, "Sliced", {0, 0}, {100, 400}, {600, 200}).gameObject().AddComponent<Image>(panel);
+    sliced.SetType(ImageType::Sliced);
+    Element(canvas, "Simple", {0, 0}, {100, 700}, {600, 200}).gameObject().AddComponent<Image>(panel);
+
+    const ImageRGBA img = Shot("images.png");
+    EXPECT_TRUE(PixelIs(img, 100 + 290, 150, {0, 1, 0, 1}));
+    EXPECT_TRUE(PixelIs(img, 100 + 310, 150, {0, 0, 0, 1}));
+    EXPECT_TRUE(PixelIs(img, 1350, 100 + 390, {0, 0, 0, 1}));
+    EXPECT_TRUE(PixelIs(img, 1350, 100 + 790, {1, 0, 0, 1}));
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, white{1, 1, 1, 1};
+    EXPECT_TRUE(PixelIs(img, 100 + 30, 500, grey));
+    EXPECT_TRUE(PixelIs(img, 100 + 8, 500, white));
+    EXPECT_TRUE(PixelIs(img, 100 + 592, 500, white));
+    EXPECT_TRUE(PixelIs(img, 100 + 30, 800, white));  // stretched, the border grows with the element
+    EXPECT_TRUE(PixelIs(img, 100 + 300, 800, grey));
+}
+
 TEST_F(UiTest, ButtonThatIsNotInteractableIsGreyedAndIgnoresClicks) {
     OpenScreen(320, 180);
     GameObject& canvas = MakeCanvas();
