@@ -16,7 +16,8 @@ namespace {
 
 std::unique_ptr<engine::AudioClip> Noise(int sampleRate) {
     engine::PcmAudio pcm{sampleRate, 1, {}};
-    for (int i = 0; i < sampleRate; ++i) pcm.samples.push_back(static_cast<std::int16_t>((i * 7919) % 16000 - 8000));
+    for (int i = 0; i < sampleRate; ++i)
+        pcm.samples.push_back(static_cast<std::int16_t>((i * 7919) % 16000 - 8000));
     return std::make_unique<engine::AudioClip>("noise", std::move(pcm));
 }
 
@@ -28,8 +29,10 @@ void BM_AudioFrame(benchmark::State& state) {
     auto resampled = Noise(22050);
     std::vector<engine::AudioSource*> sources;
     for (int i = 0; i < state.range(0); ++i) {
-        auto& s = engine::World::Get().CreateObject("s").AddComponent<engine::AudioSource>(engine::AudioSourceDef{
-            .clip = i % 2 ? resampled.get() : native.get(), .loop = true, .pitch = 0.9f + 0.01f * (i % 10)});
+        auto& s = engine::World::Get().CreateObject("s").AddComponent<engine::AudioSource>(
+            engine::AudioSourceDef{.clip = i % 2 ? resampled.get() : native.get(),
+                                   .loop = true,
+                                   .pitch = 0.9f + 0.01f * (i % 10)});
         sources.push_back(&s);
     }
     for (auto _ : state) {

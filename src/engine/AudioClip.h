@@ -27,7 +27,9 @@ public:
     int SampleRate() const { return pcm_.sampleRate; }
     int Channels() const { return pcm_.channels; }
     std::int64_t Frames() const { return pcm_.Frames(); }
-    double Length() const { return pcm_.sampleRate > 0 ? static_cast<double>(Frames()) / pcm_.sampleRate : 0.0; }
+    double Length() const {
+        return pcm_.sampleRate > 0 ? static_cast<double>(Frames()) / pcm_.sampleRate : 0.0;
+    }
     const PcmAudio& Pcm() const { return pcm_; }
 
 private:

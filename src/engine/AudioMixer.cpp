@@ -5,7 +5,8 @@
 namespace engine {
 
 void AudioMixerGroup::SetVolumeDecibels(float decibels) {
-    decibels_ = (decibels == decibels) ? std::clamp(decibels, kSilenceDecibels, kMaxDecibels) : kSilenceDecibels;
+    decibels_ =
+        (decibels == decibels) ? std::clamp(decibels, kSilenceDecibels, kMaxDecibels) : kSilenceDecibels;
     gain_ = DecibelsToLinear(decibels_);
 }
 
@@ -13,7 +14,9 @@ void AudioMixerGroup::SetPitch(float pitch) {
     pitch_ = (pitch == pitch) ? std::clamp(pitch, kMinPitch, kMaxPitch) : 1.f;
 }
 
-AudioMixerGroup& AudioMixer::AddGroup(std::string name) { return groups_.emplace_back(std::move(name)); }
+AudioMixerGroup& AudioMixer::AddGroup(std::string name) {
+    return groups_.emplace_back(std::move(name));
+}
 
 AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) {
     for (auto& g : groups_)

@@ -48,8 +48,8 @@ struct AudioSystem::State {
     ALCcontext* context = nullptr;
     std::array<Voice, kVoiceCount> voices{};
     int voiceCount = 0;
-    std::vector<ALuint> buffers;             // every buffer uploaded to this device
-    std::vector<std::int16_t> stereo;        // scratch: a mono clip widened to stereo for upload
+    std::vector<ALuint> buffers;       // every buffer uploaded to this device
+    std::vector<std::int16_t> stereo;  // scratch: a mono clip widened to stereo for upload
     std::vector<float> mix = std::vector<float>(kRenderChunk * kChannels);
     WavWriter capture;
     double renderedSeconds = 0.0;
@@ -79,8 +79,9 @@ AudioSystem::~AudioSystem() = default;
 bool AudioSystem::State::OpenDefaultDevice() {
     device = alcOpenDevice(nullptr);
     if (!device) return false;
-    const ALCint attrs[] = {ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
-                            ALC_STEREO_SOURCES, kVoiceCount, 0};
+    const ALCint attrs[] = {
+        ALC_FREQUENCY, kSampleRate,        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
+        ALC_TRUE,      ALC_STEREO_SOURCES, kVoiceCount,   0};
     context = alcCreateContext(device, attrs);
     if (!context || !alcMakeContextCurrent(context)) {
         ReleaseDevice();
@@ -99,9 +100,19 @@ bool AudioSystem::State::OpenLoopbackDevice() {
     }
     // No output limiter here: its look-ahead would delay the mix by a millisecond, and the rendered
     // output should be sample-exact (a capture starts with the first frame's sounds at sample 0).
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY, kSampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                            ALC_FALSE, ALC_STEREO_SOURCES, kVoiceCount, 0};
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                            ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT,
+                            ALC_FLOAT_SOFT,
+                            ALC_FREQUENCY,
+                            kSampleRate,
+                            ALC_HRTF_SOFT,
+                            ALC_FALSE,
+                            ALC_OUTPUT_LIMITER_SOFT,
+                            ALC_FALSE,
+                            ALC_STEREO_SOURCES,
+                            kVoiceCount,
+                            0};
     context = alcCreateContext(device, attrs);
     if (!context || !alcMakeContextCurrent(context)) {
         ReleaseDevice();
@@ -238,7 +249,9 @@ std::string AudioSystem::Close() {
     return error;
 }
 
-AudioOutput AudioSystem::Output() const { return state_->output; }
+AudioOutput AudioSystem::Output() const {
+    return state_->output;
+}
 
 void AudioSystem::SyncVoices() {
     State& s = *state_;
@@ -266,7 +279,9 @@ void AudioSystem::Render(double seconds) {
     }
 }
 
-std::int64_t AudioSystem::RenderedFrames() const { return state_->renderedFrames; }
+std::int64_t AudioSystem::RenderedFrames() const {
+    return state_->renderedFrames;
+}
 
 std::string AudioSystem::StartCapture(const std::string& path) {
     State& s = *state_;
@@ -274,7 +289,9 @@ std::string AudioSystem::StartCapture(const std::string& path) {
     return s.capture.Open(path, kSampleRate, kChannels);
 }
 
-std::string AudioSystem::FinishCapture() { return state_->capture.Finish(); }
+std::string AudioSystem::FinishCapture() {
+    return state_->capture.Finish();
+}
 
 int AudioSystem::BusyVoices() const {
     int busy = 0;
@@ -283,7 +300,8 @@ int AudioSystem::BusyVoices() const {
     return busy;
 }
 
-void AudioSystem::PlayVoice(const AudioSource& owner, const AudioClip& clip, bool oneShot, float volumeScale) {
+void AudioSystem::PlayVoice(const AudioSource& owner, const AudioClip& clip, bool oneShot,
+                            float volumeScale) {
     State& s = *state_;
     if (s.output == AudioOutput::None) return;
     Voice* voice = nullptr;

@@ -30,7 +30,7 @@ enum class AudioOutput {
 };
 
 struct AudioSettings {
-    bool headless = false;    // false: the default sound device (Silent if there is none)
+    bool headless = false;      // false: the default sound device (Silent if there is none)
     std::string captureFile{};  // non-empty: capture the whole mixed output into this WAV (headless only)
 };
 

@@ -17,7 +17,9 @@ constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 constexpr std::uint8_t kSubtypeTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                            0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
 
-std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t U16(const std::uint8_t* p) {
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t U32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -53,8 +55,7 @@ std::variant<Format, std::string> ParseFormat(std::span<const std::uint8_t> body
     }
     if (f.code != kFormatPcm && f.code != kFormatFloat)
         return "unsupported sample format code " + std::to_string(f.code) + " (PCM or float only)";
-    if (channels != 1 && channels != 2)
-        return std::to_string(channels) + " channels (mono or stereo only)";
+    if (channels != 1 && channels != 2) return std::to_string(channels) + " channels (mono or stereo only)";
     if (rate < kMinSampleRate || rate > kMaxSampleRate)
         return "sample rate " + std::to_string(rate) + " Hz is out of range";
     const bool bitsOk = f.code == kFormatPcm ? (bits == 8 || bits == 16) : bits == 32;

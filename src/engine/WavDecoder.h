@@ -17,7 +17,9 @@ struct PcmAudio {
     int channels = 0;
     std::vector<std::int16_t> samples;
 
-    std::int64_t Frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
+    std::int64_t Frames() const {
+        return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0;
+    }
 };
 
 // The decoded audio, or one line saying what is wrong with the bytes.

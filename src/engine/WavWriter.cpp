@@ -22,7 +22,9 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
 
 }  // namespace
 
-WavWriter::~WavWriter() { Finish(); }
+WavWriter::~WavWriter() {
+    Finish();
+}
 
 std::string WavWriter::Open(const std::string& path, int sampleRate, int channels) {
     Finish();
@@ -85,7 +87,8 @@ std::string WavWriter::Finish() {
     const bool patched = patch(4, static_cast<std::uint32_t>(kHeaderBytes - 8 + dataBytes_)) &&
                          patch(40, static_cast<std::uint32_t>(dataBytes_));
     if (!patched && error_.empty()) error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
-    if (std::fclose(file_) != 0 && error_.empty()) error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
+    if (std::fclose(file_) != 0 && error_.empty())
+        error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
     file_ = nullptr;
     return error_;
 }

@@ -16,8 +16,8 @@ TEST(Decibels, LevelsMapToGainsAndBack) {
         float gain;
     };
     // The options sliders run from 0.0001 (-80 dB, muted) to 1 (0 dB).
-    const Row rows[] = {{0.f, 1.f}, {-6.0206f, 0.5f}, {-20.f, 0.1f}, {-40.f, 0.01f}, {-60.f, 0.001f},
-                        {6.0206f, 2.f}, {20.f, 10.f}};
+    const Row rows[] = {{0.f, 1.f},      {-6.0206f, 0.5f}, {-20.f, 0.1f}, {-40.f, 0.01f},
+                        {-60.f, 0.001f}, {6.0206f, 2.f},   {20.f, 10.f}};
     for (const Row& r : rows) {
         EXPECT_NEAR(engine::DecibelsToLinear(r.decibels), r.gain, r.gain * 1e-4f) << r.decibels << " dB";
         EXPECT_NEAR(engine::LinearToDecibels(r.gain), r.decibels, 1e-3f) << r.gain;
@@ -32,7 +32,8 @@ TEST(Decibels, SilenceAndOutOfRangeValues) {
     EXPECT_NEAR(engine::DecibelsToLinear(60.f), 10.f, 1e-4f);  // capped at +20 dB
 
     EXPECT_FLOAT_EQ(engine::LinearToDecibels(0.0001f), -80.f);
-    for (float muted : {0.f, 1e-9f, -1.f, kNaN}) EXPECT_FLOAT_EQ(engine::LinearToDecibels(muted), -80.f) << muted;
+    for (float muted : {0.f, 1e-9f, -1.f, kNaN})
+        EXPECT_FLOAT_EQ(engine::LinearToDecibels(muted), -80.f) << muted;
     EXPECT_FLOAT_EQ(engine::LinearToDecibels(1000.f), 20.f);
 }
 

@@ -135,7 +135,8 @@ TEST_F(AudioSystemTest, ALoopRunsPastTheClipEndWithoutASeam) {
     // Sample by sample the output is the ideal sine, across every wrap of the loop.
     double worst = 0.0;
     for (std::int64_t i = At(0.1); i < mix.Frames(); ++i) {
-        const double ideal = 0.25 * std::sin(2.0 * std::numbers::pi * 500.0 * static_cast<double>(i) / 44100.0);
+        const double ideal =
+            0.25 * std::sin(2.0 * std::numbers::pi * 500.0 * static_cast<double>(i) / 44100.0);
         worst = std::max(worst, std::abs(mix.samples[static_cast<std::size_t>(2 * i)] / 32768.0 - ideal));
     }
     EXPECT_LT(worst, 3.0 / 32768.0);

@@ -19,7 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 void Put(Bytes& b, std::uint32_t v, int size) {
     for (int i = 0; i < size; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-void PutTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(Bytes& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 
 Bytes Chunk(const char* id, const Bytes& body, std::uint32_t claimed = 0xFFFFFFFFu) {
     Bytes b;
@@ -30,7 +32,8 @@ Bytes Chunk(const char* id, const Bytes& body, std::uint32_t claimed = 0xFFFFFFF
     return b;
 }
 
-Bytes Fmt(std::uint16_t code, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits, int align = -1) {
+Bytes Fmt(std::uint16_t code, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+          int align = -1) {
     Bytes b;
     Put(b, code, 2);
     Put(b, channels, 2);
@@ -48,7 +51,8 @@ Bytes Extensible(std::uint16_t subCode, std::uint16_t channels, std::uint16_t bi
     Put(b, bits, 2);  // valid bits
     Put(b, 3, 4);     // channel mask
     Put(b, subCode, 2);
-    const std::uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+    const std::uint8_t tail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                   0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
     b.insert(b.end(), tail, tail + 14);
     if (!goodGuid) b.back() ^= 0xFF;
     return b;
@@ -92,23 +96,37 @@ TEST(WavDecoder, DecodesEverySupportedLayout) {
     Bytes wrongRiffSize = Riff({Chunk("fmt ", Fmt(1, 1, 44100, 16)), Chunk("data", Samples16({7, -7}))});
     wrongRiffSize[4] = wrongRiffSize[5] = wrongRiffSize[6] = wrongRiffSize[7] = 0xFF;
     const Row rows[] = {
-        {"16-bit mono", Riff({Chunk("fmt ", Fmt(1, 1, 44100, 16)), Chunk("data", Samples16({0, 32767, -32768, 1000}))}),
-         1, {0, 32767, -32768, 1000}},
-        {"8-bit stereo", Riff({Chunk("fmt ", Fmt(1, 2, 22050, 8)), Chunk("data", Bytes{128, 255, 0, 129})}), 2,
+        {"16-bit mono",
+         Riff({Chunk("fmt ", Fmt(1, 1, 44100, 16)), Chunk("data", Samples16({0, 32767, -32768, 1000}))}),
+         1,
+         {0, 32767, -32768, 1000}},
+        {"8-bit stereo",
+         Riff({Chunk("fmt ", Fmt(1, 2, 22050, 8)), Chunk("data", Bytes{128, 255, 0, 129})}),
+         2,
          {0, 32512, -32768, 256}},
-        {"float mono, out of range and NaN", Riff({Chunk("fmt ", Fmt(3, 1, 48000, 32)),
-                                                   Chunk("data", SamplesFloat({0.f, 1.f, -1.f, 0.5f, 2.f, nan}))}),
-         1, {0, 32767, -32767, 16384, 32767, 0}},
-        {"extensible PCM stereo", Riff({Chunk("fmt ", Extensible(1, 2, 16)), Chunk("data", Samples16({1, -1}))}), 2,
+        {"float mono, out of range and NaN",
+         Riff({Chunk("fmt ", Fmt(3, 1, 48000, 32)),
+               Chunk("data", SamplesFloat({0.f, 1.f, -1.f, 0.5f, 2.f, nan}))}),
+         1,
+         {0, 32767, -32767, 16384, 32767, 0}},
+        {"extensible PCM stereo",
+         Riff({Chunk("fmt ", Extensible(1, 2, 16)), Chunk("data", Samples16({1, -1}))}),
+         2,
          {1, -1}},
-        {"extensible float", Riff({Chunk("fmt ", Extensible(3, 1, 32)), Chunk("data", SamplesFloat({-0.5f}))}), 1,
+        {"extensible float",
+         Riff({Chunk("fmt ", Extensible(3, 1, 32)), Chunk("data", SamplesFloat({-0.5f}))}),
+         1,
          {-16384}},
         {"odd-sized chunk padded before data",
-         Riff({Chunk("fmt ", Fmt(1, 1, 44100, 16)), Chunk("LIST", Bytes{1, 2, 3}), Chunk("data", Samples16({5}))}), 1,
+         Riff({Chunk("fmt ", Fmt(1, 1, 44100, 16)), Chunk("LIST", Bytes{1, 2, 3}),
+               Chunk("data", Samples16({5}))}),
+         1,
          {5}},
         {"RIFF size not believed", wrongRiffSize, 1, {7, -7}},
-        {"partial last frame dropped", Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", Samples16({1, 2, 3}))}),
-         2, {1, 2}},
+        {"partial last frame dropped",
+         Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16)), Chunk("data", Samples16({1, 2, 3}))}),
+         2,
+         {1, 2}},
     };
     for (const Row& r : rows) {
         auto decoded = engine::DecodeWav(r.file);
@@ -144,7 +162,8 @@ TEST(WavDecoder, RejectsTruncatedAndGarbageHeaders) {
         {"data before fmt", Riff({data, fmt16}), "before the fmt chunk"},
         {"cut chunk header", cutHeader, "truncated chunk header"},
         {"short fmt", Riff({Chunk("fmt ", shortFmt), data}), "shorter than 16"},
-        {"data longer than the file", Riff({fmt16, Chunk("data", Samples16({1, 2}), 1000000)}), "claims 1000000"},
+        {"data longer than the file", Riff({fmt16, Chunk("data", Samples16({1, 2}), 1000000)}),
+         "claims 1000000"},
         {"fmt longer than the file", Riff({Chunk("fmt ", Fmt(1, 1, 44100, 16), 0xFFFFFFF0u)}), "claims"},
         {"no channels", Riff({Chunk("fmt ", Fmt(1, 0, 44100, 16)), data}), "0 channels"},
         {"three channels", Riff({Chunk("fmt ", Fmt(1, 3, 44100, 16)), data}), "3 channels"},
@@ -153,7 +172,8 @@ TEST(WavDecoder, RejectsTruncatedAndGarbageHeaders) {
         {"ADPCM", Riff({Chunk("fmt ", Fmt(2, 1, 44100, 4)), data}), "format code 2"},
         {"zero sample rate", Riff({Chunk("fmt ", Fmt(1, 1, 0, 16)), data}), "sample rate 0"},
         {"absurd sample rate", Riff({Chunk("fmt ", Fmt(1, 1, 4000000000u, 16)), data}), "out of range"},
-        {"block alignment mismatch", Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16, 2)), data}), "block alignment 2"},
+        {"block alignment mismatch", Riff({Chunk("fmt ", Fmt(1, 2, 44100, 16, 2)), data}),
+         "block alignment 2"},
         {"empty data", Riff({fmt16, Chunk("data", {})}), "no whole sample frame"},
         {"extensible, unknown GUID", Riff({Chunk("fmt ", Extensible(1, 1, 16, false)), data}), "sub-format"},
         {"extensible, short", Riff({Chunk("fmt ", shortExtensible), data}), "shorter than 40"},

@@ -18,8 +18,10 @@ engine::PcmAudio Tone(double hz, double seconds, float amplitude, int sampleRate
     pcm.channels = channels;
     const auto frames = static_cast<std::int64_t>(std::lround(seconds * sampleRate));
     for (std::int64_t i = 0; i < frames; ++i) {
-        const double v = amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / sampleRate);
-        for (int c = 0; c < channels; ++c) pcm.samples.push_back(static_cast<std::int16_t>(std::lround(v * 32767.0)));
+        const double v =
+            amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / sampleRate);
+        for (int c = 0; c < channels; ++c)
+            pcm.samples.push_back(static_cast<std::int16_t>(std::lround(v * 32767.0)));
     }
     return pcm;
 }
@@ -81,7 +83,9 @@ double Rms(const engine::PcmAudio& pcm, std::int64_t from, std::int64_t to, int 
     return std::sqrt(sum / static_cast<double>(to - from));
 }
 
-std::int64_t At(double seconds) { return std::llround(seconds * engine::AudioSystem::kSampleRate); }
+std::int64_t At(double seconds) {
+    return std::llround(seconds * engine::AudioSystem::kSampleRate);
+}
 
 void AudioFixture::SetUp() {
     EngineFixture::SetUp();
@@ -92,7 +96,8 @@ void AudioFixture::SetUp() {
     dir_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true, .captureFile = (dir_ / "mix.wav").string()}), "");
+    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true, .captureFile = (dir_ / "mix.wav").string()}),
+              "");
 }
 
 void AudioFixture::TearDown() {
@@ -106,7 +111,8 @@ void AudioFixture::TearDown() {
 engine::PcmAudio AudioFixture::Captured() {
     EXPECT_EQ(engine::AudioSystem::Get().FinishCapture(), "");
     std::ifstream in(dir_ / "mix.wav", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
     auto decoded = engine::DecodeWav(bytes);
     if (auto* error = std::get_if<std::string>(&decoded)) {
         ADD_FAILURE() << *error;

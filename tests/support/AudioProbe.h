@@ -14,7 +14,8 @@
 namespace testing_support {
 
 // A sine of `hz` at `amplitude` (full scale 1), as 16-bit PCM.
-engine::PcmAudio Tone(double hz, double seconds, float amplitude = 0.25f, int sampleRate = 44100, int channels = 1);
+engine::PcmAudio Tone(double hz, double seconds, float amplitude = 0.25f, int sampleRate = 44100,
+                      int channels = 1);
 std::unique_ptr<engine::AudioClip> ToneClip(double hz, double seconds, float amplitude = 0.25f);
 // Writes `pcm` as a 16-bit WAV file (fails the test on error).
 void WriteWav(const std::filesystem::path& path, const engine::PcmAudio& pcm);
@@ -23,7 +24,8 @@ void WriteWav(const std::filesystem::path& path, const engine::PcmAudio& pcm);
 // Amplitude of the `hz` component (a full-scale sine reads 1).
 double ToneLevel(const engine::PcmAudio& pcm, double hz, std::int64_t from, std::int64_t to, int channel = 0);
 // Frequency from the count of rising zero crossings.
-double ZeroCrossingFrequency(const engine::PcmAudio& pcm, std::int64_t from, std::int64_t to, int channel = 0);
+double ZeroCrossingFrequency(const engine::PcmAudio& pcm, std::int64_t from, std::int64_t to,
+                             int channel = 0);
 double Rms(const engine::PcmAudio& pcm, std::int64_t from, std::int64_t to, int channel = 0);
 // Sample frame index of second `t` at the mix rate.
 std::int64_t At(double seconds);
