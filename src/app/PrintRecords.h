@@ -1,0 +1,32 @@
+#pragma once
+// --print-records: load the saves exactly as a run does (the wallet at boot, then each game's records
+// as on its first choice, Juego1 first), so pending conversions of old files run and write and delete
+// their files, and describe what was loaded as JSON.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "economy/Datos2Juegos.h"
+
+namespace app {
+
+// The sizes one game's records take from its assets (character pool, pass, missions, level catalogue).
+struct TamanosJuego {
+    Juego1::TamanosProgreso progreso;
+    std::vector<int> coleccionablesPorNivel;  // per level, its number of collectibles
+};
+
+struct PrintRecordsResult {
+    std::string json;   // one JSON object and a newline, when error is empty
+    std::string error;  // one line naming the problem, when the data folder cannot be used
+};
+
+// `dataDir` as --data-dir gives it (empty: the user's folder). Meant for a process that does nothing
+// else with the saves: it publishes its own DatosSO for the duration of the call. Leaves the current game
+// as it found it.
+// The text: {"wallet":{"Coins":c,"Diamantes":d},"games":[{"game":1,"progress":{...},"levels":{...}},
+// {"game":2,...}]}, with absent record parts as null.
+PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<TamanosJuego, 2>& juegos);
+
+}  // namespace app

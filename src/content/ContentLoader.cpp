@@ -1,0 +1,646 @@
+#include "content/ContentLoader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "content/JsonDocumento.h"
+#include "content/LectorJson.h"
+#include "content/LectorProgresion.h"
+#include "world/TipoDeParticulas.h"
+#include "world/TipoPersonaje.h"
+
+namespace content {
+
+namespace fs = std::filesystem;
+using Juego1::LevelManagerSO;
+using nlohmann::json;
+
+namespace {
+
+// Caps on what a content file may ask for. None is near what real content needs; they exist so that a
+// broken or hostile file cannot make the game allocate without bound or feed the physics absurd values.
+constexpr std::uintmax_t kMaxBytesArchivo = 1u << 20;
+constexpr std::size_t kMaxEntradasCarpeta = 1000;
+constexpr float kLimiteMundo = 1000;    // |coordinate| of any position or tangent, metres
+constexpr float kLimiteRotacion = 360;  // |rotation|, degrees
+constexpr float kLimiteEscala = 10;     // |enemy scale| per axis
+// The camera's zoom holds the field of view in this range and derives its height from it; a level
+// framed outside it would jump at the first pinch.
+constexpr float kFovMinimo = 100;
+constexpr float kFovMaximo = 118;
+constexpr std::size_t kMaxBloques = 300;
+constexpr std::size_t kMaxEnemigos = 50;
+constexpr std::size_t kMaxTanques = 50;
+constexpr std::size_t kMaxGlobos = 50;
+constexpr std::size_t kMaxGrass = 200;
+constexpr std::size_t kMaxPolilineas = 32;
+constexpr std::size_t kMaxPuntosPolilinea = 512;
+constexpr std::size_t kMaxSplines = 32;
+constexpr std::size_t kMinPuntosSpline = 3;  // a spline is a closed outline around its fill
+constexpr std::size_t kMaxPuntosSpline = 512;
+// Consecutive points closer than this would give a segment without a direction.
+constexpr float kSeparacionMinima = 0.01f;
+constexpr int kLimiteSortingOrder = 32767;
+constexpr std::size_t kMaxBytesNombre = 48;
+constexpr std::size_t kMaxBytesEtiqueta = 32;
+constexpr std::size_t kMaxEntradasTabla = 64;
+constexpr std::size_t kMaxPerfiles = 32;
+constexpr std::size_t kMaxBordes = 8;
+constexpr float kMinAlturaBorde = 0.01f;
+constexpr float kMaxAlturaBorde = 10;
+constexpr float kMaxTamanoParticula = 100;
+constexpr std::size_t kMaxMapas = 16;
+// numeros must reach every number shown: level buttons 1..42, upgrade levels 0..3, pass levels.
+constexpr std::size_t kMinNumeros = LevelManagerSO::kNivelesPorMapa + 1;
+constexpr std::size_t kMaxNumeros = 1000;
+constexpr std::size_t kEntradasExperiencia = 201;  // 0..200 points of one pass level
+constexpr std::size_t kValoresCantidades = 17;     // members of the reward quantity enumeration
+constexpr std::size_t kEscudos = 2;
+
+std::string Nombre(const fs::path& p) {
+    return p.generic_string();
+}
+
+std::variant<std::string, LoadError> LeerArchivo(const fs::path& ruta) {
+    const std::string nombre = Nombre(ruta);
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) return LoadError{nombre, "", "file is missing"};
+    const std::uintmax_t bytes = fs::file_size(ruta, ec);
+    if (ec) return LoadError{nombre, "", "cannot read the file (" + ec.message() + ")"};
+    if (bytes > kMaxBytesArchivo) return LoadError{nombre, "", "file is larger than 1 MiB"};
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::string texto(static_cast<std::size_t>(bytes), '\0');
+    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
+    if (!entrada || entrada.gcount() != static_cast<std::streamsize>(texto.size()))
+        return LoadError{nombre, "", "cannot read the file"};
+    return texto;
+}
+
+std::variant<json, LoadError> LeerJson(const fs::path& ruta) {
+    auto texto = LeerArchivo(ruta);
+    if (auto* e = std::get_if<LoadError>(&texto)) return std::move(*e);
+    return ParseJson(std::get<std::string>(texto), Nombre(ruta));
+}
+
+// Fails when two entries of `nombres` are equal; `ruta` is the array holding them.
+bool NombresUnicos(LectorJson& l, const std::string& ruta, const std::vector<std::string>& nombres,
+                   const std::string& sufijo) {
+    for (std::size_t i = 0; i < nombres.size(); ++i)
+        for (std::size_t k = 0; k < i; ++k)
+            if (nombres[i] == nombres[k])
+                return l.Falla(
+                    LectorJson::Ruta(LectorJson::Ruta(ruta, i), sufijo),
+                    "\"" + TextoSeguro(nombres[i]) + "\" is already the name of entry " + std::to_string(k));
+    return true;
+}
+
+// Fails on consecutive points that coincide; a closed outline also compares its last point with its first.
+template <class V>
+bool PuntosSeparados(LectorJson& l, const std::string& ruta, const std::vector<V>& puntos, bool cerrado) {
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+        if (i == 0 && !cerrado) continue;
+        const V& anterior = puntos[i == 0 ? puntos.size() - 1 : i - 1];
+        if ((puntos[i] - anterior).Length() < kSeparacionMinima)
+            return l.Falla(LectorJson::Ruta(ruta, i), "lies on the point before it (closer than " +
+                                                          LectorJson::Numero(kSeparacionMinima) + ")");
+    }
+    return true;
+}
+
+// Reads one level document into its record.
+class LectorNivel {
+  public:
+    LectorNivel(LectorJson& l, const ContextoNivel& c) : _l(l), _c(c) {}
+
+    bool Leer(const json& raiz, Juego1::NivelesSo& n) {
+        const std::string r;
+        return _l.Objeto(raiz, r,
+                         {"posicionesBloques", "posicionesEnemigos", "posicionesTanques", "posicionesGlobos",
+                          "posicionesObjectosExtras", "posicionesGrassInteractives", "posicionCamara",
+                          "sizeCamera", "posicionHonda", "posicionesPersonajes", "edgeCollider2DPoints",
+                          "posicionesTerrainShapes", "nivelMapa", "spriteTutorial", "posicionTutorial",
+                          "posicionTutorialMano"}) &&
+               Bloques(raiz, n) && Enemigos(raiz, n) && Tanques(raiz, n) && Globos(raiz, n) &&
+               Coleccionables(raiz, n) && Grass(raiz, n) &&
+               _l.Vec2(raiz, r, "posicionCamara", kLimiteMundo, n.posicionCamara) &&
+               _l.Float(raiz, r, "sizeCamera", kFovMinimo, kFovMaximo, n.sizeCamera) &&
+               _l.Vec3(raiz, r, "posicionHonda", kLimiteMundo, n.posicionHonda) && Personajes(raiz, n) &&
+               Bordes(raiz, n) && Splines(raiz, n) &&
+               _l.Texto(raiz, r, "nivelMapa", kMaxBytesEtiqueta, false, n.nivelMapa) &&
+               _l.Sprite(raiz, r, "spriteTutorial", true, n.spriteTutorial, Presencia::Opcional) &&
+               _l.Vec2(raiz, r, "posicionTutorial", kLimiteMundo, n.posicionTutorial, Presencia::Opcional) &&
+               _l.Vec2(raiz, r, "posicionTutorialMano", kLimiteMundo, n.posicionTutorialMano,
+                       Presencia::Opcional);
+    }
+
+  private:
+    static constexpr Presencia kOpcional = Presencia::Opcional;
+
+    bool Bloques(const json& raiz, Juego1::NivelesSo& n) {
+        auto& v = n.posicionesBloques;
+        const bool leido = _l.Array(
+            raiz, "", "posicionesBloques", 0, kMaxBloques, kOpcional,
+            [&](const json& j, const std::string& r) {
+                auto& b = v.emplace_back();
+                return _l.Objeto(j, r,
+                                 {"posicionesBloques", "rotacionesObjectosZ", "isKinematic", "tipoDeBloque",
+                                  "congelarRotacionZ", "hingeFrictionRigibodyBloque"}) &&
+                       _l.Vec3(j, r, "posicionesBloques", kLimiteMundo, b.posicionesBloques) &&
+                       _l.Float(j, r, "rotacionesObjectosZ", -kLimiteRotacion, kLimiteRotacion,
+                                b.rotacionesObjectosZ, kOpcional) &&
+                       _l.Bool(j, r, "isKinematic", b.isKinematic, kOpcional) &&
+                       _l.Indice(j, r, "tipoDeBloque", _c.tablas->bloquesSo.Cantidad(), "a block type",
+                                 b.tipoDeBloque) &&
+                       _l.Bool(j, r, "congelarRotacionZ", b.congelarRotacionZ, kOpcional) &&
+                       _l.Entero(j, r, "hingeFrictionRigibodyBloque", std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max(), b.hingeFrictionRigibodyBloque, kOpcional);
+            });
+        if (!leido) return false;
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            const int h = v[i].hingeFrictionRigibodyBloque;
+            const std::string r = "/posicionesBloques/" + std::to_string(i) + "/hingeFrictionRigibodyBloque";
+            if (h >= 0 && static_cast<std::size_t>(h) >= v.size())
+                return _l.Falla(r, std::to_string(h) + " is not a block of this level (0.." +
+                                       std::to_string(static_cast<long long>(v.size()) - 1) + ")");
+            if (h >= 0 && static_cast<std::size_t>(h) == i)
+                return _l.Falla(r, "a block cannot be glued to itself");
+        }
+        return true;
+    }
+
+    bool Enemigos(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(
+            raiz, "", "posicionesEnemigos", 0, kMaxEnemigos, kOpcional,
+            [&](const json& j, const std::string& r) {
+                auto& e = n.posicionesEnemigos.emplace_back();
+                return _l.Objeto(j, r, {"posicionesEnemigos", "sizeEnemigos", "tipoDeEnemigo"}) &&
+                       _l.Vec3(j, r, "posicionesEnemigos", kLimiteMundo, e.posicionesEnemigos) &&
+                       _l.Vec3(j, r, "sizeEnemigos", kLimiteEscala, e.sizeEnemigos, kOpcional) &&
+                       ((e.sizeEnemigos.x > 0 && e.sizeEnemigos.y > 0) ||
+                        _l.Falla(LectorJson::Ruta(r, "sizeEnemigos"), "scale must be positive in x and y")) &&
+                       _l.Indice(j, r, "tipoDeEnemigo", _c.tablas->tiposDeEnemigosSo.Cantidad(),
+                                 "an enemy type", e.tipoDeEnemigo);
+            });
+    }
+
+    bool Tanques(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(raiz, "", "posicionesTanques", 0, kMaxTanques, kOpcional,
+                        [&](const json& j, const std::string& r) {
+                            auto& t = n.posicionesTanques.emplace_back();
+                            return _l.Objeto(j, r, {"posicionesTanques", "rotacionTanques", "isKinematic"}) &&
+                                   _l.Vec3(j, r, "posicionesTanques", kLimiteMundo, t.posicionesTanques) &&
+                                   _l.Float(j, r, "rotacionTanques", -kLimiteRotacion, kLimiteRotacion,
+                                            t.rotacionTanques, kOpcional) &&
+                                   _l.Bool(j, r, "isKinematic", t.isKinematic, kOpcional);
+                        });
+    }
+
+    bool Globos(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(raiz, "", "posicionesGlobos", 0, kMaxGlobos, kOpcional,
+                        [&](const json& j, const std::string& r) {
+                            auto& g = n.posicionesGlobos.emplace_back();
+                            return _l.Objeto(j, r, {"posicionesGlobos", "tipoDeGlobo"}) &&
+                                   _l.Vec3(j, r, "posicionesGlobos", kLimiteMundo, g.posicionesGlobos) &&
+                                   _l.Indice(j, r, "tipoDeGlobo", _c.tablas->globosSo.Cantidad(),
+                                             "a balloon type", g.tipoDeGlobo);
+                        });
+    }
+
+    bool Coleccionables(const json& raiz, Juego1::NivelesSo& n) {
+        auto& v = n.posicionesObjectosExtras;
+        const bool leido = _l.Array(
+            raiz, "", "posicionesObjectosExtras", 0, Juego1::kMaxColeccionablesPorNivel, kOpcional,
+            [&](const json& j, const std::string& r) {
+                auto& o = v.emplace_back();
+                return _l.Objeto(j, r, {"posicionesObjectosExtras", "tipoDeObjectosExtras"}) &&
+                       _l.Vec3(j, r, "posicionesObjectosExtras", kLimiteMundo, o.posicionesObjectosExtras) &&
+                       _l.Indice(j, r, "tipoDeObjectosExtras", _c.tablas->objectosExtrasSo.Cantidad(),
+                                 "a collectible type", o.tipoDeObjectosExtras);
+            });
+        if (!leido) return false;
+        if (v.size() >= _c.etiquetasColeccionables)
+            return _l.Falla("/posicionesObjectosExtras",
+                            std::to_string(v.size()) + " collectibles need entry " +
+                                std::to_string(v.size()) +
+                                " of numerosTextosColeccionables in contenedorDatos.json, which has " +
+                                std::to_string(_c.etiquetasColeccionables));
+        return true;
+    }
+
+    bool Grass(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(raiz, "", "posicionesGrassInteractives", 0, kMaxGrass, kOpcional,
+                        [&](const json& j, const std::string& r) {
+                            auto& g = n.posicionesGrassInteractives.emplace_back();
+                            return _l.Objeto(j, r,
+                                             {"posicionesGrassInteractive", "rotacionZ",
+                                              "tipoGrassInteractive", "colorSpriteRender"}) &&
+                                   _l.Vec3(j, r, "posicionesGrassInteractive", kLimiteMundo,
+                                           g.posicionesGrassInteractive) &&
+                                   _l.Float(j, r, "rotacionZ", -kLimiteRotacion, kLimiteRotacion, g.rotacionZ,
+                                            kOpcional) &&
+                                   _l.Indice(j, r, "tipoGrassInteractive",
+                                             _c.tablas->tiposDeGrassInteractive.Cantidad(), "a grass type",
+                                             g.tipoGrassInteractive) &&
+                                   _l.Color(j, r, "colorSpriteRender", g.colorSpriteRender, kOpcional);
+                        });
+    }
+
+    bool Personajes(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(raiz, "", "posicionesPersonajes", 1, Juego1::kMaxPersonajesPorNivel,
+                        Presencia::Requerido, [&](const json& j, const std::string& r) {
+                            auto& p = n.posicionesPersonajes.emplace_back();
+                            int tipo = 0;
+                            const bool ok =
+                                _l.Objeto(j, r, {"posicionPersonaje", "tipoPersonaje"}) &&
+                                _l.Vec2(j, r, "posicionPersonaje", kLimiteMundo, p.posicionPersonaje) &&
+                                _l.Indice(j, r, "tipoPersonaje", Juego1::kTiposPersonaje, "a character type",
+                                          tipo);
+                            p.tipoPersonaje = static_cast<Juego1::TipoPersonaje>(tipo);
+                            return ok;
+                        });
+    }
+
+    bool Bordes(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(raiz, "", "edgeCollider2DPoints", 0, kMaxPolilineas, kOpcional,
+                        [&](const json& j, const std::string& r) {
+                            auto& puntos = n.edgeCollider2DPoints.emplace_back().colliderEdges;
+                            const std::string rp = LectorJson::Ruta(r, "colliderEdges");
+                            return _l.Objeto(j, r, {"colliderEdges"}) &&
+                                   _l.Array(
+                                       j, r, "colliderEdges", 2, kMaxPuntosPolilinea, Presencia::Requerido,
+                                       [&](const json& p, const std::string& rp2) {
+                                           return _l.LeerVec2(p, rp2, kLimiteMundo, puntos.emplace_back());
+                                       }) &&
+                                   PuntosSeparados(_l, rp, puntos, false);
+                        });
+    }
+
+    bool Splines(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(raiz, "", "posicionesTerrainShapes", 0, kMaxSplines, kOpcional,
+                        [&](const json& j, const std::string& r) {
+                            return Spline(j, r, n.posicionesTerrainShapes.emplace_back());
+                        });
+    }
+
+    bool Spline(const json& j, const std::string& r, Juego1::PosicionesTerrainShapes& s) {
+        std::string perfil;
+        if (!_l.Objeto(j, r,
+                       {"terrainShapeRender", "sortingOrder", "shapeTangentMode", "posiciones", "leftTangent",
+                        "rightTangent", "indexSprite"}) ||
+            !_l.Texto(j, r, "terrainShapeRender", kMaxBytesNombre, false, perfil))
+            return false;
+        for (const auto& p : *_c.perfiles)
+            if (p.nombre == perfil) s.terrainShapeRender = &p;
+        if (!s.terrainShapeRender)
+            return _l.Falla(
+                LectorJson::Ruta(r, "terrainShapeRender"),
+                "\"" + TextoSeguro(perfil) + "\" is not a profile of perfilesTerreno in mapas.json");
+        if (!_l.Entero(j, r, "sortingOrder", -kLimiteSortingOrder, kLimiteSortingOrder, s.sortingOrder,
+                       kOpcional) ||
+            !_l.Array(j, r, "posiciones", kMinPuntosSpline, kMaxPuntosSpline, Presencia::Requerido,
+                      [&](const json& v, const std::string& rv) {
+                          return _l.LeerVec3(v, rv, kLimiteMundo, s.posiciones.emplace_back());
+                      }) ||
+            !PuntosSeparados(_l, LectorJson::Ruta(r, "posiciones"), s.posiciones, true))
+            return false;
+        const std::size_t puntos = s.posiciones.size();
+        const int variantes = static_cast<int>(s.terrainShapeRender->bordes.size());
+        const std::string que = "an edge sprite of profile \"" + TextoSeguro(perfil) + "\"";
+        return Paralelo(j, r, "shapeTangentMode", puntos,
+                        [&](const json& v, const std::string& rv) {
+                            int modo = 0;
+                            const bool ok =
+                                _l.LeerIndice(v, rv, Juego1::kShapeTangentModes, "a tangent mode", modo);
+                            s.shapeTangentMode.push_back(static_cast<Juego1::ShapeTangentMode>(modo));
+                            return ok;
+                        }) &&
+               Paralelo(j, r, "leftTangent", puntos,
+                        [&](const json& v, const std::string& rv) {
+                            return _l.LeerVec3(v, rv, kLimiteMundo, s.leftTangent.emplace_back());
+                        }) &&
+               Paralelo(j, r, "rightTangent", puntos,
+                        [&](const json& v, const std::string& rv) {
+                            return _l.LeerVec3(v, rv, kLimiteMundo, s.rightTangent.emplace_back());
+                        }) &&
+               Paralelo(j, r, "indexSprite", puntos, [&](const json& v, const std::string& rv) {
+                   return _l.LeerIndice(v, rv, variantes, que, s.indexSprite.emplace_back());
+               });
+    }
+
+    // A per-point array of a spline: as long as its posiciones.
+    template <class F>
+    bool Paralelo(const json& j, const std::string& r, std::string_view clave, std::size_t puntos,
+                  F&& porEntrada) {
+        return _l.Campo(j, r, clave, Presencia::Requerido, [&](const json& v, const std::string& rv) {
+            if (v.is_array() && v.size() != puntos)
+                return _l.Falla(rv, "has " + std::to_string(v.size()) + " entries, posiciones has " +
+                                        std::to_string(puntos));
+            return _l.LeerArray(v, rv, puntos, puntos, porEntrada);
+        });
+    }
+
+    LectorJson& _l;
+    const ContextoNivel& _c;
+};
+
+}  // namespace
+
+// Reads the whole folder into a registry, stopping at the first fault.
+class Cargador {
+  public:
+    explicit Cargador(const fs::path& carpeta) : _carpeta(carpeta) {}
+
+    std::variant<ContentRegistry, LoadError> Cargar() {
+        if (!Tablas() || !Contenedor() || !Juego(0) || !Juego(1)) return std::move(_error);
+        return std::move(_registro);
+    }
+
+  private:
+    bool Falla(LoadError e) {
+        _error = std::move(e);
+        return false;
+    }
+
+    // Reads `ruta` and hands its document to `leer` with a reader for that file.
+    template <class F>
+    bool Documento(const fs::path& ruta, F&& leer) {
+        auto documento = LeerJson(ruta);
+        if (auto* e = std::get_if<LoadError>(&documento)) return Falla(std::move(*e));
+        LectorJson l(Nombre(ruta), &_registro._sprites);
+        return leer(l, std::get<json>(documento)) || Falla(l.Error());
+    }
+
+    bool Tablas() {
+        TablasDeTipos& t = *_registro._tablas;
+        return Documento(_carpeta / "tablas.json", [&](LectorJson& l, const json& raiz) {
+            return l.Objeto(raiz, "",
+                            {"BloquesSo", "TiposDeEnemigosSo", "GlobosSo", "ObjectosExtrasSo",
+                             "TiposDeGrassInteractive"}) &&
+                   Tabla(l, raiz, "BloquesSo", t.bloquesSo) &&
+                   Tabla(l, raiz, "TiposDeEnemigosSo", t.tiposDeEnemigosSo) &&
+                   Tabla(l, raiz, "GlobosSo", t.globosSo) &&
+                   Tabla(l, raiz, "ObjectosExtrasSo", t.objectosExtrasSo) &&
+                   Tabla(l, raiz, "TiposDeGrassInteractive", t.tiposDeGrassInteractive);
+        });
+    }
+
+    // Entries may carry the type's behaviour fields, read by the type's own loader; here only its name.
+    static bool Tabla(LectorJson& l, const json& raiz, std::string_view clave, TablaDeTipos& t) {
+        const std::string ruta = LectorJson::Ruta("", clave);
+        return l.Array(raiz, "", clave, 1, kMaxEntradasTabla, Presencia::Requerido,
+                       [&](const json& j, const std::string& r) {
+                           return l.ObjetoAbierto(j, r) &&
+                                  l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.nombres.emplace_back());
+                       }) &&
+               NombresUnicos(l, ruta, t.nombres, "nombre");
+    }
+
+    bool Contenedor() {
+        Juego1::ContenedorDatos& c = *_registro._contenedorDatos;
+        return Documento(_carpeta / "contenedorDatos.json", [&](LectorJson& l, const json& raiz) {
+            return l.Objeto(raiz, "",
+                            {"numeros", "numerosExpPaseDeBatalla", "_textoCantidad", "spritesEscudosNiveles",
+                             "numerosTextosColeccionables"}) &&
+                   l.Textos(raiz, "", "numeros", kMinNumeros, kMaxNumeros, kMaxBytesEtiqueta, c.numeros) &&
+                   EmpiezanPorSuIndice(l, "/numeros", c.numeros, true) &&
+                   l.Textos(raiz, "", "numerosExpPaseDeBatalla", kEntradasExperiencia, kEntradasExperiencia,
+                            kMaxBytesEtiqueta, c.numerosExpPaseDeBatalla) &&
+                   EmpiezanPorSuIndice(l, "/numerosExpPaseDeBatalla", c.numerosExpPaseDeBatalla, false) &&
+                   l.Textos(raiz, "", "_textoCantidad", kValoresCantidades, kValoresCantidades,
+                            kMaxBytesEtiqueta, c._textoCantidad) &&
+                   l.Array(raiz, "", "spritesEscudosNiveles", kEscudos, kEscudos, Presencia::Requerido,
+                           [&](const json& v, const std::string& r) {
+                               return l.LeerSprite(v, r, false, c.spritesEscudosNiveles.emplace_back());
+                           }) &&
+                   EtiquetasColeccionables(l, raiz, c);
+        });
+    }
+
+    // Entry n of a number table is the text of n (`exactamente`) or begins with it: catches a dropped or
+    // doubled entry, which would shift every label after it.
+    static bool EmpiezanPorSuIndice(LectorJson& l, const std::string& ruta,
+                                    const std::vector<std::string>& textos, bool exactamente) {
+        for (std::size_t n = 0; n < textos.size(); ++n) {
+            const std::string numero = std::to_string(n);
+            const std::string& t = textos[n];
+            const bool empieza = t.compare(0, numero.size(), numero) == 0 &&
+                                 (t.size() == numero.size() ||
+                                  (!exactamente && (t[numero.size()] < '0' || t[numero.size()] > '9')));
+            if (!empieza)
+                return l.Falla(LectorJson::Ruta(ruta, n),
+                               "\"" + TextoSeguro(t) + "\" is not the label of " + numero);
+        }
+        return true;
+    }
+
+    static bool EtiquetasColeccionables(LectorJson& l, const json& raiz, Juego1::ContenedorDatos& c) {
+        return l.Array(
+            raiz, "", "numerosTextosColeccionables", 1, Juego1::kMaxColeccionablesPorNivel + 1,
+            Presencia::Requerido, [&](const json& j, const std::string& r) {
+                auto& etiquetas = c.numerosTextosColeccionables.emplace_back().numerosTextosCollecionables;
+                const std::size_t t = c.numerosTextosColeccionables.size() - 1;  // labels for 0..t taken
+                return l.Objeto(j, r, {"numerosTextosCollecionables"}) &&
+                       l.Array(j, r, "numerosTextosCollecionables", t + 1, t + 1, Presencia::Requerido,
+                               [&](const json& v, const std::string& rv) {
+                                   return l.LeerTexto(v, rv, kMaxBytesEtiqueta, true,
+                                                      etiquetas.emplace_back());
+                               });
+            });
+    }
+
+    bool Juego(int juego) {
+        ContentRegistry::Juego& j = *_registro._juegos[static_cast<std::size_t>(juego)];
+        const fs::path carpeta = _carpeta / (juego == 0 ? "juego1" : "juego2");
+        return Mapas(carpeta / "mapas.json", j) && Niveles(carpeta, j) &&
+               Documento(carpeta / "paseDeBatalla.json",
+                         [&](LectorJson& l, const json& raiz) { return LeerPaseDeBatalla(l, raiz, j.paseDeBatalla); }) &&
+               Documento(carpeta / "misiones.json", [&](LectorJson& l, const json& raiz) {
+                   return LeerMisiones(l, raiz, *_registro._tablas, j.misiones);
+               });
+    }
+
+    bool Mapas(const fs::path& ruta, ContentRegistry::Juego& juego) {
+        return Documento(ruta, [&](LectorJson& l, const json& raiz) {
+            auto& perfiles = juego.perfiles;
+            auto& lm = juego.levelManager;
+            const bool leido = l.Objeto(raiz, "", {"perfilesTerreno", "terrainShapes", "fondosSpritesSO"}) &&
+                               l.Array(raiz, "", "perfilesTerreno", 1, kMaxPerfiles, Presencia::Requerido,
+                                       [&](const json& v, const std::string& r) {
+                                           return Perfil(l, v, r, perfiles.emplace_back());
+                                       });
+            if (!leido) return false;
+            // The profiles are complete: pointers into them stay valid from here on.
+            std::vector<std::string> nombres;
+            for (const auto& p : perfiles) nombres.push_back(p.nombre);
+            return NombresUnicos(l, "/perfilesTerreno", nombres, "nombre") &&
+                   l.Array(raiz, "", "terrainShapes", 1, kMaxMapas, Presencia::Requerido,
+                           [&](const json& v, const std::string& r) {
+                               std::string nombre;
+                               if (!l.LeerTexto(v, r, kMaxBytesNombre, false, nombre)) return false;
+                               for (const auto& p : perfiles) {
+                                   if (p.nombre != nombre) continue;
+                                   lm.terrainShapes.push_back(&p);
+                                   return true;
+                               }
+                               return l.Falla(
+                                   r, "\"" + TextoSeguro(nombre) + "\" is not a profile of perfilesTerreno");
+                           }) &&
+                   l.Array(raiz, "", "fondosSpritesSO", 1, kMaxMapas, Presencia::Requerido,
+                           [&](const json& v, const std::string& r) {
+                               return Fondo(l, v, r, lm.fondosSpritesSO.emplace_back());
+                           }) &&
+                   (lm.terrainShapes.size() == lm.fondosSpritesSO.size() ||
+                    l.Falla("/terrainShapes", "has " + std::to_string(lm.terrainShapes.size()) +
+                                                  " entries, fondosSpritesSO has " +
+                                                  std::to_string(lm.fondosSpritesSO.size()) +
+                                                  " (one of each per map)"));
+        });
+    }
+
+    static bool Perfil(LectorJson& l, const json& j, const std::string& r, Juego1::PerfilTerreno& p) {
+        return l.Objeto(j, r, {"nombre", "relleno", "bordes", "alturaBorde"}) &&
+               l.Texto(j, r, "nombre", kMaxBytesNombre, false, p.nombre) &&
+               l.Sprite(j, r, "relleno", false, p.relleno) &&
+               l.Array(j, r, "bordes", 1, kMaxBordes, Presencia::Requerido,
+                       [&](const json& v, const std::string& rv) {
+                           return l.LeerSprite(v, rv, false, p.bordes.emplace_back());
+                       }) &&
+               l.Float(j, r, "alturaBorde", kMinAlturaBorde, kMaxAlturaBorde, p.alturaBorde);
+    }
+
+    static bool Fondo(LectorJson& l, const json& j, const std::string& r, Juego1::FondosSpritesSO& f) {
+        int tipo = 0;
+        const bool ok =
+            l.Objeto(j, r,
+                     {"fondos", "alturaOffset", "grass", "posicionY", "tipoDeParticulas", "_spriteParticula",
+                      "minMaxCurve"}) &&
+            l.Sprite(j, r, "fondos", false, f.fondos) &&
+            l.Float(j, r, "alturaOffset", -kLimiteMundo, kLimiteMundo, f.alturaOffset) &&
+            l.Sprite(j, r, "grass", false, f.grass) &&
+            l.Float(j, r, "posicionY", -kLimiteMundo, kLimiteMundo, f.posicionY) &&
+            l.Indice(j, r, "tipoDeParticulas", Juego1::kTiposDeParticulas, "a weather type", tipo) &&
+            l.Sprite(j, r, "_spriteParticula", true, f._spriteParticula) &&
+            l.Campo(j, r, "minMaxCurve", Presencia::Requerido, [&](const json& v, const std::string& rv) {
+                return l.Objeto(v, rv, {"min", "max"}) &&
+                       l.Float(v, rv, "min", 0, kMaxTamanoParticula, f.minMaxCurve.min) &&
+                       l.Float(v, rv, "max", f.minMaxCurve.min, kMaxTamanoParticula, f.minMaxCurve.max);
+            });
+        f.tipoDeParticulas = static_cast<Juego1::TipoDeParticulas>(tipo);
+        if (ok && f.tipoDeParticulas == Juego1::TipoDeParticulas::ParticulaHoja && f._spriteParticula.empty())
+            return l.Falla(LectorJson::Ruta(r, "_spriteParticula"), "the leaves need a sprite");
+        return ok;
+    }
+
+    // The level files NNN.json, numbered from 000 without gaps, as many as the maps can hold and enough
+    // that no map is empty.
+    bool Niveles(const fs::path& carpetaJuego, ContentRegistry::Juego& juego) {
+        const fs::path carpeta = carpetaJuego / "niveles";
+        std::vector<int> indices;
+        if (!ListarNiveles(carpeta, indices)) return false;
+        auto& lm = juego.levelManager;
+        const std::size_t mapas = lm.fondosSpritesSO.size();
+        const std::size_t capacidad = mapas * LevelManagerSO::kNivelesPorMapa;
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            if (indices[i] != static_cast<int>(i))
+                return Falla({Nombre(carpeta / NombreNivel(static_cast<int>(i))), "",
+                              "file is missing (levels are numbered from 000 without gaps)"});
+        }
+        if (indices.empty()) return Falla({Nombre(carpeta), "", "folder holds no level (000.json expected)"});
+        if (indices.size() > capacidad)
+            return Falla({Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
+                          "level " + std::to_string(capacidad) + " belongs to map " + std::to_string(mapas) +
+                              ", but mapas.json describes " + std::to_string(mapas) +
+                              (mapas == 1 ? " map" : " maps")});
+        const std::size_t mapasUsados =
+            (indices.size() + LevelManagerSO::kNivelesPorMapa - 1) / LevelManagerSO::kNivelesPorMapa;
+        if (mapasUsados < mapas)
+            return Falla({Nombre(carpetaJuego / "mapas.json"), "/fondosSpritesSO",
+                          "describes " + std::to_string(mapas) + " maps, but the " +
+                              std::to_string(indices.size()) + " levels fill only " +
+                              std::to_string(mapasUsados)});
+        const ContextoNivel contexto{_registro._tablas.get(), &juego.perfiles,
+                                     _registro._contenedorDatos->numerosTextosColeccionables.size()};
+        lm.nivelesSo.reserve(indices.size());
+        for (int i : indices) {
+            auto texto = LeerArchivo(carpeta / NombreNivel(i));
+            if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(carpeta / NombreNivel(i)), contexto,
+                                    &_registro._sprites);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
+            lm.nivelesSo.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
+        }
+        return true;
+    }
+
+    static std::string NombreNivel(int i) {
+        std::string n = std::to_string(i);
+        return std::string(n.size() < 3 ? 3 - n.size() : 0, '0') + n + ".json";
+    }
+
+    // Every visible entry must be a level file; a stray or misnamed one would otherwise be skipped.
+    bool ListarNiveles(const fs::path& carpeta, std::vector<int>& indices) {
+        std::error_code ec;
+        fs::directory_iterator it(carpeta, ec);
+        if (ec) return Falla({Nombre(carpeta), "", "cannot open the folder (" + ec.message() + ")"});
+        std::size_t entradas = 0;
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            const std::string nombre = it->path().filename().string();
+            if (nombre.empty() || nombre[0] == '.') continue;
+            if (++entradas > kMaxEntradasCarpeta)
+                return Falla({Nombre(carpeta), "",
+                              "holds more than " + std::to_string(kMaxEntradasCarpeta) + " entries"});
+            const bool nombreValido =
+                nombre.size() == 8 && nombre.substr(3) == ".json" &&
+                std::all_of(nombre.begin(), nombre.begin() + 3, [](char c) { return c >= '0' && c <= '9'; });
+            if (!nombreValido)
+                return Falla({Nombre(carpeta / nombre), "", "is not a level file name (NNN.json expected)"});
+            indices.push_back((nombre[0] - '0') * 100 + (nombre[1] - '0') * 10 + (nombre[2] - '0'));
+        }
+        if (ec) return Falla({Nombre(carpeta), "", "cannot list the folder (" + ec.message() + ")"});
+        std::sort(indices.begin(), indices.end());
+        return true;
+    }
+
+    fs::path _carpeta;
+    ContentRegistry _registro;
+    LoadError _error;
+};
+
+std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, const std::string& archivo,
+                                                      const ContextoNivel& contexto,
+                                                      std::vector<ReferenciaSprite>* sprites) {
+    auto documento = ParseJson(texto, archivo);
+    if (auto* e = std::get_if<LoadError>(&documento)) return std::move(*e);
+    LectorJson l(archivo, sprites);
+    Juego1::NivelesSo nivel;
+    if (!LectorNivel(l, contexto).Leer(std::get<json>(documento), nivel)) return l.Error();
+    return nivel;
+}
+
+std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,
+                                                     const LoadOptions& opciones) {
+    auto resultado = Cargador(contentDir).Cargar();
+    if (auto* registro = std::get_if<ContentRegistry>(&resultado); registro && opciones.comprobarSprites)
+        if (auto error = CheckSpriteFiles(*registro, assetsDir)) return std::move(*error);
+    return resultado;
+}
+
+std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro, const fs::path& assetsDir) {
+    for (const auto& s : registro.Sprites()) {
+        std::error_code ec;
+        if (!fs::is_regular_file(assetsDir / s.ruta, ec))
+            return LoadError{s.file, s.where, s.ruta + " is not a file under " + Nombre(assetsDir)};
+    }
+    return std::nullopt;
+}
+
+fs::path DefaultContentDir() {
+    return fs::path(RESORTERA_SOURCE_DIR) / "content";
+}
+fs::path DefaultAssetsDir() {
+    return fs::path(RESORTERA_SOURCE_DIR) / "assets";
+}
+
+}  // namespace content

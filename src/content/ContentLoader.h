@@ -1,0 +1,55 @@
+#pragma once
+// Loads and validates the authored content folder (layout and limits in docs/content.md). Nothing here
+// throws, exits or prints: a fault comes back as one LoadError for the caller to print.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "content/ContentRegistry.h"
+#include "content/LoadError.h"
+#include "content/ReferenciaSprite.h"
+#include "content/TablasDeTipos.h"
+#include "world/NivelesSo.h"
+#include "world/PerfilTerreno.h"
+
+namespace content {
+
+struct LoadOptions {
+    // Every sprite path must name a file under the assets folder. Off only while art is missing.
+    bool comprobarSprites = true;
+};
+
+// Reads `contentDir` (tablas.json, contenedorDatos.json, juego1/ and juego2/) into a registry. With
+// comprobarSprites, every sprite path must exist under `assetsDir`.
+std::variant<ContentRegistry, LoadError> LoadContent(const std::filesystem::path& contentDir,
+                                                     const std::filesystem::path& assetsDir,
+                                                     const LoadOptions& opciones = {});
+
+// The first sprite path of the registry that names no regular file under `assetsDir`, if any.
+std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro,
+                                          const std::filesystem::path& assetsDir);
+
+// The shipped folders of this source tree.
+std::filesystem::path DefaultContentDir();
+std::filesystem::path DefaultAssetsDir();
+
+// What a level file is checked against: its game's profiles and the shared tables. Both must outlive
+// the parsed level, which points at the profiles.
+struct ContextoNivel {
+    const TablasDeTipos* tablas = nullptr;
+    const std::vector<Juego1::PerfilTerreno>* perfiles = nullptr;
+    std::size_t etiquetasColeccionables = 0;  // entries of ContenedorDatos.numerosTextosColeccionables
+};
+
+// Parses and validates the text of one level file. `archivo` names it in the error; sprite paths read
+// are appended to `sprites` if given.
+std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, const std::string& archivo,
+                                                      const ContextoNivel& contexto,
+                                                      std::vector<ReferenciaSprite>* sprites = nullptr);
+
+}  // namespace content

@@ -1,0 +1,62 @@
+#pragma once
+// Owner of every authored data asset for the whole run. Scenes, builders and the save record hold
+// non-owning pointers into it, so it must outlive them all; its assets never move once loaded (moving
+// the registry itself keeps every asset where it is).
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "content/ReferenciaSprite.h"
+#include "content/TablasDeTipos.h"
+#include "progression/MisionesSo.h"
+#include "progression/PaseDeBatallaSo.h"
+#include "world/ContenedorDatos.h"
+#include "world/LevelManagerSO.h"
+#include "world/PerfilTerreno.h"
+
+namespace content {
+
+inline constexpr int kJuegos = 2;  // Juego1 = 0, Juego2 = 1, as TipoDeJuego numbers them
+
+class ContentRegistry {
+  public:
+    ContentRegistry(ContentRegistry&&) noexcept = default;
+    ContentRegistry& operator=(ContentRegistry&&) noexcept = default;
+    ContentRegistry(const ContentRegistry&) = delete;
+    ContentRegistry& operator=(const ContentRegistry&) = delete;
+
+    // The level catalogue of game `juego` (0 or 1).
+    const Juego1::LevelManagerSO& LevelManager(int juego) const { return _juegos[Slot(juego)]->levelManager; }
+    // The spline shape profiles of game `juego`; its levels and maps point at these.
+    const std::vector<Juego1::PerfilTerreno>& PerfilesTerreno(int juego) const {
+        return _juegos[Slot(juego)]->perfiles;
+    }
+    // The battle pass and the missions of game `juego`.
+    const Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) const { return _juegos[Slot(juego)]->paseDeBatalla; }
+    const Juego1::MisionesSo& Misiones(int juego) const { return _juegos[Slot(juego)]->misiones; }
+    const Juego1::ContenedorDatos& ContenedorDatos() const { return *_contenedorDatos; }
+    const TablasDeTipos& Tablas() const { return *_tablas; }
+    // Every sprite path the content names, with the file and field that name it, in load order.
+    const std::vector<ReferenciaSprite>& Sprites() const { return _sprites; }
+
+  private:
+    friend class Cargador;
+
+    struct Juego {
+        std::vector<Juego1::PerfilTerreno> perfiles;
+        Juego1::LevelManagerSO levelManager;
+        Juego1::PaseDeBatallaSo paseDeBatalla;
+        Juego1::MisionesSo misiones;
+    };
+
+    ContentRegistry();
+    static std::size_t Slot(int juego) { return juego == 1 ? 1 : 0; }
+
+    std::array<std::unique_ptr<Juego>, kJuegos> _juegos;
+    std::unique_ptr<Juego1::ContenedorDatos> _contenedorDatos;
+    std::unique_ptr<TablasDeTipos> _tablas;
+    std::vector<ReferenciaSprite> _sprites;
+};
+
+}  // namespace content

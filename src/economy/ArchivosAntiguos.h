@@ -1,0 +1,13 @@
+#pragma once
+// Names of the files older versions of the game kept, read once for conversion.
+
+namespace Juego1 {
+
+// The old all-in-one record, in order of preference when both exist.
+inline constexpr const char* kArchivosDatosManager[] = {"/Data1111.json", "/12122222.json"};
+// The old level record.
+inline constexpr const char* kArchivoNiveles = "/Dataa.json";
+// Only the game with this _juegoIndex takes over the old records.
+inline constexpr int kJuegoIndexAntiguo = 1;
+
+}  // namespace Juego1

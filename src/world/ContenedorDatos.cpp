@@ -1,0 +1,2 @@
+// Compiled on its own so that the header is known to be self-contained.
+#include "world/ContenedorDatos.h"

@@ -1,0 +1,14 @@
+#pragma once
+// One explosive tank of a level. Tanks have no type table.
+
+#include "engine/Math.h"
+
+namespace Juego1 {
+
+struct PosicionesTanques {
+    engine::Vec3 posicionesTanques;  // local position
+    float rotacionTanques = 0;       // degrees about z
+    bool isKinematic = false;        // the tank's body does not fall
+};
+
+}  // namespace Juego1

@@ -1,0 +1,515 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentLoader.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// A small, valid content folder written to a fresh temporary directory; each test breaks one thing.
+class ContentFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string plantilla = (fs::temp_directory_path() / "resortera-content-XXXXXX").string();
+        ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
+        raiz = plantilla;
+        dir = raiz / "content";
+        assets = raiz / "assets";
+        tablas = {
+            {"BloquesSo", {{{"nombre", "a"}}, {{"nombre", "b"}}, {{"nombre", "c"}, {"spriteBase", "later"}}}},
+            {"TiposDeEnemigosSo", {{{"nombre", "e0"}}, {{"nombre", "e1"}}}},
+            {"GlobosSo", {{{"nombre", "g0"}}}},
+            {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
+            {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
+        contenedor = {{"numeros", json::array()},
+                      {"numerosExpPaseDeBatalla", json::array()},
+                      {"_textoCantidad", json::array()},
+                      {"spritesEscudosNiveles", {"sprites/ui/e0.svg", "sprites/ui/e1.svg"}},
+                      {"numerosTextosColeccionables", json::array()}};
+        for (int n = 0; n <= 42; ++n) contenedor["numeros"].push_back(std::to_string(n));
+        for (int e = 0; e <= 200; ++e)
+            contenedor["numerosExpPaseDeBatalla"].push_back(std::to_string(e) + "/200");
+        for (int k = 0; k < 17; ++k) contenedor["_textoCantidad"].push_back(std::to_string(k));
+        for (int t = 0; t <= 5; ++t) {
+            json etiquetas = json::array();
+            for (int g = 0; g <= t; ++g) etiquetas.push_back(std::to_string(g) + "/" + std::to_string(t));
+            contenedor["numerosTextosColeccionables"].push_back({{"numerosTextosCollecionables", etiquetas}});
+        }
+        mapas = {{"perfilesTerreno",
+                  {{{"nombre", "suelo"},
+                    {"relleno", "sprites/t/relleno.svg"},
+                    {"bordes", {"sprites/t/b0.svg", "sprites/t/b1.svg"}},
+                    {"alturaBorde", 0.5}}}},
+                 {"terrainShapes", {"suelo"}},
+                 {"fondosSpritesSO",
+                  {{{"fondos", "sprites/f/fondo.svg"},
+                    {"alturaOffset", 0},
+                    {"grass", "sprites/f/cesped.svg"},
+                    {"posicionY", -3.3},
+                    {"tipoDeParticulas", 0},
+                    {"_spriteParticula", "sprites/f/hoja.svg"},
+                    {"minMaxCurve", {{"min", 0.1}, {"max", 0.3}}}}}}};
+        const json recompensas = json::parse(R"([
+          {"nombreRecompensa": "Monedas", "spriteRecompensa": "sprites/ui/m.svg",
+           "eventosRecompensas": [{"operacion": "RecompensaCoins"}]},
+          {"nombreRecompensa": "Pack", "spriteRecompensa": "sprites/ui/p.svg",
+           "eventosRecompensas": [{"operacion": "RecompensaPack", "argumento": 2}]}])");
+        pase = {{"listaPaseDeBatallaGratis", {{{"_tipoDeRecompensa", 0}, {"_cantidad", "x50"}}}},
+                {"listaPaseDeBatallaComprada",
+                 {{{"_tipoDeRecompensa", 1}, {"_cantidad", "x2"}}, {{"_tipoDeRecompensa", 0}, {"_cantidad", "x5"}}}},
+                {"tiposDeRecompensas", {"Monedas", "Pack"}},
+                {"eventosRecompensas", recompensas}};
+        misiones = {{"misionesRequisitos",
+                     {{{"objecto", "BloquesSo/b"}, {"spriteRequisito", "sprites/r.svg"}, {"id", 7},
+                       {"textoTituloRequisito", "Bloques"}},
+                      {{"objecto", "TanqueExplosivo"}, {"spriteRequisito", "sprites/r.svg"}, {"id", 8},
+                       {"textoTituloRequisito", "Tanques"}}}},
+                    {"listaMisionesSo",
+                     {{{"_tipoDeRecompensa", 1}, {"_cantidadRecompensa", "x3"}, {"_tipoDeMision", 1},
+                       {"_cantidadAlcanzar", "x10"}, {"textoRequisito", "Explota 10 tanques"}}}},
+                    {"eventosRecompensas", recompensas}};
+        nivel = json::parse(R"({
+          "posicionesBloques": [
+            {"posicionesBloques": [6, -2.5, 0], "rotacionesObjectosZ": 90, "tipoDeBloque": 2,
+             "hingeFrictionRigibodyBloque": 1},
+            {"posicionesBloques": [7.5, -1.25, 0], "tipoDeBloque": 0, "isKinematic": true,
+             "congelarRotacionZ": true, "hingeFrictionRigibodyBloque": -3}],
+          "posicionesEnemigos": [{"posicionesEnemigos": [7, -3, 0], "sizeEnemigos": [1.5, 1.5, 1], "tipoDeEnemigo": 1}],
+          "posicionesTanques": [{"posicionesTanques": [4, -3, 0], "rotacionTanques": 10, "isKinematic": true}],
+          "posicionesGlobos": [{"posicionesGlobos": [5, 1, 0], "tipoDeGlobo": 0}],
+          "posicionesObjectosExtras": [{"posicionesObjectosExtras": [2, 1, 0], "tipoDeObjectosExtras": 0}],
+          "posicionesGrassInteractives": [{"posicionesGrassInteractive": [1, -3.4, 0], "rotacionZ": 5,
+                                           "tipoGrassInteractive": 0, "colorSpriteRender": [0.5, 0.8, 0.3, 1]}],
+          "posicionCamara": [2, 0],
+          "sizeCamera": 110,
+          "posicionHonda": [-8, -3.5, 0],
+          "posicionesPersonajes": [{"posicionPersonaje": [-11, -3.1], "tipoPersonaje": 6},
+                                   {"posicionPersonaje": [-10, -3.1], "tipoPersonaje": 0}],
+          "edgeCollider2DPoints": [{"colliderEdges": [[-40, -3.5], [40, -3.5]]}],
+          "posicionesTerrainShapes": [{"terrainShapeRender": "suelo", "sortingOrder": 2,
+            "shapeTangentMode": [0, 1, 2, 0],
+            "posiciones": [[-40, -3.5, 0], [40, -3.5, 0], [40, -20, 0], [-40, -20, 0]],
+            "leftTangent": [[0, 0, 0], [-1, 0, 0], [0, 0, 0], [0, 0, 0]],
+            "rightTangent": [[0, 0, 0], [1, 0, 0], [0, 0, 0], [0, 0, 0]],
+            "indexSprite": [0, 1, 0, 1]}],
+          "nivelMapa": "1-1",
+          "spriteTutorial": "sprites/tutorial/t.svg",
+          "posicionTutorial": [0, 1.5],
+          "posicionTutorialMano": [-2, -1]
+        })");
+    }
+
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(raiz, ec);
+    }
+
+    static void Escribir(const fs::path& p, const std::string& texto) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << texto;
+    }
+
+    // Writes the folder: juego1 gets `nivel` as its only level (or `textoNivel` verbatim), juego2 a copy.
+    void EscribirTodo(const std::string& textoNivel = "") {
+        Escribir(dir / "tablas.json", tablas.dump(2));
+        Escribir(dir / "contenedorDatos.json", contenedor.dump(2));
+        for (const char* juego : {"juego1", "juego2"}) {
+            Escribir(dir / juego / "mapas.json", mapas.dump(2));
+            Escribir(dir / juego / "niveles" / "000.json", nivel.dump(2));
+            Escribir(dir / juego / "paseDeBatalla.json", pase.dump(2));
+            Escribir(dir / juego / "misiones.json", misiones.dump(2));
+        }
+        if (!textoNivel.empty()) Escribir(dir / "juego1" / "niveles" / "000.json", textoNivel);
+    }
+
+    std::string Cargar(bool comprobarSprites = false) {
+        auto r = content::LoadContent(dir, assets, {comprobarSprites});
+        if (auto* e = std::get_if<content::LoadError>(&r)) return e->Line();
+        return "";
+    }
+
+    std::string Archivo(const std::string& relativo) const { return (dir / relativo).generic_string(); }
+
+    fs::path raiz, dir, assets;
+    json tablas, contenedor, mapas, nivel, pase, misiones;
+};
+
+TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
+    EscribirTodo();
+    auto r = content::LoadContent(dir, assets, {false});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const auto& registro = std::get<content::ContentRegistry>(r);
+    const auto& lm = registro.LevelManager(0);
+    ASSERT_EQ(lm.nivelesSo.size(), 1u);
+    const Juego1::NivelesSo& n = lm.nivelesSo[0];
+
+    ASSERT_EQ(n.posicionesBloques.size(), 2u);
+    EXPECT_EQ(n.posicionesBloques[0].posicionesBloques, (engine::Vec3{6, -2.5f, 0}));
+    EXPECT_FLOAT_EQ(n.posicionesBloques[0].rotacionesObjectosZ, 90);
+    EXPECT_EQ(n.posicionesBloques[0].tipoDeBloque, 2);
+    EXPECT_EQ(n.posicionesBloques[0].hingeFrictionRigibodyBloque, 1);
+    EXPECT_FALSE(n.posicionesBloques[0].isKinematic);
+    EXPECT_TRUE(n.posicionesBloques[1].isKinematic);
+    EXPECT_TRUE(n.posicionesBloques[1].congelarRotacionZ);
+    EXPECT_EQ(n.posicionesBloques[1].hingeFrictionRigibodyBloque, -3);
+    EXPECT_EQ(n.posicionesEnemigos[0].sizeEnemigos, (engine::Vec3{1.5f, 1.5f, 1}));
+    EXPECT_EQ(n.posicionesEnemigos[0].tipoDeEnemigo, 1);
+    EXPECT_TRUE(n.posicionesTanques[0].isKinematic);
+    EXPECT_FLOAT_EQ(n.posicionesTanques[0].rotacionTanques, 10);
+    EXPECT_EQ(n.posicionesGrassInteractives[0].colorSpriteRender, (engine::Color{0.5f, 0.8f, 0.3f, 1}));
+    EXPECT_FLOAT_EQ(n.sizeCamera, 110);
+    EXPECT_EQ(n.posicionHonda, (engine::Vec3{-8, -3.5f, 0}));
+    ASSERT_EQ(n.posicionesPersonajes.size(), 2u);
+    EXPECT_EQ(n.posicionesPersonajes[0].tipoPersonaje, Juego1::TipoPersonaje::PajaroCebra);
+    EXPECT_EQ(n.posicionesPersonajes[1].posicionPersonaje, (engine::Vec2{-10, -3.1f}));
+    EXPECT_EQ(n.edgeCollider2DPoints[0].colliderEdges.size(), 2u);
+
+    const auto& s = n.posicionesTerrainShapes.at(0);
+    EXPECT_EQ(s.terrainShapeRender, &registro.PerfilesTerreno(0).at(0));
+    EXPECT_EQ(s.sortingOrder, 2);
+    EXPECT_EQ(s.shapeTangentMode[2], Juego1::ShapeTangentMode::Broken);
+    EXPECT_EQ(s.rightTangent[1], (engine::Vec3{1, 0, 0}));
+    EXPECT_EQ(s.indexSprite, (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(n.nivelMapa, "1-1");
+    EXPECT_EQ(n.spriteTutorial, "sprites/tutorial/t.svg");
+    EXPECT_EQ(n.posicionTutorialMano, (engine::Vec2{-2, -1}));
+
+    ASSERT_EQ(lm.terrainShapes.size(), 1u);
+    EXPECT_EQ(lm.terrainShapes[0], &registro.PerfilesTerreno(0)[0]);
+    EXPECT_EQ(lm.fondosSpritesSO[0].tipoDeParticulas, Juego1::TipoDeParticulas::ParticulaHoja);
+    EXPECT_FLOAT_EQ(lm.fondosSpritesSO[0].minMaxCurve.max, 0.3f);
+    EXPECT_EQ(registro.Tablas().bloquesSo.Cantidad(), 3);
+    EXPECT_EQ(registro.ContenedorDatos().numerosTextosColeccionables[3].numerosTextosCollecionables[2],
+              "2/3");
+}
+
+TEST_F(ContentFolder, ALevelMayHaveNoEnemiesNoTutorialAndNoCollectibles) {
+    for (const char* campo :
+         {"posicionesEnemigos", "posicionesObjectosExtras", "spriteTutorial", "posicionTutorial",
+          "posicionTutorialMano", "posicionesBloques", "posicionesTanques", "posicionesGlobos",
+          "posicionesGrassInteractives", "edgeCollider2DPoints", "posicionesTerrainShapes"})
+        nivel.erase(campo);
+    EscribirTodo();
+    auto r = content::LoadContent(dir, assets, {false});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
+    EXPECT_EQ(n.posicionesEnemigos.size(), 0u);
+    EXPECT_EQ(n.posicionesObjectosExtras.size(), 0u);
+    EXPECT_TRUE(n.spriteTutorial.empty());
+    EXPECT_TRUE(n.posicionesBloques.empty());
+    EXPECT_TRUE(n.edgeCollider2DPoints.empty());
+}
+
+struct CasoRoto {
+    const char* nombre;
+    const char* archivo;  // relative to the content folder
+    std::function<void(json& tablas, json& contenedor, json& mapas, json& nivel)> romper;
+    const char* error;  // the line after "<file>: "
+};
+
+TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
+    using J = json;
+    const CasoRoto casos[] = {
+        {"block type", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesBloques"][1]["tipoDeBloque"] = 9; },
+         "/posicionesBloques/1/tipoDeBloque: 9 is not a block type (0..2)"},
+        {"negative type", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesBloques"][0]["tipoDeBloque"] = -1; },
+         "/posicionesBloques/0/tipoDeBloque: -1 is not a block type (0..2)"},
+        {"glue past the blocks", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesBloques"][0]["hingeFrictionRigibodyBloque"] = 2; },
+         "/posicionesBloques/0/hingeFrictionRigibodyBloque: 2 is not a block of this level (0..1)"},
+        {"glue to itself", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesBloques"][1]["hingeFrictionRigibodyBloque"] = 1; },
+         "/posicionesBloques/1/hingeFrictionRigibodyBloque: a block cannot be glued to itself"},
+        {"enemy type", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesEnemigos"][0]["tipoDeEnemigo"] = 2; },
+         "/posicionesEnemigos/0/tipoDeEnemigo: 2 is not an enemy type (0..1)"},
+        {"balloon type", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesGlobos"][0]["tipoDeGlobo"] = 1; },
+         "/posicionesGlobos/0/tipoDeGlobo: 1 is not a balloon type (0..0)"},
+        {"grass type", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesGrassInteractives"][0]["tipoGrassInteractive"] = 4; },
+         "/posicionesGrassInteractives/0/tipoGrassInteractive: 4 is not a grass type (0..0)"},
+        {"collectible type", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesObjectosExtras"][0]["tipoDeObjectosExtras"] = 1; },
+         "/posicionesObjectosExtras/0/tipoDeObjectosExtras: 1 is not a collectible type (0..0)"},
+        {"zero scale", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesEnemigos"][0]["sizeEnemigos"] = {0, 1, 1}; },
+         "/posicionesEnemigos/0/sizeEnemigos: scale must be positive in x and y"},
+        {"character type", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesPersonajes"][1]["tipoPersonaje"] = 7; },
+         "/posicionesPersonajes/1/tipoPersonaje: 7 is not a character type (0..6)"},
+        {"no character", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesPersonajes"] = J::array(); },
+         "/posicionesPersonajes: has 0 entries, at least 1 required"},
+        {"more characters than the queue holds", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) {
+             while (n["posicionesPersonajes"].size() < 9) n["posicionesPersonajes"].push_back(n["posicionesPersonajes"][0]);
+         },
+         "/posicionesPersonajes: has 9 entries, at most 8 allowed"},
+        {"six collectibles", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) {
+             while (n["posicionesObjectosExtras"].size() < 6)
+                 n["posicionesObjectosExtras"].push_back(n["posicionesObjectosExtras"][0]);
+         },
+         "/posicionesObjectosExtras: has 6 entries, at most 5 allowed"},
+        {"collectibles without labels", "juego1/niveles/000.json",
+         [](J&, J& c, J&, J& n) {
+             auto& etiquetas = c["numerosTextosColeccionables"];
+             etiquetas.erase(etiquetas.begin() + 1, etiquetas.end());
+             n["posicionesObjectosExtras"].push_back(n["posicionesObjectosExtras"][0]);
+         },
+         "/posicionesObjectosExtras: 2 collectibles need entry 2 of numerosTextosColeccionables in "
+         "contenedorDatos.json, which has 1"},
+        {"short parallel array", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesTerrainShapes"][0]["leftTangent"].erase(3); },
+         "/posicionesTerrainShapes/0/leftTangent: has 3 entries, posiciones has 4"},
+        {"missing parallel array", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesTerrainShapes"][0].erase("indexSprite"); },
+         "/posicionesTerrainShapes/0/indexSprite: required field is missing"},
+        {"tangent mode", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesTerrainShapes"][0]["shapeTangentMode"][2] = 3; },
+         "/posicionesTerrainShapes/0/shapeTangentMode/2: 3 is not a tangent mode (0..2)"},
+        {"edge sprite variant", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesTerrainShapes"][0]["indexSprite"][3] = 2; },
+         "/posicionesTerrainShapes/0/indexSprite/3: 2 is not an edge sprite of profile \"suelo\" (0..1)"},
+        {"unknown profile", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesTerrainShapes"][0]["terrainShapeRender"] = "rocas"; },
+         "/posicionesTerrainShapes/0/terrainShapeRender: \"rocas\" is not a profile of perfilesTerreno in mapas.json"},
+        {"one-point polyline", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["edgeCollider2DPoints"][0]["colliderEdges"].erase(1); },
+         "/edgeCollider2DPoints/0/colliderEdges: has 1 entry, at least 2 required"},
+        {"repeated polyline point", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["edgeCollider2DPoints"][0]["colliderEdges"][1] = {-40, -3.5}; },
+         "/edgeCollider2DPoints/0/colliderEdges/1: lies on the point before it (closer than 0.01)"},
+        {"misspelt optional field", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesBloques"][0]["isKinematik"] = true; },
+         "/posicionesBloques/0/isKinematik: unknown field"},
+        {"missing field", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n.erase("sizeCamera"); },
+         "/sizeCamera: required field is missing"},
+        {"field of view outside the zoom", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["sizeCamera"] = 55; },
+         "/sizeCamera: 55 is out of range (100..118)"},
+        {"far position", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionHonda"][0] = 1e300; },
+         "/posicionHonda/0: 1e+300 is out of range (-1000..1000)"},
+        {"fractional type", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesBloques"][0]["tipoDeBloque"] = 1.5; },
+         "/posicionesBloques/0/tipoDeBloque: expected an integer, got 1.5"},
+        {"string for a number", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["sizeCamera"] = "110"; },
+         "/sizeCamera: expected a number, got a string"},
+        {"two-number vector", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionHonda"] = {-8, -3.5}; },
+         "/posicionHonda: expected an array of 3 numbers, got 2 entries"},
+        {"colour above 1", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["posicionesGrassInteractives"][0]["colorSpriteRender"][1] = 1.5; },
+         "/posicionesGrassInteractives/0/colorSpriteRender/1: 1.5 is out of range (0..1)"},
+        {"sprite outside assets", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) { n["spriteTutorial"] = "sprites/../../secreto.svg"; },
+         "/spriteTutorial: \"sprites/../../secreto.svg\" is not a sprite path (sprites/....svg or .png)"},
+        {"empty label", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["nivelMapa"] = ""; },
+         "/nivelMapa: must not be empty"},
+        {"level is not an object", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n = J::array(); },
+         "expected an object, got an array"},
+        {"duplicate table name", "tablas.json", [](J& t, J&, J&, J&) { t["BloquesSo"][2]["nombre"] = "a"; },
+         "/BloquesSo/2/nombre: \"a\" is already the name of entry 0"},
+        {"empty table", "tablas.json", [](J& t, J&, J&, J&) { t["GlobosSo"] = J::array(); },
+         "/GlobosSo: has 0 entries, at least 1 required"},
+        {"pass experience labels", "contenedorDatos.json",
+         [](J&, J& c, J&, J&) { c["numerosExpPaseDeBatalla"].erase(200); },
+         "/numerosExpPaseDeBatalla: has 200 entries, 201 required"},
+        {"number labels shifted", "contenedorDatos.json", [](J&, J& c, J&, J&) { c["numeros"].erase(7); },
+         "/numeros: has 42 entries, at least 43 required"},
+        {"number label wrong", "contenedorDatos.json", [](J&, J& c, J&, J&) { c["numeros"][7] = "8"; },
+         "/numeros/7: \"8\" is not the label of 7"},
+        {"experience label wrong", "contenedorDatos.json",
+         [](J&, J& c, J&, J&) { c["numerosExpPaseDeBatalla"][10] = "100/200"; },
+         "/numerosExpPaseDeBatalla/10: \"100/200\" is not the label of 10"},
+        {"collectible labels short", "contenedorDatos.json",
+         [](J&, J& c, J&, J&) { c["numerosTextosColeccionables"][2]["numerosTextosCollecionables"].erase(2); },
+         "/numerosTextosColeccionables/2/numerosTextosCollecionables: has 2 entries, 3 required"},
+        {"reward quantity labels", "contenedorDatos.json", [](J&, J& c, J&, J&) { c["_textoCantidad"].push_back("x"); },
+         "/_textoCantidad: has 18 entries, 17 required"},
+        {"one profile per map", "juego1/mapas.json", [](J&, J&, J& m, J&) { m["terrainShapes"].push_back("suelo"); },
+         "/terrainShapes: has 2 entries, fondosSpritesSO has 1 (one of each per map)"},
+        {"weather type", "juego1/mapas.json", [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["tipoDeParticulas"] = 3; },
+         "/fondosSpritesSO/0/tipoDeParticulas: 3 is not a weather type (0..2)"},
+        {"leaves without sprite", "juego1/mapas.json",
+         [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["_spriteParticula"] = ""; },
+         "/fondosSpritesSO/0/_spriteParticula: the leaves need a sprite"},
+        {"particle sizes reversed", "juego1/mapas.json",
+         [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["minMaxCurve"]["max"] = 0.05; },
+         "/fondosSpritesSO/0/minMaxCurve/max: 0.05 is out of range (0.1..100)"},
+        {"map without levels", "juego1/mapas.json",
+         [](J&, J&, J& m, J&) {
+             m["fondosSpritesSO"].push_back(m["fondosSpritesSO"][0]);
+             m["terrainShapes"].push_back("suelo");
+         },
+         "/fondosSpritesSO: describes 2 maps, but the 1 levels fill only 1"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TearDown();  // a fresh folder per case
+        SetUp();
+        caso.romper(tablas, contenedor, mapas, nivel);
+        EscribirTodo();
+        EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
+    }
+}
+
+TEST_F(ContentFolder, MalformedJsonNamesFileAndPosition) {
+    const struct {
+        const char* nombre;
+        std::string texto;
+        std::string error;
+    } casos[] = {
+        {"trailing comma", "{\"sizeCamera\": [1, 2,]}",
+         "line 1, column 22: syntax error while parsing value - unexpected ']'; expected '[', '{', or a "
+         "literal"},
+        {"empty file", " ",
+         "line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', "
+         "'{', or a literal"},
+        {"duplicate key", "{\"posicionesBloques\": [{\"isKinematic\": true, \"isKinematic\": false}]}",
+         "/posicionesBloques/0/isKinematic: duplicate field"},
+        {"deep nesting", std::string(40, '[') + std::string(40, ']'),
+         "/0/0/0/0/0/0/0/0/0/0/0/0/0/0/0: nested deeper than 16 levels"},
+        {"number beyond double", "{\"sizeCamera\":\n 1e999}",
+         "line 2, column 6: number overflow parsing '1e999'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EscribirTodo(c.texto);
+        EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": " + c.error);
+    }
+}
+
+TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
+    EscribirTodo();
+    Escribir(dir / "juego1/niveles/002.json", nivel.dump());
+    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/001.json") +
+                            ": file is missing (levels are numbered from 000 without gaps)");
+
+    fs::remove(dir / "juego1/niveles/002.json");
+    Escribir(dir / "juego1/niveles/01.json", nivel.dump());
+    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/01.json") + ": is not a level file name (NNN.json expected)");
+
+    fs::remove(dir / "juego1/niveles/01.json");
+    Escribir(dir / "juego1/niveles/.000.json.swp", "editor litter");  // hidden files are not content
+    for (int i = 1; i <= 42; ++i) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "%03d.json", i);
+        Escribir(dir / "juego1/niveles" / nombre, nivel.dump());
+    }
+    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/042.json") +
+                            ": level 42 belongs to map 1, but mapas.json describes 1 map");
+
+    fs::remove(dir / "juego1/niveles/042.json");
+    EXPECT_EQ(Cargar(), "");
+
+    fs::remove_all(dir / "juego2");
+    EXPECT_EQ(Cargar(), Archivo("juego2/mapas.json") + ": file is missing");
+}
+
+TEST_F(ContentFolder, OversizedFileIsRefusedBeforeParsing) {
+    EscribirTodo(std::string((1u << 20) + 1, ' '));
+    EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": file is larger than 1 MiB");
+}
+
+TEST_F(ContentFolder, SpriteCheckFindsAMissingFileWhereItIsNamed) {
+    EscribirTodo();
+    auto r = content::LoadContent(dir, assets, {false});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r));
+    for (const auto& s : std::get<content::ContentRegistry>(r).Sprites()) Escribir(assets / s.ruta, "<svg/>");
+    EXPECT_EQ(Cargar(true), "");
+
+    fs::remove(assets / "sprites/tutorial/t.svg");
+    EXPECT_EQ(Cargar(true), Archivo("juego1/niveles/000.json") +
+                                ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
+                                assets.generic_string());
+    EXPECT_EQ(Cargar(false), "");
+}
+
+TEST(ShippedContent, LoadsClean) {
+    auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const auto& registro = std::get<content::ContentRegistry>(r);
+    for (int juego = 0; juego < content::kJuegos; ++juego) {
+        const auto& lm = registro.LevelManager(juego);
+        EXPECT_FALSE(lm.nivelesSo.empty()) << "game " << juego;
+        EXPECT_EQ(lm.terrainShapes.size(), lm.fondosSpritesSO.size());
+    }
+}
+
+// Every sprite the shipped content names must be drawn; skipped until the art is in the tree.
+TEST(ShippedContent, EverySpriteExists) {
+    const fs::path sprites = content::DefaultAssetsDir() / "sprites";
+    std::error_code ec;
+    if (!fs::is_directory(sprites, ec) || fs::is_empty(sprites, ec))
+        GTEST_SKIP() << "no art under " << sprites;
+    auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
+    EXPECT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+}
+
+}  // namespace
+
+TEST_F(ContentFolder, PassAndMissionsLoadAndTheirFaultsAreNamed) {
+    EscribirTodo();
+    {
+        auto r = content::LoadContent(dir, assets, {false});
+        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+        const auto& registro = std::get<content::ContentRegistry>(r);
+        const auto& p = registro.PaseDeBatalla(1);
+        ASSERT_EQ(p.listaPaseDeBatallaGratis.size(), 1u);
+        EXPECT_EQ(p.listaPaseDeBatallaGratis[0].Cantidad(), Juego1::Cantidades::x50);
+        EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].operacion, Juego1::OperacionRecompensa::RecompensaPack);
+        EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].argumento, 2);
+        const auto& m = registro.Misiones(0);
+        ASSERT_EQ(m.listaMisionesSo.size(), 1u);
+        EXPECT_EQ(m.listaMisionesSo[0].TipoDeMisiones(), 1);
+        EXPECT_EQ(m.listaMisionesSo[0].CantidadAlcanzar(), Juego1::Cantidades::x10);
+        EXPECT_EQ(m.misionesRequisitos[1].id, 8);
+    }
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+        void (*romper)(json& pase, json& misiones);
+        const char* error;
+    };
+    const Caso casos[] = {
+        {"premium track shorter", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]);
+                              p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]); },
+         "/listaPaseDeBatallaComprada: has 2 rewards, fewer than the free track's 3"},
+        {"unknown amount", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["listaPaseDeBatallaGratis"][0]["_cantidad"] = "x4"; },
+         "/listaPaseDeBatallaGratis/0/_cantidad: \"x4\" is not an amount (x1 .. x250)"},
+        {"reward type out of range", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["listaPaseDeBatallaComprada"][1]["_tipoDeRecompensa"] = 2; },
+         "/listaPaseDeBatallaComprada/1/_tipoDeRecompensa: 2 is not a reward type of eventosRecompensas (0..1)"},
+        {"pack of no power", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["eventosRecompensas"][1]["eventosRecompensas"][0]["argumento"] = 5; },
+         "/eventosRecompensas/1/eventosRecompensas/0/argumento: 5 is not a power index (0..4)"},
+        {"counted thing not in the tables", "juego1/misiones.json",
+         [](json&, json& m) { m["misionesRequisitos"][0]["objecto"] = "BloquesSo/z"; },
+         "/misionesRequisitos/0/objecto: \"BloquesSo/z\" is not BloquesSo/<name>, GlobosSo/<name> or TanqueExplosivo"},
+        {"requirement ids repeat", "juego1/misiones.json",
+         [](json&, json& m) { m["misionesRequisitos"][1]["id"] = 7; },
+         "/misionesRequisitos/1/id: 7 is used by another requirement"},
+        {"mission of no requirement", "juego1/misiones.json",
+         [](json&, json& m) { m["listaMisionesSo"][0]["_tipoDeMision"] = 2; },
+         "/listaMisionesSo/0/_tipoDeMision: 2 is not a requirement of misionesRequisitos (0..1)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TearDown();
+        SetUp();
+        caso.romper(pase, misiones);
+        EscribirTodo();
+        EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
+    }
+}

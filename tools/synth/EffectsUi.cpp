@@ -1,0 +1,131 @@
+// Interface sounds: short, bright and friendly, pitched high enough to sit above the music.
+
+#include "Recipes.h"
+#include "Sequencer.h"
+#include "Voices.h"
+
+namespace synth {
+
+namespace {
+
+// A rounded blip: triangle plus a sine an octave up, quick decay.
+Signal Blip(double hz, double seconds, double decay) {
+    Signal s = Tone(seconds, Wave::Triangle, Constant(hz), 0.002, decay);
+    Mix(s, Tone(seconds, Wave::Sine, Constant(hz * 2.0), 0.002, decay * 0.6), 0.3);
+    return s;
+}
+
+}  // namespace
+
+Signal ConfirmBlip() {
+    Signal s = Silence(kEffectRate, 0.16);
+    Mix(s, Blip(NoteHz("G5"), 0.08, 0.03));
+    Mix(s, Blip(NoteHz("D6"), 0.11, 0.04), 1.0, 0.05);
+    Resize(s, 0.16);
+    return FinishEffect(s);
+}
+
+Signal BackBlip() {
+    Signal s = Silence(kEffectRate, 0.15);
+    Mix(s, Blip(NoteHz("D6"), 0.07, 0.025), 0.8);
+    Mix(s, Blip(NoteHz("G5"), 0.1, 0.035), 1.0, 0.045);
+    Resize(s, 0.15);
+    Filter(s, FilterType::LowPass, 4500.0);
+    return FinishEffect(s);
+}
+
+Signal CoinChime() {
+    Signal s = Silence(kEffectRate, 0.28);
+    const double b5 = NoteHz("B5");
+    const double e6 = NoteHz("E6");
+    Signal first = Oscillator(kEffectRate, 0.06, Wave::Square, Constant(b5));
+    Filter(first, FilterType::LowPass, 5000.0);
+    Percussive(first, 0.001, 0.05);
+    Fade(first, 0.0, 0.006);
+    Mix(s, first, 0.5);
+    Signal second = Oscillator(kEffectRate, 0.22, Wave::Square, Constant(e6));
+    Filter(second, FilterType::LowPass, 6000.0);
+    Percussive(second, 0.001, 0.08);
+    Mix(second, Bell(0.22, e6, 2.0, 1.0, 0.1), 0.6);
+    Mix(s, second, 0.55, 0.055);
+    Resize(s, 0.28);
+    return FinishEffect(s, -4.0);
+}
+
+Signal PurchaseChing() {
+    Signal s = Silence(kEffectRate, 0.38);
+    // "Ka": a short, dry register click.
+    Mix(s, NoiseBurst(0.04, 31, FilterType::BandPass, Constant(2200.0), 1.5, 0.0005, 0.008), 0.9);
+    Mix(s, Tone(0.05, Wave::Sine, Glide(900.0, 500.0, 0.03), 0.0005, 0.012), 0.5);
+    // "Ching": two bright bells a fifth apart with a shimmer of noise.
+    const double hz[3] = {NoteHz("C7"), NoteHz("G7"), NoteHz("E7")};
+    for (int i = 0; i < 3; ++i) Mix(s, Bell(0.32, hz[i], 1.41, 1.2, 0.12), 0.35, 0.05 + 0.012 * i);
+    Mix(s, NoiseBurst(0.3, 32, FilterType::HighPass, Constant(8000.0), 0.7, 0.01, 0.06), 0.12, 0.05);
+    Resize(s, 0.38);
+    return FinishEffect(s);
+}
+
+Signal SelectTick() {
+    Signal s = Tone(0.05, Wave::Sine, Glide(1900.0, 1500.0, 0.02), 0.0008, 0.012);
+    Mix(s, NoiseBurst(0.01, 41, FilterType::BandPass, Constant(4000.0), 1.0, 0.0003, 0.002), 0.3);
+    Resize(s, 0.05);
+    return FinishEffect(s, -4.0);
+}
+
+Signal WinFanfare() {
+    Signal s = Silence(kEffectRate, 0.4);
+    const char* run[3] = {"C5", "E5", "G5"};
+    for (int i = 0; i < 3; ++i) {
+        const double hz = NoteHz(run[i]);
+        Signal n = Oscillator(kEffectRate, 0.09, Wave::Pulse, Constant(hz), 0.0, 0.3);
+        Filter(n, FilterType::LowPass, 3500.0);
+        Percussive(n, 0.003, 0.06);
+        Fade(n, 0.0, 0.01);
+        Mix(s, n, 0.6, 0.065 * i);
+    }
+    // The landing chord: a brassy square with a bell on top of its root.
+    const char* chord[3] = {"C6", "E6", "G6"};
+    for (int i = 0; i < 3; ++i) {
+        const double hz = NoteHz(chord[i]);
+        Signal n = Oscillator(kEffectRate, 0.205, Wave::Pulse, Vibrato(Constant(hz), 6.0, 0.004), 0.0, 0.4);
+        Filter(n, FilterType::LowPass, Path({{0.0, 5000.0}, {0.2, 2000.0}}, true));
+        ApplyAdsr(n, {0.004, 0.08, 0.5, 0.08}, 0.12);
+        Mix(s, n, 0.35, 0.195);
+    }
+    Mix(s, Bell(0.2, NoteHz("C7"), 2.0, 1.0, 0.1), 0.25, 0.195);
+    Resize(s, 0.4);
+    return FinishEffect(s);
+}
+
+Signal LoseWahWah() {
+    Signal s = Silence(kEffectRate, 0.4);
+    // Two falling "wah"s: a nasal buzz whose mouth opens (formants rise) as its pitch sags.
+    const double start[2] = {NoteHz("G4"), NoteHz("E4")};
+    const double at[2] = {0.0, 0.17};
+    const double len[2] = {0.16, 0.23};
+    for (int i = 0; i < 2; ++i) {
+        Formants wa{Path({{0.0, 350.0}, {0.06, 750.0}}), Path({{0.0, 800.0}, {0.06, 1150.0}}),
+                    Constant(2500.0), 1.0, 0.5, 0.15, 4.0};
+        Signal v = Voice(len[i], Vibrato(Glide(start[i], start[i] * 0.9, len[i]), 5.0, 0.012 * (i + 1)), wa);
+        ApplyAdsr(v, {0.02, 0.1, 0.8, 0.06}, len[i] - 0.06);
+        Mix(s, v, 1.0, at[i]);
+    }
+    Filter(s, FilterType::LowPass, 3000.0);
+    Resize(s, 0.4);
+    return FinishEffect(s);
+}
+
+Signal PassLevelUp() {
+    Signal s = Silence(kEffectRate, 0.4);
+    // A rising major arpeggio of round bells, the last one left to ring.
+    const char* run[4] = {"G5", "C6", "E6", "G6"};
+    for (int i = 0; i < 4; ++i) {
+        const double hz = NoteHz(run[i]);
+        Mix(s, Bell(0.4 - 0.055 * i, hz, 2.0, 1.4, 0.05 + 0.03 * i), 0.5, 0.055 * i);
+        Mix(s, Tone(0.4 - 0.055 * i, Wave::Sine, Constant(hz * 2.0), 0.001, 0.04), 0.12, 0.055 * i);
+    }
+    Resize(s, 0.4);
+    return FinishEffect(s);
+}
+
+}  // namespace synth
