@@ -21,9 +21,10 @@ std::unique_ptr<engine::AudioClip> Noise(int sampleRate) {
     return std::make_unique<engine::AudioClip>("noise", std::move(pcm));
 }
 
+// range(0): voices playing; range(1): 1 to capture the mix (into /dev/null), as --audio-out does.
 void BM_AudioFrame(benchmark::State& state) {
     auto& audio = engine::AudioSystem::Get();
-    audio.Open({.headless = true});
+    audio.Open({.headless = true, .captureFile = state.range(1) ? "/dev/null" : ""});
     // Half at the mix rate, half needing resampling (22050 Hz clips, random pitches).
     auto native = Noise(44100);
     auto resampled = Noise(22050);
@@ -39,11 +40,14 @@ void BM_AudioFrame(benchmark::State& state) {
         audio.SyncVoices();
         audio.Render(1.0 / 60.0);
     }
-    state.counters["voices"] = static_cast<double>(audio.BusyVoices());
+    state.counters["busy"] = static_cast<double>(audio.BusyVoices());
     engine::World::Get().Clear();
     audio.Close();
     engine::Loop::Get().Reset();
 }
-BENCHMARK(BM_AudioFrame)->Arg(0)->Arg(2)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AudioFrame)
+    ->ArgsProduct({{0, 2, 8, 32}, {0, 1}})
+    ->ArgNames({"voices", "capture"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

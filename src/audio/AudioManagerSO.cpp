@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/AnimacionesAudio.h"
 #include "engine/AudioClipCache.h"
 #include "engine/AudioMixer.h"
+#include "engine/AudioTweens.h"
 #include "engine/Decibels.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kDuracionFundido = 0.7f;
 constexpr int kPrioridadMusica = 100;
+constexpr float kPitchDip = 0.5f;
+constexpr float kDuracionDip = 0.2f;  // each way
 
 const engine::AudioClip* Clip(const std::vector<const engine::AudioClip*>& clips, int numero) {
     if (numero < 0 || numero >= static_cast<int>(clips.size())) return nullptr;
@@ -52,23 +54,28 @@ void AudioManagerSO::IniciarAudioManagerSo() {
     });
     audioSourceMusicaFondo = engine::ObjectRef<engine::AudioSource>::Of(musica);
     audioSourceAudioEfectos = engine::ObjectRef<engine::AudioSource>::Of(efectos);
-    _animaciones =
-        engine::ObjectRef<AnimacionesAudio>::Of(objeto.AddComponent<AnimacionesAudio>(_audioMixer, musica));
     musica.Play();
+    if (_audioMixer)
+        _tweenAudioEfectos =
+            engine::TweenMixerFloat(objeto, *_audioMixer, PITCH_EFFECTOS, kPitchDip, kDuracionDip)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(2, engine::LoopType::Yoyo)
+                .SetId(kIdTweenAudioEfectos)
+                .SetAutoKill(false)
+                .Pause();
     objeto.MarkPersistent();
 }
 
 void AudioManagerSO::CambiarMusica(int index) {
     const engine::AudioClip* clip = Clip(_clipsMusicaFondo, index);
-    AnimacionesAudio* animaciones = _animaciones.Get();
-    if (!clip || !animaciones) return;
-    animaciones->FundirMusica(0.f, kDuracionFundido, [clip, animaciones] {
-        engine::AudioSource* musica = audioSourceMusicaFondo.Get();
-        if (!musica) return;
+    engine::AudioSource* musica = audioSourceMusicaFondo.Get();
+    if (!clip || !musica) return;
+    // The fade is bound to the music object, so its completion never runs once that object is gone.
+    engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([musica, clip] {
         musica->Stop();
         musica->SetClip(clip);
         musica->Play();
-        animaciones->FundirMusica(1.f, kDuracionFundido, nullptr);
+        engine::TweenVolume(*musica, 1.f, kDuracionFundido);
     });
 }
 
@@ -102,7 +109,7 @@ void AudioManagerSO::AudioEfectosPoderes(int numero) {
 }
 
 void AudioManagerSO::TweenAudioEfecto() {
-    if (AnimacionesAudio* animaciones = _animaciones.Get()) animaciones->ReiniciarPitch(PITCH_EFFECTOS);
+    _tweenAudioEfectos.Restart();
 }
 
 void AudioManagerSO::AudioMixerMusica(float value) {

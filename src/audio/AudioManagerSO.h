@@ -16,6 +16,7 @@
 #include "engine/Asset.h"
 #include "engine/AudioSource.h"
 #include "engine/ObjectRef.h"
+#include "engine/Tween.h"
 
 namespace engine {
 class AudioClip;
@@ -24,8 +25,6 @@ class AudioMixerGroup;
 }  // namespace engine
 
 namespace Juego1 {
-
-class AnimacionesAudio;
 
 class AudioManagerSO : public engine::Asset {
 public:
@@ -51,6 +50,9 @@ public:
     static inline AudioManagerSO* audioManagerSO = nullptr;
     static inline engine::ObjectRef<engine::AudioSource> audioSourceMusicaFondo;
     static inline engine::ObjectRef<engine::AudioSource> audioSourceAudioEfectos;
+    // The pitch dip of the effects group, built once, paused, kept after completion (tween id 3).
+    static inline engine::Tween _tweenAudioEfectos;
+    static constexpr int kIdTweenAudioEfectos = 3;
 
     // Creates the audio object, its two sources and the pitch dip, and starts music clip 0. Once per run
     // (the boot component's first frame).
@@ -67,7 +69,7 @@ public:
     static void AudioEfectosPersonajes(int numero);
     static void AudioEfectosHabilidades(int numero);
     static void AudioEfectosPoderes(int numero);
-    // Restarts the effects pitch dip: 1 → 0.5 over 0.2 s and back over 0.2 s, linear.
+    // Restarts the effects pitch dip: to 0.5 over 0.2 s and back over 0.2 s, linear, in scaled time.
     static void TweenAudioEfecto();
 
     // Volumes from a linear slider value (0.0001 to 1): 20·log10(value) dB, so the minimum is -80 dB,
@@ -91,7 +93,6 @@ public:
 
 private:
     static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch);
-    static inline engine::ObjectRef<AnimacionesAudio> _animaciones;
 };
 
 }  // namespace Juego1

@@ -57,9 +57,14 @@ struct AudioSystem::State {
     std::uint64_t serial = 0;
     unsigned epoch = 0;  // which device the clips' uploaded copies belong to
     int hook = 0;
+    int latency = 0;      // output lag of the loopback device, in sample frames
+    int captureSkip = 0;  // lagging frames still to drop from the capture
 
     bool OpenDefaultDevice();
     bool OpenLoopbackDevice();
+    bool CreateContext(const ALCint* attrs);
+    int MeasureLatency();
+    void RenderFrames(std::int64_t frames);
     void CreateVoices();
     void ReleaseDevice();
     ALuint BufferFor(const AudioClip& clip);
@@ -79,15 +84,15 @@ AudioSystem::~AudioSystem() = default;
 bool AudioSystem::State::OpenDefaultDevice() {
     device = alcOpenDevice(nullptr);
     if (!device) return false;
+    // clang-format off
     const ALCint attrs[] = {
-        ALC_FREQUENCY, kSampleRate,        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-        ALC_TRUE,      ALC_STEREO_SOURCES, kVoiceCount,   0};
-    context = alcCreateContext(device, attrs);
-    if (!context || !alcMakeContextCurrent(context)) {
-        ReleaseDevice();
-        return false;
-    }
-    return true;
+        ALC_FREQUENCY, kSampleRate,
+        ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+        ALC_STEREO_SOURCES, kVoiceCount,
+        0};
+    // clang-format on
+    return CreateContext(attrs);
 }
 
 bool AudioSystem::State::OpenLoopbackDevice() {
@@ -98,27 +103,53 @@ bool AudioSystem::State::OpenLoopbackDevice() {
         ReleaseDevice();
         return false;
     }
-    // No output limiter here: its look-ahead would delay the mix by a millisecond, and the rendered
-    // output should be sample-exact (a capture starts with the first frame's sounds at sample 0).
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
-                            ALC_STEREO_SOFT,
-                            ALC_FORMAT_TYPE_SOFT,
-                            ALC_FLOAT_SOFT,
-                            ALC_FREQUENCY,
-                            kSampleRate,
-                            ALC_HRTF_SOFT,
-                            ALC_FALSE,
-                            ALC_OUTPUT_LIMITER_SOFT,
-                            ALC_FALSE,
-                            ALC_STEREO_SOURCES,
-                            kVoiceCount,
-                            0};
-    context = alcCreateContext(device, attrs);
-    if (!context || !alcMakeContextCurrent(context)) {
-        ReleaseDevice();
-        return false;
-    }
+    // The limiter keeps overlapping sounds from clipping, as on a sound device.
+    // clang-format off
+    const ALCint attrs[] = {
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+        ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        ALC_FREQUENCY, kSampleRate,
+        ALC_HRTF_SOFT, ALC_FALSE,
+        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+        ALC_STEREO_SOURCES, kVoiceCount,
+        0};
+    // clang-format on
+    if (!CreateContext(attrs)) return false;
+    latency = MeasureLatency();
     return true;
+}
+
+bool AudioSystem::State::CreateContext(const ALCint* attrs) {
+    context = alcCreateContext(device, attrs);
+    if (context && alcMakeContextCurrent(context)) return true;
+    ReleaseDevice();
+    return false;
+}
+
+// The limiter looks ahead, so the output lags the mix by a fixed number of samples. Rendering one
+// impulse tells how many; the capture skips that many, so that it is sample-exact against the game's
+// clock (sounds started before the first frame begin at sample 0).
+int AudioSystem::State::MeasureLatency() {
+    const std::int16_t impulse[2] = {16384, 16384};
+    ALuint buffer = 0, source = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_STEREO16, impulse, sizeof impulse, kSampleRate);
+    alGenSources(1, &source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcePlay(source);
+    int found = -1;
+    for (int at = 0; at < kSampleRate / 10 && found < 0; at += kRenderChunk) {
+        alcRenderSamplesSOFT(device, mix.data(), kRenderChunk);
+        for (int i = 0; i < kRenderChunk && found < 0; ++i)
+            if (mix[static_cast<std::size_t>(2 * i)] != 0.f) found = at + i;
+    }
+    alSourceStop(source);
+    alSourcei(source, AL_BUFFER, 0);
+    alDeleteSources(1, &source);
+    alDeleteBuffers(1, &buffer);
+    return std::max(found, 0);
 }
 
 void AudioSystem::State::CreateVoices() {
@@ -271,11 +302,22 @@ void AudioSystem::Render(double seconds) {
     if (!(seconds > 0.0)) return;
     s.renderedSeconds += seconds;
     const auto target = static_cast<std::int64_t>(s.renderedSeconds * kSampleRate + 0.5);
-    while (s.renderedFrames < target) {
-        const int n = static_cast<int>(std::min<std::int64_t>(kRenderChunk, target - s.renderedFrames));
-        alcRenderSamplesSOFT(s.device, s.mix.data(), n);
-        if (s.capture.IsOpen()) s.capture.Write({s.mix.data(), static_cast<std::size_t>(n) * kChannels});
-        s.renderedFrames += n;
+    if (target <= s.renderedFrames) return;
+    s.RenderFrames(target - s.renderedFrames);
+    s.renderedFrames = target;
+}
+
+void AudioSystem::State::RenderFrames(std::int64_t frames) {
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<std::int64_t>(kRenderChunk, frames));
+        alcRenderSamplesSOFT(device, mix.data(), n);
+        if (capture.IsOpen()) {
+            const int skip = std::min(n, captureSkip);
+            captureSkip -= skip;
+            capture.Write({mix.data() + static_cast<std::size_t>(skip) * kChannels,
+                           static_cast<std::size_t>(n - skip) * kChannels});
+        }
+        frames -= n;
     }
 }
 
@@ -286,11 +328,15 @@ std::int64_t AudioSystem::RenderedFrames() const {
 std::string AudioSystem::StartCapture(const std::string& path) {
     State& s = *state_;
     if (s.output != AudioOutput::Loopback) return "cannot capture audio into '" + path + "': not headless";
+    s.captureSkip = s.latency;
     return s.capture.Open(path, kSampleRate, kChannels);
 }
 
 std::string AudioSystem::FinishCapture() {
-    return state_->capture.Finish();
+    State& s = *state_;
+    // What is still in the limiter's look-ahead completes the capture to the length of the run.
+    if (s.capture.IsOpen()) s.RenderFrames(s.latency);
+    return s.capture.Finish();
 }
 
 int AudioSystem::BusyVoices() const {

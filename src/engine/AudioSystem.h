@@ -9,6 +9,11 @@
 // everything a frame changed is heard in that frame's audio. Audio runs in unscaled time: a time scale
 // of 0 does not stop sounds.
 //
+// Output: 44.1 kHz stereo; mono clips play at full level on both sides. Every output runs OpenAL's
+// limiter, so overlapping sounds are held under full scale instead of clipping. The limiter's look-ahead
+// (about 1 ms) is measured when the loopback device opens and skipped by the capture, which is therefore
+// sample-aligned with the game's clock and exactly as long as the frames rendered.
+//
 // The instance lives for the whole process (it is never destroyed, so components destroyed late still
 // find it); the device lives from Open() to Close(). Main thread only.
 

@@ -8,10 +8,12 @@
 
 #include "audio/AudioManagerSO.h"
 #include "engine/AudioClip.h"
+#include "engine/AudioClipCache.h"
 #include "engine/AudioMixer.h"
 #include "engine/AudioSystem.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "support/AudioProbe.h"
 
@@ -36,6 +38,9 @@ constexpr Grupo kGrupos[] = {
     {"_clipsEfectosUI", "sounds/ui", 8},
 };
 
+// Low enough that five clips at once stay under the output limiter's threshold.
+constexpr double kAmplitud = 0.15;
+
 double Frecuencia(int grupo, int indice) {
     int k = 0;
     for (int g = 0; g < grupo; ++g) k += kGrupos[g].clips;
@@ -46,13 +51,15 @@ class AudioManagerTest : public testing_support::AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
+        engine::Tweens::Install();
         assets_ = dir_ / "assets";
         for (int g = 0; g < 6; ++g) {
             std::filesystem::create_directories(assets_ / kGrupos[g].carpeta);
             for (int i = 0; i < kGrupos[g].clips; ++i) {
                 const std::string ruta = std::string(kGrupos[g].carpeta) + "/" + std::to_string(i) + ".wav";
                 const double segundos = g == 0 ? 1.0 : 0.3;
-                testing_support::WriteWav(assets_ / ruta, testing_support::Tone(Frecuencia(g, i), segundos));
+                testing_support::WriteWav(assets_ / ruta,
+                                          testing_support::Tone(Frecuencia(g, i), segundos, kAmplitud));
                 // The table's own form for most entries, a bare path for some.
                 if (i % 3)
                     tabla_[kGrupos[g].clave].push_back(
@@ -67,6 +74,7 @@ protected:
     }
     void TearDown() override {
         AudioManagerSO::audioManagerSO = nullptr;
+        engine::Tweens::Clear();
         AudioFixture::TearDown();
     }
     static engine::AudioSource& Musica() { return *AudioManagerSO::audioSourceMusicaFondo.Get(); }
@@ -104,7 +112,7 @@ TEST_F(AudioManagerTest, StartCreatesAPersistentMusicLoopAndAnIdleEffectsSource)
     EXPECT_TRUE(Musica().IsPlaying());
     EXPECT_FALSE(Efectos().IsPlaying());
     const engine::PcmAudio mezcla = Captured();
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(0, 0), 0, At(0.1)), 0.25, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(0, 0), 0, At(0.1)), kAmplitud, 0.005);
 }
 
 TEST_F(AudioManagerTest, PlaysByGroupAndIndexAndIgnoresIndicesOutsideTheGroup) {
@@ -134,11 +142,11 @@ TEST_F(AudioManagerTest, PlaysByGroupAndIndexAndIgnoresIndicesOutsideTheGroup) {
 
     const engine::PcmAudio mezcla = Captured();
     const auto desde = At(0.05), hasta = At(0.15);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(5, 5), desde, hasta), 0.25, 0.005);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(1, 2) * pitch, desde, hasta), 0.25, 0.02);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(2, 6), desde, hasta), 0.25, 0.005);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(3, 3), desde, hasta), 0.25, 0.005);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(4, 1), desde, hasta), 0.25, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(5, 5), desde, hasta), kAmplitud, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(1, 2) * pitch, desde, hasta), kAmplitud, 0.02);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(2, 6), desde, hasta), kAmplitud, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(3, 3), desde, hasta), kAmplitud, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(4, 1), desde, hasta), kAmplitud, 0.005);
 }
 
 TEST_F(AudioManagerTest, WorldEffectsPlayAtARandomPitchFrom095To1AndTheOtherGroupsAt1) {
@@ -185,10 +193,10 @@ TEST_F(AudioManagerTest, ChangingMusicFadesOutThenStartsTheNewClipFromItsBeginni
     Frames(10);
 
     const engine::PcmAudio mezcla = Captured();
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(0, 0), 0, At(0.1)), 0.25, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(0, 0), 0, At(0.1)), kAmplitud, 0.005);
     EXPECT_LT(ToneLevel(mezcla, Frecuencia(0, 0), At(0.7), At(0.8)), 0.005);
     EXPECT_LT(ToneLevel(mezcla, Frecuencia(0, 1), At(0.7), At(0.8)), 0.001);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(0, 1), At(1.5), At(1.6)), 0.25, 0.005);
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(0, 1), At(1.5), At(1.6)), kAmplitud, 0.005);
     EXPECT_LT(ToneLevel(mezcla, Frecuencia(0, 0), At(1.5), At(1.6)), 0.001);
 }
 
@@ -214,6 +222,13 @@ TEST_F(AudioManagerTest, PitchDipGoesToHalfAndBackInFourTenthsAndRestartsFromThe
     engine::Time::SetTimeScale(1.f);
     Frames(13);
     EXPECT_FLOAT_EQ(pitch(), 1.f);
+
+    // Kept after completion and spared by kill-alls that list its id: it plays again.
+    const int spare[] = {AudioManagerSO::kIdTweenAudioEfectos};
+    engine::Tweens::KillAll(false, spare);
+    AudioManagerSO::TweenAudioEfecto();
+    Frames(6);
+    EXPECT_NEAR(pitch(), 0.75f, 0.01f);
 }
 
 TEST_F(AudioManagerTest, SliderValuesSetGroupVolumesInDecibelsAndChooseTheIcons) {
@@ -243,7 +258,7 @@ TEST_F(AudioManagerTest, SliderValuesSetGroupVolumesInDecibelsAndChooseTheIcons)
     Frames(6);
     const engine::PcmAudio mezcla = Captured();
     EXPECT_LT(ToneLevel(mezcla, Frecuencia(0, 0), 0, At(0.1)), 0.0005);
-    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(5, 0), 0, At(0.1)), 0.125, 0.005);  // effects at -6 dB
+    EXPECT_NEAR(ToneLevel(mezcla, Frecuencia(5, 0), 0, At(0.1)), kAmplitud / 2, 0.005);  // effects at -6 dB
 }
 
 TEST_F(AudioManagerTest, ClipTableErrorsNameTheEntryAndChangeNothing) {
@@ -284,6 +299,23 @@ TEST_F(AudioManagerTest, ClipTableErrorsNameTheEntryAndChangeNothing) {
     ASSERT_EQ(audio_._clipsEfectosPersonajes.size(), 7u);
     EXPECT_EQ(audio_._clipsEfectosPersonajes[4]->Name(), "4");
     EXPECT_EQ(audio_._clipsMusicaFondo[1]->Name(), "1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AudioManagerContenido, TheShippedTableLoadsWhole) {
+    std::ifstream in(std::filesystem::path(RESORTERA_SOURCE_DIR) / "content" / "audio.json");
+    ASSERT_TRUE(in) << "content/audio.json";
+    const nlohmann::json tabla = nlohmann::json::parse(in);
+    AudioManagerSO audio;
+    EXPECT_EQ(audio.CargarClips(tabla, (std::filesystem::path(RESORTERA_SOURCE_DIR) / "assets").string()),
+              "");
+    EXPECT_EQ(audio._clipsMusicaFondo.size(), 2u);
+    EXPECT_EQ(audio._clipsEfectosPersonajes.size(), 7u);
+    for (const engine::AudioClip* musica : audio._clipsMusicaFondo) EXPECT_GE(musica->Length(), 30.0);
+    engine::AudioClipCache::Get().Clear();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <vector>
 
 #include "engine/AudioMixer.h"
 #include "engine/AudioSource.h"
@@ -140,6 +141,20 @@ TEST_F(AudioSystemTest, ALoopRunsPastTheClipEndWithoutASeam) {
         worst = std::max(worst, std::abs(mix.samples[static_cast<std::size_t>(2 * i)] / 32768.0 - ideal));
     }
     EXPECT_LT(worst, 3.0 / 32768.0);
+}
+
+TEST_F(AudioSystemTest, LoudOverlapsAreLimitedInsteadOfClipped) {
+    std::vector<std::unique_ptr<engine::AudioClip>> tones;
+    for (double hz : {300.0, 470.0, 610.0, 830.0}) {
+        tones.push_back(ToneClip(hz, 1.0, 0.45f));  // together up to 1.8 times full scale
+        Source({.clip = tones.back().get()}).Play();
+    }
+    Frames(30);
+    const engine::PcmAudio mix = Captured();
+    std::int64_t atFullScale = 0;
+    for (std::int16_t v : mix.samples) atFullScale += (v >= 32767 || v <= -32767);
+    EXPECT_LT(atFullScale, static_cast<std::int64_t>(mix.samples.size() / 1000));
+    EXPECT_GT(ToneLevel(mix, 610, At(0.2), At(0.5)), 0.2);  // quieter, still there
 }
 
 TEST_F(AudioSystemTest, BusyPoolStealsTheLeastImportantOldestVoice) {
