@@ -28,7 +28,7 @@ struct AudioSourceDef {
     float volume = 1.f;
     float pitch = 1.f;
     int priority = 128;
-    const AudioMixerGroup* output = nullptr;  // nullptr: straight to the output, at unity gain and pitch
+    const AudioMixerGroup* output = nullptr;  // nullptr: straight to the output, gain and pitch 1
     bool playOnAwake = true;
 };
 

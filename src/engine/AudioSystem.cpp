@@ -21,7 +21,7 @@ namespace {
 
 // Frames mixed per render call; a 1/60 s frame (735 frames) is one call.
 constexpr int kRenderChunk = 1024;
-// Lets a one-shot's volume scale and a group's +20 dB go above unity gain.
+// Lets a one-shot's volume scale and a group's +20 dB go above a gain of 1.
 constexpr float kMaxVoiceGain = 10.f;
 
 struct Voice {

@@ -1,5 +1,5 @@
 #pragma once
-// Levels in decibels as the audio mixer speaks them: 0 dB is unity gain and kSilenceDecibels (-80 dB)
+// Levels in decibels as the audio mixer speaks them: 0 dB is a gain of 1 and kSilenceDecibels (-80 dB)
 // or below is silence, so a slider's minimum mutes instead of leaving a faint -80 dB signal.
 
 namespace engine {
