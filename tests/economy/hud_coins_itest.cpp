@@ -1,0 +1,139 @@
+// The win payout of flying coins in the game scene's HUD: how many, when each lands, and when the wallet
+// reaches the disk.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "economy/HudCoins.h"
+#include "economy/HudCoinsSO.h"
+#include "economy/ScoreSO.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "gameplay/PlantillasHud.h"
+#include "gameplay/UIManagerJuego.h"
+#include "gameplay/gameplay_fixture.h"
+
+namespace {
+
+class Payout : public gameplay_test::GameplayFixture {
+protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        CargarRegistros();
+        catalogo.nivelesSo[0].posicionesEnemigos.resize(1);
+        score._levelManagerSO = &catalogo;
+        so._prefapCoin = Juego1::PlantillaCoinVolador(RESORTERA_SOURCE_DIR "/assets");
+        for (int i = 0; i < 6; ++i) so._posicionesCoins.push_back({-300.f + 60.f * static_cast<float>(i), -300.f});
+
+        engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        hud = Juego1::ConstruirHudJuego(canvas, RESORTERA_SOURCE_DIR "/assets");
+        coins = &canvas.AddComponent<Juego1::HudCoins>();
+        coins->_activarHudCoinsSO = true;
+        coins->_hudCoinsSo = &so;
+        ui = &engine::World::Get().CreateObject("UI").AddComponent<Juego1::UIManagerJuego>();
+        Juego1::ConectarHudJuego(hud, *ui, nullptr, nullptr, coins, nullptr);
+        Frames(1);
+    }
+    void TearDown() override {
+        so.Clear();
+        GameplayFixture::TearDown();
+    }
+    // A won level with this score.
+    void Ganar(int puntos) {
+        score.ResetearScore();
+        score.SumarScore(puntos);
+        coins->ButtonNext();
+    }
+    int Coins() const { return Juego1::DatosSO::Datos1Juegos()->Data1().Coins(); }
+    std::string Archivo() const { return carpeta / "Datos1.json"; }
+    bool Escrito() const { return std::filesystem::exists(Archivo()); }
+    // The wallet as the next start of the game would load it.
+    static int CoinsGuardados() {
+        Juego1::Datos1Juegos leido;
+        leido.CargarDatos();
+        return leido.Data1().Coins();
+    }
+
+    Juego1::ScoreSO score;
+    Juego1::HudCoinsSO so;
+    Juego1::HudJuegoUI hud;
+    Juego1::HudCoins* coins = nullptr;
+    Juego1::UIManagerJuego* ui = nullptr;
+};
+
+TEST_F(Payout, ThreeCoinsLandOneAfterAnotherAndTheWalletIsWrittenOnceAtTheEnd) {
+    Ganar(45000);
+    EXPECT_TRUE(hud.hudCoinsPadre->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(hud.hudCoins->AnchoredPosition().y, hud.hudCoins->LocalRect().height);
+    Seconds(0.3f);  // the bar has slid in
+    EXPECT_NEAR(hud.hudCoins->AnchoredPosition().y, 0.f, 1e-3f);
+    // Coin i starts 0.1 (i + 1) s later and lands 0.5 s after its start.
+    const float aterrizajes[] = {0.6f, 0.7f, 0.8f};
+    float t = 0.f;
+    for (int i = 0; i < 3; ++i) {
+        Seconds(aterrizajes[i] - 0.03f - t);
+        EXPECT_EQ(Coins(), i) << "before coin " << i;
+        EXPECT_TRUE(so.GetCoinsRect(i)->gameObject().ActiveSelf());
+        EXPECT_FALSE(Escrito());
+        Seconds(0.05f);
+        t = aterrizajes[i] + 0.02f;
+        EXPECT_EQ(Coins(), i + 1) << "after coin " << i;
+        EXPECT_FALSE(so.GetCoinsRect(i)->gameObject().ActiveSelf());
+        const engine::Vec2 llegada = so.GetCoinsRect(i)->ScreenCenter() - hud.imagenCoin->gameObject().GetComponent<engine::RectTransform>()->ScreenCenter();
+        EXPECT_LT(llegada.Length(), 1.f) << "coin " << i << " landed on the icon";
+        EXPECT_EQ(hud.coinsText->GetText(), std::to_string(i + 1));
+    }
+    EXPECT_TRUE(Escrito());
+    EXPECT_EQ(CoinsGuardados(), 3);
+    EXPECT_FALSE(so.GetCoinsRect(3)->gameObject().ActiveSelf());  // only three flew
+}
+
+TEST_F(Payout, CoinsByScoreBand) {
+    struct Caso {
+        int score, coins;
+    };
+    int total = 0;
+    for (Caso c : {Caso{12000, 1}, Caso{40000, 3}, Caso{52000, 6}}) {
+        Ganar(c.score);
+        Seconds(2.f);
+        total += c.coins;
+        EXPECT_EQ(Coins(), total) << c.score;
+        coins->IReset();
+        EXPECT_FALSE(hud.hudCoinsPadre->gameObject().ActiveSelf());
+    }
+}
+
+TEST_F(Payout, ASceneWithoutFlyingCoinsPaysNothing) {
+    coins->_activarHudCoinsSO = false;
+    Ganar(52000);
+    Seconds(2.f);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(hud.hudCoinsPadre->gameObject().ActiveSelf());
+}
+
+TEST_F(Payout, AKilledCoinAddsNothing) {
+    Ganar(52000);
+    Seconds(0.3f + 0.75f);  // coins 0 and 1 have landed (at 0.9 s and 1.0 s)
+    EXPECT_EQ(Coins(), 2);
+    engine::Tweens::KillAll();
+    Seconds(1.f);
+    EXPECT_EQ(Coins(), 2);
+    EXPECT_FALSE(Escrito());  // the landed coins wait for the next wallet write
+}
+
+TEST_F(Payout, ThePulsePlaysAtTimeScaleZero) {
+    engine::Time::SetTimeScale(0.f);
+    coins->AnimacionCoins();
+    engine::Transform& icono = hud.imagenCoin->transform();
+    Frames(6);  // 0.1 s of real time
+    EXPECT_NEAR(icono.LocalScale().x, 1.1f, 0.01f);
+    Frames(6);
+    EXPECT_NEAR(icono.LocalScale().x, 1.f, 1e-4f);
+}
+
+}  // namespace
