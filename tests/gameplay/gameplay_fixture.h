@@ -107,6 +107,11 @@ protected:
         while (engine::Time::ScaledTime() < end) engine::Loop::Get().RunFrame(kFrame);
     }
 
+    // Runs frames until the scaled clock reads at least `t` (frames are 1/60 s: times in between round up).
+    static void Hasta(double t) {
+        while (engine::Time::ScaledTime() < t - 1e-6) engine::Loop::Get().RunFrame(kFrame);
+    }
+
     static void ResetEngine() {
         engine::Tweens::Clear();
         engine::World::Get().Clear();

@@ -1,0 +1,129 @@
+// The slingshot in a real scene: what a pull launches, what a short or off-cone pull does, and the
+// trajectory preview against the launched body's real flight.
+
+#include <gtest/gtest.h>
+
+#include "engine/LineRenderer.h"
+#include "engine/Physics.h"
+#include "gameplay/escena_juego.h"
+
+namespace {
+
+using engine::Vec2;
+using Juego1::Honda;
+using Juego1::PoolPersonajeSO;
+
+class Tiro : public gameplay_test::EscenaJuego {};
+
+const Vec2 kAbajoIzquierda = Vec2{-1.f, -0.6f}.Normalized();  // a launch about 31 degrees up
+
+TEST_F(Tiro, FullPullLaunchesAtTheUpgradeSpeed) {
+    const float esperado[] = {28.f, 30.f, 32.f, 35.f};
+    for (int nivel = 1; nivel <= 4; ++nivel) {
+        ResetEngine();
+        catalogo.nivelesSo[0] = gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)});
+        Construir();
+        d2->Data2().NivelHonda() = nivel;  // the slingshot's upgrade, applied by the builder's reset
+        hondas.IReset();
+        ASSERT_TRUE(EsperarPouch()) << nivel;
+        Juego1::Personaje* p = Tirar(kAbajoIzquierda * 6.f);
+        ASSERT_NE(p, nullptr);
+        const Vec2 v = p->_rb->Velocity();
+        EXPECT_NEAR(v.Length(), esperado[nivel - 1], 1e-3f) << "upgrade level " << nivel;
+        EXPECT_NEAR(v.Normalized().x, -kAbajoIzquierda.x, 1e-4f);
+        EXPECT_NEAR(v.Normalized().y, -kAbajoIzquierda.y, 1e-4f);
+        EXPECT_EQ(PoolPersonajeSO::count, -1);
+        EXPECT_FALSE(Honda::isPickable);
+    }
+}
+
+TEST_F(Tiro, ShortPullDoesNotLaunchAndThePouchStaysPickable) {
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    Juego1::Personaje* enBolsa = personajes.Personaje();
+    // 1.3 from the anchor: 1.69 squared, under the threshold of 2.
+    Arrastrar(kAbajoIzquierda * 1.3f);
+    EXPECT_NEAR(honda->Size(), 1.69f, 1e-3f);
+    honda->DragEnd();
+    EXPECT_FALSE(Honda::usandoHonda);
+    EXPECT_EQ(PoolPersonajeSO::count, 2);
+    EXPECT_EQ(personajes.Personaje(), enBolsa);
+    EXPECT_EQ(enBolsa->_rb->Type(), engine::BodyType::Kinematic);
+    Seconds(0.3f);  // the pouch springs back in 0.25 s
+    EXPECT_TRUE(Honda::isPickable);
+    EXPECT_LT((honda->_transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
+    // And it can be shot right away.
+    EXPECT_EQ(Tirar(kAbajoIzquierda * 6.f), enBolsa);
+    EXPECT_EQ(PoolPersonajeSO::count, 1);
+}
+
+TEST_F(Tiro, OutsideTheConeThePouchStaysWithinARadiusOfPointThree) {
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    for (Vec2 fuera : {Vec2{0.f, -1.f}, Vec2{-1.f, 0.6f}.Normalized(), Vec2{1.f, 0.f}}) {
+        Arrastrar(fuera * 5.f, 12);
+        const float r = (honda->_transform->Position().xy() - honda->AnchorPos()).Length();
+        EXPECT_NEAR(r, 0.3f, 1e-4f) << fuera.x << "," << fuera.y;
+        EXPECT_EQ(honda->Fuerza(), 5.f);
+        honda->DragEnd();
+        EXPECT_EQ(PoolPersonajeSO::count, 2) << "no launch";
+        Seconds(0.3f);
+        ASSERT_TRUE(Honda::isPickable);
+    }
+}
+
+TEST_F(Tiro, LeavingTheConeInTheLastStepStillLaunchesAtTheMinimumSpeed) {
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    Juego1::Personaje* p = personajes.Personaje();
+    Arrastrar(kAbajoIzquierda * 2.7f);
+    honda->Drag(Pantalla(honda->AnchorPos() + Vec2{0.f, -3.f}));  // straight down
+    EXPECT_GT(honda->Size(), 2.f);
+    honda->DragEnd();
+    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    EXPECT_NEAR(p->_rb->Velocity().Length(), 5.f, 1e-4f);
+}
+
+TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    honda->ActivarLaser(true);
+    Juego1::Personaje* p = personajes.Personaje();
+    Arrastrar(kAbajoIzquierda * 1.2f, 3);
+    EXPECT_FALSE(honda->_lineRenderer->Enabled()) << "no preview while the pull is short";
+    Arrastrar(kAbajoIzquierda * 2.7f);
+    ASSERT_TRUE(honda->_lineRenderer->Enabled());
+    EXPECT_EQ(honda->_lineRenderer->PositionCount(), 30);
+
+    const Vec2 inicio = p->transform().Position().xy();
+    const Vec2 v = -honda->Direction().Normalized() * honda->Fuerza();
+    const Vec2 g = engine::Physics::Gravity() * 1.5f;
+    const float dt = engine::Time::kFixedDeltaTime;
+    const engine::Vec3 primero = honda->Results()[0];
+    EXPECT_NEAR(primero.x, inicio.x + v.x * dt, 1e-4f);
+    EXPECT_NEAR(primero.y, inicio.y + v.y * dt + 0.5f * g.y * dt * dt, 1e-4f);
+    EXPECT_EQ(honda->_lineRenderer->GetPosition(0), primero);
+
+    // The flight, stepped by hand: point i is at t = 0.02 + 0.1 i, the end of physics step 1 + 5 i.
+    honda->DragEnd();
+    EXPECT_FALSE(honda->_lineRenderer->Enabled());
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
+    float peor = 0.f;
+    int paso = 0;
+    for (int i = 0; i < 30; ++i) {
+        while (paso < 1 + 5 * i) {
+            engine::Physics::Simulate(dt);
+            ++paso;
+        }
+        const Vec2 real = p->_rb->Position();
+        const engine::Vec3 previsto = honda->Results()[static_cast<size_t>(i)];
+        peor = std::max(peor, (real - previsto.xy()).Length());
+        // The solver integrates gravity a step ahead of the parabola: it drifts by 0.5 g dt t below it.
+        const float t = dt + 0.1f * static_cast<float>(i);
+        EXPECT_LT((real - previsto.xy()).Length(), 0.5f * -g.y * dt * t + 1e-3f) << "point " << i;
+    }
+    RecordProperty("preview_max_error_m", std::to_string(peor));
+    EXPECT_LT(peor, 0.45f);
+}
+
+}  // namespace
