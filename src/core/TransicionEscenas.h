@@ -1,14 +1,12 @@
 #pragma once
-// The scene-transition overlay: a persistent full-screen panel that covers every scene change, and the
-// host of the timed routines that data assets start (they cannot run routines themselves). Stopping all
-// routines here therefore cancels the assets' pending routines too.
+// The scene-transition overlay: a persistent full-screen canvas whose panel slides in, triggers the
+// asynchronous load of the next scene, slides out to the left and hides. Every scene change goes through
+// TransicionEntrada. It also hosts the timed routines of data assets (they cannot run routines
+// themselves), so stopping all its routines cancels theirs.
 
 #include "engine/Component.h"
-
-namespace engine {
-class GameObject;
-class RectTransform;
-}  // namespace engine
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 
 namespace Juego1 {
 
@@ -16,26 +14,24 @@ class TweenIDSo;
 
 class TransicionEscenas : public engine::Component {
 public:
-    // The overlay of this run; set on creation, cleared when it goes.
     static inline TransicionEscenas* transicionEscenas = nullptr;
+    static constexpr float kPosicionFuera = -2700.f;  // the panel's anchored x once it has left
+    static constexpr float kDuracion = 0.3f;
 
-    engine::RectTransform* _spriteTransicion = nullptr;  // the sliding panel, under _canvas
+    engine::RectTransform* _spriteTransicion = nullptr;  // the sliding panel
     engine::GameObject* _canvas = nullptr;               // shown only during a transition
-    TweenIDSo* _tweenIDSoGeneric = nullptr;              // authored; optional
-    // Switched off when a transition starts, so no control of the old scene reacts; optional.
-    engine::GameObject* _eventSystem = nullptr;
+    TweenIDSo* _tweenIDSoGeneric = nullptr;
     int _escenaACargar = 0;
 
-    // Registers the instance and makes its object survive scene loads.
     void Awake() override;
     void OnDestroy() override;
 
-    // Covers the screen (0.3 s), loads scene `escena` asynchronously and uncovers to the left. The only
-    // way the game changes scene. Not guarded against a second call: callers disable input first.
+    // Covers the screen and loads scene `escena`. Not guarded against a second call while one runs:
+    // callers switch input off first (and so does this).
     void TransicionEntrada(int escena);
 
 private:
-    void CargarEscena();
+    void Cargar();
 };
 
 }  // namespace Juego1
