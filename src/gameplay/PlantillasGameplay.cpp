@@ -129,7 +129,7 @@ engine::Template PlantillaPersonaje(const RecursosGameplay& recursos) {
         col.SetMaterial({0.6f, 0.2f});
         col.SetEnabled(false);
         auto& habilidad = raiz.AddComponent<engine::CircleCollider>();
-        habilidad.SetRadius(1.f);  // thumb-sized
+        habilidad.SetRadius(0.8f);  // a little larger than the body, for a thumb
         habilidad.SetTrigger(true);
         habilidad.SetEnabled(false);
         auto& globo = raiz.AddComponent<engine::CircleCollider>();
