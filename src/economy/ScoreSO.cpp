@@ -4,7 +4,6 @@
 
 #include "core/EstadoJuegos.h"
 #include "engine/GameObject.h"
-#include "engine/Text.h"
 #include "engine/Tweens.h"
 #include "world/LevelManagerSO.h"
 
@@ -29,9 +28,10 @@ void ScoreSO::ResetearScore() {
         _sumarPuntos = _enemigosIniciales > 0 ? _scoreDivir / _enemigosIniciales : 0;
     }
     _tween.Kill();
-    if (!_textoScore) return;
-    _textoScore->SetText("0");
-    engine::Transform& t = _textoScore->transform();
+    engine::Text* texto = _textoScore.Get();
+    if (!texto) return;
+    texto->SetText("0");
+    engine::Transform& t = texto->transform();
     t.SetLocalScale({1, 1, 1});
     _tween = engine::Tweens::Scale(t, 1.1f, 0.1f)
                  .SetLoops(2, engine::LoopType::Yoyo)
@@ -41,7 +41,7 @@ void ScoreSO::ResetearScore() {
 }
 
 void ScoreSO::Iniciar(engine::Text* text) {
-    _textoScore = text;
+    _textoScore = text ? engine::ObjectRef<engine::Text>::Of(*text) : engine::ObjectRef<engine::Text>{};
     ResetearScore();
 }
 
@@ -66,8 +66,9 @@ void ScoreSO::RestarSpawnScore() {
 }
 
 void ScoreSO::Mostrar() {
-    if (!_textoScore) return;
-    _textoScore->SetText(std::to_string(_score));
+    engine::Text* texto = _textoScore.Get();
+    if (!texto) return;
+    texto->SetText(std::to_string(_score));
     _tween.Restart();
 }
 

@@ -5,11 +5,9 @@
 
 #include "engine/Asset.h"
 #include "engine/Ease.h"
+#include "engine/ObjectRef.h"
+#include "engine/Text.h"
 #include "engine/Tween.h"
-
-namespace engine {
-class Text;
-}
 
 namespace Juego1 {
 
@@ -27,8 +25,9 @@ public:
     int _cantidadSpawnScore = 4;
     int _scoreDivir = 52000;
     TipoDeSumarScore _tipoDeSumarScore = TipoDeSumarScore::DivirScoreEntreEnemigos;
-    // The HUD label, set by HudScore; belongs to the game scene, so Clear() drops it when it closes.
-    engine::Text* _textoScore = nullptr;
+    // The HUD label, set by HudScore. It belongs to the game scene: Clear() drops it when the scene
+    // closes, and a label destroyed without that reads as none.
+    engine::ObjectRef<engine::Text> _textoScore;
     engine::Tween _tween;  // the label's pulse, rebuilt at each reset
     engine::Ease _tipoAnimacion = engine::Ease::Linear;
     const LevelManagerSO* _levelManagerSO = nullptr;  // authored; outlives the asset's use
@@ -46,7 +45,7 @@ public:
     // What SumarScore() would add now; the dying enemy shows exactly this.
     int GetSumarScore() const;
     // Forgets the label.
-    void Clear() { _textoScore = nullptr; }
+    void Clear() { _textoScore = {}; }
 
 private:
     void Mostrar();

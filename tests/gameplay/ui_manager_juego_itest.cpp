@@ -1,0 +1,288 @@
+// The level flow in a real scene: win and lose sequences with their timings, the results screen and its
+// save, restart, next level, pause and exit.
+
+#include <gtest/gtest.h>
+
+#include "core/ControladorEventos.h"
+#include "core/EventosJuegosSO.h"
+#include "core/TweenIDSo.h"
+#include "economy/HudEstrellas.h"
+#include "economy/HudScore.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
+#include "gameplay/PlantillasHud.h"
+#include "gameplay/UIManagerJuego.h"
+#include "gameplay/escena_juego.h"
+#include "world/PoolEnemigosSO.h"
+
+namespace {
+
+using engine::Vec2;
+using Juego1::EstadoJuegos;
+using Juego1::PoolPersonajeSO;
+using Juego1::UIManagerJuego;
+
+class Flujo : public gameplay_test::EscenaJuego {
+protected:
+    void SetUp() override {
+        EscenaJuego::SetUp();
+        catalogo.nivelesSo = {gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}),
+                              gameplay_test::Nivel(2, {gameplay_test::Espera(-15.f), gameplay_test::Espera(-14.f)})};
+        catalogo.nivelesSo[1].nivelMapa = "1-2";
+        engine::World::Get().RegisterScene(3, "Menu", [] {});
+    }
+
+    // The scene with its HUD, the level flow and one living enemy per entry of the current level.
+    void Abrir() {
+        Construir();
+        engine::GameObject& raiz = engine::World::Get().CreateObject("Juego");
+        raiz.SetActive(false);  // wired before the creation steps, as in a scene build
+        engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas", &raiz);
+        canvas.AddComponent<engine::Canvas>();
+        hud = Juego1::ConstruirHudJuego(canvas, recursos.carpetaAssets);
+        entrada = &engine::World::Get().CreateObject("EventSystem", &raiz);
+        hudScore = &raiz.AddComponent<Juego1::HudScore>();
+        hudScore->_scoreSO = &score;
+        estrellas = &raiz.AddComponent<Juego1::HudEstrellas>();
+        controlador = &raiz.AddComponent<Juego1::ControladorEventos>();
+        ui = &raiz.AddComponent<UIManagerJuego>();
+        Juego1::ConectarHudJuego(hud, *ui, hudScore, estrellas, nullptr, nullptr);
+        ui->_controladorEventos = controlador;
+        ui->_eventSystem = entrada;
+        ui->_sceneIndex = 3;
+        ui->_poolEnemigosSO = &enemigos;
+        ids1.IDs.clear();
+        for (int id = 0; id <= 14; ++id) ids1.IDs.push_back({"", id});
+        ui->_tweenIDSo1 = &ids1;
+        ui->_tweenIDSoGeneric = &idsGenerico;
+
+        eventos = std::make_unique<Juego1::EventosJuegosSO>();
+        eventos->_eventosNext.Agregar(&personajes);
+        eventos->_eventosReset.Agregar(&personajes);
+        eventos->_eventosReset.Agregar(&hondas);
+        eventos->_eventosButtonNext.Agregar(&personajes);
+        eventos->_eventosClear.Agregar(&personajes);
+        controlador->_eventosJuegosSo = eventos.get();
+        for (auto* c : std::initializer_list<engine::Component*>{camara, hudScore, estrellas}) {
+            if (auto* l = dynamic_cast<Juego1::Camara*>(c)) controlador->_eventosComponentes.Agregar(l);
+            if (auto* l = dynamic_cast<Juego1::HudScore*>(c)) controlador->_eventosComponentes.Agregar(l);
+            if (auto* l = dynamic_cast<Juego1::HudEstrellas*>(c)) controlador->_eventosComponentes.Agregar(l);
+        }
+        raiz.SetActive(true);
+
+        enemigos._respawn = &engine::World::Get().CreateObject("Enemigos").transform();
+        PonerEnemigos();
+        Frames(1);
+        inicio = engine::Time::ScaledTime();
+    }
+    void PonerEnemigos() {
+        const auto n = catalogo.nivelesSo[static_cast<size_t>(Juego1::LevelManagerSO::nivel)].posicionesEnemigos.size();
+        for (size_t i = 0; i < n; ++i) engine::World::Get().CreateObject("Enemigo", &enemigos._respawn->Owner());
+    }
+    // An enemy dies: it leaves the parent, then tells the level flow.
+    void Matar() {
+        enemigos._respawn->Child(0).SetParent(nullptr);
+        ui->Ganar();
+    }
+    bool Activo(engine::RectTransform* r) const { return r->gameObject().ActiveSelf(); }
+    static float X(engine::RectTransform* r) { return r->AnchoredPosition().x; }
+    static float Y(engine::RectTransform* r) { return r->AnchoredPosition().y; }
+    bool Input() const { return entrada->ActiveSelf(); }
+
+    std::unique_ptr<Juego1::EventosJuegosSO> eventos;
+    Juego1::PoolEnemigosSO enemigos;
+    Juego1::TweenIDSo ids1, idsGenerico;
+    Juego1::HudJuegoUI hud;
+    engine::GameObject* entrada = nullptr;
+    Juego1::HudScore* hudScore = nullptr;
+    Juego1::HudEstrellas* estrellas = nullptr;
+    Juego1::ControladorEventos* controlador = nullptr;
+    UIManagerJuego* ui = nullptr;
+    double inicio = 0.0;
+};
+
+constexpr Vec2 kTiro{-2.3f, -1.4f};
+
+TEST_F(Flujo, TheHudSlidesInAndTheLabelShowsTheLevel) {
+    Abrir();
+    EXPECT_EQ(hud.textoMapaNivel->GetText(), "1-1");
+    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f);
+    Hasta(inicio + 1.5 + 0.31);
+    EXPECT_NEAR(X(hud.hudArribaIzquierda), 0.f, 1e-3f);
+    EXPECT_NEAR(X(hud.hudArribaDerecha), -128.f, 1e-3f);
+}
+
+TEST_F(Flujo, LoseTwelveSecondsAfterTheLastLaunchWithAnEnemyLeft) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Hasta(inicio + 2.0);
+    Tirar(kTiro);
+    const double t = engine::Time::ScaledTime();
+    EXPECT_EQ(PoolPersonajeSO::count, -1);
+    Hasta(t + 11.95);
+    EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
+    EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
+    Hasta(t + 12.02);
+    EXPECT_TRUE(EstadoJuegos::ModoEnPausa());
+    EXPECT_FALSE(Input());
+    EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
+    Hasta(t + 12.32);
+    EXPECT_NEAR(X(hud.hudArribaIzquierda), -700.f, 1e-3f) << "the HUD slid out";
+    Hasta(t + 12.52);
+    EXPECT_TRUE(hud.menuPerdiste->ActiveSelf());
+    EXPECT_FALSE(Input());
+    Hasta(t + 13.05);
+    EXPECT_NEAR(hud.menuPerdiste->GetComponent<engine::RectTransform>()->AnchoredPosition().y, 0.f, 1e-3f);
+    EXPECT_NEAR(Y(hud.botonReiniciar), 75.f, 1e-3f);
+    EXPECT_NEAR(X(hud.botonSalir), 10.f, 1e-3f);
+    EXPECT_TRUE(Input());
+}
+
+TEST_F(Flujo, TheLastEnemyDyingEarlierWinsAndCancelsTheLoss) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Tirar(kTiro);
+    const double t = engine::Time::ScaledTime();
+    Hasta(t + 5.0);
+    entrada->SetActive(false);
+    Matar();
+    Hasta(t + 5.95);
+    EXPECT_LT(Y(hud.botonReiniciar), 0.f);
+    Hasta(t + 6.52);
+    EXPECT_NEAR(Y(hud.botonReiniciar), 75.f, 1e-3f);
+    EXPECT_NEAR(X(hud.botonSiguiente), -10.f, 1e-3f);
+    EXPECT_TRUE(Input());
+    Hasta(t + 13.0);
+    EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
+    EXPECT_TRUE(EstadoJuegos::ModoEnJuego()) << "characters left can still be shot until continue";
+}
+
+TEST_F(Flujo, AnEnemyThatIsNotTheLastDoesNotWin) {
+    Juego1::LevelManagerSO::nivel = 1;
+    Abrir();
+    Matar();
+    Hasta(inicio + 2.0);
+    EXPECT_GT(X(hud.botonSiguiente), 300.f) << "the continue button stays out";
+}
+
+TEST_F(Flujo, ContinueShowsTheResultsAndKeepsOnlyAHigherBestScore) {
+    struct Caso {
+        int guardado, nuevo, queda;
+    };
+    for (Caso c : {Caso{10000, 52000, 52000}, Caso{60000, 52000, 60000}, Caso{52000, 52000, 52000}}) {
+        ResetEngine();
+        Abrir();
+        (*d3->Data3().score)[0] = c.guardado;
+        score.SumarScore(c.nuevo);
+        Matar();
+        Hasta(inicio + 1.6);
+        ui->BotonSiguiente();
+        EXPECT_TRUE(EstadoJuegos::ModoEnPausa());
+        EXPECT_EQ(engine::Physics::Mode(), engine::SimulationMode::Script);
+        EXPECT_TRUE(hud.menuGanaste->ActiveSelf());
+        EXPECT_EQ(hud.textoScoreMenuGanaste->GetText(), std::to_string(c.nuevo));
+        EXPECT_EQ((*d3->Data3().score)[0], c.queda) << c.guardado;
+        EXPECT_TRUE(d3->Data3().nivelesDesbloqueado[1]) << "the next level opens";
+        EXPECT_FALSE(Input());
+        ui->BotonSiguiente();  // ignored: no longer in play
+        const double t = engine::Time::ScaledTime();
+        Hasta(t + 0.52);
+        EXPECT_GT(X(hud.botonSiguiente), 300.f) << "continue slid out";
+        EXPECT_TRUE(estrellas->_start[2]->gameObject().ActiveSelf()) << "three stars";
+        Hasta(t + 1.05);
+        EXPECT_NEAR(X(hud.botonSiguienteNivel), -10.f, 1e-3f);
+        EXPECT_NEAR(X(hud.botonSalir), 10.f, 1e-3f);
+        EXPECT_TRUE(Input());
+        personajes.Clear();
+        hondas.Clear();
+    }
+}
+
+TEST_F(Flujo, TheGamesLastLevelHasNoNextLevelButton) {
+    catalogo.nivelesSo.resize(42, gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}));
+    Juego1::LevelManagerSO::nivel = 41;
+    Abrir();
+    Matar();
+    Hasta(inicio + 1.6);
+    ui->BotonSiguiente();
+    EXPECT_FALSE(Activo(hud.botonSiguienteNivel));
+}
+
+TEST_F(Flujo, RestartFromTheLosePanel) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Tirar(kTiro);
+    Hasta(engine::Time::ScaledTime() + 13.1);
+    ASSERT_TRUE(hud.menuPerdiste->ActiveSelf());
+    ui->Reiniciar();
+    const double t = engine::Time::ScaledTime();
+    EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
+    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f) << "the HUD jumps out";
+    EXPECT_EQ(PoolPersonajeSO::count, 0) << "the queue was reset";
+    Hasta(t + 0.25);
+    // Half-way through the 0.5 s slide up by its own height (640), on the default ease-out.
+    EXPECT_NEAR(hud.menuPerdiste->GetComponent<engine::RectTransform>()->AnchoredPosition().y, 480.f, 20.f);
+    Hasta(t + 0.52);
+    EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
+    EXPECT_TRUE(Input());
+    EXPECT_LT(Y(hud.botonReiniciar), 0.f);
+    Hasta(t + 1.45);
+    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f);
+    Hasta(t + 1.82);
+    EXPECT_NEAR(X(hud.hudArribaIzquierda), 0.f, 1e-3f) << "and slides back in after 1.5 s";
+    EXPECT_TRUE(EsperarPouch());
+}
+
+TEST_F(Flujo, NextLevel) {
+    Abrir();
+    Matar();
+    Hasta(inicio + 1.6);
+    ui->BotonSiguiente();
+    Hasta(engine::Time::ScaledTime() + 1.1);
+    ui->SiguienteNivel();
+    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 1);
+    EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
+    EXPECT_EQ(hud.textoMapaNivel->GetText(), "1-2");
+    EXPECT_EQ(PoolPersonajeSO::count, 1) << "the next level's characters";
+    EXPECT_FALSE(hud.menuGanaste->ActiveSelf());
+    EXPECT_EQ(score.Score(), 0);
+    EXPECT_FALSE(estrellas->_start[0]->gameObject().ActiveSelf());
+    EXPECT_FALSE(Input());
+    const double t = engine::Time::ScaledTime();
+    Hasta(t + 0.52);
+    EXPECT_TRUE(Input());
+    EXPECT_GT(X(hud.botonSiguienteNivel), 300.f);
+}
+
+TEST_F(Flujo, PauseStopsTimeAndHidesTheHud) {
+    Abrir();
+    ui->PauseEntrar();
+    EXPECT_EQ(engine::Time::TimeScale(), 0.f);
+    EXPECT_TRUE(EstadoJuegos::ModoEnPausa());
+    EXPECT_TRUE(hud.menuPause->ActiveSelf());
+    EXPECT_FALSE(Activo(hud.hudArribaIzquierda));
+    EXPECT_FALSE(hud.hudBotones->ActiveSelf());
+    const double t = engine::Time::ScaledTime();
+    Frames(120);
+    EXPECT_EQ(engine::Time::ScaledTime(), t);
+    EXPECT_FALSE(Juego1::Honda::isPickable) << "nothing moves while paused";
+    ui->PauseSalir();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+    EXPECT_FALSE(hud.menuPause->ActiveSelf());
+    EXPECT_TRUE(Activo(hud.hudArribaDerecha));
+    EXPECT_TRUE(hud.hudBotones->ActiveSelf());
+}
+
+TEST_F(Flujo, ExitResetsTheLevelIndexAndLeaves) {
+    Juego1::LevelManagerSO::nivel = 1;
+    Abrir();
+    ui->Salir();
+    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 0);
+    EXPECT_TRUE(EstadoJuegos::ModoEnPausa());
+    EXPECT_FALSE(Input());
+    EXPECT_TRUE(personajes._objectos.empty()) << "Clear reached the queue";
+    EXPECT_TRUE(engine::World::Get().SceneLoadPending());
+}
+
+}  // namespace
