@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/AspectUtility.h"
 #include "gameplay/EncuadreCamara.h"
 
 namespace {
@@ -28,6 +29,21 @@ TEST(EncuadreCamara, SmoothingApproachesWithoutOvershootAndSettles) {
     for (int i = 0; i < 30; ++i) y = EncuadreCamara::SuavizadoCritico(y, 10.f, w, 0.5f, 1.f / 60.f);
     EXPECT_GT(y, 5.f);
     EXPECT_LT(y, 9.9f);
+}
+
+TEST(AspectUtility, ViewportByDisplayShape) {
+    struct Caso {
+        int w, h;
+        float x, ancho;
+    };
+    for (Caso c : {Caso{1920, 1080, 0.f, 1.f}, Caso{2400, 1080, 0.f, 1.f}, Caso{1920, 1200, -0.0555556f, 1.1111111f},
+                   Caso{1000, 600, -0.0333333f, 1.0666667f}, Caso{1280, 1024, 0.f, 1.f}}) {
+        const engine::Rect v = Juego1::AspectUtility::ViewportPara(c.w, c.h);
+        EXPECT_NEAR(v.x, c.x, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_NEAR(v.width, c.ancho, 1e-4f) << c.w << "x" << c.h;
+        EXPECT_EQ(v.y, 0.f);
+        EXPECT_EQ(v.height, 1.f);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+// The game camera in a real scene: framing, follow, the launch punch, shake and time dip; and the
+// display adaptation.
+
+#include <gtest/gtest.h>
+
+#include "engine/Camera.h"
+#include "gameplay/AspectUtility.h"
+#include "gameplay/escena_juego.h"
+
+namespace {
+
+using engine::Vec3;
+using Juego1::Camara;
+
+class CamaraJuego : public gameplay_test::EscenaJuego {
+protected:
+    void SetUp() override {
+        EscenaJuego::SetUp();
+        catalogo.nivelesSo[0].posicionCamara = {5.f, 99.f};
+        catalogo.nivelesSo[0].sizeCamera = 110.f;
+        Construir();
+    }
+    Vec3 Rig() const { return camara->_transform->LocalPosition(); }
+    float Fov() const { return camara->mainCamera->FieldOfView(); }
+    engine::Transform& Objetivo(float x) {
+        engine::GameObject& o = engine::World::Get().CreateObject("Objetivo");
+        o.transform().SetPosition({x, 0.f, 0.f});
+        return o.transform();
+    }
+};
+
+TEST_F(CamaraJuego, FramesTheLevelInTwoSecondsThenAllowsControl) {
+    EXPECT_FALSE(camara->activador);
+    EXPECT_FALSE(camara->activador2);
+    Hasta(1.0);
+    EXPECT_GT(Fov(), 100.f);
+    EXPECT_LT(Fov(), 110.f);
+    EXPECT_NEAR(Rig().y, (Fov() - 112.f) * 0.25f, 1e-3f) << "the height follows the field of view";
+    Hasta(2.05);
+    EXPECT_FLOAT_EQ(Fov(), 110.f);
+    EXPECT_NEAR(Rig().x, 5.f, 1e-4f);
+    EXPECT_NEAR(Rig().y, -0.5f, 1e-4f);
+    EXPECT_EQ(Rig().z, -10.f);
+    EXPECT_TRUE(camara->activador);
+    EXPECT_TRUE(camara->activador2);
+    EXPECT_NEAR(camara->MinX(), 5.f - 0.4f * 8.f, 1e-4f);
+    EXPECT_NEAR(camara->MaxX(), 5.f + 0.4f * 8.f, 1e-4f);
+}
+
+TEST_F(CamaraJuego, FollowsOnlyToTheRightAndNeverPastTheLimit) {
+    Hasta(2.1);
+    camara->pelota = &Objetivo(-30.f);
+    Seconds(1.f);
+    EXPECT_NEAR(Rig().x, 5.f, 1e-4f) << "a target on the left does not pull the camera";
+    camara->pelota = &Objetivo(30.f);
+    Seconds(0.3f);
+    const float x = Rig().x;
+    EXPECT_GT(x, 5.f);
+    Seconds(3.f);
+    EXPECT_NEAR(Rig().x, camara->MaxX(), 1e-4f);
+    camara->activador = false;  // a touch anywhere stops the follow
+    camara->pelota->SetPosition({-50.f, 0.f, 0.f});
+    Seconds(0.5f);
+    EXPECT_NEAR(Rig().x, camara->MaxX(), 1e-4f);
+}
+
+TEST_F(CamaraJuego, StandsStillWhileTheSlingshotIsDragged) {
+    Hasta(2.1);
+    camara->pelota = &Objetivo(30.f);
+    Juego1::Honda::usandoHonda = true;
+    const Vec3 antes = Rig();
+    camara->mainCamera->SetFieldOfView(104.f);
+    Seconds(0.5f);
+    EXPECT_EQ(Rig(), antes) << "no follow, no height update";
+    Juego1::Honda::usandoHonda = false;
+    Frames(1);
+    EXPECT_NEAR(Rig().y, (104.f - 112.f) * 0.25f, 1e-4f);
+}
+
+TEST_F(CamaraJuego, LaunchPunchAndItsAbsenceAtTheNarrowestView) {
+    Hasta(2.1);
+    camara->AumentoLanzar();
+    Seconds(0.5f);
+    EXPECT_NEAR(Fov(), 107.f, 1e-3f);
+    Seconds(0.85f);
+    EXPECT_NEAR(Fov(), 110.f, 1e-3f) << "back after 1 s + 0.3 s";
+    camara->Zoom(50.f);
+    EXPECT_EQ(Fov(), 100.f);
+    camara->AumentoLanzar();
+    Seconds(1.5f);
+    EXPECT_EQ(Fov(), 100.f);
+}
+
+TEST_F(CamaraJuego, ZoomKeepsTheViewAndTheRigInsideTheirLimits) {
+    Hasta(2.1);
+    camara->Zoom(-50.f);
+    EXPECT_EQ(Fov(), 118.f);
+    EXPECT_NEAR(Rig().x, 5.f, 1e-4f) << "at the widest view the rig cannot move sideways";
+    camara->Zoom(18.f);
+    EXPECT_EQ(Fov(), 100.f);
+    EXPECT_NEAR(camara->MinX(), 5.f - 9.f, 1e-4f);
+    EXPECT_NEAR(camara->MaxX(), 5.f + 9.f, 1e-4f);
+}
+
+TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
+    Hasta(2.1);
+    camara->Shake();
+    camara->EfectoTiempo();
+    Frames(3);
+    EXPECT_NE(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    const double t = engine::Time::UnscaledTime();
+    float minimo = 1.f;
+    while (engine::Time::UnscaledTime() < t + 1.2) {
+        Frames(1);
+        minimo = std::min(minimo, engine::Time::TimeScale());
+    }
+    EXPECT_NEAR(minimo, 0.5f, 0.03f);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+    EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+}
+
+TEST_F(CamaraJuego, AResetFramesAgainWithoutControl) {
+    Hasta(2.1);
+    camara->pelota = &Objetivo(30.f);
+    camara->IReset();
+    EXPECT_EQ(camara->pelota, nullptr);
+    EXPECT_FALSE(camara->activador);
+    EXPECT_FALSE(camara->activador2);
+    camara->Clear();
+    EXPECT_FALSE(camara->activador);
+}
+
+TEST_F(CamaraJuego, TheBackgroundCameraDrawsFirstAndGoesAfterASecond) {
+    engine::GameObject& o = engine::World::Get().CreateObject("Aspecto");
+    o.SetActive(false);
+    auto& aspecto = o.AddComponent<Juego1::AspectUtility>();
+    aspecto._cam = camara->mainCamera;
+    o.SetActive(true);
+    engine::Camera* fondo = aspecto.BackgroundCam();
+    ASSERT_NE(fondo, nullptr);
+    EXPECT_EQ(fondo->gameObject().Name(), "BackgroundCam");
+    EXPECT_LT(fondo->Depth(), -2e9f);
+    EXPECT_EQ(fondo->CullingMask(), 0u);
+    EXPECT_EQ(fondo->BackgroundColor(), (engine::Color{1, 1, 1, 1}));
+    Seconds(1.05f);
+    EXPECT_EQ(aspecto.BackgroundCam(), nullptr);
+}
+
+}  // namespace
