@@ -162,11 +162,15 @@ void Camara::Update() {
         activador = false;
         const engine::Touch a = engine::Input::GetTouch(0), b = engine::Input::GetTouch(1);
         const float d1 = (a.position - b.position).SqrLength();
-        const float d0 = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).SqrLength();
+        const float d0 = ((a.position - a.delta) - (b.position - b.delta)).SqrLength();
         Zoom((d1 - d0) * kFactorPinza);
+    } else if (const float rueda = engine::Input::WheelPinch(); rueda != 0.f && activador2) {
+        // The desktop's wheel stands in for the pinch.
+        activador = false;
+        Zoom(rueda * kFactorPinza);
     }
     const engine::Vec2 puntero = engine::Input::PointerPosition();
-    if (engine::Input::PointerDown()) {
+    if (engine::Input::PointerWentDown()) {
         activador = false;
         if (mainCamera) _touchStartX = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
     }

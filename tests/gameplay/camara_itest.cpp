@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Camera.h"
+#include "engine/Input.h"
 #include "gameplay/AspectUtility.h"
 #include "gameplay/escena_juego.h"
 
@@ -117,6 +118,39 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
     EXPECT_NEAR(minimo, 0.5f, 0.03f);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
     EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+}
+
+TEST_F(CamaraJuego, ATouchStopsTheFollowAndAHeldFingerPansTheOtherWay) {
+    Hasta(2.1);
+    camara->Zoom(10.f);  // fov 100: room to pan
+    camara->pelota = &Objetivo(30.f);
+    engine::Input::InjectPointerDown({960.f, 540.f});
+    Frames(1);
+    EXPECT_FALSE(camara->activador) << "a touch anywhere stops the follow";
+    const float x = Rig().x;
+    engine::Input::InjectPointerMove({760.f, 540.f});  // the finger moves left: the view glides right
+    Seconds(0.5f);
+    EXPECT_GT(Rig().x, x + 0.5f);
+    EXPECT_LE(Rig().x, camara->MaxX());
+    engine::Input::InjectPointerUp({760.f, 540.f});
+    Frames(1);
+    const float quieto = Rig().x;
+    Seconds(0.3f);
+    EXPECT_EQ(Rig().x, quieto) << "no follow until a launch or ability sets it again";
+}
+
+TEST_F(CamaraJuego, SpreadingTwoFingersNarrowsTheView) {
+    Hasta(2.1);
+    engine::Input::InjectTouchDown(1, {800.f, 540.f});
+    engine::Input::InjectTouchDown(2, {1100.f, 540.f});
+    Frames(1);
+    const float antes = Fov();
+    engine::Input::InjectTouchMove(1, {780.f, 540.f});
+    engine::Input::InjectTouchMove(2, {1120.f, 540.f});
+    Frames(1);
+    // The squared spread grew by 340^2 - 300^2 = 25600 pixels: 2.56 degrees narrower.
+    EXPECT_NEAR(Fov(), antes - 2.56f, 1e-3f);
+    EXPECT_FALSE(camara->activador);
 }
 
 TEST_F(CamaraJuego, AResetFramesAgainWithoutControl) {

@@ -16,6 +16,7 @@
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "engine/Files.h"
+#include "engine/Input.h"
 #include "engine/GameObject.h"
 #include "engine/Loop.h"
 #include "engine/Physics.h"
@@ -118,6 +119,8 @@ protected:
         engine::Physics::Reset();
         engine::Loop::Get().Reset();
         engine::Time::Reset();
+        engine::Input::Reset();
+        engine::Input::Install();
         engine::Tweens::Install();
         engine::Physics::Install();
         engine::Random::Seed(3);
