@@ -9,6 +9,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Tweens.h"
+#include "engine/UITweens.h"
 
 namespace Juego1 {
 
@@ -55,11 +56,8 @@ void HudCoins::ButtonNext() {
         _hudCoinsSo->CoinsRectEstrellas(_imagenCoin ? &_imagenCoin->transform() : nullptr);
         return;
     }
-    engine::RectTransform* barra = _hudCoins;
-    barra->SetAnchoredPositionY(barra->LocalRect().height);
-    engine::Tweens::To(
-        barra->gameObject(), [barra] { return barra->AnchoredPosition().y; },
-        [barra](float y) { barra->SetAnchoredPositionY(y); }, 0.f, kDuracionBarra)
+    _hudCoins->SetAnchoredPositionY(_hudCoins->LocalRect().height);
+    engine::TweenAnchorPosY(*_hudCoins, 0.f, kDuracionBarra)
         .OnComplete([this] { _hudCoinsSo->CoinsRectEstrellas(_imagenCoin ? &_imagenCoin->transform() : nullptr); });
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/Tweens.h"
+#include "engine/UITweens.h"
 
 namespace Juego1 {
 
@@ -78,9 +78,7 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform* posicion) {
         coin->gameObject().SetActive(true);
         const engine::Vec2 hasta =
             destino ? AnchoredEnPantalla(*coin, destino->ScreenCenter()) : coin->AnchoredPosition();
-        engine::Tweens::To(
-            coin->gameObject(), [coin] { return coin->AnchoredPosition(); },
-            [coin](engine::Vec2 v) { coin->SetAnchoredPosition(v); }, hasta, kDuracionVuelo)
+        engine::TweenAnchorPos(*coin, hasta, kDuracionVuelo)
             .SetEase(engine::Ease::Linear)
             .SetDelay(kPasoVuelo * static_cast<float>(i + 1))
             .OnComplete([this, i, n] { Aterrizar(i, n); });

@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
-#include "engine/Tweens.h"
+#include "engine/UITweens.h"
 
 namespace Juego1 {
 
@@ -16,10 +16,7 @@ void HudPoderes::IStart() {
     ActivarDesactivarBotonesPoderes(false);
     _tweenHudPoderes.Kill();
     if (!_hudPoderes) return;
-    engine::RectTransform* barra = _hudPoderes;
-    _tweenHudPoderes = engine::Tweens::To(
-                           barra->gameObject(), [barra] { return barra->AnchoredPosition().y; },
-                           [barra](float y) { barra->SetAnchoredPositionY(y); }, 0.f, 0.3f)
+    _tweenHudPoderes = engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f)
                            .SetId(kIdTween)
                            .SetAutoKill(false)
                            .Pause();

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "engine/UITweens.h"
 #include "engine/World.h"
 #include "gameplay/EncuadreCamara.h"
 #include "gameplay/Honda.h"
@@ -101,10 +102,7 @@ void Camara::Resetear() {
         CamaraEmpezar();
         return;
     }
-    engine::Camera* cam = mainCamera;
-    engine::Tweens::To(
-        cam->gameObject(), [cam] { return cam->FieldOfView(); }, [cam](float v) { cam->SetFieldOfView(v); }, f,
-        kTiempoEncuadre)
+    engine::TweenFieldOfView(*mainCamera, f, kTiempoEncuadre)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { CamaraEmpezar(); });
 }
@@ -121,12 +119,9 @@ void Camara::AumentoLanzar() {
     if (!mainCamera) return;
     const float fov = Fov();
     if (fov == EncuadreCamara::kFovMin) return;
-    engine::Camera* cam = mainCamera;
-    auto leer = [cam] { return cam->FieldOfView(); };
-    auto escribir = [cam](float v) { cam->SetFieldOfView(v); };
     const float cerca = engine::Clamp(fov - 3.f, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax);
-    engine::Tweens::To(cam->gameObject(), leer, escribir, cerca, 0.5f);
-    engine::Tweens::To(cam->gameObject(), leer, escribir, fov, 0.3f).SetDelay(1.f);
+    engine::TweenFieldOfView(*mainCamera, cerca, 0.5f);
+    engine::TweenFieldOfView(*mainCamera, fov, 0.3f).SetDelay(1.f);
 }
 
 void Camara::Zoom(float increment) {

@@ -20,6 +20,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TrailRenderer.h"
 #include "engine/Tweens.h"
+#include "engine/UITweens.h"
 #include "gameplay/Camara.h"
 #include "gameplay/Honda.h"
 #include "gameplay/PoolPersonajeSO.h"
@@ -366,15 +367,7 @@ void Personaje::EfectoHabilidad() {
     if (engine::SpriteRenderer* r = _efectoTransparenteSpriteRenderer) {
         r->SetColor({1, 1, 1, 1});
         engine::GameObject* o = &anillo.Owner();
-        engine::Tweens::To(
-            *o, [r] { return r->GetColor().a; },
-            [r](float a) {
-                engine::Color c = r->GetColor();
-                c.a = a;
-                r->SetColor(c);
-            },
-            0.f, 1.5f)
-            .OnComplete([o] { o->SetActive(false); });
+        engine::TweenFade(*r, 0.f, 1.5f).OnComplete([o] { o->SetActive(false); });
     }
     AudioManagerSO::AudiosUI(0);
 }

@@ -6,25 +6,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Tweens.h"
+#include "engine/UITweens.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {
-
-namespace {
-
-engine::Tween Desvanecer(engine::SpriteRenderer& r, float duracion) {
-    engine::SpriteRenderer* p = &r;
-    return engine::Tweens::To(
-        r.gameObject(), [p] { return p->GetColor().a; },
-        [p](float a) {
-            engine::Color c = p->GetColor();
-            c.a = a;
-            p->SetColor(c);
-        },
-        0.f, duracion);
-}
-
-}  // namespace
 
 const NivelesSo* TutorialJuego::NivelActual() const {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
@@ -79,10 +64,10 @@ void TutorialJuego::SacarTutorial() {
     engine::GameObject& fondo = _fondoTutorial->gameObject();
     if (!fondo.ActiveSelf()) return;
     engine::GameObject* o = &fondo;
-    Desvanecer(*_fondoTutorial, 1.f).OnComplete([o] { o->SetActive(false); });
+    engine::TweenFade(*_fondoTutorial, 0.f, 1.f).OnComplete([o] { o->SetActive(false); });
     if (_manoTutorial)
         if (engine::SpriteRenderer* mano = _manoTutorial->Owner().GetComponent<engine::SpriteRenderer>())
-            Desvanecer(*mano, 1.f);
+            engine::TweenFade(*mano, 0.f, 1.f);
     _tweenMano.Pause();
 }
 

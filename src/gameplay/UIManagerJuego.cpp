@@ -9,12 +9,13 @@
 #include "economy/DatosSO.h"
 #include "economy/ScoreSO.h"
 #include "engine/AudioSource.h"
+#include "engine/AudioTweens.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Time.h"
-#include "engine/Tweens.h"
+#include "engine/UITweens.h"
 #include "gameplay/PoolPersonajeSO.h"
 #include "world/LevelManagerSO.h"
 #include "world/PoolEnemigosSO.h"
@@ -28,20 +29,9 @@ enum class Eje { X, Y };
 // A slide built once and replayed: from the element's authored rest position to `hasta` on one axis.
 engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float duracion, int id) {
     if (!rect) return {};
-    engine::Tween t = eje == Eje::X ? engine::Tweens::To(
-                                          rect->gameObject(), [rect] { return rect->AnchoredPosition().x; },
-                                          [rect](float v) { rect->SetAnchoredPositionX(v); }, hasta, duracion)
-                                    : engine::Tweens::To(
-                                          rect->gameObject(), [rect] { return rect->AnchoredPosition().y; },
-                                          [rect](float v) { rect->SetAnchoredPositionY(v); }, hasta, duracion);
+    engine::Tween t = eje == Eje::X ? engine::TweenAnchorPosX(*rect, hasta, duracion)
+                                    : engine::TweenAnchorPosY(*rect, hasta, duracion);
     return t.SetId(id).SetAutoKill(false).Pause();
-}
-
-engine::Tween MoverY(engine::RectTransform& rect, float hasta, float duracion) {
-    engine::RectTransform* r = &rect;
-    return engine::Tweens::To(
-        rect.gameObject(), [r] { return r->AnchoredPosition().y; }, [r](float v) { r->SetAnchoredPositionY(v); },
-        hasta, duracion);
 }
 
 void Mostrar(engine::GameObject* o, bool mostrar) {
@@ -73,10 +63,7 @@ void UIManagerJuego::MostrarTextoNivel() {
 
 void UIManagerJuego::FundirMusica(float volumen) {
     engine::AudioSource* musica = AudioManagerSO::audioSourceMusicaFondo.Get();
-    if (!musica) return;
-    engine::Tweens::To(
-        musica->gameObject(), [musica] { return musica->Volume(); }, [musica](float v) { musica->SetVolume(v); },
-        volumen, 0.5f);
+    if (musica) engine::TweenVolume(*musica, volumen, 0.5f);
 }
 
 void UIManagerJuego::Start() {
@@ -129,7 +116,7 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     _tweenBotonSalir.PlayForward();
     if (_menuPerdiste) {
         _menuPerdiste->SetActive(true);
-        if (auto* rect = _menuPerdiste->GetComponent<engine::RectTransform>()) MoverY(*rect, 0.f, 0.5f);
+        if (auto* rect = _menuPerdiste->GetComponent<engine::RectTransform>()) engine::TweenAnchorPosY(*rect, 0.f, 0.5f);
     }
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     ActivarInput(true);
@@ -242,7 +229,7 @@ void UIManagerJuego::Reiniciar() {
     if (_menuPerdiste && _menuPerdiste->ActiveSelf()) {
         engine::GameObject* panel = _menuPerdiste;
         if (auto* rect = panel->GetComponent<engine::RectTransform>())
-            MoverY(*rect, rect->LocalRect().height, 0.5f).OnComplete([panel] { panel->SetActive(false); });
+            engine::TweenAnchorPosY(*rect, rect->LocalRect().height, 0.5f).OnComplete([panel] { panel->SetActive(false); });
         else
             panel->SetActive(false);
     }
