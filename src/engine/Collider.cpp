@@ -104,6 +104,7 @@ void Collider::Enter() {
     inWorld_ = true;
     layer_ = gameObject().Layer();
     rigidbody_ = rb;
+    onBodyObject_ = !rb || &rb->gameObject() == &gameObject();
     if (rb) {
         rb->Attach(*this);
     } else {
@@ -152,13 +153,14 @@ void Collider::GeometryChanged() {
     if (inWorld_) Rebuild(false);
 }
 
-void Collider::SyncFromScene() {
+void Collider::SyncFromScene(Vec2 bodyScale) {
     const int layer = gameObject().Layer();
     if (layer != layer_) {
         layer_ = layer;
         for (b2Fixture* f : fixtures_) f->Refilter();
     }
-    if (!Same(ComputeFrame(), frame_)) Rebuild(false);
+    const bool moved = onBodyObject_ ? bodyScale.x != frame_.a || bodyScale.y != frame_.d : !Same(ComputeFrame(), frame_);
+    if (moved) Rebuild(false);
 }
 
 void Collider::SyncStatic() {
@@ -170,7 +172,8 @@ void Collider::SyncStatic() {
         placement_.Store(transform());
         WakeOverlapping();
     }
-    SyncFromScene();
+    const Vec3 s = transform().LossyScale();
+    SyncFromScene({s.x, s.y});
 }
 
 std::vector<Collider::Shape>& Collider::Scratch() {

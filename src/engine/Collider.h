@@ -58,8 +58,9 @@ public:
     int CachedLayer() const { return layer_; }
     std::uint64_t Serial() const { return serial_; }
     const std::vector<b2Fixture*>& Fixtures() const { return fixtures_; }
-    // Follows layer, scale and (for a collider below its body's object) placement changes.
-    void SyncFromScene();
+    // Follows layer, scale and (for a collider below its body's object) placement changes;
+    // bodyScale is the lossy scale of the body's object.
+    void SyncFromScene(Vec2 bodyScale);
     // For a static collider: also follows the object's Transform.
     void SyncStatic();
     // The body is going away and takes the fixtures with it.
@@ -119,6 +120,7 @@ private:
     std::uint64_t serial_ = 0;
     int layer_ = 0;
     bool inWorld_ = false;
+    bool onBodyObject_ = true;  // on the body's own object (or static): frame_ is just the scale
     bool trigger_ = false;
     bool usedByEffector_ = false;
     PhysicsMaterial material_;

@@ -16,11 +16,11 @@ namespace {
 
 Rigidbody* RigidbodyOf(b2Body* b) {
     const std::uintptr_t p = b->GetUserData().pointer;
-    return (p & 1u) ? nullptr : reinterpret_cast<Rigidbody*>(p);
+    return (p & PhysicsWorld::kStaticTag) ? nullptr : reinterpret_cast<Rigidbody*>(p & ~PhysicsWorld::kTags);
 }
 Collider* StaticColliderOf(b2Body* b) {
     const std::uintptr_t p = b->GetUserData().pointer;
-    return (p & 1u) ? reinterpret_cast<Collider*>(p & ~std::uintptr_t{1}) : nullptr;
+    return (p & PhysicsWorld::kStaticTag) ? reinterpret_cast<Collider*>(p & ~PhysicsWorld::kTags) : nullptr;
 }
 
 }  // namespace
@@ -174,6 +174,8 @@ void PhysicsWorld::WakeBodiesIn(const b2AABB& box) {
 void PhysicsWorld::SyncFromScene() {
     for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
         if (!b->IsEnabled()) continue;
+        std::uintptr_t& tag = b->GetUserData().pointer;
+        tag = b->IsAwake() ? tag | kAwakeTag : tag & ~kAwakeTag;
         if (Rigidbody* rb = RigidbodyOf(b)) {
             rb->SyncFromTransform();
         } else if (Collider* c = StaticColliderOf(b)) {
@@ -189,6 +191,7 @@ void PhysicsWorld::ApplyEffectors(float dt) {
 void PhysicsWorld::WriteBack() {
     for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+        if (!b->IsAwake() && !(b->GetUserData().pointer & kAwakeTag)) continue;  // did not move
         if (Rigidbody* rb = RigidbodyOf(b)) rb->WriteBackTransform();
     }
 }
@@ -214,6 +217,7 @@ void PhysicsWorld::ScanKinematicOverlaps() {
             return true;
         }
     } finder;
+    if (kinematicBodies_ == 0 && kinematicPairs_.empty()) return;
     finder.self = this;
     scan_.clear();
     for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {

@@ -35,8 +35,10 @@ public:
     // A fixture-less static body at the origin: what joints hold against when connected to nothing.
     b2Body* Ground() const { return ground_; }
 
-    // Body user data: a Rigidbody, or a static collider's body tagged with the low bit.
-    static std::uintptr_t TagStatic(Collider* c) { return reinterpret_cast<std::uintptr_t>(c) | 1u; }
+    // Body user data: a Rigidbody, or a static collider's body tagged kStaticTag; kAwakeTag marks a body
+    // that was awake when the step began (it moved even if the step put it to sleep).
+    static constexpr std::uintptr_t kStaticTag = 1u, kAwakeTag = 2u, kTags = kStaticTag | kAwakeTag;
+    static std::uintptr_t TagStatic(Collider* c) { return reinterpret_cast<std::uintptr_t>(c) | kStaticTag; }
     static Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
     bool LayersCollide(int a, int b) const { return ((collides_[static_cast<size_t>(a)] >> b) & 1u) != 0; }
@@ -55,6 +57,8 @@ public:
     // Joints are (re)built at the start of the next step, once the game has placed both bodies.
     void RequestJoint(FrictionJoint* j);
     void CancelJoint(FrictionJoint* j);
+    // Kinematic bodies in the world; with none, the kinematic overlap scan is skipped.
+    void CountKinematic(int delta) { kinematicBodies_ += delta; }
     void AddEffector(PointEffector* e);
     void RemoveEffector(PointEffector* e);
     // Wakes the dynamic bodies whose fixtures overlap the box (after a static shape appeared or moved).
@@ -112,6 +116,7 @@ private:
     std::array<std::uint32_t, Physics::kLayerCount> collides_{};
     SimulationMode mode_ = SimulationMode::Automatic;
     int hookId_ = 0;
+    int kinematicBodies_ = 0;
     bool stepping_ = false;
     bool delivering_ = false;
 

@@ -53,6 +53,7 @@ void Rigidbody::CreateBody() {
     def.enabled = IsActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     body_ = PhysicsWorld::Get().World().CreateBody(&def);
+    if (type_ == BodyType::Kinematic) PhysicsWorld::Get().CountKinematic(1);
     placement_.Store(t);
     RefreshMass();
     AdoptColliders(gameObject());
@@ -69,8 +70,10 @@ void Rigidbody::DestroyBody() {
     if (!body_) return;
     for (Collider* c : colliders_) c->ReleaseFixtures();
     colliders_.clear();
+    childColliders_ = 0;
     b2Body* b = body_;
     body_ = nullptr;
+    if (type_ == BodyType::Kinematic) PhysicsWorld::Get().CountKinematic(-1);
     WakeTouching(b);
     PhysicsWorld::Get().World().DestroyBody(b);  // its joints say goodbye to their components
 }
@@ -94,6 +97,7 @@ void Rigidbody::OnDestroy() { DestroyBody(); }
 
 void Rigidbody::SetBodyType(BodyType type, bool keepVelocity) {
     if (type == type_) return;
+    if (body_) PhysicsWorld::Get().CountKinematic((type == BodyType::Kinematic) - (type_ == BodyType::Kinematic));
     type_ = type;
     if (!body_) return;
     const b2Vec2 v = body_->GetLinearVelocity();
@@ -190,10 +194,16 @@ Vec2 Rigidbody::PointVelocity(Vec2 worldPoint) const {
 }
 
 void Rigidbody::Attach(Collider& collider) {
-    if (std::find(colliders_.begin(), colliders_.end(), &collider) == colliders_.end()) colliders_.push_back(&collider);
+    if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
+    colliders_.push_back(&collider);
+    if (&collider.gameObject() != &gameObject()) ++childColliders_;
 }
 
-void Rigidbody::Detach(Collider& collider) { std::erase(colliders_, &collider); }
+void Rigidbody::Detach(Collider& collider) {
+    const auto before = colliders_.size();
+    std::erase(colliders_, &collider);
+    if (colliders_.size() != before && &collider.gameObject() != &gameObject()) --childColliders_;
+}
 
 void Rigidbody::RefreshMass() {
     if (!body_ || body_->GetType() != b2_dynamicBody) return;
@@ -227,23 +237,26 @@ void Rigidbody::RefreshMass() {
 }
 
 void Rigidbody::SyncFromTransform() {
-    awakeBeforeStep_ = body_->IsAwake();
+    GameObject& object = gameObject();
+    Transform& t = object.transform();
     Vec2 p;
     float r;
-    if (placement_.Moved(transform(), p, r)) {
+    if (placement_.Moved(t, p, r)) {
         body_->SetTransform(ToB2(p), r * kDeg2Rad);
-        placement_.Store(transform());
+        placement_.Store(t);
         // A moved body must see what it now overlaps (and fall, when dynamic).
         body_->SetAwake(true);
     }
-    for (Collider* c : colliders_) c->SyncFromScene();
+    const Vec3 scale = t.LossyScale();
+    const Vec2 s{scale.x, scale.y};
+    if (object.Layer() == syncedLayer_ && s == syncedScale_ && childColliders_ == 0) return;
+    syncedLayer_ = object.Layer();
+    syncedScale_ = s;
+    for (Collider* c : colliders_) c->SyncFromScene(s);
 }
 
 void Rigidbody::WriteBackTransform() {
-    const bool awake = body_->IsAwake();
-    if (!awake && !awakeBeforeStep_) return;
-    awakeBeforeStep_ = awake;
-    placement_.Write(transform(), FromB2(body_->GetPosition()), body_->GetAngle() * kRad2Deg);
+    placement_.Write(gameObject().transform(), FromB2(body_->GetPosition()), body_->GetAngle() * kRad2Deg);
 }
 
 }  // namespace engine

@@ -114,7 +114,11 @@ private:
     bool freezeRotation_ = false;
     bool continuous_ = false;
     BodyPlacement placement_;
-    bool awakeBeforeStep_ = false;  // a body that fell asleep in a step still moved in it
+    // Layer and scale of the object when its colliders last followed them: most steps change neither,
+    // and then the colliders on this object need no visit.
+    int syncedLayer_ = -1;
+    Vec2 syncedScale_{};
+    int childColliders_ = 0;  // attached colliders on descendants, visited every step
 };
 
 }  // namespace engine
