@@ -1,8 +1,16 @@
 #include "engine/BodyPlacement.h"
 
+#include <cmath>
+
 #include "engine/Transform.h"
 
 namespace engine {
+
+bool BodyPlacement::Sanitize(Vec2& position, float& rotation) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(rotation)) return false;
+    position = {Clamp(position.x, -kMaxCoordinate, kMaxCoordinate), Clamp(position.y, -kMaxCoordinate, kMaxCoordinate)};
+    return true;
+}
 
 bool BodyPlacement::Moved(const Transform& t, Vec2& worldPosition, float& worldRotation) const {
     if (!t.Parent()) {

@@ -11,6 +11,12 @@ namespace engine {
 class Transform;
 
 struct BodyPlacement {
+    // The solver loses its footing far from the origin (and Box2D as built here asserts): bodies are
+    // kept within this distance on each axis.
+    static constexpr float kMaxCoordinate = 1e5f;
+    // False for a placement that cannot be used (not finite); otherwise clamps it into range.
+    static bool Sanitize(Vec2& position, float& rotation);
+
     const Transform* parent = nullptr;
     Vec2 position{};
     float rotation = 0.f;  // degrees

@@ -14,16 +14,40 @@ std::uint64_t nextSerial = 0;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Shapes reaching further from their body than this are left out (content could hold any number).
+constexpr float kMaxExtent = 1e4f;
+bool InReach(Vec2 v) { return Finite(v) && std::fabs(v.x) <= kMaxExtent && std::fabs(v.y) <= kMaxExtent; }
+
+// Shape coordinates on a micrometre grid: sub-micrometre noise (denormals from scaled or hostile
+// input) makes the solver's distance search degenerate, an assertion in the library as built here.
+float Snap(float v) { return static_cast<float>(std::round(static_cast<double>(v) * 1e6) * 1e-6); }
+Vec2 Snap(Vec2 v) { return {Snap(v.x), Snap(v.y)}; }
+
 bool Same(const Transform::Affine& m, const Transform::Affine& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
-b2Shape::Type B2Kind(std::uint8_t kind) {
-    switch (kind) {
-        case 0: return b2Shape::e_circle;
-        case 1: return b2Shape::e_polygon;
-        default: return b2Shape::e_edge;
+// Fills a polygon from a hull AddPolygon has already checked. b2PolygonShape::Set is not used: the
+// library as built here asserts on outlines its own hull finds degenerate.
+void FillPolygon(b2PolygonShape& p, const Vec2* hull, int count, float radius) {
+    p.m_count = count;
+    for (int i = 0; i < count; ++i) p.m_vertices[i] = ToB2(hull[i]);
+    for (int i = 0; i < count; ++i) {
+        const b2Vec2 edge = p.m_vertices[(i + 1) % count] - p.m_vertices[i];
+        p.m_normals[i] = b2Cross(edge, 1.f);
+        p.m_normals[i].Normalize();
     }
+    const b2Vec2 s = p.m_vertices[0];  // triangles from the first vertex, as the library does
+    float area = 0.f;
+    b2Vec2 c(0.f, 0.f);
+    for (int i = 1; i + 1 < count; ++i) {
+        const b2Vec2 e1 = p.m_vertices[i] - s, e2 = p.m_vertices[i + 1] - s;
+        const float a = 0.5f * b2Cross(e1, e2);
+        area += a;
+        c += (a / 3.f) * (e1 + e2);
+    }
+    p.m_centroid = (1.f / area) * c + s;
+    p.m_radius = radius;
 }
 
 bool Involves(b2Contact* c, const std::vector<b2Fixture*>& fixtures) {
@@ -110,9 +134,12 @@ void Collider::Enter() {
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
-        const Vec3 p = transform().Position();
-        def.position = {p.x, p.y};
-        def.angle = transform().RotationZ() * kDeg2Rad;
+        Vec2 p = transform().Position().xy();
+        float r = transform().RotationZ();
+        if (BodyPlacement::Sanitize(p, r)) {
+            def.position = ToB2(p);
+            def.angle = r * kDeg2Rad;
+        }
         def.userData.pointer = PhysicsWorld::TagStatic(this);
         staticBody_ = PhysicsWorld::Get().World().CreateBody(&def);
         placement_.Store(transform());
@@ -168,7 +195,7 @@ void Collider::SyncStatic() {
     float r;
     if (placement_.Moved(transform(), p, r)) {
         WakeTouching();
-        staticBody_->SetTransform(ToB2(p), r * kDeg2Rad);
+        if (BodyPlacement::Sanitize(p, r)) staticBody_->SetTransform(ToB2(p), r * kDeg2Rad);
         placement_.Store(transform());
         WakeOverlapping();
     }
@@ -204,8 +231,11 @@ void Collider::Rebuild(bool fresh) {
 
 bool Collider::UpdateInPlace(const std::vector<Shape>& shapes) {
     if (shapes.size() != fixtures_.size()) return false;
+    auto solverKind = [](Shape::Kind k) {
+        return k == Shape::Kind::Circle ? b2Shape::e_circle : k == Shape::Kind::Polygon ? b2Shape::e_polygon : b2Shape::e_edge;
+    };
     for (size_t i = 0; i < shapes.size(); ++i)
-        if (fixtures_[i]->GetType() != B2Kind(static_cast<std::uint8_t>(shapes[i].kind))) return false;
+        if (fixtures_[i]->GetType() != solverKind(shapes[i].kind)) return false;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const Shape& s = shapes[i];
         b2Shape* shape = fixtures_[i]->GetShape();
@@ -217,11 +247,7 @@ bool Collider::UpdateInPlace(const std::vector<Shape>& shapes) {
                 break;
             }
             case Shape::Kind::Polygon: {
-                b2Vec2 v[b2_maxPolygonVertices];
-                for (int k = 0; k < s.count; ++k) v[k] = ToB2(s.points[static_cast<size_t>(k)]);
-                auto* p = static_cast<b2PolygonShape*>(shape);
-                p->Set(v, s.count);
-                p->m_radius = s.radius;
+                FillPolygon(*static_cast<b2PolygonShape*>(shape), s.points.data(), s.count, s.radius);
                 break;
             }
             case Shape::Kind::Edge: {
@@ -253,14 +279,10 @@ void Collider::CreateFixtures(const std::vector<Shape>& shapes) {
                 circle.m_radius = s.radius;
                 def.shape = &circle;
                 break;
-            case Shape::Kind::Polygon: {
-                b2Vec2 v[b2_maxPolygonVertices];
-                for (int k = 0; k < s.count; ++k) v[k] = ToB2(s.points[static_cast<size_t>(k)]);
-                polygon.Set(v, s.count);
-                polygon.m_radius = s.radius;
+            case Shape::Kind::Polygon:
+                FillPolygon(polygon, s.points.data(), s.count, s.radius);
                 def.shape = &polygon;
                 break;
-            }
             case Shape::Kind::Edge:
                 edge.SetTwoSided(ToB2(s.points[0]), ToB2(s.points[1]));
                 edge.m_radius = s.radius;
@@ -321,41 +343,72 @@ float Collider::RadiusScale(const Transform::Affine& m) {
 float Collider::DefaultSkin() { return b2_polygonRadius; }
 
 void Collider::AddCircle(std::vector<Shape>& out, Vec2 centre, float radius) {
-    if (!Finite(centre) || !std::isfinite(radius)) return;
+    if (!InReach(centre) || !std::isfinite(radius) || radius > kMaxExtent) return;
     Shape s;
     s.kind = Shape::Kind::Circle;
-    s.radius = std::max(radius, 0.f);
+    s.radius = Snap(std::max(radius, 0.f));
     s.count = 1;
-    s.points[0] = centre;
+    s.points[0] = Snap(centre);
     out.push_back(s);
 }
 
 void Collider::AddPolygon(std::vector<Shape>& out, const Vec2* points, int count, float skin) {
-    // The solver welds points closer than half a slop and needs a real area; keep what it would accept.
+    // Distinct points (the solver welds closer ones), then their convex hull, counter-clockwise and
+    // strictly convex (monotone chain), which must keep a real area.
+    std::array<Vec2, 8> p{};
+    int n = 0;
+    for (int i = 0; i < count && n < b2_maxPolygonVertices; ++i) {
+        if (!InReach(points[i])) return;
+        const Vec2 q = Snap(points[i]);
+        bool distinct = true;
+        for (int k = 0; k < n && distinct; ++k)
+            distinct = (q - p[static_cast<size_t>(k)]).SqrLength() > b2_linearSlop * b2_linearSlop;
+        if (distinct) p[static_cast<size_t>(n++)] = q;
+    }
+    if (n < 3) return;
+    std::sort(p.begin(), p.begin() + n, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     Shape s;
     s.kind = Shape::Kind::Polygon;
-    s.radius = std::isfinite(skin) ? std::max(skin, 0.f) : DefaultSkin();
-    for (int i = 0; i < count && s.count < b2_maxPolygonVertices; ++i) {
-        const Vec2 p = points[i];
-        if (!Finite(p)) return;
-        bool distinct = true;
-        for (int k = 0; k < s.count && distinct; ++k)
-            distinct = (p - s.points[static_cast<size_t>(k)]).SqrLength() > b2_linearSlop * b2_linearSlop;
-        if (distinct) s.points[static_cast<size_t>(s.count++)] = p;
+    s.radius = std::isfinite(skin) ? std::clamp(skin, 0.f, kMaxExtent) : DefaultSkin();
+    std::array<Vec2, 16> hull{};
+    int h = 0;
+    auto turn = [&](Vec2 c) { return Cross(hull[static_cast<size_t>(h - 1)] - hull[static_cast<size_t>(h - 2)], c - hull[static_cast<size_t>(h - 2)]); };
+    for (int i = 0; i < n; ++i) {  // lower chain
+        while (h >= 2 && turn(p[static_cast<size_t>(i)]) <= 0.f) --h;
+        hull[static_cast<size_t>(h++)] = p[static_cast<size_t>(i)];
     }
-    if (s.count < 3) return;
-    float area = 0.f;
-    for (int i = 0; i < s.count; ++i)
-        area += Cross(s.points[static_cast<size_t>(i)], s.points[static_cast<size_t>((i + 1) % s.count)]);
-    if (std::fabs(area) * 0.5f < 1e-6f) return;
+    for (int i = n - 2, lower = h + 1; i >= 0; --i) {  // upper chain
+        while (h >= lower && turn(p[static_cast<size_t>(i)]) <= 0.f) --h;
+        hull[static_cast<size_t>(h++)] = p[static_cast<size_t>(i)];
+    }
+    --h;  // the last point repeats the first
+    if (h < 3) return;
+    float area = 0.f;  // about the first point, as the solver computes it, to keep float precision
+    for (int i = 1; i + 1 < h; ++i)
+        area += Cross(hull[static_cast<size_t>(i)] - hull[0], hull[static_cast<size_t>(i + 1)] - hull[0]);
+    if (area * 0.5f < 1e-6f) return;
+    // Slivers thinner than the solver's slop break its time-of-impact search (an assertion in the
+    // library as built here): each edge must have a vertex at least that far in front of it.
+    for (int i = 0; i < h; ++i) {
+        const Vec2 a = hull[static_cast<size_t>(i)];
+        const Vec2 inward = Vec2{-(hull[static_cast<size_t>((i + 1) % h)] - a).y, (hull[static_cast<size_t>((i + 1) % h)] - a).x}.Normalized();
+        float width = 0.f;
+        for (int k = 0; k < h; ++k) width = std::max(width, Dot(inward, hull[static_cast<size_t>(k)] - a));
+        if (width < 2.f * b2_linearSlop) return;
+    }
+    s.count = h;
+    std::copy(hull.begin(), hull.begin() + h, s.points.begin());
     out.push_back(s);
 }
 
 void Collider::AddEdge(std::vector<Shape>& out, Vec2 a, Vec2 b, float skin) {
-    if (!Finite(a) || !Finite(b) || (b - a).SqrLength() < b2_linearSlop * b2_linearSlop) return;
+    if (!InReach(a) || !InReach(b)) return;
+    a = Snap(a);
+    b = Snap(b);
+    if ((b - a).SqrLength() < b2_linearSlop * b2_linearSlop) return;
     Shape s;
     s.kind = Shape::Kind::Edge;
-    s.radius = std::isfinite(skin) ? std::max(skin, 0.f) : DefaultSkin();
+    s.radius = std::isfinite(skin) ? std::clamp(skin, 0.f, kMaxExtent) : DefaultSkin();
     s.count = 2;
     s.points[0] = a;
     s.points[1] = b;

@@ -4,6 +4,9 @@
 // none it is static. Its shape is given in its object's local space and scaled by the object's lossy
 // scale; size changes at run time take effect at once (a radius tweened every frame really grows).
 //
+// Content may hold any numbers: pieces that are degenerate, not finite or reach further than 10 km from
+// their body are left out rather than handed to the solver.
+//
 // A disabled collider, or one on an inactive object, is not in the world: it touches nothing, raises
 // no events and is not found by queries. The object's layer decides what it collides with
 // (Physics::IgnoreLayerCollision); changing the layer takes effect before the next step.

@@ -189,11 +189,25 @@ void PhysicsWorld::ApplyEffectors(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
+    // Parents before children: a body below another body's object must land where its own body is,
+    // not be carried along by its parent's write-back (that would read as a teleport next step).
+    nested_.clear();
     for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) {
         if (b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
         if (!b->IsAwake() && !(b->GetUserData().pointer & kAwakeTag)) continue;  // did not move
-        if (Rigidbody* rb = RigidbodyOf(b)) rb->WriteBackTransform();
+        Rigidbody* rb = RigidbodyOf(b);
+        if (!rb) continue;
+        if (const Transform* parent = rb->gameObject().transform().Parent()) {
+            int depth = 1;
+            for (; parent->Parent(); parent = parent->Parent()) ++depth;
+            nested_.push_back({depth, rb});
+        } else {
+            rb->WriteBackTransform();
+        }
     }
+    if (nested_.empty()) return;
+    std::stable_sort(nested_.begin(), nested_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [depth, rb] : nested_) rb->WriteBackTransform();
 }
 
 void PhysicsWorld::ScanKinematicOverlaps() {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/Collision.h"
@@ -126,6 +127,7 @@ private:
     std::vector<PendingEvent> pending_, deliveringEvents_;
     std::vector<PointEffector*> effectors_;
     std::vector<FrictionJoint*> pendingJoints_;
+    std::vector<std::pair<int, Rigidbody*>> nested_;  // write-back of bodies on child objects, by depth
 };
 
 }  // namespace engine

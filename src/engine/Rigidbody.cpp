@@ -42,9 +42,12 @@ void Rigidbody::CreateBody() {
     Transform& t = transform();
     b2BodyDef def;
     def.type = ToB2Type(type_);
-    const Vec3 p = t.Position();
-    def.position = {p.x, p.y};
-    def.angle = t.RotationZ() * kDeg2Rad;
+    Vec2 p = t.Position().xy();
+    float r = t.RotationZ();
+    if (BodyPlacement::Sanitize(p, r)) {
+        def.position = ToB2(p);
+        def.angle = r * kDeg2Rad;
+    }
     def.gravityScale = gravityScale_;
     def.linearDamping = drag_;
     def.angularDamping = angularDrag_;
@@ -81,8 +84,9 @@ void Rigidbody::DestroyBody() {
 void Rigidbody::OnEnable() {
     b2Body* b = Body();
     if (b->IsEnabled()) return;
-    const Vec3 p = transform().Position();
-    b->SetTransform({p.x, p.y}, transform().RotationZ() * kDeg2Rad);
+    Vec2 p = transform().Position().xy();
+    float r = transform().RotationZ();
+    if (BodyPlacement::Sanitize(p, r)) b->SetTransform(ToB2(p), r * kDeg2Rad);
     placement_.Store(transform());
     b->SetEnabled(true);
 }
@@ -230,8 +234,10 @@ void Rigidbody::RefreshMass() {
         const float aboutCentroid = (mass_ / area) * (inertia - area * b2Dot(centroid, centroid));
         aboutCenter = aboutCentroid + mass_ * b2DistanceSquared(centroid, data.center);
     }
-    // No shape to go by: as a disc of radius 0.5.
+    // No shape to go by: as a disc of radius 0.5. Kept clear of 0 also after the solver takes
+    // mass * |centre|^2 off again (it asserts a positive inertia).
     if (!(aboutCenter > 0.f)) aboutCenter = 0.125f * mass_;
+    aboutCenter = std::max(aboutCenter, 1e-4f * mass_ * (1.f + b2Dot(data.center, data.center)));
     data.I = aboutCenter + mass_ * b2Dot(data.center, data.center);
     body_->SetMassData(&data);
 }
@@ -242,7 +248,7 @@ void Rigidbody::SyncFromTransform() {
     Vec2 p;
     float r;
     if (placement_.Moved(t, p, r)) {
-        body_->SetTransform(ToB2(p), r * kDeg2Rad);
+        if (BodyPlacement::Sanitize(p, r)) body_->SetTransform(ToB2(p), r * kDeg2Rad);
         placement_.Store(t);
         // A moved body must see what it now overlaps (and fall, when dynamic).
         body_->SetAwake(true);

@@ -144,6 +144,21 @@ TEST_F(PhysicsTest, BodyAndTransformFollowEachOther) {
     EXPECT_FALSE(rb.IsSleeping());
 }
 
+// A body on a child of another body's object moves by its own velocity, not by its parent's.
+TEST_F(PhysicsTest, NestedBodiesMoveIndependently) {
+    Physics::SetGravity({});
+    GameObject& parent = Ball({0.f, 0.f});
+    GameObject& child = World::Get().CreateObject("child", &parent);
+    child.transform().SetLocalPosition({0.f, -2.f, 0.f});
+    child.AddComponent<Rigidbody>().SetVelocity({0.f, -1.f});
+    child.AddComponent<CircleCollider>();
+    Body(parent).SetVelocity({1.f, 0.f});
+    Step(50);
+    EXPECT_NEAR(Pos(parent).x, 1.f, 1e-3f);
+    EXPECT_NEAR(Pos(child).x, 0.f, 1e-3f);
+    EXPECT_NEAR(Pos(child).y, -3.f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, DeactivationTakesTheBodyOutAndKeepsItsVelocity) {
     Ground();
     GameObject& ball = Ball({0.f, 3.f});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "physics_fixture.h"
@@ -46,6 +47,22 @@ TEST_P(DropTest, ContactReportsTheApproachSpeed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, DropTest, ::testing::Values(0.2f, 1.f, 2.5f, 6.f, 12.f));
+
+TEST_F(PhysicsTest, BouncinessComesFromTheMaterial) {
+    Ground().GetComponent<BoxCollider>()->SetMaterial({0.4f, 0.f});
+    GameObject& lively = Ball({-2.f, 2.25f});
+    lively.GetComponent<CircleCollider>()->SetMaterial({0.4f, 1.f});
+    GameObject& dull = Ball({2.f, 2.25f});
+    float liveTop = 0.f, dullTop = 0.f;
+    Step(40);  // both have landed by now
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        liveTop = std::max(liveTop, Pos(lively).y);
+        dullTop = std::max(dullTop, Pos(dull).y);
+    }
+    EXPECT_GT(liveTop, 0.25f + 1.6f);  // back up to most of its 2 m
+    EXPECT_LT(dullTop, 0.3f);
+}
 
 struct LayerCase {
     int ball, ground;
