@@ -1,6 +1,9 @@
 #include "gameplay/PlantillasGameplay.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "core/TagManager.h"
 #include "engine/CircleCollider.h"
@@ -70,6 +73,23 @@ engine::ParticleSystem& Particulas(engine::GameObject& o, const engine::Sprite* 
 
 constexpr float kAnclaY = 1.1f;  // the pouch's rest point above the frame's centre
 
+// Art only: lays a band picture from its tie point to the pouch, every frame.
+class BandaHonda : public engine::Component {
+public:
+    engine::Transform* _atadura = nullptr;
+    engine::Transform* _bolsa = nullptr;
+    engine::SpriteRenderer* _dibujo = nullptr;
+
+    void Update() override {
+        const engine::Vec2 desde = _atadura->Position().xy(), hasta = _bolsa->Position().xy();
+        const engine::Vec2 tramo = hasta - desde;
+        const engine::Vec2 medio = desde + tramo * 0.5f;
+        transform().SetPosition({medio.x, medio.y, 0.f});
+        transform().SetRotationZ(std::atan2(tramo.y, tramo.x) * engine::kRad2Deg);
+        _dibujo->SetSize({std::max(tramo.Length(), 0.05f), 0.16f});
+    }
+};
+
 }  // namespace
 
 engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
@@ -85,24 +105,35 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         Dibujo(Hijo(marco, "MarcoDelante"), Cargar(a, "honda/marco_delante.svg"), kMarcoDelante);
         honda._rotacionHonda = &marco.transform();
 
-        engine::GameObject& izquierda = Hijo(raiz, "BandaIzquierda", {-0.5f, kAnclaY, 0.f});
-        Dibujo(Hijo(izquierda, "Banda", {0.25f, 0.f, 0.f}), Cargar(a, "honda/banda.svg"), kBandaDelante);
-        engine::GameObject& derecha = Hijo(raiz, "BandaDerecha", {0.5f, kAnclaY, 0.f});
-        Dibujo(Hijo(derecha, "Banda", {-0.25f, 0.f, 0.f}), Cargar(a, "honda/banda.svg"), kBandaAtras);
-        honda._rotacionIzquierda = &izquierda.transform();
-        honda._rotacionDerecha = &derecha.transform();
-
-        honda._posicionRespawn = &Hijo(raiz, "PosicionRespawn", {0.f, kAnclaY, 0.f}).transform();
-
+        // The pouch, with the rest point as its child so that a loaded character follows the pull. The
+        // code turns the pouch to -90 at rest and to the aim angle while pulled; the picture is turned
+        // so that its hollow faces the launch while pulled.
         engine::GameObject& bolsa = Hijo(raiz, "Bolsa", {0.f, kAnclaY, 0.f});
         bolsa.transform().SetLocalEulerAngles({0, 0, -90.f});
-        Dibujo(bolsa, Cargar(a, "honda/bolsa.svg"), kBolsa).SetSize({0.96f, 0.48f});
+        engine::GameObject& cuero = Hijo(bolsa, "Cuero");
+        cuero.transform().SetLocalEulerAngles({0, 0, -90.f});
+        Dibujo(cuero, Cargar(a, "honda/bolsa.svg"), kBolsa);
         bolsa.AddComponent<engine::Rigidbody>().SetBodyType(engine::BodyType::Kinematic);
         auto& gatillo = bolsa.AddComponent<engine::CircleCollider>();
         gatillo.SetRadius(0.9f);
         gatillo.SetTrigger(true);
         bolsa.AddComponent<ArrastreHonda>()._honda = &honda;
         honda._transform = &bolsa.transform();
+        honda._posicionRespawn = &Hijo(bolsa, "PosicionRespawn").transform();
+
+        // The band ends at the tie points; each band stretches from its tie point to the pouch.
+        const engine::Sprite* banda = Cargar(a, "honda/banda.svg");
+        engine::GameObject& izquierda = Hijo(raiz, "BandaIzquierda", {-0.5f, kAnclaY, 0.f});
+        engine::GameObject& derecha = Hijo(raiz, "BandaDerecha", {0.5f, kAnclaY, 0.f});
+        for (auto [extremo, orden] : {std::pair{&izquierda, int{kBandaDelante}}, std::pair{&derecha, int{kBandaAtras}}}) {
+            engine::GameObject& tira = Hijo(*extremo, "Banda");
+            auto& estirar = tira.AddComponent<BandaHonda>();
+            estirar._atadura = &extremo->transform();
+            estirar._bolsa = &bolsa.transform();
+            estirar._dibujo = &Dibujo(tira, banda, orden);
+        }
+        honda._rotacionIzquierda = &izquierda.transform();
+        honda._rotacionDerecha = &derecha.transform();
 
         engine::GameObject& trayectoria = Hijo(raiz, "Trayectoria");
         auto& linea = trayectoria.AddComponent<engine::LineRenderer>();

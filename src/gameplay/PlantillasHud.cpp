@@ -56,6 +56,15 @@ engine::Text& Texto(engine::RectTransform& r, const char* texto, float tamano,
     return t;
 }
 
+// Text on the cream panels.
+constexpr engine::Color kTintaPanel{0.27f, 0.17f, 0.09f, 1.f};
+
+engine::Text& TextoPanel(engine::RectTransform& r, const char* texto, float tamano) {
+    engine::Text& t = Texto(r, texto, tamano);
+    t.SetColor(kTintaPanel);
+    return t;
+}
+
 engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja& c, const engine::Sprite* sprite) {
     engine::RectTransform& r = Elemento(padre, nombre, c);
     Imagen(r, sprite);
@@ -107,7 +116,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
 
     // Pause panel.
     engine::RectTransform& pausa = Panel(canvas, "MenuPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel}, a);
-    Texto(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {800.f, 100.f}}), "Pausa", 80.f);
+    TextoPanel(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {800.f, 100.f}}), "Pausa", 80.f);
     hud.botonReanudar = &Boton(pausa.gameObject(), "BotonReanudar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, kTamanoBoton},
                                Ui(a, "boton_siguiente"));
     hud.botonPausaReiniciar = &Boton(pausa.gameObject(), "BotonPausaReiniciar",
@@ -119,8 +128,8 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
 
     // Results panel: three star slots with the filled stars over them, and the score.
     engine::RectTransform& ganaste = Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, kTamanoPanel}, a);
-    Texto(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -80.f}, {800.f, 100.f}}), "¡Nivel superado!",
-          72.f);
+    TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -80.f}, {800.f, 100.f}}),
+               "¡Nivel superado!", 72.f);
     for (int i = 0; i < 3; ++i) {
         const Caja caja{{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.f + 230.f * static_cast<float>(i), i == 1 ? 30.f : 0.f}, {200.f, 200.f}};
         engine::RectTransform& vacia = Elemento(ganaste.gameObject(), "EstrellaVacia", caja);
@@ -131,15 +140,15 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         hud.estrellas[static_cast<size_t>(i)] = &llena;
     }
     hud.textoScoreMenuGanaste =
-        &Texto(Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 110.f}, {800.f, 100.f}}), "0", 80.f);
+        &TextoPanel(Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 110.f}, {800.f, 100.f}}), "0", 80.f);
     hud.menuGanaste = &ganaste.gameObject();
     ganaste.gameObject().SetActive(false);
 
     // Lose panel, above the screen until it slides down.
     engine::RectTransform& perdiste =
         Panel(canvas, "MenuPerdiste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kTamanoPanel.y}, kTamanoPanel}, a);
-    Texto(Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {800.f, 160.f}}),
-          "¡Inténtalo otra vez!", 72.f);
+    TextoPanel(Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {800.f, 160.f}}),
+               "¡Inténtalo otra vez!", 72.f);
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
 
