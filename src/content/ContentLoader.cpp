@@ -7,6 +7,7 @@
 
 #include "content/JsonDocumento.h"
 #include "content/LectorJson.h"
+#include "content/LectorProgresion.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
 
@@ -452,7 +453,12 @@ class Cargador {
     bool Juego(int juego) {
         ContentRegistry::Juego& j = *_registro._juegos[static_cast<std::size_t>(juego)];
         const fs::path carpeta = _carpeta / (juego == 0 ? "juego1" : "juego2");
-        return Mapas(carpeta / "mapas.json", j) && Niveles(carpeta, j);
+        return Mapas(carpeta / "mapas.json", j) && Niveles(carpeta, j) &&
+               Documento(carpeta / "paseDeBatalla.json",
+                         [&](LectorJson& l, const json& raiz) { return LeerPaseDeBatalla(l, raiz, j.paseDeBatalla); }) &&
+               Documento(carpeta / "misiones.json", [&](LectorJson& l, const json& raiz) {
+                   return LeerMisiones(l, raiz, *_registro._tablas, j.misiones);
+               });
     }
 
     bool Mapas(const fs::path& ruta, ContentRegistry::Juego& juego) {

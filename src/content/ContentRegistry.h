@@ -9,6 +9,8 @@
 
 #include "content/ReferenciaSprite.h"
 #include "content/TablasDeTipos.h"
+#include "progression/MisionesSo.h"
+#include "progression/PaseDeBatallaSo.h"
 #include "world/ContenedorDatos.h"
 #include "world/LevelManagerSO.h"
 #include "world/PerfilTerreno.h"
@@ -30,6 +32,9 @@ class ContentRegistry {
     const std::vector<Juego1::PerfilTerreno>& PerfilesTerreno(int juego) const {
         return _juegos[Slot(juego)]->perfiles;
     }
+    // The battle pass and the missions of game `juego`.
+    const Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) const { return _juegos[Slot(juego)]->paseDeBatalla; }
+    const Juego1::MisionesSo& Misiones(int juego) const { return _juegos[Slot(juego)]->misiones; }
     const Juego1::ContenedorDatos& ContenedorDatos() const { return *_contenedorDatos; }
     const TablasDeTipos& Tablas() const { return *_tablas; }
     // Every sprite path the content names, with the file and field that name it, in load order.
@@ -41,6 +46,8 @@ class ContentRegistry {
     struct Juego {
         std::vector<Juego1::PerfilTerreno> perfiles;
         Juego1::LevelManagerSO levelManager;
+        Juego1::PaseDeBatallaSo paseDeBatalla;
+        Juego1::MisionesSo misiones;
     };
 
     ContentRegistry();

@@ -58,6 +58,25 @@ class ContentFolder : public ::testing::Test {
                     {"tipoDeParticulas", 0},
                     {"_spriteParticula", "sprites/f/hoja.svg"},
                     {"minMaxCurve", {{"min", 0.1}, {"max", 0.3}}}}}}};
+        const json recompensas = json::parse(R"([
+          {"nombreRecompensa": "Monedas", "spriteRecompensa": "sprites/ui/m.svg",
+           "eventosRecompensas": [{"operacion": "RecompensaCoins"}]},
+          {"nombreRecompensa": "Pack", "spriteRecompensa": "sprites/ui/p.svg",
+           "eventosRecompensas": [{"operacion": "RecompensaPack", "argumento": 2}]}])");
+        pase = {{"listaPaseDeBatallaGratis", {{{"_tipoDeRecompensa", 0}, {"_cantidad", "x50"}}}},
+                {"listaPaseDeBatallaComprada",
+                 {{{"_tipoDeRecompensa", 1}, {"_cantidad", "x2"}}, {{"_tipoDeRecompensa", 0}, {"_cantidad", "x5"}}}},
+                {"tiposDeRecompensas", {"Monedas", "Pack"}},
+                {"eventosRecompensas", recompensas}};
+        misiones = {{"misionesRequisitos",
+                     {{{"objecto", "BloquesSo/b"}, {"spriteRequisito", "sprites/r.svg"}, {"id", 7},
+                       {"textoTituloRequisito", "Bloques"}},
+                      {{"objecto", "TanqueExplosivo"}, {"spriteRequisito", "sprites/r.svg"}, {"id", 8},
+                       {"textoTituloRequisito", "Tanques"}}}},
+                    {"listaMisionesSo",
+                     {{{"_tipoDeRecompensa", 1}, {"_cantidadRecompensa", "x3"}, {"_tipoDeMision", 1},
+                       {"_cantidadAlcanzar", "x10"}, {"textoRequisito", "Explota 10 tanques"}}}},
+                    {"eventosRecompensas", recompensas}};
         nivel = json::parse(R"({
           "posicionesBloques": [
             {"posicionesBloques": [6, -2.5, 0], "rotacionesObjectosZ": 90, "tipoDeBloque": 2,
@@ -106,6 +125,8 @@ class ContentFolder : public ::testing::Test {
         for (const char* juego : {"juego1", "juego2"}) {
             Escribir(dir / juego / "mapas.json", mapas.dump(2));
             Escribir(dir / juego / "niveles" / "000.json", nivel.dump(2));
+            Escribir(dir / juego / "paseDeBatalla.json", pase.dump(2));
+            Escribir(dir / juego / "misiones.json", misiones.dump(2));
         }
         if (!textoNivel.empty()) Escribir(dir / "juego1" / "niveles" / "000.json", textoNivel);
     }
@@ -119,7 +140,7 @@ class ContentFolder : public ::testing::Test {
     std::string Archivo(const std::string& relativo) const { return (dir / relativo).generic_string(); }
 
     fs::path raiz, dir, assets;
-    json tablas, contenedor, mapas, nivel;
+    json tablas, contenedor, mapas, nivel, pase, misiones;
 };
 
 TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
@@ -435,3 +456,60 @@ TEST(ShippedContent, EverySpriteExists) {
 }
 
 }  // namespace
+
+TEST_F(ContentFolder, PassAndMissionsLoadAndTheirFaultsAreNamed) {
+    EscribirTodo();
+    {
+        auto r = content::LoadContent(dir, assets, {false});
+        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+        const auto& registro = std::get<content::ContentRegistry>(r);
+        const auto& p = registro.PaseDeBatalla(1);
+        ASSERT_EQ(p.listaPaseDeBatallaGratis.size(), 1u);
+        EXPECT_EQ(p.listaPaseDeBatallaGratis[0].Cantidad(), Juego1::Cantidades::x50);
+        EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].operacion, Juego1::OperacionRecompensa::RecompensaPack);
+        EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].argumento, 2);
+        const auto& m = registro.Misiones(0);
+        ASSERT_EQ(m.listaMisionesSo.size(), 1u);
+        EXPECT_EQ(m.listaMisionesSo[0].TipoDeMisiones(), 1);
+        EXPECT_EQ(m.listaMisionesSo[0].CantidadAlcanzar(), Juego1::Cantidades::x10);
+        EXPECT_EQ(m.misionesRequisitos[1].id, 8);
+    }
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+        void (*romper)(json& pase, json& misiones);
+        const char* error;
+    };
+    const Caso casos[] = {
+        {"premium track shorter", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]);
+                              p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]); },
+         "/listaPaseDeBatallaComprada: has 2 rewards, fewer than the free track's 3"},
+        {"unknown amount", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["listaPaseDeBatallaGratis"][0]["_cantidad"] = "x4"; },
+         "/listaPaseDeBatallaGratis/0/_cantidad: \"x4\" is not an amount (x1 .. x250)"},
+        {"reward type out of range", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["listaPaseDeBatallaComprada"][1]["_tipoDeRecompensa"] = 2; },
+         "/listaPaseDeBatallaComprada/1/_tipoDeRecompensa: 2 is not a reward type of eventosRecompensas (0..1)"},
+        {"pack of no power", "juego1/paseDeBatalla.json",
+         [](json& p, json&) { p["eventosRecompensas"][1]["eventosRecompensas"][0]["argumento"] = 5; },
+         "/eventosRecompensas/1/eventosRecompensas/0/argumento: 5 is not a power index (0..4)"},
+        {"counted thing not in the tables", "juego1/misiones.json",
+         [](json&, json& m) { m["misionesRequisitos"][0]["objecto"] = "BloquesSo/z"; },
+         "/misionesRequisitos/0/objecto: \"BloquesSo/z\" is not BloquesSo/<name>, GlobosSo/<name> or TanqueExplosivo"},
+        {"requirement ids repeat", "juego1/misiones.json",
+         [](json&, json& m) { m["misionesRequisitos"][1]["id"] = 7; },
+         "/misionesRequisitos/1/id: 7 is used by another requirement"},
+        {"mission of no requirement", "juego1/misiones.json",
+         [](json&, json& m) { m["listaMisionesSo"][0]["_tipoDeMision"] = 2; },
+         "/listaMisionesSo/0/_tipoDeMision: 2 is not a requirement of misionesRequisitos (0..1)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TearDown();
+        SetUp();
+        caso.romper(pase, misiones);
+        EscribirTodo();
+        EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A game's missions: the requirements counted during play, the missions over them and their reward
+// types. Authored lists; owned by the content registry.
+
+#include <vector>
+
+#include "engine/Asset.h"
+#include "progression/EventosRecompensas.h"
+#include "progression/ListaMisionesSo.h"
+#include "progression/MisionesRequisitos.h"
+
+namespace Juego1 {
+
+class MisionesSo : public engine::Asset {
+public:
+    std::vector<ListaMisionesSo> listaMisionesSo;
+    std::vector<EventosRecompensas> eventosRecompensas;
+    std::vector<MisionesRequisitos> misionesRequisitos;
+    int _cantidadRecompensa = 0;
+    std::vector<int> _datos;           // tallies of the level being played, one per requirement
+    int _cantidadMaxima = 250;         // cap of stored progress: the largest amount
+    int _length = 0;                   // number of requirements; 0 outside the game scene
+};
+
+}  // namespace Juego1
