@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "app/PrintRecords.h"
+#include "app/Script.h"
 #include "content/ContentLoader.h"
 #include "engine/Files.h"
 #include "engine/Loop.h"
@@ -66,6 +67,13 @@ int Run(const Options& o) {
         if (*o.level >= niveles)
             return Fail("--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) + " has " +
                         std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) + ")");
+    }
+
+    std::vector<ScriptCommand> script;
+    if (!o.scriptFile.empty()) {
+        auto parsed = LoadScript(o.scriptFile);
+        if (auto* error = std::get_if<ScriptError>(&parsed)) return Fail(error->message);
+        script = std::move(std::get<std::vector<ScriptCommand>>(parsed));
     }
 
     if (o.printRecords) {

@@ -1,0 +1,56 @@
+#include "ads/AdsSo.h"
+
+#include "economy/DatosSO.h"
+#include "engine/Preferences.h"
+#include "engine/World.h"
+
+namespace Juego1 {
+
+void AdsSo::Awake() {
+    if (adsSo && adsSo != this) {
+        engine::World::Get().Destroy(gameObject());
+        return;
+    }
+    adsSo = this;
+    gameObject().MarkPersistent();
+}
+
+void AdsSo::OnDestroy() {
+    if (adsSo == this) adsSo = nullptr;
+}
+
+void AdsSo::Start() {
+    if (adsSo != this) return;
+    if (engine::Preferences::Shared().GetInt("Privacidad", 0) == 1) PedirAnuncios();
+}
+
+void AdsSo::PedirAnuncios() {
+    if (rewardAd) return;  // started already in this run
+    engine::RewardedAds& sdk = engine::RewardedAds::Get();
+    sdk.Initialize([] {});
+    rewardAd = &sdk.CreateRewardedAd(rewardID);
+    rewardAd->OnUserEarnedReward = [this](engine::RewardedAd& s, const engine::RewardedAd::Reward& r) {
+        HandleUserEarnedReward(s, r);
+    };
+    rewardAd->OnAdClosed = [this](engine::RewardedAd& s) { OnAdClosedReward(s); };
+    PedirReward();
+}
+
+void AdsSo::MostrarReward() {
+    if (rewardAd && rewardAd->IsLoaded()) rewardAd->Show();
+}
+
+void AdsSo::HandleUserEarnedReward(engine::RewardedAd&, const engine::RewardedAd::Reward&) {
+    Datos1Juegos* wallet = DatosSO::Datos1Juegos();
+    if (!wallet) return;
+    wallet->Data1().Coins() += kMonedasPorAnuncio;
+    DatosSO::GuardarDatos1();
+}
+
+void AdsSo::OnAdClosedReward(engine::RewardedAd&) { PedirReward(); }
+
+void AdsSo::PedirReward() {
+    if (rewardAd) rewardAd->Load();
+}
+
+}  // namespace Juego1
