@@ -14,7 +14,7 @@ namespace engine {
 struct SpriteSway {
     int timeProperty = -1;    // Material::PropertyToId of the running time; -1: no sway
     int heightProperty = -1;  // Material::PropertyToId of the height offset; -1: none
-    float amplitude = 0.08f;  // world units at the top edge
+    float amplitude = 0.1f;   // world units at the top edge
     float period = 2.5f;      // units of the time property per swing
     float wavelength = 7.f;   // world units between crests along x
     int slicesPerTile = 8;    // 1..64
