@@ -20,11 +20,14 @@ constexpr const char* kPropiedadAltura = "_AlturaOffset";
 constexpr float kAnchoClima = 80.f;
 constexpr float kZClima = -2.f;
 
+// Opaque for most of the life, fading out over the last quarter.
+engine::Gradient FundidoFinal() { return {{{0.f, {1, 1, 1, 1}}, {0.75f, {1, 1, 1, 1}}, {1.f, {1, 1, 1, 0}}}}; }
+
 engine::ParticleSettings Hojas() {
     engine::ParticleSettings s;
     s.maxParticles = 120;
     s.rateOverTime = 5;
-    s.startLifetime = {14, 18};
+    s.startLifetime = {9, 12};  // with the fade, most are gone by the time they reach the ground
     s.startSpeed = {1.2f, 2.2f};
     s.startSize = {0.25f, 0.45f};  // the map's own size replaces this
     s.startRotation = {0, 360};
@@ -35,7 +38,7 @@ engine::ParticleSettings Hojas() {
     s.radius = kAnchoClima / 2;
     s.angle = 25;
     s.colorOverLifetime = true;
-    s.colorGradient = engine::Gradient::Between({1, 1, 1, 1}, {1, 1, 1, 0.6f});
+    s.colorGradient = FundidoFinal();
     return s;
 }
 
@@ -43,7 +46,7 @@ engine::ParticleSettings Lluvia() {
     engine::ParticleSettings s;
     s.maxParticles = 500;
     s.rateOverTime = 180;
-    s.startLifetime = {2.2f, 2.6f};
+    s.startLifetime = {1.0f, 1.25f};
     s.startSpeed = {16, 20};
     s.startSize = {0.35f, 0.5f};
     s.startColor = {0.85f, 0.92f, 1, 0.75f};
@@ -57,7 +60,7 @@ engine::ParticleSettings Nieve() {
     engine::ParticleSettings s;
     s.maxParticles = 300;
     s.rateOverTime = 20;
-    s.startLifetime = {14, 18};
+    s.startLifetime = {10, 13};
     s.startSpeed = {1.0f, 1.8f};
     s.startSize = {0.18f, 0.42f};
     s.startRotation = {0, 360};
@@ -67,6 +70,8 @@ engine::ParticleSettings Nieve() {
     s.shape = engine::ParticleShape::Cone;
     s.radius = kAnchoClima / 2;
     s.angle = 15;
+    s.colorOverLifetime = true;
+    s.colorGradient = FundidoFinal();
     return s;
 }
 
