@@ -110,7 +110,8 @@ void Append(std::vector<SplineSample>& out, Vec2 p, int segment) {
 }
 
 // Emits the points of `s` after p0 and before p3 (de Casteljau halving until flat).
-void Subdivide(const BezierSegment& s, float tolerance, int depth, int segment, std::vector<SplineSample>& out) {
+void Subdivide(const BezierSegment& s, float tolerance, int depth, int segment,
+               std::vector<SplineSample>& out) {
     if (depth >= Spline::kMaxDepth || Flatness(s) <= tolerance) return;
     const Vec2 p01 = (s.p0 + s.p1) * 0.5f, p12 = (s.p1 + s.p2) * 0.5f, p23 = (s.p2 + s.p3) * 0.5f;
     const Vec2 p012 = (p01 + p12) * 0.5f, p123 = (p12 + p23) * 0.5f;

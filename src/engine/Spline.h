@@ -44,7 +44,7 @@ struct SplineSample {
 };
 
 class Spline {
-public:
+  public:
     // Largest distance, in world units, the sampled polyline may stray from the true curve.
     static constexpr float kDefaultTolerance = 0.01f;
     // Subdivision depth limit: at most 2^kMaxDepth samples per curved segment, whatever the tolerance.
@@ -83,7 +83,7 @@ public:
     // Grows with every change; renderers compare it to know when to rebuild.
     std::uint64_t Version() const { return version_; }
 
-private:
+  private:
     bool Valid(int index) const { return index >= 0 && index < PointCount(); }
     void Changed() { ++version_; }
 

@@ -23,15 +23,15 @@ class MeshRenderer;
 class Sprite;
 
 struct SplineShapeProfile {
-    const Sprite* fill = nullptr;       // tiled at its own world size inside the outline
-    std::vector<const Sprite*> edges;   // edge variants; a point's sprite index picks one
-    float edgeHeight = 0.5f;            // strip thickness; each copy keeps its sprite's aspect
-    float edgeOutside = 0.5f;           // share of the thickness outside the outline
-    float edgeMaxAngle = 60.f;          // faces turned further from straight up get no strip
+    const Sprite* fill = nullptr;      // tiled at its own world size inside the outline
+    std::vector<const Sprite*> edges;  // edge variants; a point's sprite index picks one
+    float edgeHeight = 0.5f;           // strip thickness; each copy keeps its sprite's aspect
+    float edgeOutside = 0.5f;          // share of the thickness outside the outline
+    float edgeMaxAngle = 60.f;         // faces turned further from straight up get no strip
 };
 
 class SplineShape : public Component {
-public:
+  public:
     // Edits go through the Spline's setters; the shape notices them by the spline's version.
     Spline& spline() { return spline_; }
     const Spline& spline() const { return spline_; }
@@ -56,7 +56,7 @@ public:
     int ExecutionOrder() const override { return 900; }
     void Update() override;
 
-private:
+  private:
     MeshRenderer& AddRenderer();
     SplineShapeStyle Style() const;
 

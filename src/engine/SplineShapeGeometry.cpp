@@ -30,7 +30,7 @@ Miter MakeMiter(Vec2 n1, Vec2 n2) {
 }
 
 class EdgeBuilder {
-public:
+  public:
     EdgeBuilder(const Spline& spline, const SplineShapeStyle& style, SplineShapeGeometry& out)
         : spline_(spline), style_(style), out_(out), m_(static_cast<int>(out.outline.size())) {}
 
@@ -70,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     std::span<const Vec2> Positions() {
         positions_.clear();
         for (const SplineSample& s : out_.outline) positions_.push_back(s.position);

@@ -23,14 +23,14 @@ struct SplineShapeStyle {
     float edgeHeight = 0.5f;            // thickness of the edge strip
     float edgeOutside = 0.5f;           // share of the thickness that lies outside the outline
     std::vector<float> edgeTileLength;  // per edge variant: world length of one texture copy; empty = no edge
-    float edgeMaxAngle = 60.f;          // a piece is edged when its outward normal is this close to straight up
+    float edgeMaxAngle = 60.f;  // a piece is edged when its outward normal is this close to straight up
     float tolerance = Spline::kDefaultTolerance;
 };
 
 struct SplineShapeGeometry {
     Mesh fill;
-    std::vector<Mesh> edges;             // one per entry of edgeTileLength
-    std::vector<SplineSample> outline;   // the sampled outline the meshes were built from
+    std::vector<Mesh> edges;            // one per entry of edgeTileLength
+    std::vector<SplineSample> outline;  // the sampled outline the meshes were built from
 };
 
 // Rebuilds `out` from a closed spline of at least 3 points (anything less gives empty meshes).

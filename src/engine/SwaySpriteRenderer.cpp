@@ -37,11 +37,13 @@ void SwaySpriteRenderer::Draw(detail::DrawContext& ctx) {
     const Vec2 lo{-pivot.x * size.x, -pivot.y * size.y};
     const float spriteW = sprite->WorldSize().x;
     const float tileW = (TileX() && spriteW > 1e-4f) ? spriteW : size.x;
-    const int tiles = tileW > 1e-6f ? std::clamp(static_cast<int>(std::ceil(size.x / tileW - 1e-4f)), 1, 256) : 1;
+    const int tiles =
+        tileW > 1e-6f ? std::clamp(static_cast<int>(std::ceil(size.x / tileW - 1e-4f)), 1, 256) : 1;
     const int slices = std::clamp(sway_.slicesPerTile, 1, 64);
 
     const float scaleX = std::hypot(m.a, m.b);
-    const float need = tileW * scaleX * ctx.projector.PixelsPerUnitAt(z) / static_cast<float>(std::max(1, sprite->PixelWidth()));
+    const float need = tileW * scaleX * ctx.projector.PixelsPerUnitAt(z) /
+                       static_cast<float>(std::max(1, sprite->PixelWidth()));
     SDL_Texture* tex = detail::SpriteTexture(*sprite, need);
     if (!tex) return;
     const SDL_Color c = detail::ToSdl(color);

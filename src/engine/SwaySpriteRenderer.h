@@ -21,7 +21,7 @@ struct SpriteSway {
 };
 
 class SwaySpriteRenderer : public SpriteRenderer {
-public:
+  public:
     SwaySpriteRenderer() = default;
     explicit SwaySpriteRenderer(const Sprite* sprite) : SpriteRenderer(sprite) {}
 
@@ -35,7 +35,7 @@ public:
 
     void Draw(detail::DrawContext& ctx) override;
 
-private:
+  private:
     SpriteSway sway_;
 };
 

@@ -34,7 +34,7 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }
 
 class EarClipper {
-public:
+  public:
     EarClipper(std::span<const Vec2> polygon, std::vector<int>& out) : pts_(polygon), out_(out) {
         const int n = static_cast<int>(pts_.size());
         prev_.resize(static_cast<size_t>(n));
@@ -77,10 +77,11 @@ public:
             misses = 0;
         }
         const int p = Prev(cur), nx = Next(cur);
-        if (!Degenerate(P(p), P(cur), P(nx)) && Cross(P(p), P(cur), P(nx)) > 0) out_.insert(out_.end(), {p, cur, nx});
+        if (!Degenerate(P(p), P(cur), P(nx)) && Cross(P(p), P(cur), P(nx)) > 0)
+            out_.insert(out_.end(), {p, cur, nx});
     }
 
-private:
+  private:
     Vec2 P(int i) const { return pts_[static_cast<size_t>(i)]; }
     int Prev(int i) const { return prev_[static_cast<size_t>(i)]; }
     int Next(int i) const { return next_[static_cast<size_t>(i)]; }

@@ -8,7 +8,7 @@
 namespace Juego1 {
 
 class MenuUIMapasSO : public engine::Asset {
-public:
+  public:
     int _indexMapaBoton = 0;  // 0-based map index of the last map chosen
 
     int IndexMapaBoton() const { return _indexMapaBoton; }

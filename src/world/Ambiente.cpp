@@ -28,7 +28,9 @@ void Ambiente::Execute() {
     if (_menuUIMapasSO) CambiarFondoYTerrainShape(_menuUIMapasSO->IndexMapaBoton());
 }
 
-void Ambiente::Next() { CambiarFondo(LevelManagerSO::MapaDeNivel(LevelManagerSO::nivel)); }
+void Ambiente::Next() {
+    CambiarFondo(LevelManagerSO::MapaDeNivel(LevelManagerSO::nivel));
+}
 
 void Ambiente::Back() {
     PonerPerfilSuelo(0);
@@ -49,7 +51,8 @@ void Ambiente::PonerPerfilSuelo(int i) {
 }
 
 const FondosSpritesSO* Ambiente::Fondo(int i) const {
-    if (!_levelManagerSO || i < 0 || i >= static_cast<int>(_levelManagerSO->fondosSpritesSO.size())) return nullptr;
+    if (!_levelManagerSO || i < 0 || i >= static_cast<int>(_levelManagerSO->fondosSpritesSO.size()))
+        return nullptr;
     return &_levelManagerSO->fondosSpritesSO[static_cast<size_t>(i)];
 }
 
@@ -75,13 +78,15 @@ void Ambiente::CambiarFondo(int i) {
 void Ambiente::ActivarTipoDeParticula(const FondosSpritesSO& f) {
     const int activo = static_cast<int>(f.tipoDeParticulas);
     // The leaves get the map's look before they switch on, so their first particles have it too.
-    if (activo == static_cast<int>(TipoDeParticulas::ParticulaHoja) && !_particleSystems.empty() && _particleSystems[0]) {
+    if (activo == static_cast<int>(TipoDeParticulas::ParticulaHoja) && !_particleSystems.empty() &&
+        _particleSystems[0]) {
         engine::ParticleSystem& hojas = *_particleSystems[0];
         hojas.SetSprite(CargarSprite(_assets, f._spriteParticula));
         hojas.settings().startSize = {f.minMaxCurve.min, f.minMaxCurve.max};
     }
     for (size_t k = 0; k < _particleSystems.size(); ++k)
-        if (engine::ParticleSystem* ps = _particleSystems[k]) ps->gameObject().SetActive(static_cast<int>(k) == activo);
+        if (engine::ParticleSystem* ps = _particleSystems[k])
+            ps->gameObject().SetActive(static_cast<int>(k) == activo);
 }
 
 }  // namespace Juego1

@@ -34,7 +34,7 @@ class Ambiente : public engine::Component,
                  public EventosIListener::IListenerExecute,
                  public EventosIListener::IListenerNext,
                  public EventosIListener::IlistenerBack {
-public:
+  public:
     engine::SpriteRenderer* _fondo = nullptr;
     std::vector<engine::SpriteRenderer*> _grassSprite;  // laid edge to edge, centred on x = 0
     const LevelManagerSO* _levelManagerSO = nullptr;
@@ -60,7 +60,7 @@ public:
     // Map i's background, grass strips, height offset and weather.
     void CambiarFondo(int i);
 
-private:
+  private:
     void ActivarTipoDeParticula(const FondosSpritesSO& f);
     void PonerPerfilSuelo(int i);
     const FondosSpritesSO* Fondo(int i) const;

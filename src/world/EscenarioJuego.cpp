@@ -21,7 +21,9 @@ constexpr float kAnchoClima = 80.f;
 constexpr float kZClima = -2.f;
 
 // Opaque for most of the life, fading out over the last quarter.
-engine::Gradient FundidoFinal() { return {{{0.f, {1, 1, 1, 1}}, {0.75f, {1, 1, 1, 1}}, {1.f, {1, 1, 1, 0}}}}; }
+engine::Gradient FundidoFinal() {
+    return {{{0.f, {1, 1, 1, 1}}, {0.75f, {1, 1, 1, 1}}, {1.f, {1, 1, 1, 0}}}};
+}
 
 engine::ParticleSettings Hojas() {
     engine::ParticleSettings s;
@@ -75,8 +77,9 @@ engine::ParticleSettings Nieve() {
     return s;
 }
 
-engine::ParticleSystem* CrearClima(engine::GameObject& raiz, const char* nombre, engine::ParticleSettings ajustes,
-                                   const engine::Sprite* sprite, const ConfigEscenario& config) {
+engine::ParticleSystem* CrearClima(engine::GameObject& raiz, const char* nombre,
+                                   engine::ParticleSettings ajustes, const engine::Sprite* sprite,
+                                   const ConfigEscenario& config) {
     engine::GameObject& o = engine::World::Get().CreateObject(nombre, &raiz);
     o.SetActive(false);  // the Ambiente switches on the map's weather, which then plays ahead
     o.transform().SetPosition({0, 16, kZClima});
@@ -136,8 +139,10 @@ Escenario CrearEscenario(const ConfigEscenario& config) {
     }
 
     e.clima.push_back(CrearClima(raiz, "Hojas", Hojas(), nullptr, config));
-    e.clima.push_back(CrearClima(raiz, "Lluvia", Lluvia(), CargarSprite(config.assets, "sprites/clima/gota.svg"), config));
-    e.clima.push_back(CrearClima(raiz, "Nieve", Nieve(), CargarSprite(config.assets, "sprites/clima/copo.svg"), config));
+    e.clima.push_back(
+        CrearClima(raiz, "Lluvia", Lluvia(), CargarSprite(config.assets, "sprites/clima/gota.svg"), config));
+    e.clima.push_back(
+        CrearClima(raiz, "Nieve", Nieve(), CargarSprite(config.assets, "sprites/clima/copo.svg"), config));
 
     if (config.sueloMenu) {
         engine::GameObject& suelo = world.CreateObject("SueloMenu", &raiz);

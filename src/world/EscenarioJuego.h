@@ -41,7 +41,7 @@ inline constexpr int kOrdenClima = 60;
 // time ("_Tiempo"), entry 1 the map's height offset ("_AlturaOffset"), both starting at 0. Assets of
 // the run: must outlive every scene built with them.
 class RecursosEscenario {
-public:
+  public:
     RecursosEscenario();
     RecursosEscenario(const RecursosEscenario&) = delete;
     RecursosEscenario& operator=(const RecursosEscenario&) = delete;

@@ -25,14 +25,14 @@ namespace Juego1 {
 const engine::Sprite* CargarSprite(const std::filesystem::path& assets, const std::string& ruta);
 
 class PerfilesSpline {
-public:
+  public:
     std::filesystem::path _assets;  // the assets folder the profiles' paths are relative to
 
     // The engine profile of `perfil`, made on first use; nullptr for nullptr.
     const engine::SplineShapeProfile* De(const PerfilTerreno* perfil);
     void Olvidar() { _hechos.clear(); }
 
-private:
+  private:
     std::vector<std::pair<const PerfilTerreno*, std::unique_ptr<engine::SplineShapeProfile>>> _hechos;
 };
 

@@ -20,7 +20,9 @@ void PoolEdgeColliders2DSO::DisableObjects() {
     for (engine::EdgeCollider* e : _listaEdgesColliders) e->SetEnabled(false);
 }
 
-void PoolEdgeColliders2DSO::IReset() { AjustarColliders(); }
+void PoolEdgeColliders2DSO::IReset() {
+    AjustarColliders();
+}
 
 void PoolEdgeColliders2DSO::Clear() {
     _listaEdgesColliders = {};

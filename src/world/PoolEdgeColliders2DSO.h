@@ -26,7 +26,7 @@ class PoolEdgeColliders2DSO : public engine::Asset,
                               public EventosIListener::IListenerDisableObjects,
                               public EventosIListener::IListenerReset,
                               public EventosIListener::IListenerClear {
-public:
+  public:
     static constexpr int kLayerTerreno = 18;
     static constexpr float kRadioBorde = 0.1f;
 
@@ -41,7 +41,7 @@ public:
     void IReset() override;
     void Clear() override;
 
-private:
+  private:
     void AjustarColliders();
 };
 

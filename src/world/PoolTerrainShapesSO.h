@@ -24,7 +24,7 @@ class PoolTerrainShapesSO : public PoolListGenericSO<engine::SplineShape>,
                             public EventosIListener::IListenerStart,
                             public EventosIListener::IListenerAnimate,
                             public EventosIListener::IListenerClear {
-public:
+  public:
     static constexpr float kAlturaOculta = -25.f;  // root y while a new level's terrain is built
     static constexpr float kDuracionDeslizar = 0.5f;
 
@@ -45,7 +45,7 @@ public:
     // nivelesSo[nivel] of the catalogue, or nullptr when there is none.
     const NivelesSo* NivelActual() const;
 
-private:
+  private:
     engine::Routine RutinaInicio();
     engine::Routine RutinaCambioNivel();
     void Deslizar(float y);

@@ -12,7 +12,7 @@ class ParticleSystem;
 namespace Juego1 {
 
 class PrecalentarParticulas : public engine::Component {
-public:
+  public:
     engine::ParticleSystem* _particulas = nullptr;  // on the same object
     float segundos = 8;
 

@@ -17,7 +17,7 @@ class SpriteRenderer;
 namespace Juego1 {
 
 class SeguirCamara : public engine::Component {
-public:
+  public:
     engine::Camera* _camara = nullptr;
     // Share of the camera's travel the object lags by: 0 stays with the camera, 1 stays put.
     float paralaje = 0;

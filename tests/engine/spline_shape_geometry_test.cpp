@@ -18,7 +18,8 @@ using engine::Vec2;
 float MeshArea(const Mesh& m) {
     float a = 0;
     for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        const Vec2 p = m.vertices[m.indices[t]], q = m.vertices[m.indices[t + 1]], r = m.vertices[m.indices[t + 2]];
+        const Vec2 p = m.vertices[m.indices[t]], q = m.vertices[m.indices[t + 1]],
+                   r = m.vertices[m.indices[t + 2]];
         a += std::abs(engine::Cross(q - p, r - p)) * 0.5f;
     }
     return a;
@@ -45,8 +46,9 @@ SplineShapeStyle Style() {
 TEST(SplineShapeGeometryTest, GroundBlockIsFilledAndEdgedOnlyOnTop) {
     for (const bool clockwise : {false, true}) {
         SCOPED_TRACE(clockwise ? "clockwise" : "counter-clockwise");
-        const Spline s = clockwise ? Outline({{-40, -3.5f}, {-40, -20}, {40, -20}, {40, -3.5f}}, {1, 0, 0, 0})
-                                   : Outline({{-40, -3.5f}, {40, -3.5f}, {40, -20}, {-40, -20}}, {0, 1, 0, 0});
+        const Spline s = clockwise
+                             ? Outline({{-40, -3.5f}, {-40, -20}, {40, -20}, {40, -3.5f}}, {1, 0, 0, 0})
+                             : Outline({{-40, -3.5f}, {40, -3.5f}, {40, -20}, {-40, -20}}, {0, 1, 0, 0});
         SplineShapeGeometry g;
         engine::BuildSplineShapeGeometry(s, Style(), g);
         EXPECT_NEAR(MeshArea(g.fill), 80 * 16.5f, 1e-2f);

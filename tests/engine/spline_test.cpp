@@ -102,7 +102,8 @@ TEST(SplineTest, SamplesStayWithinTheToleranceOfTheCurve) {
             for (int k = 0; k <= 200; ++k) {
                 const Vec2 c = s.Evaluate(seg, static_cast<float>(k) / 200.f);
                 float best = 1e9f;
-                for (size_t j = 0; j + 1 < run.size(); ++j) best = std::min(best, SegmentDistance(c, run[j], run[j + 1]));
+                for (size_t j = 0; j + 1 < run.size(); ++j)
+                    best = std::min(best, SegmentDistance(c, run[j], run[j + 1]));
                 EXPECT_LE(best, tolerance * 1.01f + 1e-5f) << "segment " << seg << " t " << k / 200.f;
             }
         }
@@ -111,7 +112,7 @@ TEST(SplineTest, SamplesStayWithinTheToleranceOfTheCurve) {
 
 TEST(SplineTest, EditsOutsideThePointsAreIgnoredAndEveryChangeBumpsTheVersion) {
     Spline s;
-    s.InsertPointAt(5, {1, 1});  // clamped to the end
+    s.InsertPointAt(5, {1, 1});   // clamped to the end
     s.InsertPointAt(-3, {0, 0});  // clamped to the front
     ASSERT_EQ(s.PointCount(), 2);
     EXPECT_EQ(s.Point(0).position, (Vec2{0, 0}));

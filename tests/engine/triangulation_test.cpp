@@ -21,9 +21,13 @@ bool InsidePolygon(Vec2 p, const std::vector<Vec2>& poly) {
     return in;
 }
 
-float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return 0.5f * engine::Cross(b - a, c - a); }
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return 0.5f * engine::Cross(b - a, c - a);
+}
 
-std::vector<Vec2> Reversed(std::vector<Vec2> v) { return {v.rbegin(), v.rend()}; }
+std::vector<Vec2> Reversed(std::vector<Vec2> v) {
+    return {v.rbegin(), v.rend()};
+}
 
 // A rolling hill outline sampled from a spline, as level terrain is.
 std::vector<Vec2> HillOutline() {
@@ -51,7 +55,7 @@ TEST(TriangulationTest, TrianglesCoverTheOutlineExactly) {
     for (int i = 0; i < 6; ++i) hexagon.push_back(engine::Rotate({3, 0}, 60.f * i));
     const std::vector<Vec2> lShape{{0, 0}, {6, 0}, {6, 2}, {2, 2}, {2, 6}, {0, 6}};
     const std::vector<Vec2> comb{{0, 0}, {10, 0}, {10, 5}, {9, 5}, {9, 1}, {7, 1}, {7, 5}, {6, 5},
-                                 {6, 1}, {4, 1}, {4, 5}, {3, 5}, {3, 1}, {1, 1}, {1, 5}, {0, 5}};
+                                 {6, 1}, {4, 1},  {4, 5},  {3, 5}, {3, 1}, {1, 1}, {1, 5}, {0, 5}};
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) star.push_back(engine::Rotate({i % 2 ? 1.5f : 4.f, 0}, 36.f * i));
     // Collinear runs and a repeated point add no area and must add no triangle either.

@@ -35,7 +35,7 @@ FondosSpritesSO Mapa(const std::string& nombre, TipoDeParticulas clima, float y,
 }
 
 class AmbienteTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Clear();
@@ -60,7 +60,9 @@ protected:
         c.tirasCesped = tiras;
         return Juego1::CrearEscenario(c);
     }
-    static std::string Sprite(const engine::SpriteRenderer& r) { return r.GetSprite() ? r.GetSprite()->Path() : ""; }
+    static std::string Sprite(const engine::SpriteRenderer& r) {
+        return r.GetSprite() ? r.GetSprite()->Path() : "";
+    }
     float Material(const char* nombre) const {
         return recursos->material.GetFloat(engine::Material::PropertyToId(nombre), -1.f);
     }
@@ -77,7 +79,8 @@ TEST_F(AmbienteTest, EachLevelShowsItsMapsBackgroundGrassAndWeather) {
         int clima;
         float y;
     };
-    for (const Caso& c : {Caso{0, "pradera", 0, -3.3f}, Caso{41, "pradera", 0, -3.3f}, Caso{42, "montana_nevada", 2, -2.5f}}) {
+    for (const Caso& c : {Caso{0, "pradera", 0, -3.3f}, Caso{41, "pradera", 0, -3.3f},
+                          Caso{42, "montana_nevada", 2, -2.5f}}) {
         SCOPED_TRACE(c.nivel);
         engine::World::Get().Clear();
         LevelManagerSO::nivel = c.nivel;
@@ -88,7 +91,8 @@ TEST_F(AmbienteTest, EachLevelShowsItsMapsBackgroundGrassAndWeather) {
             EXPECT_FLOAT_EQ(tira->transform().LocalPosition().y, c.y);
             EXPECT_FLOAT_EQ(tira->transform().LocalPosition().z, -1);
         }
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(e.clima[k]->gameObject().ActiveSelf(), k == c.clima) << "weather " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(e.clima[k]->gameObject().ActiveSelf(), k == c.clima) << "weather " << k;
     }
 }
 

@@ -26,7 +26,7 @@ namespace {
 using Juego1::LevelManagerSO;
 
 class EscenarioTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         std::string error;
@@ -34,9 +34,11 @@ protected:
         engine::Renderer::Install();
         engine::Tweens::Clear();
         engine::Tweens::Install();
-        auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {.comprobarSprites = false});
+        auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(),
+                                            {.comprobarSprites = false});
         ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(cargado));
-        registro = std::make_unique<content::ContentRegistry>(std::move(std::get<content::ContentRegistry>(cargado)));
+        registro = std::make_unique<content::ContentRegistry>(
+            std::move(std::get<content::ContentRegistry>(cargado)));
     }
     void TearDown() override {
         terreno.Clear();
@@ -71,7 +73,9 @@ protected:
         terreno.IStart();  // no transition overlay here: built and in place at once
     }
 
-    static std::string Archivo(const std::string& nombre) { return ::testing::TempDir() + "resortera_" + nombre + ".png"; }
+    static std::string Archivo(const std::string& nombre) {
+        return ::testing::TempDir() + "resortera_" + nombre + ".png";
+    }
     static engine::ImageRGBA Foto(const std::string& nombre) {
         engine::ImageRGBA img;
         EXPECT_TRUE(engine::Renderer::CaptureFrame(Archivo(nombre)));
@@ -124,9 +128,10 @@ TEST_F(EscenarioTest, ALevelsSceneryIsLayeredAndTheGrassSways) {
 // so slopes, joints between edge variants and the strip's ends all show.
 TEST_F(EscenarioTest, EveryMapsTerrainOnCurvedShapes) {
     const char* mapas[] = {"pradera", "bosque_otono", "montana_nevada", "canon_desierto", "puerto_noche"};
-    const Juego1::TipoDeParticulas climas[] = {Juego1::TipoDeParticulas::ParticulaHoja, Juego1::TipoDeParticulas::ParticulaHoja,
-                                               Juego1::TipoDeParticulas::ParticulaNieve, Juego1::TipoDeParticulas::ParticulaHoja,
-                                               Juego1::TipoDeParticulas::ParticulaLluvia};
+    const Juego1::TipoDeParticulas climas[] = {
+        Juego1::TipoDeParticulas::ParticulaHoja, Juego1::TipoDeParticulas::ParticulaHoja,
+        Juego1::TipoDeParticulas::ParticulaNieve, Juego1::TipoDeParticulas::ParticulaHoja,
+        Juego1::TipoDeParticulas::ParticulaLluvia};
     std::vector<Juego1::PerfilTerreno> perfiles(5);
     LevelManagerSO hecho;
     for (int m = 0; m < 5; ++m) {
@@ -147,8 +152,8 @@ TEST_F(EscenarioTest, EveryMapsTerrainOnCurvedShapes) {
     for (int m = 0; m < 5; ++m) {
         SCOPED_TRACE(mapas[m]);
         using Modo = Juego1::ShapeTangentMode;
-        auto spline = [&](std::vector<engine::Vec3> pos, std::vector<Modo> modos, std::vector<engine::Vec3> der,
-                          std::vector<int> sprites, int orden) {
+        auto spline = [&](std::vector<engine::Vec3> pos, std::vector<Modo> modos,
+                          std::vector<engine::Vec3> der, std::vector<int> sprites, int orden) {
             Juego1::PosicionesTerrainShapes s;
             s.terrainShapeRender = &perfiles[m];
             s.sortingOrder = orden;
@@ -164,12 +169,21 @@ TEST_F(EscenarioTest, EveryMapsTerrainOnCurvedShapes) {
         n.sizeCamera = 110;
         n.posicionesTerrainShapes = {
             // Ground with a rolling hill and a steep broken-tangent ledge on the right.
-            spline({{-40, -3.5f}, {-14, -3.5f}, {-6, 1.5f}, {2, -3.5f}, {12, -3.5f}, {14, -1}, {40, -1}, {40, -20}, {-40, -20}},
-                   {Modo::Linear, Modo::Continuous, Modo::Continuous, Modo::Continuous, Modo::Broken, Modo::Broken, Modo::Linear,
-                    Modo::Linear, Modo::Linear},
+            spline({{-40, -3.5f},
+                    {-14, -3.5f},
+                    {-6, 1.5f},
+                    {2, -3.5f},
+                    {12, -3.5f},
+                    {14, -1},
+                    {40, -1},
+                    {40, -20},
+                    {-40, -20}},
+                   {Modo::Linear, Modo::Continuous, Modo::Continuous, Modo::Continuous, Modo::Broken,
+                    Modo::Broken, Modo::Linear, Modo::Linear, Modo::Linear},
                    {{}, {3, 0}, {4, 0}, {3, 0}, {1, 0}, {1, 1}, {}, {}, {}}, {0, 0, 1, 0, 1, 0, 0, 0, 0}, 0),
             // A floating island.
-            spline({{18, 6}, {26, 6}, {24, 3}, {20, 3}}, {Modo::Continuous, Modo::Continuous, Modo::Continuous, Modo::Continuous},
+            spline({{18, 6}, {26, 6}, {24, 3}, {20, 3}},
+                   {Modo::Continuous, Modo::Continuous, Modo::Continuous, Modo::Continuous},
                    {{3, 1}, {1, -2}, {-2, -1}, {-2, 1}}, {0, 1, 0, 0}, 1),
         };
         hecho.nivelesSo.assign(static_cast<size_t>(42 * m + 1), n);

@@ -18,7 +18,7 @@ using Juego1::LevelManagerSO;
 using Juego1::PoolEdgeColliders2DSO;
 
 class PoolEdgeColliders2DSOTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Physics::Reset();
@@ -26,7 +26,8 @@ protected:
         LevelManagerSO::nivel = 0;
         // Level 0: a floor and a wall; level 1: nothing; level 2: a floor only.
         catalogo.nivelesSo.resize(3);
-        catalogo.nivelesSo[0].edgeCollider2DPoints = {{{{-10, -3.5f}, {10, -3.5f}}}, {{{10, -3.5f}, {10, 5}}}};
+        catalogo.nivelesSo[0].edgeCollider2DPoints = {{{{-10, -3.5f}, {10, -3.5f}}},
+                                                      {{{10, -3.5f}, {10, 5}}}};
         catalogo.nivelesSo[2].edgeCollider2DPoints = {{{{-6, -1}, {0, -2}, {6, -1}}}};
         pool._levelManagerSO = &catalogo;
     }
@@ -88,7 +89,8 @@ TEST_F(PoolEdgeColliders2DSOTest, RebuildsReuseTheCollidersAndSwitchOffTheRest) 
         pool.DisableObjects();  // the coordinator's rebuild: switch off, then refit
         pool.IReset();
         EXPECT_EQ(pool._listaEdgesColliders, primeros);  // never a new collider for a smaller level
-        for (size_t i = 0; i < p.activos.size(); ++i) EXPECT_EQ(pool._listaEdgesColliders[i]->Enabled(), p.activos[i]);
+        for (size_t i = 0; i < p.activos.size(); ++i)
+            EXPECT_EQ(pool._listaEdgesColliders[i]->Enabled(), p.activos[i]);
     }
     LevelManagerSO::nivel = 2;
     pool.DisableObjects();

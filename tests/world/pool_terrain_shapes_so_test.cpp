@@ -32,7 +32,7 @@ PosicionesTerrainShapes Bloque(const Juego1::PerfilTerreno* perfil, float x0, fl
 }
 
 class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Clear();
@@ -41,12 +41,13 @@ protected:
         perfil.relleno = "sprites/terreno/pradera_relleno.svg";
         perfil.bordes = {"sprites/terreno/pradera_borde0.svg", "sprites/terreno/pradera_borde1.svg"};
         catalogo.nivelesSo.resize(2);
-        catalogo.nivelesSo[0].posicionesTerrainShapes = {Bloque(&perfil, -20, -5, -3, 0), Bloque(&perfil, -5, 5, -1, 1),
-                                                          Bloque(&perfil, 5, 20, -3, 2)};
+        catalogo.nivelesSo[0].posicionesTerrainShapes = {
+            Bloque(&perfil, -20, -5, -3, 0), Bloque(&perfil, -5, 5, -1, 1), Bloque(&perfil, 5, 20, -3, 2)};
         // The second level's first spline is a curved five-point hill.
         PosicionesTerrainShapes colina = Bloque(&perfil, -30, 30, -3.5f, 3);
         colina.posiciones.insert(colina.posiciones.begin() + 1, Vec3{0, 2, 0});
-        colina.shapeTangentMode.insert(colina.shapeTangentMode.begin() + 1, Juego1::ShapeTangentMode::Continuous);
+        colina.shapeTangentMode.insert(colina.shapeTangentMode.begin() + 1,
+                                       Juego1::ShapeTangentMode::Continuous);
         colina.leftTangent.insert(colina.leftTangent.begin() + 1, Vec3{-6, 0, 0});
         colina.rightTangent.insert(colina.rightTangent.begin() + 1, Vec3{6, 0, 0});
         colina.indexSprite.insert(colina.indexSprite.begin() + 1, 1);

@@ -11,7 +11,7 @@ namespace {
 using Juego1::ShadersMaterials;
 
 class ShadersMaterialsTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Clear();
