@@ -1,5 +1,6 @@
 #include "world/EscenarioJuego.h"
 
+#include "core/TipoDeJuego.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SplineShape.h"
@@ -9,6 +10,7 @@
 #include "world/PerfilesSpline.h"
 #include "world/PrecalentarParticulas.h"
 #include "world/SeguirCamara.h"
+#include "world/juego2/Ambiente.h"
 
 namespace Juego1 {
 namespace {
@@ -162,7 +164,9 @@ Escenario CrearEscenario(const ConfigEscenario& config) {
     // Wired before it wakes: its creation step shows the current map.
     engine::GameObject& host = world.CreateObject("Ambiente", &raiz);
     host.SetActive(false);
-    auto& ambiente = host.AddComponent<Ambiente>();
+    // Each game's scenes carry that game's own environment component.
+    Ambiente& ambiente = TipoDeJuego::TipoDeJuegoIndex() == 1 ? host.AddComponent<Juego2::Ambiente>()
+                                                              : host.AddComponent<Ambiente>();
     ambiente._fondo = e.fondo;
     ambiente._grassSprite.assign(e.cesped.begin(), e.cesped.end());
     ambiente._levelManagerSO = config.levelManagerSO;

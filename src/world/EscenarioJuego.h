@@ -70,8 +70,9 @@ struct Escenario {
     engine::SplineShape* suelo = nullptr;        // only with sueloMenu
 };
 
-// Builds the scenery of the current map (LevelManagerSO::nivel / 42). The objects start active; the
-// Ambiente picks the map at once (inside a scene build: when the build ends).
+// Builds the scenery of the current map (LevelManagerSO::nivel / 42) with the current game's Ambiente
+// (Juego2::Ambiente while TipoDeJuego is Juego2). The Ambiente picks the map at once (inside a scene
+// build: when the build ends).
 Escenario CrearEscenario(const ConfigEscenario& config);
 
 }  // namespace Juego1

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/TipoDeJuego.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
@@ -15,6 +16,7 @@
 #include "support/EngineFixture.h"
 #include "world/EscenarioJuego.h"
 #include "world/LevelManagerSO.h"
+#include "world/juego2/Ambiente.h"
 
 namespace {
 
@@ -157,6 +159,14 @@ TEST_F(AmbienteTest, TheGrassSwaysWithTheRunningTime) {
     EXPECT_LE(std::abs(antes), tira.sway().amplitude + 1e-6f);
     // Neighbouring strips meet where they wave alike: the offset depends on world x only.
     EXPECT_NE(tira.TopOffset(0).x, tira.TopOffset(2).x);
+}
+
+TEST_F(AmbienteTest, EachGamesScenesCarryTheirOwnEnvironment) {
+    Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego2);
+    const Juego1::Escenario e = Crear();
+    Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
+    EXPECT_NE(dynamic_cast<Juego2::Ambiente*>(e.ambiente), nullptr);
+    EXPECT_EQ(dynamic_cast<Juego2::Ambiente*>(Crear().ambiente), nullptr);
 }
 
 TEST_F(AmbienteTest, TheMapMenuGroundTakesTheChosenMapsProfileAndMapZeroOnBack) {
