@@ -84,6 +84,32 @@ TEST_F(Tiro, LeavingTheConeInTheLastStepStillLaunchesAtTheMinimumSpeed) {
     EXPECT_NEAR(p->_rb->Velocity().Length(), 5.f, 1e-4f);
 }
 
+TEST_F(Tiro, TheFrameLeansWithThePullAndWobblesAfterTheShot) {
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    engine::Transform& marco = *honda->_rotacionHonda;
+    Arrastrar(Vec2{-0.2f, -1.f}.Normalized() * 1.f, 4);  // a finger just left of the anchor: a slight lean
+    EXPECT_NEAR(marco.LocalEulerAngles().z, 10.f * std::abs(2.f * honda->Direction().x), 1e-3f);
+    Arrastrar(kAbajoIzquierda * 2.7f);
+    EXPECT_NEAR(marco.LocalEulerAngles().z, 10.f, 1e-4f);
+    EXPECT_NEAR(honda->_rotacionIzquierda->RotationZ(), honda->_transform->RotationZ(), 1e-3f) << "the bands turn with the pouch";
+    honda->DragEnd();
+    // Five 0.15 s turns: -10, 10, -5, 5, 0.
+    float menor = 0.f, mayor = 0.f;
+    for (int i = 0; i < 45; ++i) {
+        Frames(1);
+        menor = std::min(menor, engine::DeltaAngle(0.f, marco.LocalEulerAngles().z));
+        mayor = std::max(mayor, engine::DeltaAngle(0.f, marco.LocalEulerAngles().z));
+    }
+    EXPECT_NEAR(menor, -10.f, 0.5f);
+    EXPECT_NEAR(mayor, 10.f, 0.5f);
+    EXPECT_NEAR(engine::DeltaAngle(0.f, marco.LocalEulerAngles().z), 0.f, 1e-3f);
+    // The pouch is back at rest, turned to -90, and not pickable until the next character arrives.
+    EXPECT_LT((honda->_transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
+    EXPECT_NEAR(engine::DeltaAngle(honda->_transform->LocalEulerAngles().z, -90.f), 0.f, 1e-3f);
+    EXPECT_FALSE(Honda::isPickable);
+}
+
 TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
     Construir();
     ASSERT_TRUE(EsperarPouch());
