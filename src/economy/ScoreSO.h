@@ -8,12 +8,13 @@
 #include "engine/ObjectRef.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "world/IPuntuacion.h"
 
 namespace Juego1 {
 
 struct LevelManagerSO;
 
-class ScoreSO : public engine::Asset {
+class ScoreSO : public engine::Asset, public IPuntuacion {
 public:
     enum class TipoDeSumarScore { DivirScoreEntreEnemigos = 0, Sumar = 1 };
 
@@ -37,13 +38,13 @@ public:
     // Takes the HUD label, then ResetearScore().
     void Iniciar(engine::Text* text);
     // One enemy kill at its current value; dropped while the game is paused.
-    void SumarScore();
+    void SumarScore() override;
     // A fixed amount (a broken block); dropped while the game is paused.
-    void SumarScore(int score);
+    void SumarScore(int score) override;
     // One launch: the full-value kills run out after _cantidadSpawnScore of them.
     void RestarSpawnScore();
     // What SumarScore() would add now; the dying enemy shows exactly this.
-    int GetSumarScore() const;
+    int GetSumarScore() const override;
     // Forgets the label.
     void Clear() { _textoScore = {}; }
 

@@ -43,10 +43,14 @@ void Mostrar(engine::RectTransform* r, bool mostrar) {
 
 }  // namespace
 
-void UIManagerJuego::Awake() { uI = this; }
+void UIManagerJuego::Awake() {
+    uI = this;
+    IVerificarVictoria::uI = this;
+}
 
 void UIManagerJuego::OnDestroy() {
     if (uI == this) uI = nullptr;
+    if (IVerificarVictoria::uI == this) IVerificarVictoria::uI = nullptr;
 }
 
 const LevelManagerSO* UIManagerJuego::Catalogo() const {

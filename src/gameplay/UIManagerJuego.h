@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "gameplay/UIManagerGeneric.h"
+#include "world/IVerificarVictoria.h"
 
 namespace engine {
 class RectTransform;
@@ -21,8 +22,9 @@ class TutorialJuego;
 class TweenIDSo;
 struct LevelManagerSO;
 
-class UIManagerJuego : public UIManagerGeneric {
+class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
 public:
+    // The level flow of the game scene; also published as IVerificarVictoria::uI for the enemies.
     static inline UIManagerJuego* uI = nullptr;
 
     engine::GameObject* _hudPoderes = nullptr;  // the powers bar
@@ -45,7 +47,9 @@ public:
     void Start() override;
 
     // An enemy died and left the enemies' parent: the win sequence when none is left.
-    void Ganar();
+    void Ganar() override;
+    // The enemy counter is not part of this scene yet: nothing to lower.
+    void RestarEnemigos() override {}
     // The lose check, 12 s from now.
     void Perdiste();
 

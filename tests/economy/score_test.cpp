@@ -63,9 +63,11 @@ TEST_F(Score, KillValueByEnemyCountAndHalfAfterFourLaunches) {
         EXPECT_EQ(s.GetSumarScore(), c.mitad) << c.enemigos;
         s.RestarSpawnScore();  // never below zero: still half
         EXPECT_EQ(s.GetSumarScore(), c.mitad) << c.enemigos;
-        // The amount shown is the amount added.
+        // The amount a dying enemy shows is the amount it adds (through what enemies see of the score).
+        Juego1::IPuntuacion& puntuacion = s;
         const int antes = ScoreSO::Score();
-        s.SumarScore();
+        EXPECT_EQ(puntuacion.GetSumarScore(), c.mitad);
+        puntuacion.SumarScore();
         EXPECT_EQ(ScoreSO::Score() - antes, c.mitad);
     }
 }

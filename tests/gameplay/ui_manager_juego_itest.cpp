@@ -80,10 +80,11 @@ protected:
         const auto n = catalogo.nivelesSo[static_cast<size_t>(Juego1::LevelManagerSO::nivel)].posicionesEnemigos.size();
         for (size_t i = 0; i < n; ++i) engine::World::Get().CreateObject("Enemigo", &enemigos._respawn->Owner());
     }
-    // An enemy dies: it leaves the parent, then tells the level flow.
+    // An enemy dies: it leaves the parent, then tells the level flow, as Enemy does.
     void Matar() {
         enemigos._respawn->Child(0).SetParent(nullptr);
-        ui->Ganar();
+        ASSERT_EQ(Juego1::IVerificarVictoria::uI, ui);
+        Juego1::IVerificarVictoria::uI->Ganar();
     }
     bool Activo(engine::RectTransform* r) const { return r->gameObject().ActiveSelf(); }
     static float X(engine::RectTransform* r) { return r->AnchoredPosition().x; }
