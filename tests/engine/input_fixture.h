@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Component.h"
 #include "engine/Display.h"
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/PointerEvent.h"
+#include "engine/RectTransform.h"
 #include "engine/World.h"
 #include "support/EngineFixture.h"
 
@@ -64,6 +67,22 @@ class InputTest : public testing_support::EngineFixture {
         EngineFixture::TearDown();
         engine::Input::Reset();
         engine::Display::Close();
+    }
+
+    engine::GameObject& MakeCanvas(int sortingOrder = 0) {
+        engine::GameObject& o = engine::World::Get().CreateObject("Canvas");
+        o.AddComponent<engine::Canvas>().SetSortingOrder(sortingOrder);
+        return o;
+    }
+    // A picture of `size` canvas units centred `offset` units from the canvas centre.
+    static engine::GameObject& Element(engine::GameObject& parent, const char* name, engine::Vec2 offset,
+                                       engine::Vec2 size) {
+        engine::GameObject& o = engine::World::Get().CreateObject(name, &parent);
+        auto& rt = o.AddComponent<engine::RectTransform>();
+        rt.SetAnchoredPosition(offset);
+        rt.SetSizeDelta(size);
+        o.AddComponent<engine::Image>();
+        return o;
     }
 
     // Where a world point on the z = 0 plane shows on screen.
