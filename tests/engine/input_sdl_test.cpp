@@ -1,4 +1,4 @@
-// Input fed by SDL's own event queue (the offscreen video driver stands in for a screen) and the same
+// Input fed by SDL's own event queue (the dummy video driver stands in for a screen) and the same
 // gestures injected: readers and the event system must not be able to tell them apart.
 
 #include <SDL.h>
@@ -25,7 +25,7 @@ class InputSdlTest : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         WindowSettings w;
         w.width = kW;
         w.height = kH;
