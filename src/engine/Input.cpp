@@ -20,7 +20,17 @@ constexpr std::int64_t kScriptedDevice = std::numeric_limits<std::int64_t>::min(
 
 // One input event, from SDL or injected, in screen pixels.
 struct Raw {
-    enum class Kind : std::uint8_t { MouseDown, MouseMove, MouseUp, FingerDown, FingerMove, FingerUp, Wheel, Back, ReleaseAll };
+    enum class Kind : std::uint8_t {
+        MouseDown,
+        MouseMove,
+        MouseUp,
+        FingerDown,
+        FingerMove,
+        FingerUp,
+        Wheel,
+        Back,
+        ReleaseAll
+    };
     Kind kind = Kind::MouseMove;
     Vec2 position;
     std::int64_t device = 0, finger = 0;
@@ -123,7 +133,8 @@ int LowestFreeId() {
 
 void FingerDown(const Raw& e) {
     auto& s = S();
-    if (LiveTouch(e.device, e.finger) || s.touches.size() >= static_cast<std::size_t>(Input::kMaxTouches)) return;
+    if (LiveTouch(e.device, e.finger) || s.touches.size() >= static_cast<std::size_t>(Input::kMaxTouches))
+        return;
     Slot t;
     t.id = LowestFreeId();
     t.device = e.device;
@@ -239,7 +250,8 @@ void Input::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             const SDL_MouseMotionEvent& m = event.motion;
             if (m.which == SDL_TOUCH_MOUSEID) return;
-            Enqueue(Mouse(Raw::Kind::MouseMove, Display::FromWindowPoint(static_cast<float>(m.x), static_cast<float>(m.y))));
+            Enqueue(Mouse(Raw::Kind::MouseMove,
+                          Display::FromWindowPoint(static_cast<float>(m.x), static_cast<float>(m.y))));
             break;
         }
         case SDL_FINGERDOWN:
@@ -262,7 +274,8 @@ void Input::HandleEvent(const SDL_Event& event) {
         }
         case SDL_KEYDOWN: {
             const SDL_Scancode key = event.key.keysym.scancode;
-            if (event.key.repeat == 0 && (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK)) InjectBack();
+            if (event.key.repeat == 0 && (key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK))
+                InjectBack();
             break;
         }
         default:
@@ -338,7 +351,8 @@ int Input::PointerActionCount() {
 }
 PointerAction Input::GetPointerAction(int index) {
     const auto& a = S().actions;
-    return index >= 0 && static_cast<std::size_t>(index) < a.size() ? a[static_cast<std::size_t>(index)] : PointerAction{};
+    return index >= 0 && static_cast<std::size_t>(index) < a.size() ? a[static_cast<std::size_t>(index)]
+                                                                    : PointerAction{};
 }
 
 int Input::TouchCount() {

@@ -13,8 +13,8 @@
 // Losing focus releases the pointer and ends every touch where they are.
 //
 // Injection (scripted runs, tests): the Inject functions feed the same queue as SDL's events, so the
-// event system and every reader see exactly what a person's input would give. Positions are kept
-// exact (SDL's mouse events carry whole window points).
+// event system and every reader see exactly what a person's input would give. Injected positions are
+// kept to the fraction of a pixel (SDL's mouse events carry whole window points).
 //
 // Main thread only. Nothing allocates once installed.
 
@@ -34,9 +34,9 @@ enum class TouchPhase : std::uint8_t {
 };
 
 struct Touch {
-    int id = 0;      // held for the whole contact; the lowest free number when it went down
-    Vec2 position;   // screen pixels
-    Vec2 delta;      // since the previous frame; zero in the frame it began
+    int id = 0;     // held for the whole contact; the lowest free number when it went down
+    Vec2 position;  // screen pixels
+    Vec2 delta;     // since the previous frame; zero in the frame it began
     TouchPhase phase = TouchPhase::Began;
 };
 
@@ -68,7 +68,7 @@ class Input {
 
     static bool PointerWentDown();  // this frame
     static bool PointerHeld();
-    static bool PointerWentUp();  // this frame
+    static bool PointerWentUp();    // this frame
     static Vec2 PointerPosition();  // where it is, or was last seen
     static int PointerId();
     // This frame's pointer actions (valid until the next Poll).

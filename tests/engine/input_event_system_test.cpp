@@ -62,17 +62,27 @@ TEST_F(EventSystemTest, GesturesGiveDownDragsAndClicksToThePressedObject) {
         {"a tap", {{{Act::Down, c}}, {{Act::Up, c}}}, {"Panel down", "Panel click"}},
         {"a tap within one frame", {{{Act::Down, c}, {Act::Up, c}}}, {"Panel down", "Panel click"}},
         {"a press that wobbles less than the threshold",
-         {{{Act::Down, c}}, {{Act::Move, c + Vec2{6, 0}}}, {{Act::Move, c + Vec2{0, 7}}}, {{Act::Up, c + Vec2{5, 5}}}},
+         {{{Act::Down, c}},
+          {{Act::Move, c + Vec2{6, 0}}},
+          {{Act::Move, c + Vec2{0, 7}}},
+          {{Act::Up, c + Vec2{5, 5}}}},
          {"Panel down", "Panel click"}},
         {"a drag released off the object",
-         {{{Act::Down, c}}, {{Act::Move, c + Vec2{4, 0}}}, {{Act::Move, c + Vec2{12, 0}}}, {{Act::Move, c + Vec2{40, 0}}},
-          {{Act::Move, c + Vec2{40, 0}}}, {{Act::Up, off}}},
+         {{{Act::Down, c}},
+          {{Act::Move, c + Vec2{4, 0}}},
+          {{Act::Move, c + Vec2{12, 0}}},
+          {{Act::Move, c + Vec2{40, 0}}},
+          {{Act::Move, c + Vec2{40, 0}}},
+          {{Act::Up, off}}},
          {"Panel down", "Panel begin", "Panel drag", "Panel drag", "Panel drag", "Panel end"}},
         {"a drag that comes back and is released over the object",
          {{{Act::Down, c}}, {{Act::Move, c + Vec2{0, 30}}}, {{Act::Up, c}}},
          {"Panel down", "Panel begin", "Panel drag", "Panel drag", "Panel end"}},
-        {"a press on nothing dragged onto the object", {{{Act::Down, off}}, {{Act::Move, c}}, {{Act::Up, c}}}, {}},
-        {"a press released off the object without a drag", {{{Act::Down, c + Vec2{195, 0}}}, {{Act::Up, c + Vec2{204, 0}}}},
+        {"a press on nothing dragged onto the object",
+         {{{Act::Down, off}}, {{Act::Move, c}}, {{Act::Up, c}}},
+         {}},
+        {"a press released off the object without a drag",
+         {{{Act::Down, c + Vec2{195, 0}}}, {{Act::Up, c + Vec2{204, 0}}}},
          {"Panel down"}},
     };
     for (const Case& k : cases) {
@@ -85,7 +95,10 @@ TEST_F(EventSystemTest, GesturesGiveDownDragsAndClicksToThePressedObject) {
 TEST_F(EventSystemTest, EventsCarryScreenPressWorldPositionsAndDeltas) {
     Element(*canvas, "Panel", {0, 0}, {400, 400}).AddComponent<PointerRecorder>(log);
     const Vec2 c = kCentre;
-    Play({{{Act::Down, c}}, {{Act::Move, c + Vec2{15, 0}}}, {{Act::Move, c + Vec2{15, 25}}}, {{Act::Up, c + Vec2{15, 25}}}});
+    Play({{{Act::Down, c}},
+          {{Act::Move, c + Vec2{15, 0}}},
+          {{Act::Move, c + Vec2{15, 25}}},
+          {{Act::Up, c + Vec2{15, 25}}}});
     ASSERT_EQ(log.Names(), (Names{"Panel down", "Panel begin", "Panel drag", "Panel drag", "Panel end"}));
     const auto& e = log.entries;
     EXPECT_EQ(e[1].event.position, (c + Vec2{15, 0}));

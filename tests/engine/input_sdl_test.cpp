@@ -45,7 +45,9 @@ class InputSdlTest : public InputTest {
         const Uint32 window = Display::WindowId();
         if (a.finger) {
             SDL_Event f{};
-            f.type = a.kind == Act::Down ? SDL_FINGERDOWN : a.kind == Act::Move ? SDL_FINGERMOTION : SDL_FINGERUP;
+            f.type = a.kind == Act::Down   ? SDL_FINGERDOWN
+                     : a.kind == Act::Move ? SDL_FINGERMOTION
+                                           : SDL_FINGERUP;
             f.tfinger.touchId = 1;
             f.tfinger.fingerId = 42;
             f.tfinger.x = a.at.x / kW;
@@ -123,8 +125,9 @@ TEST_F(InputSdlTest, RealAndInjectedGesturesLookTheSame) {
         const auto injected = Run(drag, false);
         EXPECT_EQ(real, injected);
         // down, begin + drag, drag, drag to the release point + end, then a tap's down and click.
-        EXPECT_EQ(log.Names(), (std::vector<std::string>{"Panel down", "Panel begin", "Panel drag", "Panel drag",
-                                                         "Panel drag", "Panel end", "Panel down", "Panel click"}));
+        EXPECT_EQ(log.Names(),
+                  (std::vector<std::string>{"Panel down", "Panel begin", "Panel drag", "Panel drag",
+                                            "Panel drag", "Panel end", "Panel down", "Panel click"}));
     }
 }
 

@@ -183,7 +183,8 @@ TEST_F(InputTest, SyntheticMouseAndTouchEventsAreIgnored) {
         {"touch standing for the mouse", {Finger(SDL_FINGERDOWN, 0.5f, 0.5f, SDL_MOUSE_TOUCHID)}, 0, 0},
         {"a finger and the mouse press SDL makes of it",
          {Finger(SDL_FINGERDOWN, 0.5f, 0.5f), Button(SDL_MOUSEBUTTONDOWN, 960, 540, SDL_TOUCH_MOUSEID)},
-         1, 1},
+         1,
+         1},
     };
     for (const Case& c : cases) {
         Input::Reset();
