@@ -316,3 +316,23 @@ TEST_F(RendererTest, TrailForgetsOldPointsAndRestartsWhenCleared) {
     trail.Clear();
     EXPECT_EQ(trail.PointCount(), 0);
 }
+
+// A screen-sized backdrop: SDL's software triangle filler sheared the upper-right half of such a
+// picture by about a tenth of the screen; it must land where a smaller one does.
+TEST_F(RendererTest, AScreenSizedPictureIsNotSheared) {
+    OpenScreen(1920, 1080);
+    engine::GameObject& canvas = engine::World::Get().CreateObject("canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& o = engine::World::Get().CreateObject("fondo", &canvas);
+    auto& r = o.AddComponent<engine::RectTransform>();
+    r.SetAnchors({0, 0}, {1, 1});
+    r.SetSizeDelta({0, 0});
+    o.AddComponent<engine::Image>(engine::Sprite::Load(Fixture("red_blue.svg")));
+    const ImageRGBA img = Shot("backdrop.png");
+    // Rows near the top and the bottom: red up to the middle, blue after it.
+    for (int y : {5, 540, 1074}) {
+        EXPECT_TRUE(PixelIs(img, 950, y, {1, 0, 0, 1})) << y;
+        EXPECT_TRUE(PixelIs(img, 970, y, {0, 0, 1, 1})) << y;
+        EXPECT_TRUE(PixelIs(img, 1900, y, {0, 0, 1, 1})) << y;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Scripted clicks by name: what a person does to press a button they can see.
+
+#include <string_view>
+
+namespace engine {
+
+// Finds the first Button (in hierarchy order) that is enabled on an active object named `objectName`
+// and, as a pointer would, injects a press and a release at the centre of its rectangle on screen. The
+// event system turns them into a click in this frame's Events stage (or the next frame's when called
+// after it), so whatever covers the button, an event system switched off or a button that is not
+// interactable stops the click as it would stop a finger. The pointer should be up when called.
+// Returns false, injecting nothing, when there is no such button or it is not laid out under a canvas.
+bool PressButton(std::string_view objectName);
+
+}  // namespace engine
