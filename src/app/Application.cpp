@@ -11,7 +11,9 @@
 #include "content/ContentLoader.h"
 #include "engine/AudioSystem.h"
 #include "engine/Display.h"
+#include "engine/EventSystem.h"
 #include "engine/Files.h"
+#include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Renderer.h"
 #include "engine/Loop.h"
@@ -71,6 +73,8 @@ std::string OpenPlatform(const Options& o) {
     if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
     error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
     if (!error.empty()) return error;
+    engine::Input::Install();
+    engine::EventSystem::Install();
     engine::Renderer::Install();
     engine::Tweens::Install();
     engine::Physics::Install();
