@@ -8,6 +8,7 @@
 
 #include "app/PrintRecords.h"
 #include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "content/ContentLoader.h"
 #include "engine/AudioSystem.h"
 #include "engine/Display.h"
@@ -109,6 +110,9 @@ std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) 
     return tamanos;
 }
 
+// Where the script's gestures aim in the game scene.
+ObjetivosScript ObjetivosDelJuego() { return {}; }
+
 }  // namespace
 
 int Run(const Options& o) {
@@ -151,6 +155,8 @@ int Run(const Options& o) {
         engine::Display::Close();
         return Fail(error);
     }
+    ScriptRunner runner(std::move(script), ObjetivosDelJuego());
+    if (!o.scriptFile.empty()) runner.Install();
     Juego1::SingletonManager::CargadoEditor();
     escenas::RegistrarEscenas(*recursos);
     engine::World::Get().LoadScene(escenas::kSeleccion);
