@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/JsonDocumento.h"
 #include "engine/Sprite.h"
 
 namespace content {
@@ -43,9 +44,14 @@ bool Enumeracion(LectorJson& l, const json& obj, const std::string& ruta, std::s
                 out = n.valor;
                 return true;
             }
-        std::string validos;
-        for (const auto& n : nombres) validos += (validos.empty() ? "" : ", ") + std::string(n.texto);
-        return l.Falla(r, "\"" + TextoSeguro(texto) + "\" is not one of " + validos);
+        std::string mensaje = "\"";
+        mensaje += TextoSeguro(texto);
+        mensaje += "\" is not one of";
+        for (std::size_t i = 0; i < N; ++i) {
+            mensaje += i == 0 ? " " : ", ";
+            mensaje += nombres[i].texto;
+        }
+        return l.Falla(r, std::move(mensaje));
     });
 }
 
@@ -159,7 +165,7 @@ bool TipoEnemigo(LectorJson& l, const json& j, const std::string& r, const std::
 
 // Each entry of table `clave` read into a new asset by `leer`.
 template <class T, class F>
-bool Tabla(LectorJson& l, const json& raiz, std::string_view clave, std::vector<std::unique_ptr<T>>& tipos,
+bool Tabla(const json& raiz, std::string_view clave, std::vector<std::unique_ptr<T>>& tipos,
            F&& leer) {
     const auto it = raiz.find(clave);
     if (it == raiz.end() || !it->is_array()) return true;  // the name table already reported it
@@ -176,14 +182,14 @@ bool Tabla(LectorJson& l, const json& raiz, std::string_view clave, std::vector<
 
 bool LeerTiposBloques(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
                       std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos) {
-    return Tabla(l, raiz, "BloquesSo", tipos, [&](const json& j, const std::string& r, Juego1::BloquesSo& t) {
+    return Tabla(raiz, "BloquesSo", tipos, [&](const json& j, const std::string& r, Juego1::BloquesSo& t) {
         return TipoBloque(l, j, r, assets, t);
     });
 }
 
 bool LeerTiposEnemigos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
                        std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos) {
-    return Tabla(l, raiz, "TiposDeEnemigosSo", tipos,
+    return Tabla(raiz, "TiposDeEnemigosSo", tipos,
                  [&](const json& j, const std::string& r, Juego1::TiposDeEnemigosSo& t) {
                      return TipoEnemigo(l, j, r, assets, t);
                  });

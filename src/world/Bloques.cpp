@@ -14,7 +14,7 @@
 #include "world/BloquesSo.h"
 #include "world/IPuntuacion.h"
 #include "world/ObjectPoolingSo.h"
-#include "world/SonidosNivel.h"
+#include "audio/AudioManagerSO.h"
 
 namespace Juego1 {
 
@@ -95,7 +95,7 @@ void Bloques::TipoDeColider() {
 
 void Bloques::BloquesExplosion() {
     _spriteRenderer->SetEnabled(false);
-    if (EstadoJuegos::ModoEnJuego()) Sonar(static_cast<int>(bloquesSo->audioexplosion));
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(static_cast<int>(bloquesSo->audioexplosion));
     DesactivarComponentes();
     if (scoreSO) scoreSO->SumarScore(100);
     _particula->SetSprite(_spriteRenderer->GetSprite());
@@ -116,7 +116,7 @@ void Bloques::OnCollisionStart(const engine::Collision& collision) {
         _spriteRenderer->SetSprite(bloquesSo->spriteDamage);
     }
     if (r.soltarJunta) SoltarJunta();
-    if (r.sonidoImpacto && EstadoJuegos::ModoEnJuego()) Sonar(static_cast<int>(bloquesSo->audioImpacto));
+    if (r.sonidoImpacto && EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(static_cast<int>(bloquesSo->audioImpacto));
 }
 
 void Bloques::OnTriggerEnter(engine::Collider& other) {
@@ -128,7 +128,7 @@ void Bloques::OnTriggerEnter(engine::Collider& other) {
     }
     if (o.CompareTag(TagManager::TAG_WATER)) {
         const float v = rb->Velocity().SqrLength();
-        if (v > kAguaSonido && EstadoJuegos::ModoEnJuego()) Sonar(kSonidoAgua);
+        if (v > kAguaSonido && EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoAgua);
         if (v > kAguaSalpicadura && objectPoolingSo) objectPoolingSo->SpawnParticulas(_transform->LocalPosition().xy());
     }
     if (o.CompareTag(TagManager::TAG_HABILIDAD5)) SoltarJunta();
@@ -136,6 +136,5 @@ void Bloques::OnTriggerEnter(engine::Collider& other) {
 
 void Bloques::SoltarJunta() { frictionJoint2D->SetEnabled(false); }
 
-void Bloques::Sonar(int efecto) const { SonidosNivel::Efecto(efecto); }
 
 }  // namespace Juego1

@@ -67,7 +67,6 @@ public:
 
 private:
     void SoltarJunta();
-    void Sonar(int efecto) const;
 };
 
 }  // namespace Juego1

@@ -16,7 +16,7 @@
 #include "engine/Tweens.h"
 #include "world/IPuntuacion.h"
 #include "world/IVerificarVictoria.h"
-#include "world/SonidosNivel.h"
+#include "audio/AudioManagerSO.h"
 #include "world/TiposDeEnemigosSo.h"
 
 namespace Juego1 {
@@ -127,7 +127,7 @@ void Enemy::Enemigo() {
     engine::Tweens::LocalMoveY(t, t.LocalPosition().y + kSubidaEtiqueta, kDuracionEtiqueta).SetEase(engine::Ease::Linear);
     engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta).SetEase(engine::Ease::Linear);
 
-    if (EstadoJuegos::ModoEnJuego()) SonidosNivel::Efecto(kSonidoMuerte);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoMuerte);
     _transform->SetParent(nullptr, true);
     if (_scoreSO) _scoreSO->SumarScore();
     if (IVerificarVictoria* flujo = IVerificarVictoria::uI) {
