@@ -11,6 +11,7 @@
 #include "engine/Loop.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/Tweens.h"
 #include "engine/World.h"
 #include "world/TipoPersonaje.h"
 
@@ -86,6 +87,7 @@ int Run(const Options& o) {
     const engine::FileStatus folder = engine::OpenDataFolder(o.dataDir);
     if (!folder.Ok()) return Fail(folder.error);
     if (o.seed) engine::Random::Seed(*o.seed);
+    engine::Tweens::Install();
     const int status = RunHeadless(o);
     engine::World::Get().Clear();
     return status;

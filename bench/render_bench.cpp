@@ -1,0 +1,105 @@
+// Frame cost of the renderer on the headless software path: a level-sized scene (sprites, particles,
+// a trail, labels and a HUD canvas) drawn into a 1920x1080 frame, and the same frame when nothing is
+// captured (what every headless frame pays).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Display.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Loop.h"
+#include "engine/ParticleSystem.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/TextLabel.h"
+#include "engine/Time.h"
+#include "engine/TrailRenderer.h"
+#include "engine/World.h"
+
+namespace {
+
+using namespace engine;
+
+std::string BlockSvg() {
+    const std::string path = "/tmp/resortera_bench_block.svg";
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fputs(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"124\" height=\"124\" viewBox=\"0 0 124 124\">"
+            "<rect x=\"4\" y=\"4\" width=\"116\" height=\"116\" rx=\"12\" fill=\"#c58a4a\" "
+            "stroke=\"#3a2a1a\" "
+            "stroke-width=\"5\"/></svg>",
+            f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+void BuildLevelLikeScene(int sprites) {
+    World::Get().Clear();
+    Loop::Get().Reset();
+    Time::Reset();
+    GameObject& cam = World::Get().CreateObject("Main Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().SetFieldOfView(100.f);
+    Sprite* block = Sprite::Load(BlockSvg());
+    for (int i = 0; i < sprites; ++i) {
+        GameObject& o = World::Get().CreateObject("Block");
+        o.transform().SetPosition({-15.f + static_cast<float>(i % 30), -5.f + static_cast<float>(i / 30), 0});
+        o.transform().SetLocalRotationZ(static_cast<float>(i * 7));
+        o.AddComponent<SpriteRenderer>(block);
+    }
+    GameObject& fx = World::Get().CreateObject("Burst");
+    ParticleSettings s;
+    s.rateOverTime = 60;
+    s.maxParticles = 200;
+    fx.AddComponent<ParticleSystem>(s);
+    GameObject& flier = World::Get().CreateObject("Flier");
+    flier.AddComponent<TrailRenderer>();
+    for (int i = 0; i < 10; ++i)
+        World::Get().CreateObject("Label").AddComponent<TextLabel>(std::to_string(1000 * i));
+    GameObject& canvas = World::Get().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    for (int i = 0; i < 12; ++i) {
+        GameObject& e = World::Get().CreateObject("Hud", &canvas);
+        auto& rt = e.AddComponent<RectTransform>();
+        rt.SetAnchoredPosition({-800.f + 140.f * static_cast<float>(i), 480});
+        e.AddComponent<Image>(block);
+        World::Get().CreateObject("Count", &e).AddComponent<Text>(std::to_string(i));
+    }
+    Renderer::Install();
+    for (int i = 0; i < 30; ++i) Loop::Get().RunFrame(1.f / 60.f);  // particles up, textures made
+}
+
+void BM_DrawFrame1080p(benchmark::State& state) {
+    Display::OpenHeadless(1920, 1080);
+    BuildLevelLikeScene(static_cast<int>(state.range(0)));
+    Renderer::DrawFrame();
+    for (auto _ : state) Renderer::DrawFrame();
+    state.counters["triangles"] = Renderer::LastFrameStats().triangles;
+    state.counters["drawCalls"] = Renderer::LastFrameStats().drawCalls;
+    World::Get().Clear();
+    Sprite::ClearCache();
+    Display::Close();
+}
+BENCHMARK(BM_DrawFrame1080p)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessFrameNotDrawn(benchmark::State& state) {
+    Display::OpenHeadless(1920, 1080);
+    BuildLevelLikeScene(static_cast<int>(state.range(0)));
+    for (auto _ : state) Loop::Get().RunFrame(1.f / 60.f);
+    World::Get().Clear();
+    Sprite::ClearCache();
+    Display::Close();
+}
+BENCHMARK(BM_HeadlessFrameNotDrawn)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

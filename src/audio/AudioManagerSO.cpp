@@ -1,0 +1,181 @@
+#include "audio/AudioManagerSO.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AudioClipCache.h"
+#include "engine/AudioMixer.h"
+#include "engine/AudioTweens.h"
+#include "engine/Decibels.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+
+namespace Juego1 {
+namespace {
+
+constexpr float kDuracionFundido = 0.7f;
+constexpr int kPrioridadMusica = 100;
+constexpr float kPitchDip = 0.5f;
+constexpr float kDuracionDip = 0.2f;  // each way
+
+const engine::AudioClip* Clip(const std::vector<const engine::AudioClip*>& clips, int numero) {
+    if (numero < 0 || numero >= static_cast<int>(clips.size())) return nullptr;
+    return clips[static_cast<std::size_t>(numero)];
+}
+
+engine::AudioMixerGroup* Grupo(const std::vector<engine::AudioMixerGroup*>& grupos, std::size_t i) {
+    return i < grupos.size() ? grupos[i] : nullptr;
+}
+
+// Clip paths come from content: they must stay inside the assets folder.
+bool RutaSegura(const std::filesystem::path& ruta) {
+    if (ruta.empty() || ruta.is_absolute() || ruta.has_root_name()) return false;
+    for (const auto& parte : ruta)
+        if (parte == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+void AudioManagerSO::IniciarAudioManagerSo() {
+    engine::GameObject& objeto = engine::World::Get().CreateObject("AudioManager");
+    engine::AudioSource& musica = objeto.AddComponent<engine::AudioSource>(engine::AudioSourceDef{
+        .clip = Clip(_clipsMusicaFondo, 0),
+        .loop = true,
+        .priority = kPrioridadMusica,
+        .output = Grupo(_audioMixerGroups, 0),
+        .playOnAwake = false,
+    });
+    engine::AudioSource& efectos = objeto.AddComponent<engine::AudioSource>(engine::AudioSourceDef{
+        .output = Grupo(_audioMixerGroups, 1),
+        .playOnAwake = false,
+    });
+    audioSourceMusicaFondo = engine::ObjectRef<engine::AudioSource>::Of(musica);
+    audioSourceAudioEfectos = engine::ObjectRef<engine::AudioSource>::Of(efectos);
+    musica.Play();
+    if (_audioMixer)
+        _tweenAudioEfectos =
+            engine::TweenMixerFloat(objeto, *_audioMixer, PITCH_EFFECTOS, kPitchDip, kDuracionDip)
+                .SetEase(engine::Ease::Linear)
+                .SetLoops(2, engine::LoopType::Yoyo)
+                .SetId(kIdTweenAudioEfectos)
+                .SetAutoKill(false)
+                .Pause();
+    objeto.MarkPersistent();
+}
+
+void AudioManagerSO::CambiarMusica(int index) {
+    const engine::AudioClip* clip = Clip(_clipsMusicaFondo, index);
+    engine::AudioSource* musica = audioSourceMusicaFondo.Get();
+    if (!clip || !musica) return;
+    // The fade is bound to the music object, so its completion never runs once that object is gone.
+    engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([musica, clip] {
+        musica->Stop();
+        musica->SetClip(clip);
+        musica->Play();
+        engine::TweenVolume(*musica, 1.f, kDuracionFundido);
+    });
+}
+
+void AudioManagerSO::UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch) {
+    engine::AudioSource* efectos = audioSourceAudioEfectos.Get();
+    const engine::AudioClip* clip = Clip(clips, numero);
+    if (!efectos || !clip) return;
+    efectos->SetPitch(pitch);
+    efectos->PlayOneShot(clip);
+}
+
+void AudioManagerSO::AudioEfectos(int numero) {
+    if (!audioManagerSO) return;
+    UnDisparo(audioManagerSO->_clipsEfectos, numero, engine::Random::Range(0.95f, 1.f));
+}
+
+void AudioManagerSO::AudiosUI(int numero) {
+    if (audioManagerSO) UnDisparo(audioManagerSO->_clipsEfectosUI, numero, 1.f);
+}
+
+void AudioManagerSO::AudioEfectosPersonajes(int numero) {
+    if (audioManagerSO) UnDisparo(audioManagerSO->_clipsEfectosPersonajes, numero, 1.f);
+}
+
+void AudioManagerSO::AudioEfectosHabilidades(int numero) {
+    if (audioManagerSO) UnDisparo(audioManagerSO->_clipsEfectosHabilidades, numero, 1.f);
+}
+
+void AudioManagerSO::AudioEfectosPoderes(int numero) {
+    if (audioManagerSO) UnDisparo(audioManagerSO->_clipsEfectosPoderes, numero, 1.f);
+}
+
+void AudioManagerSO::TweenAudioEfecto() {
+    _tweenAudioEfectos.Restart();
+}
+
+void AudioManagerSO::AudioMixerMusica(float value) {
+    if (_audioMixer) _audioMixer->SetFloat(MUSICA, engine::LinearToDecibels(value));
+}
+
+void AudioManagerSO::AudioMixerSonido(float value) {
+    if (_audioMixer) _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(value));
+}
+
+void AudioManagerSO::ConfigurarMezclador(engine::AudioMixer& mezclador) {
+    engine::AudioMixerGroup& musica = mezclador.AddGroup("Musica");
+    engine::AudioMixerGroup& efectos = mezclador.AddGroup("Efectos");
+    mezclador.ExposeParameter(MUSICA, musica, engine::MixerControl::Volume);
+    mezclador.ExposeParameter(SONIDOS_EFECTOS, efectos, engine::MixerControl::Volume);
+    mezclador.ExposeParameter(PITCH_EFFECTOS, efectos, engine::MixerControl::Pitch);
+    _audioMixer = &mezclador;
+    _audioMixerGroups = {&musica, &efectos};
+}
+
+std::string AudioManagerSO::CargarClips(const nlohmann::json& tabla, const std::string& carpetaAssets) {
+    using Tabla = std::vector<const engine::AudioClip*>;
+    struct Grupo {
+        const char* clave;
+        Tabla AudioManagerSO::*tabla;
+        std::size_t minimo;  // the highest index the game plays, plus one
+    };
+    static constexpr Grupo kGrupos[] = {
+        {"_clipsMusicaFondo", &AudioManagerSO::_clipsMusicaFondo, 2},
+        {"_clipsEfectos", &AudioManagerSO::_clipsEfectos, 16},
+        {"_clipsEfectosPersonajes", &AudioManagerSO::_clipsEfectosPersonajes, 7},
+        {"_clipsEfectosHabilidades", &AudioManagerSO::_clipsEfectosHabilidades, 4},
+        {"_clipsEfectosPoderes", &AudioManagerSO::_clipsEfectosPoderes, 3},
+        {"_clipsEfectosUI", &AudioManagerSO::_clipsEfectosUI, 8},
+    };
+    if (!tabla.is_object()) return "(root): expected an object of clip lists";
+    Tabla leidas[std::size(kGrupos)];
+    for (std::size_t g = 0; g < std::size(kGrupos); ++g) {
+        const std::string clave = kGrupos[g].clave;
+        const auto it = tabla.find(clave);
+        if (it == tabla.end() || !it->is_array()) return clave + ": expected a list of clips";
+        if (it->size() < kGrupos[g].minimo)
+            return clave + ": " + std::to_string(it->size()) + " clips, the game plays " +
+                   std::to_string(kGrupos[g].minimo);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const nlohmann::json& entrada = (*it)[i];
+            std::string lugar = clave + "[" + std::to_string(i) + "]";
+            const nlohmann::json* ruta = &entrada;
+            if (entrada.is_object()) {
+                lugar += ".clip";
+                const auto c = entrada.find("clip");
+                ruta = c != entrada.end() ? &*c : nullptr;
+            }
+            if (!ruta || !ruta->is_string()) return lugar + ": expected a clip path";
+            const std::filesystem::path relativa = ruta->get<std::string>();
+            if (!RutaSegura(relativa))
+                return lugar + ": '" + relativa.string() + "' is not a path inside the assets";
+            std::string error;
+            const engine::AudioClip* clip = engine::AudioClipCache::Get().Load(
+                (std::filesystem::path(carpetaAssets) / relativa).string(), &error);
+            if (!clip) return lugar + ": " + error;
+            leidas[g].push_back(clip);
+        }
+    }
+    for (std::size_t g = 0; g < std::size(kGrupos); ++g) this->*kGrupos[g].tabla = std::move(leidas[g]);
+    return {};
+}
+
+}  // namespace Juego1

@@ -1,0 +1,98 @@
+#pragma once
+// All of the game's sound goes through this data asset. It creates, once per run, a persistent
+// "AudioManager" object with two audio sources: one loops the background music (mixer group 0), the
+// other plays every sound effect as an overlapping one-shot (mixer group 1). Callers never hold clips:
+// they play sounds by group and index through the static operations, from any scene.
+//
+// Ownership: the asset is owned by the content registry for the whole run; its clips by
+// engine::AudioClipCache; its mixer (and the groups in it) by whoever built it, for the whole run. The
+// statics are non-owning and stay valid (or turn null) as the audio object lives or goes.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Asset.h"
+#include "engine/AudioSource.h"
+#include "engine/ObjectRef.h"
+#include "engine/Tween.h"
+
+namespace engine {
+class AudioClip;
+class AudioMixer;
+class AudioMixerGroup;
+}  // namespace engine
+
+namespace Juego1 {
+
+class AudioManagerSO : public engine::Asset {
+public:
+    // Mixer parameters: the two group volumes (dB) and the effects pitch.
+    static constexpr const char* MUSICA = "Musica";
+    static constexpr const char* SONIDOS_EFECTOS = "SonidosEfectos";
+    static constexpr const char* PITCH_EFFECTOS = "PitchEfectos";
+    // Preference keys of the two stored volume slider values (read and written by the options screen).
+    static constexpr const char* MUSICA_PREFAPS = "MusicaVolumen";
+    static constexpr const char* SONDIOS_PREFPS = "SonidosVolumen";
+
+    // Authored.
+    std::vector<const engine::AudioClip*> _clipsMusicaFondo;  // 0 menus (played at start), 1 levels
+    std::vector<const engine::AudioClip*> _clipsEfectos;
+    std::vector<const engine::AudioClip*> _clipsEfectosPersonajes;  // by character type
+    std::vector<const engine::AudioClip*> _clipsEfectosHabilidades;
+    std::vector<const engine::AudioClip*> _clipsEfectosPoderes;  // by power index
+    std::vector<const engine::AudioClip*> _clipsEfectosUI;
+    std::vector<engine::AudioMixerGroup*> _audioMixerGroups;  // 0 music, 1 effects
+    engine::AudioMixer* _audioMixer = nullptr;
+
+    // The asset in use, set by the boot component before any sound can play.
+    static inline AudioManagerSO* audioManagerSO = nullptr;
+    static inline engine::ObjectRef<engine::AudioSource> audioSourceMusicaFondo;
+    static inline engine::ObjectRef<engine::AudioSource> audioSourceAudioEfectos;
+    // The pitch dip of the effects group, built once, paused, kept after completion (tween id 3).
+    static inline engine::Tween _tweenAudioEfectos;
+    static constexpr int kIdTweenAudioEfectos = 3;
+
+    // Creates the audio object, its two sources and the pitch dip, and starts music clip 0. Once per run
+    // (the boot component's first frame).
+    void IniciarAudioManagerSo();
+    // Fades the music out over 0.7 s, then starts clip `index` from its beginning and fades it in over
+    // 0.7 s. An index outside the music clips does nothing.
+    void CambiarMusica(int index);
+
+    // One-shots by group and index on the effects source. World effects play at a pitch drawn from
+    // [0.95, 1), the other groups at pitch 1. An index outside its group, or no audio object, plays
+    // nothing.
+    static void AudioEfectos(int numero);
+    static void AudiosUI(int numero);
+    static void AudioEfectosPersonajes(int numero);
+    static void AudioEfectosHabilidades(int numero);
+    static void AudioEfectosPoderes(int numero);
+    // Restarts the effects pitch dip: to 0.5 over 0.2 s and back over 0.2 s, linear, in scaled time.
+    static void TweenAudioEfecto();
+
+    // Volumes from a linear slider value (0.0001 to 1): 20·log10(value) dB, so the minimum is -80 dB,
+    // silent. Also the way stored volumes are applied.
+    void AudioMixerMusica(float value);
+    void AudioMixerSonido(float value);
+
+    // The icon of a volume control, as an index into the authored sprites (0 music audible, 1 effects
+    // audible, 2 muted): audible when the slider is above its minimum.
+    static int IndiceSpriteMusica(float valor, float minimo) { return valor > minimo ? 0 : 2; }
+    static int IndiceSpriteSonido(float valor, float minimo) { return valor > minimo ? 1 : 2; }
+
+    // Builds the game's mixer in `mezclador` (groups "Musica" and "Efectos" with the three parameters
+    // above, all at their neutral values) and wires it as this asset's mixer and groups. `mezclador`
+    // must outlive the asset's use.
+    void ConfigurarMezclador(engine::AudioMixer& mezclador);
+    // Fills the six clip tables from the audio table (per group the ordered clip paths, relative to
+    // `carpetaAssets`; each entry a path or {"clip": path}). Returns "" or one line naming the JSON
+    // path and the problem; on failure the tables are left as they were.
+    std::string CargarClips(const nlohmann::json& tabla, const std::string& carpetaAssets);
+
+private:
+    static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch);
+};
+
+}  // namespace Juego1

@@ -1,0 +1,40 @@
+#pragma once
+// Drawing a frame: every live camera (lowest depth first) with the world renderers it sees, then the
+// UI canvases. The app installs it once after opening the display (engine/Display.h):
+//
+//   engine::Display::OpenWindow(settings);      // or OpenHeadless(1920, 1080)
+//   engine::Renderer::Install();                // a Render-stage hook of engine::Loop
+//   engine::Renderer::CaptureAt("shot.png", 3.0);   // --screenshot shot.png --screenshot-at 3
+//
+// Each frame the hook lets renderers record per-frame state (trails), then, in a window, draws and
+// presents. Headless, it draws only a frame that is captured. Captures are PNG files.
+
+#include <string>
+
+namespace engine {
+
+class Renderer {
+  public:
+    static void Install();  // idempotent; Loop::Reset() removes it (Install again after)
+    static void Uninstall();
+
+    // Draws the current state now and writes it to `path`. false (and nothing written) when no
+    // display is open or the file cannot be written.
+    static bool CaptureFrame(const std::string& path);
+    // Captures, once, the first frame whose unscaled time is at least `unscaledSeconds`.
+    static void CaptureAt(std::string path, double unscaledSeconds);
+    // Whether a scheduled capture has been taken, and whether writing it worked.
+    static bool CaptureTaken();
+    static bool CaptureSucceeded();
+
+    // Draws the frame into the back buffer (no present).
+    static void DrawFrame();
+
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+    static Stats LastFrameStats();
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+"""Interface sprites: buttons (plain and with icons), panel, stars, coin, diamond.
+
+Natural sizes are pixels at 1920 x 1080: round buttons 160, the long button 420 x 150.
+"""
+import math
+
+from svgkit import Svg, poly_d, rounded_poly_d, shade, smooth_closed, star_points
+
+COLOURS = {
+    "verde": ("#6fe04a", "#35a82a", "#1d5e14"),
+    "azul": ("#5cc0ff", "#2a7fe0", "#123f80"),
+    "rojo": ("#ff7a6a", "#e0342a", "#7a1410"),
+    "naranja": ("#ffd04a", "#f58a12", "#7a3c00"),
+    "violeta": ("#b89cff", "#7a52e8", "#3a1f80"),
+}
+
+
+def round_button(colour, icon=None):
+    light, base, dark = COLOURS[colour]
+    svg = Svg(160, 160)
+    c = 80
+    # soft drop shadow
+    svg.ellipse(c, 146, 58, 10, fill="#000000", opacity=0.22)
+    # the button's side (its depth), then the face
+    svg.circle(c, c + 6, 70, fill=dark)
+    svg.circle(c, c, 70, fill=svg.vlin([(0, light), (0.55, base), (1, shade(base, -0.12))], 10, 150), stroke=dark,
+               stroke_width=7)
+    svg.circle(c, c, 59, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.25)
+    # one gloss highlight across the top
+    svg.path("M34 62 Q36 28 80 24 Q124 28 126 62 Q104 48 80 48 Q56 48 34 62 Z", fill="#ffffff", opacity=0.38)
+    if icon:
+        icon(svg, c, c + 2, dark)
+    return svg
+
+
+def long_button(colour):
+    light, base, dark = COLOURS[colour]
+    svg = Svg(420, 150)
+    svg.rect(20, 118, 380, 26, 13, fill="#000000", opacity=0.2)
+    svg.rect(10, 16, 400, 120, 60, fill=dark)
+    svg.rect(10, 8, 400, 120, 60, fill=svg.vlin([(0, light), (0.55, base), (1, shade(base, -0.12))], 8, 128), stroke=dark,
+             stroke_width=7)
+    svg.rect(22, 19, 376, 98, 49, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.25)
+    svg.path("M44 52 Q46 24 90 22 L330 22 Q374 24 376 52 Q350 42 320 42 L100 42 Q70 42 44 52 Z", fill="#ffffff", opacity=0.38)
+    return svg
+
+
+def _icon(svg, draw, dark):
+    """Draws the icon twice: a dark shadow below, then white on top."""
+    svg.group(transform="translate(0 5)", opacity=0.45)
+    draw(dark)
+    svg.end()
+    draw("#ffffff")
+
+
+def icon_pause(svg, cx, cy, dark):
+    def draw(col):
+        for dx in (-17, 17):
+            svg.rect(cx + dx - 10, cy - 30, 20, 60, 8, fill=col)
+    _icon(svg, draw, dark)
+
+
+def icon_restart(svg, cx, cy, dark):
+    r = 26
+    a0, a1 = math.radians(-55), math.radians(210)
+    p0 = (cx + r * math.cos(a0), cy + r * math.sin(a0))
+    p1 = (cx + r * math.cos(a1), cy + r * math.sin(a1))
+    t = (-math.sin(a1), math.cos(a1))      # direction of travel at the end of the arc
+    n = (math.cos(a1), math.sin(a1))       # outward
+
+    def draw(col):
+        svg.path(f"M{p0[0]:.1f} {p0[1]:.1f} A{r} {r} 0 1 1 {p1[0]:.1f} {p1[1]:.1f}", fill="none", stroke=col,
+                 stroke_width=13, stroke_linecap="round")
+        head = [(p1[0] + t[0] * 18, p1[1] + t[1] * 18),
+                (p1[0] + n[0] * 17 - t[0] * 4, p1[1] + n[1] * 17 - t[1] * 4),
+                (p1[0] - n[0] * 17 - t[0] * 4, p1[1] - n[1] * 17 - t[1] * 4)]
+        svg.path(rounded_poly_d(head, 3), fill=col, stroke=col, stroke_width=3, stroke_linejoin="round")
+    _icon(svg, draw, dark)
+
+
+def icon_exit(svg, cx, cy, dark):
+    def draw(col):
+        # door frame, open on the right
+        svg.path(f"M{cx + 4} {cy - 30} L{cx - 22} {cy - 30} Q{cx - 28} {cy - 30} {cx - 28} {cy - 24} L{cx - 28} {cy + 24} "
+                 f"Q{cx - 28} {cy + 30} {cx - 22} {cy + 30} L{cx + 4} {cy + 30}", fill="none", stroke=col,
+                 stroke_width=11, stroke_linecap="round", stroke_linejoin="round")
+        # arrow leaving to the right
+        svg.line(cx - 10, cy, cx + 16, cy, stroke=col, stroke_width=12, stroke_linecap="round")
+        svg.path(rounded_poly_d([(cx + 12, cy - 19), (cx + 34, cy), (cx + 12, cy + 19)], 4), fill=col, stroke=col,
+                 stroke_width=4, stroke_linejoin="round")
+    _icon(svg, draw, dark)
+
+
+def icon_next(svg, cx, cy, dark):
+    def draw(col):
+        svg.path(rounded_poly_d([(cx - 18, cy - 30), (cx + 30, cy), (cx - 18, cy + 30)], 8), fill=col)
+    _icon(svg, draw, dark)
+
+
+def icon_menu(svg, cx, cy, dark):
+    def draw(col):
+        for i in (-1, 0, 1):
+            for j in (-1, 0, 1):
+                svg.rect(cx + i * 21 - 8, cy + j * 21 - 8, 16, 16, 4, fill=col)
+    _icon(svg, draw, dark)
+
+
+def panel():
+    """Panel 900 x 640; keep its 90-pixel border when stretching (nine-slice)."""
+    svg = Svg(900, 640)
+    # soft shadow: layered translucent copies below
+    for k, op in ((22, 0.06), (16, 0.08), (10, 0.1)):
+        svg.rect(30 - k / 2, 36 + k / 2, 840 + k, 590 - k / 2, 60 + k / 2, fill="#0a1e3a", opacity=op)
+    svg.rect(24, 14, 852, 596, 60, fill="#1f4f8f")
+    svg.rect(24, 8, 852, 590, 60, fill=svg.vlin([(0, "#4a9cf0"), (1, "#2f6fc3")], 8, 598), stroke="#173a6b", stroke_width=8)
+    svg.rect(48, 34, 804, 540, 42, fill=svg.vlin([(0, "#fffdf3"), (1, "#fff1d0")], 34, 574), stroke="#173a6b", stroke_width=5)
+    svg.rect(60, 46, 780, 516, 32, fill="none", stroke="#f3dcae", stroke_width=4)
+    # one highlight along the top of the frame
+    svg.path("M90 20 L810 20", stroke="#ffffff", stroke_width=6, stroke_linecap="round", opacity=0.45, fill="none")
+    # corner studs
+    for x, y in ((40, 24), (860, 24), (40, 586), (860, 586)):
+        svg.circle(x, y, 9, fill=svg.rad([(0, "#fff6c8"), (1, "#e8a21a")], x - 3, y - 3, 11), stroke="#7a4a00", stroke_width=3)
+    return svg
+
+
+def star(filled):
+    svg = Svg(200, 200)
+    pts = star_points(100, 108, 94, 46, 5, -90)
+    shape = rounded_poly_d(pts, 12)
+    if filled:
+        svg.path(shape, fill="#8a3c00", transform="translate(0 5)")
+        svg.path(shape, fill=svg.rad([(0, "#fff6a0"), (0.45, "#ffd21f"), (1, "#f5900c")], 86, 80, 120), stroke="#8a3c00",
+                 stroke_width=8, stroke_linejoin="round")
+        inner = rounded_poly_d(star_points(100, 108, 62, 31, 5, -90), 8)
+        svg.path(inner, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.35)
+        svg.path("M62 84 Q70 60 92 52", fill="none", stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.7)
+    else:
+        svg.path(shape, fill="#3c4252", transform="translate(0 5)", opacity=0.6)
+        svg.path(shape, fill=svg.vlin([(0, "#c9ced9"), (1, "#9097a6")], 14, 200), stroke="#4c5263", stroke_width=8,
+                 stroke_linejoin="round")
+        inner = rounded_poly_d(star_points(100, 112, 62, 31, 5, -90), 8)
+        svg.path(inner, fill="#7c8394", opacity=0.55)
+    return svg
+
+
+def coin():
+    svg = Svg(128, 128)
+    c = 64
+    svg.ellipse(c, c + 6, 58, 57, fill="#9a5a00")
+    svg.circle(c, c, 57, fill=svg.rad([(0, "#fff3a0"), (0.5, "#ffcf2a"), (1, "#eb9410")], 48, 40, 90), stroke="#7a4000",
+               stroke_width=6)
+    svg.circle(c, c, 42, fill=svg.rad([(0, "#ffe36a"), (1, "#f0a818")], 70, 78, 60), stroke="#c07a08", stroke_width=4)
+    st = star_points(c, c + 3, 28, 12.5, 5, -90)
+    svg.path(rounded_poly_d(st, 3), fill="#c77a08", transform="translate(0 2.5)")
+    svg.path(rounded_poly_d(st, 3), fill="#ffe978", stroke="#c77a08", stroke_width=2.5, stroke_linejoin="round")
+    svg.path("M30 48 Q36 26 58 20", fill="none", stroke="#ffffff", stroke_width=7, stroke_linecap="round", opacity=0.7)
+    return svg
+
+
+def diamond():
+    svg = Svg(128, 128)
+    out = "#123a7a"
+    top, mid, bot = 22, 50, 116
+    outline = [(30, top), (98, top), (122, mid), (64, bot), (6, mid)]
+    svg.path(poly_d(outline), fill="#0b2a5a", transform="translate(0 5)", opacity=0.5)
+    facets = [
+        ([(30, top), (50, top), (40, mid)], "#a8f0ff"),
+        ([(50, top), (78, top), (64, mid)], "#e6fbff"),
+        ([(78, top), (98, top), (88, mid)], "#7fd8ff"),
+        ([(30, top), (40, mid), (6, mid)], "#6fd0ff"),
+        ([(50, top), (64, mid), (40, mid)], "#8ee6ff"),
+        ([(78, top), (88, mid), (64, mid)], "#5cc4f5"),
+        ([(98, top), (122, mid), (88, mid)], "#3aa8eb"),
+        ([(6, mid), (40, mid), (64, bot)], "#4ab8f0"),
+        ([(40, mid), (64, mid), (64, bot)], "#8fe0ff"),
+        ([(64, mid), (88, mid), (64, bot)], "#2a8fe0"),
+        ([(88, mid), (122, mid), (64, bot)], "#1f74c8"),
+    ]
+    for poly, col in facets:
+        svg.path(poly_d(poly), fill=col, stroke=col, stroke_width=0.8, stroke_linejoin="round")
+    svg.path(poly_d(outline), fill="none", stroke=out, stroke_width=6, stroke_linejoin="round")
+    svg.path("M6 50 L122 50", stroke=out, stroke_width=2.5, opacity=0.5, fill="none")
+    # sparkle
+    svg.path(poly_d(star_points(44, 34, 12, 3, 4, -90)), fill="#ffffff")
+    return svg
+
+
+def generate(out):
+    for name in ("verde", "azul", "rojo"):
+        out(f"sprites/ui/boton_redondo_{name}.svg", round_button(name))
+    out("sprites/ui/boton_alargado_verde.svg", long_button("verde"))
+    out("sprites/ui/boton_pausa.svg", round_button("azul", icon_pause))
+    out("sprites/ui/boton_reiniciar.svg", round_button("naranja", icon_restart))
+    out("sprites/ui/boton_salir.svg", round_button("rojo", icon_exit))
+    out("sprites/ui/boton_siguiente.svg", round_button("verde", icon_next))
+    out("sprites/ui/boton_menu.svg", round_button("violeta", icon_menu))
+    out("sprites/ui/panel.svg", panel())
+    out("sprites/ui/estrella_llena.svg", star(True))
+    out("sprites/ui/estrella_vacia.svg", star(False))
+    out("sprites/ui/moneda.svg", coin())
+    out("sprites/ui/diamante.svg", diamond())
