@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -107,7 +108,11 @@ TEST(Sprites, EveryAgreedFileExists) {
         "tutorial/tutorial0", "tutorial/mano", "ui/boton_redondo_verde", "ui/boton_redondo_azul",
         "ui/boton_redondo_rojo", "ui/boton_alargado_verde", "ui/boton_pausa", "ui/boton_reiniciar", "ui/boton_salir",
         "ui/boton_siguiente", "ui/boton_menu", "ui/panel", "ui/estrella_llena", "ui/estrella_vacia", "ui/moneda",
-        "ui/diamante"}) {
+        "ui/diamante", "ui/escudo_alcanzado", "ui/escudo_pendiente", "ui/poder_laser", "ui/poder_agrandar",
+        "ui/poder_gravedad", "globos/globo_rojo", "globos/globo_azul", "globos/estallido", "tanques/tanque",
+        "tanques/tanque_hinchado", "efectos/explosion_tanque", "coleccionables/caramelo_rosa",
+        "coleccionables/caramelo_azul", "coleccionables/brillo", "cesped/cesped_alto", "cesped/cesped_bajo",
+        "cesped/brizna"}) {
     names.push_back(std::string(f) + ".svg");
   }
   for (const auto& n : names) EXPECT_TRUE(fs::is_regular_file(kSprites / n)) << n;
@@ -175,7 +180,18 @@ TEST(Sprites, OverlaysShareTheirBodyBoxAndBlocksMatchTheirColliders) {
       EXPECT_EQ(ViewBox(Read(kSprites / (p + v + ".svg"))), body) << p << v;
     }
   }
-  EXPECT_EQ(ViewBox(Read(kSprites / "honda/marco_atras.svg")), ViewBox(Read(kSprites / "honda/marco_delante.svg")));
+  // Pictures that replace one another on the same renderer or image keep one box.
+  for (const auto& [a, b] : {std::pair{"honda/marco_atras", "honda/marco_delante"},
+                             {"tanques/tanque", "tanques/tanque_hinchado"},
+                             {"globos/globo_rojo", "globos/globo_azul"},
+                             {"coleccionables/caramelo_rosa", "coleccionables/caramelo_azul"},
+                             {"ui/estrella_llena", "ui/estrella_vacia"},
+                             {"ui/escudo_alcanzado", "ui/escudo_pendiente"}}) {
+    EXPECT_EQ(ViewBox(Read(kSprites / (std::string(a) + ".svg"))), ViewBox(Read(kSprites / (std::string(b) + ".svg"))))
+        << a << " / " << b;
+  }
+  // The tank's solid body is a box collider of its sprite's size.
+  EXPECT_EQ(ViewBox(Read(kSprites / "tanques/tanque.svg")), (Box{100, 130}));
   const struct {
     const char* shape;
     Box box;  // 200 units per metre: 0.6 x 0.6, 2.4 x 0.24, 1.2 x 0.24

@@ -17,8 +17,9 @@ import enemies  # noqa: E402
 import misc  # noqa: E402
 import ui  # noqa: E402
 import scenery  # noqa: E402
+import props  # noqa: E402
 
-MODULES = [blocks, characters, enemies, misc, ui, scenery]
+MODULES = [blocks, characters, enemies, misc, ui, scenery, props]
 
 
 def main(argv):

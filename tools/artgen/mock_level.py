@@ -6,9 +6,27 @@ their intended world sizes (background, grass, terrain, slingshot, characters, a
     resortera-svgsheet scene scene.txt mock.png      (run from the repository root)
 """
 import math
+import os
 import sys
 
+from tint import tinted
+
 P = "assets/sprites/"
+# the level tint of the grass tufts per map; the renderer multiplies it into their near-white picture
+GRASS_TINT = dict(pradera="8ee05a", bosque_otono="f0a040", montana_nevada="dff0ff", canon_desierto="e8c890",
+                  puerto_noche="6fae7a")
+
+
+def grass_file(m, kind):
+    """A tinted copy of the tuft under $ARTCHECK_OUT (the scene tool cannot tint), else the plain one."""
+    src = f"{P}cesped/cesped_{kind}.svg"
+    out_dir = os.environ.get("ARTCHECK_OUT")
+    if not out_dir:
+        return src
+    dst = os.path.join(out_dir, f"cesped_{kind}_{m}.svg")
+    with open(src, encoding="utf-8") as f, open(dst, "w", encoding="utf-8") as g:
+        g.write(tinted(f.read(), GRASS_TINT[m]))
+    return dst
 
 
 def main(argv):
@@ -18,7 +36,8 @@ def main(argv):
     out = [f"canvas {cw} 1080 128 128 128", f"view {ppm} {left} {bottom}"]
 
     def sp(f, x, y, w, h, deg=0.0, a=1.0):
-        out.append(f"sprite {P}{f} {x:.3f} {y:.3f} {w:.3f} {h:.3f} {deg:.1f} {a}")
+        path = f if f.startswith(("/", ".", "build", P)) else P + f
+        out.append(f"sprite {path} {x:.3f} {y:.3f} {w:.3f} {h:.3f} {deg:.1f} {a}")
 
     # the backdrop covers the view, bottom-anchored
     bw = cw / ppm
@@ -87,6 +106,17 @@ def main(argv):
     enemy(1, 12, 0.84)
     enemy(0, 12, 3.12)
     enemy(2, 16.7, 0.0)
+    # props, at half their world size like the rest of this mock
+    for gx, kind in ((2.6, "alto"), (3.3, "bajo"), (8.6, "bajo"), (18.6, "alto")):
+        sp(grass_file(m, kind), gx, 0.2 if kind == "alto" else 0.125, 0.6, 0.4 if kind == "alto" else 0.25)
+    sp("globos/globo_rojo.svg", 9.9, 3.6, 0.45, 0.6, 6)
+    sp("globos/globo_azul.svg", 10.5, 3.9, 0.45, 0.6, -5)
+    sp("tanques/tanque.svg", 14.0, 0.325, 0.5, 0.65)
+    sp("tanques/tanque_hinchado.svg", 17.9, 0.325, 0.5, 0.65)
+    sp("coleccionables/brillo.svg", 7.6, 3.2, 0.8, 0.8, 15)
+    sp("coleccionables/caramelo_rosa.svg", 7.6, 3.2, 0.4, 0.4)
+    sp("coleccionables/brillo.svg", 15.9, 3.9, 0.8, 0.8, 40)
+    sp("coleccionables/caramelo_azul.svg", 15.9, 3.9, 0.4, 0.4)
     sp("particulas/humo.svg", 14.6, 2.2, 0.8, 0.8, 0, 0.9)
     sp("particulas/estrella_chispa.svg", 14.2, 2.7, 0.35, 0.35)
     sp("particulas/estrella_chispa.svg", 15.1, 2.9, 0.25, 0.25)

@@ -1,10 +1,12 @@
-"""Interface sprites: buttons (plain and with icons), panel, stars, coin, diamond.
+"""Interface sprites: buttons (plain and with icons), panel, stars, coin, diamond, battle-pass
+level shields and the three power icons.
 
-Natural sizes are pixels at 1920 x 1080: round buttons 160, the long button 420 x 150.
+Natural sizes are pixels at 1920 x 1080: round buttons 160, the long button 420 x 150, shields
+160 x 180, power icons 160 x 160.
 """
 import math
 
-from svgkit import Svg, poly_d, rounded_poly_d, shade, smooth_closed, star_points
+from svgkit import Svg, clip_poly, poly_d, rounded_poly_d, shade, smooth_closed, smooth_open, star_points
 
 COLOURS = {
     "verde": ("#6fe04a", "#35a82a", "#1d5e14"),
@@ -185,6 +187,174 @@ def diamond():
     return svg
 
 
+def _quad(p0, c, p1, n=16):
+    """Points along a quadratic Bezier, without its first point."""
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * c[0] + t * t * p1[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1]) for t in (k / n for k in range(1, n + 1))]
+
+
+def shield_outline(dy=0.0, d=0.0):
+    """The shield as a convex polygon: a top bowed up, straight sides, a rounded point below; d
+    draws it that much smaller inside (an approximate inset that keeps the corners clean)."""
+    tl, tr = (14 + d, 28 + dy + d * 0.8), (146 - d, 28 + dy + d * 0.8)
+    sr, sl = (146 - d, 88 + dy), (14 + d, 88 + dy)
+    tip = (80, 164 + dy - d * 1.4)
+    top = (80, 8 + dy + d * 1.2)
+    return ([tl] + _quad(tl, top, tr) + [sr] + _quad(sr, (146 - d, 136 + dy - d * 0.6), tip) +
+            _quad(tip, (14 + d, 136 + dy - d * 0.6), sl))
+
+
+def shield(reached):
+    """Battle-pass level shield 160 x 180; the game centres the level number at (80, 92)."""
+    svg = Svg(160, 180)
+    outline = shield_outline()
+    field = shield_outline(d=15)
+    if reached:
+        out, depth = "#5a2a00", "#8a4a00"
+        rim = svg.rad([(0, "#fff6b0"), (0.45, "#ffd21f"), (1, "#e8870c")], 58, 40, 150)
+        face = svg.rad([(0, "#8fd6ff"), (0.5, "#3a98f0"), (1, "#1a56b8")], 62, 56, 120)
+        seam = "#b86a00"
+    else:
+        out, depth = "#4c5263", "#3c4252"
+        rim = svg.vlin([(0, "#d6dae2"), (1, "#9aa1b0")], 10, 170)
+        face = svg.vlin([(0, "#9aa1b1"), (1, "#767d8e")], 24, 160)
+        seam = "#7c8394"
+    svg.path(poly_d(shield_outline(6)), fill=depth, opacity=1 if reached else 0.6)
+    svg.path(poly_d(outline), fill=rim, stroke=out, stroke_width=8, stroke_linejoin="round")
+    svg.path(poly_d(field), fill=face, stroke=seam, stroke_width=4, stroke_linejoin="round")
+    if reached:
+        # a diagonal shine across the upper left of the face, a gleam along the rim, a sparkle
+        shine = clip_poly([(0, 78), (78, 0), (104, 0), (0, 112)], shield_outline(d=17))
+        svg.path(poly_d(shine), fill="#ffffff", opacity=0.28)
+        svg.path(smooth_open([(22, 62), (23, 38), (42, 27), (70, 20)]), fill="none", stroke="#ffffff", stroke_width=5,
+                 stroke_linecap="round", opacity=0.8)
+        svg.path(poly_d(star_points(128, 36, 14, 3.5, 4, -90)), fill="#ffffff")
+    else:
+        svg.path(poly_d(shield_outline(d=25)), fill="#8b92a3", opacity=0.5)
+    return svg
+
+
+# --- power icons -------------------------------------------------------------------------------
+POWER_COLOURS = {
+    "laser": ("#7aa8ff", "#3d5fe0", "#16246e"),
+    "agrandar": ("#ffd04a", "#f58a12", "#7a3c00"),
+    "gravedad": ("#c9a8ff", "#8a52e8", "#341a7a"),
+}
+
+
+def power_tile(kind):
+    """The rounded square every power icon sits on: depth, face, one gloss."""
+    light, base, dark = POWER_COLOURS[kind]
+    svg = Svg(160, 160)
+    svg.rect(18, 140, 124, 16, 8, fill="#000000", opacity=0.2)
+    svg.rect(10, 14, 140, 138, 36, fill=dark)
+    svg.rect(10, 8, 140, 138, 36, fill=svg.vlin([(0, light), (0.55, base), (1, shade(base, -0.15))], 8, 146), stroke=dark,
+             stroke_width=7)
+    svg.rect(20, 18, 120, 118, 28, fill="none", stroke="#ffffff", stroke_width=3, opacity=0.22)
+    svg.path("M26 56 Q26 24 58 22 L102 22 Q134 24 134 56 Q112 44 80 44 Q48 44 26 56 Z", fill="#ffffff", opacity=0.3)
+    return svg, dark
+
+
+def _embed_character(svg, cx, cy, size, variant="idle"):
+    from characters import BOX, body, eyes
+    k = size / BOX
+    tr = f"translate({cx - size / 2:.1f} {cy - size / 2:.1f}) scale({k:.3f})"
+    svg.embed(body("amarillo"), transform=tr)
+    svg.embed(eyes("amarillo", variant), transform=tr)
+
+
+def power_laser():
+    """Power 0: the dotted trajectory from a character to a target."""
+    svg, dark = power_tile("laser")
+    tx, ty = 114, 96
+    svg.circle(tx, ty + 4, 24, fill=dark, opacity=0.45)
+    for r, col in ((24, "#ffffff"), (17, "#f0342a"), (10, "#ffffff"), (4.5, "#f0342a")):
+        svg.circle(tx, ty, r, fill=col)
+    svg.circle(tx, ty, 24, fill="none", stroke=dark, stroke_width=4)
+    # a parabola from the character to the target's rim, dots at equal steps along it
+    x0, y0, x1, y1, peak = 48, 92, tx - 18, ty - 16, 46
+    curve = []
+    for k in range(201):
+        t = k / 200
+        curve.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t - 4 * (min(y0, y1) - peak) * t * (1 - t)))
+    length = [0.0]
+    for a, b in zip(curve, curve[1:]):
+        length.append(length[-1] + math.dist(a, b))
+    n = 7
+    for i in range(n):
+        want = length[-1] * (i + 0.5) / n
+        k = next(k for k, v in enumerate(length) if v >= want)
+        x, y = curve[k]
+        r = 6 - 1.6 * i / (n - 1)
+        svg.circle(x, y + 3, r, fill=dark, opacity=0.5)
+        svg.circle(x, y, r, fill="#ffffff")
+    _embed_character(svg, 36, 112, 44, "vuelo")
+    return svg
+
+
+def _arrow(svg, p0, p1, width, head, col, out=None):
+    """A straight fat arrow from p0 to p1 (the tip)."""
+    dx, dy = p1[0] - p0[0], p1[1] - p0[1]
+    L = math.hypot(dx, dy)
+    ux, uy = dx / L, dy / L
+    nx, ny = -uy, ux
+    bx, by = p1[0] - ux * head, p1[1] - uy * head
+    shaft = [(p0[0] + nx * width / 2, p0[1] + ny * width / 2), (bx + nx * width / 2, by + ny * width / 2),
+             (bx + nx * head * 0.75, by + ny * head * 0.75), p1, (bx - nx * head * 0.75, by - ny * head * 0.75),
+             (bx - nx * width / 2, by - ny * width / 2), (p0[0] - nx * width / 2, p0[1] - ny * width / 2)]
+    svg.path(rounded_poly_d(shaft, 2.5), fill=col, stroke=out, stroke_width=4 if out else None, stroke_linejoin="round")
+
+
+def power_agrandar():
+    """Power 1: a small character becoming a big one."""
+    svg, dark = power_tile("agrandar")
+    _embed_character(svg, 40, 110, 40)
+    _embed_character(svg, 98, 70, 82)
+    svg.group(transform="translate(0 4)", opacity=0.45)
+    _arrow(svg, (44, 90), (68, 64), 11, 20, dark)
+    svg.end()
+    _arrow(svg, (44, 90), (68, 64), 11, 20, "#ffffff")
+    return svg
+
+
+def feather(svg, cx, cy, angle, out):
+    """A soft feather about 100 long, centred at (cx, cy) and tilted by angle (degrees)."""
+    svg.group(transform=f"translate({cx} {cy}) rotate({angle})")
+    vane = [(0, -48), (9, -40), (15, -24), (17, -6), (16, 4), (9, 8), (15, 13), (12, 26), (6, 36), (1, 40),
+            (-2, 40), (-8, 34), (-13, 22), (-16, 6), (-15, -8), (-8, -12), (-14, -18), (-12, -32), (-6, -42)]
+    svg.path(smooth_closed(vane, 0.7), fill=svg.lin([(0, "#ffffff"), (0.55, "#f4eeff"), (1, "#d4c2ff")], 0, -48, 0, 40),
+             stroke=out, stroke_width=4.5, stroke_linejoin="round")
+    for y, side in ((-30, 1), (-16, 1), (20, 1), (-2, -1), (14, -1), (28, -1)):
+        svg.path(f"M{side * 1.5} {y} Q{side * 7} {y - 4} {side * 12} {y - 10}", fill="none", stroke="#b8a4f0", stroke_width=1.8,
+                 stroke_linecap="round")
+    svg.path("M0 56 Q-1 10 0 -40", fill="none", stroke=out, stroke_width=4.5, stroke_linecap="round")
+    svg.path("M0 44 Q-1 10 0 -34", fill="none", stroke="#ffffff", stroke_width=1.6, stroke_linecap="round", opacity=0.8)
+    svg.ellipse(-7, -22, 3, 9, fill="#ffffff", opacity=0.9, transform="rotate(12 -7 -22)")
+    svg.end()
+
+
+def power_gravedad():
+    """Power 2: low gravity: a feather drifting above a small planet, the pull arrow only dashed."""
+    svg, dark = power_tile("gravedad")
+    # planet with a ring, bottom right
+    px, py, pr = 108, 110, 19
+    svg.ellipse(px, py, 32, 9, fill="none", stroke=dark, stroke_width=9, transform=f"rotate(-18 {px} {py})")
+    svg.circle(px, py, pr, fill=svg.rad([(0, "#c8f0ff"), (0.5, "#4ab8f0"), (1, "#1f6ec8")], px - 7, py - 7, pr * 1.6),
+               stroke=dark, stroke_width=4.5)
+    svg.path(f"M{px - 30:.1f} {py + 6:.1f} Q{px} {py + 17} {px + 30:.1f} {py - 13:.1f}", fill="none", stroke="#ffe24a",
+             stroke_width=4.5, stroke_linecap="round", transform=f"rotate(-4 {px} {py})")
+    svg.ellipse(px - 7, py - 8, 5, 3, fill="#ffffff", opacity=0.7, transform=f"rotate(-35 {px - 7} {py - 8})")
+    # the weak pull: a dashed arrow toward the planet
+    svg.path(f"M{px} 30 L{px} 68", fill="none", stroke="#ffffff", stroke_width=7, stroke_linecap="round",
+             stroke_dasharray="6 9", opacity=0.85)
+    svg.path(rounded_poly_d([(px - 11, 70), (px + 11, 70), (px, 83)], 2.5), fill="#ffffff", opacity=0.85)
+    # the feather, floating
+    feather(svg, 58, 76, 32, dark)
+    for x, y, r in ((30, 44, 3), (134, 48, 3.5), (40, 124, 3)):
+        svg.path(poly_d(star_points(x, y, r * 2.4, r * 0.7, 4, -90)), fill="#ffffff", opacity=0.9)
+    return svg
+
+
 def generate(out):
     for name in ("verde", "azul", "rojo"):
         out(f"sprites/ui/boton_redondo_{name}.svg", round_button(name))
@@ -199,3 +369,8 @@ def generate(out):
     out("sprites/ui/estrella_vacia.svg", star(False))
     out("sprites/ui/moneda.svg", coin())
     out("sprites/ui/diamante.svg", diamond())
+    out("sprites/ui/escudo_alcanzado.svg", shield(True))
+    out("sprites/ui/escudo_pendiente.svg", shield(False))
+    out("sprites/ui/poder_laser.svg", power_laser())
+    out("sprites/ui/poder_agrandar.svg", power_agrandar())
+    out("sprites/ui/poder_gravedad.svg", power_gravedad())
