@@ -35,9 +35,9 @@ using namespace Juego1;
 constexpr float kDt = engine::Time::kFixedDeltaTime;  // one physics step per frame
 constexpr int kFramesPorNivel = 150;                  // 3 s of settling
 constexpr float kSuelo = -3.5f;
-constexpr float kFriccion = 0.4f;        // the engine's default surface
-constexpr float kFrenoAngular = 0.05f;   // the engine's default angular drag
-constexpr float kMasaEnemigo = 1.f;      // the enemy template's body keeps the default mass
+constexpr float kFriccion = 0.4f;       // the engine's default surface
+constexpr float kFrenoAngular = 0.05f;  // the engine's default angular drag
+constexpr float kMasaEnemigo = 1.f;     // the enemy template's body keeps the default mass
 
 const content::ContentRegistry& Registro() {
     static const content::ContentRegistry registro = [] {
@@ -54,8 +54,9 @@ const NivelesSo& NivelBench() {
         std::ifstream in(archivo);
         std::stringstream texto;
         texto << in.rdbuf();
-        const content::ContextoNivel contexto{&Registro().Tablas(), &Registro().PerfilesTerreno(0),
-                                              Registro().ContenedorDatos().numerosTextosColeccionables.size()};
+        const content::ContextoNivel contexto{
+            &Registro().Tablas(), &Registro().PerfilesTerreno(0),
+            Registro().ContenedorDatos().numerosTextosColeccionables.size()};
         auto n = content::ParseNivel(texto.str(), archivo, contexto);
         if (auto* e = std::get_if<content::LoadError>(&n)) std::fprintf(stderr, "%s\n", e->Line().c_str());
         return std::get<NivelesSo>(std::move(n));
@@ -65,7 +66,7 @@ const NivelesSo& NivelBench() {
 
 // The game's side: the level world of a game scene with the shipped templates, physics running.
 class EscenaJuego {
-public:
+  public:
     EscenaJuego() {
         engine::World::Get().Clear();
         engine::Loop::Get().Reset();
@@ -109,7 +110,7 @@ public:
     }
     static void Frame() { engine::Loop::Get().RunFrame(kDt); }
 
-private:
+  private:
     LevelManagerSO catalogo;
     PoolBloquesSO bloques;
     PoolEnemigosSO enemigos;
@@ -117,7 +118,7 @@ private:
 
 // Plain Box2D: the same bodies, shapes, masses and surfaces, and the same ground.
 class NivelBox2D {
-public:
+  public:
     NivelBox2D() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
         b2BodyDef sueloDef;
         b2Body* suelo = _world->CreateBody(&sueloDef);
@@ -155,9 +156,11 @@ public:
             Forma(Cuerpo(r.posicionesEnemigos.xy(), 0), s, kMasaEnemigo);
         }
     }
-    void Step() { _world->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations); }
+    void Step() {
+        _world->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
+    }
 
-private:
+  private:
     b2Body* Cuerpo(engine::Vec2 p, float grados) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -194,7 +197,8 @@ void BM_LevelFrame(benchmark::State& state) {
         EscenaJuego::Frame();
         allocs += bench::AllocCount() - antes;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -82,8 +82,9 @@ constexpr Nombre<Juego1::DamageBloques> kDanos[] = {
 };
 
 // A sprite field, loaded at once. `vacio` allows "" (no sprite).
-bool SpriteCargado(LectorJson& l, const json& obj, const std::string& ruta, std::string_view clave, bool vacio,
-                   const std::filesystem::path& assets, const engine::Sprite*& out, Presencia p = Presencia::Requerido) {
+bool SpriteCargado(LectorJson& l, const json& obj, const std::string& ruta, std::string_view clave,
+                   bool vacio, const std::filesystem::path& assets, const engine::Sprite*& out,
+                   Presencia p = Presencia::Requerido) {
     std::string camino;
     if (!l.Sprite(obj, ruta, clave, vacio, camino, p)) return false;
     out = camino.empty() ? nullptr : engine::Sprite::Load((assets / camino).string());
@@ -91,11 +92,12 @@ bool SpriteCargado(LectorJson& l, const json& obj, const std::string& ruta, std:
 }
 
 // A drawn size or box: both sides within kMinTamano..kMaxTamano.
-bool Tamano(LectorJson& l, const json& obj, const std::string& ruta, std::string_view clave, engine::Vec2& out,
-            Presencia p = Presencia::Requerido) {
+bool Tamano(LectorJson& l, const json& obj, const std::string& ruta, std::string_view clave,
+            engine::Vec2& out, Presencia p = Presencia::Requerido) {
     return l.Vec2(obj, ruta, clave, kMaxTamano, out, p) &&
            ((out.x >= kMinTamano && out.y >= kMinTamano) ||
-            l.Falla(LectorJson::Ruta(ruta, clave), "each side must be at least " + LectorJson::Numero(kMinTamano)));
+            l.Falla(LectorJson::Ruta(ruta, clave),
+                    "each side must be at least " + LectorJson::Numero(kMinTamano)));
 }
 
 // An outline of 3..64 points; required when `usado`.
@@ -103,19 +105,22 @@ bool Contorno(LectorJson& l, const json& obj, const std::string& ruta, std::stri
               std::vector<engine::Vec2>& out) {
     const auto it = obj.find(clave);
     if (it == obj.end())
-        return !usado || l.Falla(LectorJson::Ruta(ruta, clave), "required field is missing (the polygon is used)");
+        return !usado ||
+               l.Falla(LectorJson::Ruta(ruta, clave), "required field is missing (the polygon is used)");
     out.clear();
     return l.LeerArray(*it, LectorJson::Ruta(ruta, clave), kMinPuntos, kMaxPuntos,
-                       [&](const json& v, const std::string& r) { return l.LeerVec2(v, r, kLimiteForma, out.emplace_back()); });
+                       [&](const json& v, const std::string& r) {
+                           return l.LeerVec2(v, r, kLimiteForma, out.emplace_back());
+                       });
 }
 
 bool TipoBloque(LectorJson& l, const json& j, const std::string& r, const std::filesystem::path& assets,
                 Juego1::BloquesSo& t) {
     return l.Objeto(j, r,
-                    {"nombre", "spriteBase", "spriteDamage", "spriteEscombro", "audioImpacto", "audioexplosion",
-                     "estadoBloque", "polyColider", "polyColiderSize", "circleColider", "circleColiderSize",
-                     "boxColider", "boxColiderSize", "edgeRadius", "damageBloques", "_index", "_id", "masa",
-                     "tamanoSprite"}) &&
+                    {"nombre", "spriteBase", "spriteDamage", "spriteEscombro", "audioImpacto",
+                     "audioexplosion", "estadoBloque", "polyColider", "polyColiderSize", "circleColider",
+                     "circleColiderSize", "boxColider", "boxColiderSize", "edgeRadius", "damageBloques",
+                     "_index", "_id", "masa", "tamanoSprite"}) &&
            l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.name) &&
            SpriteCargado(l, j, r, "spriteBase", false, assets, t.spriteBase) &&
            SpriteCargado(l, j, r, "spriteDamage", false, assets, t.spriteDamage) &&
@@ -129,21 +134,23 @@ bool TipoBloque(LectorJson& l, const json& j, const std::string& r, const std::f
            l.Float(j, r, "circleColiderSize", kMinTamano, kLimiteForma, t.circleColiderSize,
                    t.circleColider ? Presencia::Requerido : kOpcional) &&
            l.Bool(j, r, "boxColider", t.boxColider, kOpcional) &&
-           Tamano(l, j, r, "boxColiderSize", t.boxColiderSize, t.boxColider ? Presencia::Requerido : kOpcional) &&
+           Tamano(l, j, r, "boxColiderSize", t.boxColiderSize,
+                  t.boxColider ? Presencia::Requerido : kOpcional) &&
            l.Float(j, r, "edgeRadius", 0, kMaxBordeRedondeado, t.edgeRadius, kOpcional) &&
            Enumeracion(l, j, r, "damageBloques", kDanos, t.damageBloques) &&
            l.Entero(j, r, "_index", 0, kMaxMision, t._index, kOpcional) &&
            l.Entero(j, r, "_id", 0, kMaxMision, t._id, kOpcional) &&
-           l.Float(j, r, "masa", kMinMasa, kMaxMasa, t.masa) && Tamano(l, j, r, "tamanoSprite", t.tamanoSprite);
+           l.Float(j, r, "masa", kMinMasa, kMaxMasa, t.masa) &&
+           Tamano(l, j, r, "tamanoSprite", t.tamanoSprite);
 }
 
 bool TipoEnemigo(LectorJson& l, const json& j, const std::string& r, const std::filesystem::path& assets,
                  Juego1::TiposDeEnemigosSo& t) {
     std::size_t imagen = 0;
     return l.Objeto(j, r,
-                    {"nombre", "spriteEnemigos", "spriteRamo", "posicionRamo", "colorExplosion", "circleCollider2D",
-                     "sizeCircleCollider", "polygonCollider2D", "sizePoligonCollider2D", "tamanoSprite",
-                     "tamanoRamo"}) &&
+                    {"nombre", "spriteEnemigos", "spriteRamo", "posicionRamo", "colorExplosion",
+                     "circleCollider2D", "sizeCircleCollider", "polygonCollider2D", "sizePoligonCollider2D",
+                     "tamanoSprite", "tamanoRamo"}) &&
            l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.name) &&
            l.Array(j, r, "spriteEnemigos", kImagenesEnemigo, kImagenesEnemigo, Presencia::Requerido,
                    [&](const json& v, const std::string& rv) {
@@ -160,13 +167,13 @@ bool TipoEnemigo(LectorJson& l, const json& j, const std::string& r, const std::
                    t.circleCollider2D ? Presencia::Requerido : kOpcional) &&
            l.Bool(j, r, "polygonCollider2D", t.polygonCollider2D) &&
            Contorno(l, j, r, "sizePoligonCollider2D", t.polygonCollider2D, t.sizePoligonCollider2D) &&
-           Tamano(l, j, r, "tamanoSprite", t.tamanoSprite) && Tamano(l, j, r, "tamanoRamo", t.tamanoRamo, kOpcional);
+           Tamano(l, j, r, "tamanoSprite", t.tamanoSprite) &&
+           Tamano(l, j, r, "tamanoRamo", t.tamanoRamo, kOpcional);
 }
 
 // Each entry of table `clave` read into a new asset by `leer`.
 template <class T, class F>
-bool Tabla(const json& raiz, std::string_view clave, std::vector<std::unique_ptr<T>>& tipos,
-           F&& leer) {
+bool Tabla(const json& raiz, std::string_view clave, std::vector<std::unique_ptr<T>>& tipos, F&& leer) {
     const auto it = raiz.find(clave);
     if (it == raiz.end() || !it->is_array()) return true;  // the name table already reported it
     tipos.clear();

@@ -1,5 +1,6 @@
 #include "world/Bloques.h"
 
+#include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/BoxCollider.h"
@@ -14,13 +15,12 @@
 #include "world/BloquesSo.h"
 #include "world/IPuntuacion.h"
 #include "world/ObjectPoolingSo.h"
-#include "audio/AudioManagerSO.h"
 
 namespace Juego1 {
 
 namespace {
 
-constexpr float kDano = 9;      // above: one contact cracks the block
+constexpr float kDano = 9;       // above: one contact cracks the block
 constexpr float kSoltar = 0.5f;  // above: one contact loosens it
 constexpr float kImpacto = 25;   // from here on: the impact sound
 constexpr float kAguaSonido = 25;
@@ -95,7 +95,8 @@ void Bloques::TipoDeColider() {
 
 void Bloques::BloquesExplosion() {
     _spriteRenderer->SetEnabled(false);
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(static_cast<int>(bloquesSo->audioexplosion));
+    if (EstadoJuegos::ModoEnJuego())
+        AudioManagerSO::AudioEfectos(static_cast<int>(bloquesSo->audioexplosion));
     DesactivarComponentes();
     if (scoreSO) scoreSO->SumarScore(100);
     _particula->SetSprite(_spriteRenderer->GetSprite());
@@ -116,7 +117,8 @@ void Bloques::OnCollisionStart(const engine::Collision& collision) {
         _spriteRenderer->SetSprite(bloquesSo->spriteDamage);
     }
     if (r.soltarJunta) SoltarJunta();
-    if (r.sonidoImpacto && EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(static_cast<int>(bloquesSo->audioImpacto));
+    if (r.sonidoImpacto && EstadoJuegos::ModoEnJuego())
+        AudioManagerSO::AudioEfectos(static_cast<int>(bloquesSo->audioImpacto));
 }
 
 void Bloques::OnTriggerEnter(engine::Collider& other) {
@@ -129,12 +131,14 @@ void Bloques::OnTriggerEnter(engine::Collider& other) {
     if (o.CompareTag(TagManager::TAG_WATER)) {
         const float v = rb->Velocity().SqrLength();
         if (v > kAguaSonido && EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoAgua);
-        if (v > kAguaSalpicadura && objectPoolingSo) objectPoolingSo->SpawnParticulas(_transform->LocalPosition().xy());
+        if (v > kAguaSalpicadura && objectPoolingSo)
+            objectPoolingSo->SpawnParticulas(_transform->LocalPosition().xy());
     }
     if (o.CompareTag(TagManager::TAG_HABILIDAD5)) SoltarJunta();
 }
 
-void Bloques::SoltarJunta() { frictionJoint2D->SetEnabled(false); }
-
+void Bloques::SoltarJunta() {
+    frictionJoint2D->SetEnabled(false);
+}
 
 }  // namespace Juego1

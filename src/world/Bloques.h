@@ -38,7 +38,7 @@ struct ReaccionBloque {
 ReaccionBloque ReaccionContacto(float s, float umbral);
 
 class Bloques : public engine::Component {
-public:
+  public:
     engine::SpriteRenderer* _spriteRenderer = nullptr;
     engine::PolygonCollider* _polygonCollider = nullptr;
     engine::CircleCollider* _circleCollider = nullptr;
@@ -65,7 +65,7 @@ public:
     void OnCollisionStart(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
-private:
+  private:
     void SoltarJunta();
 };
 

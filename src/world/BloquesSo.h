@@ -22,7 +22,7 @@ namespace Juego1 {
 class IMisionSumar;
 
 class BloquesSo : public engine::Asset, public EventosIListener::IListenerMisionesSo {
-public:
+  public:
     const engine::Sprite* spriteBase = nullptr;    // normal look
     const engine::Sprite* spriteDamage = nullptr;  // damaged look (the same picture with cracks)
     AudioImpactoBloques audioImpacto = AudioImpactoBloques::audioImpactoMadera;

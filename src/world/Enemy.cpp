@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/CircleCollider.h"
@@ -16,7 +17,6 @@
 #include "engine/Tweens.h"
 #include "world/IPuntuacion.h"
 #include "world/IVerificarVictoria.h"
-#include "audio/AudioManagerSO.h"
 #include "world/TiposDeEnemigosSo.h"
 
 namespace Juego1 {
@@ -34,7 +34,6 @@ constexpr float kDuracionDesvanecer = 0.5f;
 }  // namespace
 
 void Enemy::Start() {
-    _particulaMain = &_particula->settings();
     _particula->gameObject().SetActive(false);
 }
 
@@ -94,7 +93,9 @@ void Enemy::ActivarComponentes() {
     }
 }
 
-void Enemy::CambiarSprite(int a) { _spriteRendererOjos->SetSprite(tiposDeEnemigosSo->Sprite(a)); }
+void Enemy::CambiarSprite(int a) {
+    _spriteRendererOjos->SetSprite(tiposDeEnemigosSo->Sprite(a));
+}
 
 void Enemy::Enemigo() {
     if (!_colisionado) return;
@@ -124,8 +125,10 @@ void Enemy::Enemigo() {
         .SetDelay(kRetrasoDesvanecer)
         .OnComplete([label] { label->gameObject().SetActive(false); });
     engine::Transform& t = etiqueta.transform();
-    engine::Tweens::LocalMoveY(t, t.LocalPosition().y + kSubidaEtiqueta, kDuracionEtiqueta).SetEase(engine::Ease::Linear);
-    engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta).SetEase(engine::Ease::Linear);
+    engine::Tweens::LocalMoveY(t, t.LocalPosition().y + kSubidaEtiqueta, kDuracionEtiqueta)
+        .SetEase(engine::Ease::Linear);
+    engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta)
+        .SetEase(engine::Ease::Linear);
 
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoMuerte);
     _transform->SetParent(nullptr, true);

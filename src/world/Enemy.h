@@ -14,7 +14,6 @@
 namespace engine {
 class CircleCollider;
 class ParticleSystem;
-struct ParticleSettings;
 class PolygonCollider;
 class Rigidbody;
 class SpriteRenderer;
@@ -28,19 +27,20 @@ class IPuntuacion;
 class TiposDeEnemigosSo;
 
 // Whether one contact of squared relative speed s kills an enemy.
-constexpr bool ContactoMata(float s) { return s > 7.f; }
+constexpr bool ContactoMata(float s) {
+    return s > 7.f;
+}
 
 class Enemy : public engine::Component {
-public:
+  public:
     engine::Rigidbody* _rb = nullptr;
     engine::SpriteRenderer* _spriteRenderer = nullptr;      // body
     engine::SpriteRenderer* _spriteRendererOjos = nullptr;  // eyes, over the body
     engine::SpriteRenderer* _spriteRenderRamo = nullptr;    // accessory
     engine::CircleCollider* _circleCollider2D = nullptr;
     engine::PolygonCollider* _polygonCollider2D = nullptr;
-    engine::ParticleSystem* _particula = nullptr;          // death burst, a child of the enemy
-    engine::ParticleSettings* _particulaMain = nullptr;    // the burst's settings, kept on the first frame
-    engine::TextLabel* _etiquetaPuntos = nullptr;          // floating score label, a child of the enemy
+    engine::ParticleSystem* _particula = nullptr;  // death burst, a child of the enemy
+    engine::TextLabel* _etiquetaPuntos = nullptr;  // floating score label, a child of the enemy
     IPuntuacion* _scoreSO = nullptr;
     TiposDeEnemigosSo* tiposDeEnemigosSo = nullptr;
     engine::Transform* _transform = nullptr;
@@ -58,6 +58,7 @@ public:
     // Death; does nothing when already dead.
     void Enemigo();
 
+    // The burst waits switched off until a death.
     void Start() override;
     void OnCollisionStart(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -5,7 +5,7 @@
 namespace Juego1 {
 
 class IMisionSumar {
-public:
+  public:
     virtual ~IMisionSumar() = default;
     virtual void MisionSumar(int index, int id) = 0;
 };

@@ -6,7 +6,7 @@
 namespace Juego1 {
 
 class IPuntuacion {
-public:
+  public:
     virtual ~IPuntuacion() = default;
 
     // Points one enemy kill adds right now; the dying enemy shows exactly this before adding it.

@@ -5,7 +5,7 @@
 namespace Juego1 {
 
 class IVerificarVictoria {
-public:
+  public:
     virtual ~IVerificarVictoria() = default;
 
     // Called after the enemy has left the enemy builder's parent object: the level flow starts its win

@@ -30,7 +30,7 @@ class ObjectPoolingSo : public engine::Asset,
                         public EventosIListener::IListenerReset,
                         public EventosIListener::IListenerClear,
                         public EventosIListener::IListenerButtonNext {
-public:
+  public:
     // The level builders, in the order they switch off and place their objects. Non-owning.
     EventosArrayInterfaces<engine::Asset> _eventos;
     PoolParticulasSo* _particulas = nullptr;       // the splash pool; optional
@@ -59,7 +59,7 @@ public:
     static constexpr float kEntradaInicio = 1.5f;
     static constexpr float kEntradaReinicio = 1.f;
 
-private:
+  private:
     engine::Routine ActivarTodoCorutina();
     engine::Routine ResetearCorutina();
     void Iniciar(engine::Routine routine);

@@ -19,7 +19,9 @@ namespace {
 using engine::GameObject;
 using engine::ParticleSettings;
 
-GameObject& Hijo(GameObject& padre, const char* nombre) { return engine::World::Get().CreateObject(nombre, &padre); }
+GameObject& Hijo(GameObject& padre, const char* nombre) {
+    return engine::World::Get().CreateObject(nombre, &padre);
+}
 
 template <class R>
 R& Renderer(GameObject& o, const RecursosPlantillas& r, int orden) {

@@ -21,10 +21,10 @@ class IPuntuacion;
 class ObjectPoolingSo;
 
 struct RecursosPlantillas {
-    ObjectPoolingSo* objectPoolingSo = nullptr;    // splashes of blocks falling into water
-    IPuntuacion* scoreSO = nullptr;                // broken blocks and dead enemies score here
+    ObjectPoolingSo* objectPoolingSo = nullptr;      // splashes of blocks falling into water
+    IPuntuacion* scoreSO = nullptr;                  // broken blocks and dead enemies score here
     engine::Material* materialTransicion = nullptr;  // on every renderer; none: no fade
-    const engine::Sprite* spriteHumo = nullptr;    // puffs of an enemy's death burst
+    const engine::Sprite* spriteHumo = nullptr;      // puffs of an enemy's death burst
     const engine::Sprite* spriteSalpicadura = nullptr;
 };
 

@@ -10,16 +10,16 @@
 namespace Juego1 {
 
 class PoolBloquesSO : public PoolNivelGenericSO<Bloques, BloquesSo> {
-public:
+  public:
     // Limits of a joint that holds: force and torque.
     static constexpr float kFuerzaJunta = 1000000;
 
-protected:
+  protected:
     int Cantidad(const NivelesSo& nivel) const override { return Longitud(nivel.posicionesBloques); }
     void Colocar(const NivelesSo& nivel) override;
     void Salir(Bloques& bloque) override { bloque.Salida(); }
 
-private:
+  private:
     void ConfigurarJunta(Bloques& o, const PosicionesBloques& r);
 };
 

@@ -11,13 +11,13 @@
 namespace Juego1 {
 
 class PoolEnemigosSO : public PoolNivelGenericSO<Enemy, TiposDeEnemigosSo> {
-public:
+  public:
     // The living enemies of the current level.
     int EnemigosVivos() const { return _respawn ? _respawn->ChildCount() : 0; }
     // The win test of the level flow: no enemy left under the parent.
     bool SinEnemigos() const { return _respawn && _respawn->ChildCount() == 0; }
 
-protected:
+  protected:
     int Cantidad(const NivelesSo& nivel) const override { return Longitud(nivel.posicionesEnemigos); }
     void Colocar(const NivelesSo& nivel) override;
     void Salir(Enemy& enemigo) override { enemigo.DesactivarComponentes(); }

@@ -15,7 +15,7 @@ class GlobosSo;
 
 template <class TGlobos = Globos, class TGlobosSo = GlobosSo>
 class PoolGlobosSO : public PoolNivelGenericSO<TGlobos, TGlobosSo> {
-protected:
+  protected:
     int Cantidad(const NivelesSo& nivel) const override { return this->Longitud(nivel.posicionesGlobos); }
     void Colocar(const NivelesSo& nivel) override {
         const int n = Cantidad(nivel);

@@ -23,8 +23,9 @@ inline constexpr float kGrassBajadaY = -25.f;        // world y of the parent af
 inline constexpr float kGrassBajadaDuracion = 0.5f;  // seconds
 
 template <class TGrass = GrassInteractive, class TTipo = TiposDeGrassInteractive>
-class PoolGrassInteractiveSO : public PoolNivelGenericSO<TGrass, TTipo>, public EventosIListener::IListenerAnimate {
-public:
+class PoolGrassInteractiveSO : public PoolNivelGenericSO<TGrass, TTipo>,
+                               public EventosIListener::IListenerAnimate {
+  public:
     // Back to where Init put the parent (the world origin by default), at once, then the rebuild.
     void IReset() override {
         if (this->_respawn) {
@@ -37,14 +38,15 @@ public:
         if (this->_respawn) engine::Tweens::MoveY(*this->_respawn, kGrassBajadaY, kGrassBajadaDuracion);
     }
 
-protected:
+  protected:
     int Cantidad(const NivelesSo& nivel) const override {
         return this->Longitud(nivel.posicionesGrassInteractives);
     }
     void Colocar(const NivelesSo& nivel) override {
         const int n = Cantidad(nivel);
         for (int i = 0; i < n; ++i) {
-            const PosicionesGrassInteractive& r = nivel.posicionesGrassInteractives[static_cast<std::size_t>(i)];
+            const PosicionesGrassInteractive& r =
+                nivel.posicionesGrassInteractives[static_cast<std::size_t>(i)];
             TGrass& o = *this->_objectos[static_cast<std::size_t>(i)];
             TTipo* tipo = this->Tipo(r.tipoGrassInteractive);
             if (!tipo) continue;

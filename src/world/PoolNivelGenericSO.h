@@ -21,7 +21,7 @@ class PoolNivelGenericSO : public PoolListGenericSO<T, Contenedor>,
                            public EventosIListener::IListenerReset,
                            public EventosIListener::IListenerDisableObjects,
                            public EventosIListener::IListenerClear {
-public:
+  public:
     void IStart() override {
         const NivelesSo* nivel = NivelActual();
         this->Init(nivel ? Cantidad(*nivel) : 0);
@@ -51,7 +51,7 @@ public:
         return &lm->nivelesSo[static_cast<std::size_t>(n)];
     }
 
-protected:
+  protected:
     // Length of the builder's record array in `nivel`.
     virtual int Cantidad(const NivelesSo& nivel) const = 0;
     // The placing loop over records 0..Cantidad-1 and list items 0..Cantidad-1.
@@ -61,10 +61,10 @@ protected:
 
     // Type table entry `tipo`, or null when the table has no such entry (the object is then skipped).
     template <class C = Contenedor>
-        requires(!std::is_void_v<C>)
-    C* Tipo(int tipo) const {
+    requires(!std::is_void_v<C>) C* Tipo(int tipo) const {
         const auto& tabla = this->_contenedorSO;
-        return tipo >= 0 && tipo < static_cast<int>(tabla.size()) ? tabla[static_cast<std::size_t>(tipo)] : nullptr;
+        return tipo >= 0 && tipo < static_cast<int>(tabla.size()) ? tabla[static_cast<std::size_t>(tipo)]
+                                                                  : nullptr;
     }
     static int Longitud(const auto& registros) { return static_cast<int>(registros.size()); }
 };

@@ -23,7 +23,7 @@ bool ColeccionableTomado(int nivel, int indice);
 
 template <class TExtra = ObjectosExtras, class TTipo = ObjectosExtrasSo>
 class PoolObjectosExtrasSO : public PoolNivelGenericSO<TExtra, TTipo> {
-protected:
+  protected:
     int Cantidad(const NivelesSo& nivel) const override {
         return this->Longitud(nivel.posicionesObjectosExtras);
     }

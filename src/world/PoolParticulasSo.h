@@ -20,7 +20,7 @@ class PoolParticulasSo : public PoolObjectsEnqueueSO<engine::ParticleSystem>,
                          public EventosIListener::IListenerStart,
                          public EventosIListener::IListenerClear,
                          public EventosIListener::IListenerDisableObjects {
-public:
+  public:
     // Sprites that Particula(posicion, indexSprite) gives the effect; owned by the sprite cache.
     std::vector<const engine::Sprite*> _spriteParticula;
 

@@ -17,7 +17,7 @@ class TanqueExplosivo;
 
 template <class TTanque = TanqueExplosivo>
 class PoolTanquesExplosivosSO : public PoolNivelGenericSO<TTanque> {
-protected:
+  protected:
     int Cantidad(const NivelesSo& nivel) const override { return this->Longitud(nivel.posicionesTanques); }
     void Colocar(const NivelesSo& nivel) override {
         const int n = Cantidad(nivel);

@@ -43,7 +43,10 @@ void ShadersMaterials::Shaders::AnimateVector2(engine::Vec2 value, float time) {
                      const engine::Vec4 v = m->GetVector(id);
                      return engine::Vec2{v.x, v.y};
                  },
-                 [m, id](engine::Vec2 v) { m->SetVector(id, {v.x, v.y, 0, 0}); }, value, time)
+                 [m, id](engine::Vec2 v) {
+                     m->SetVector(id, {v.x, v.y, 0, 0});
+                 },
+                 value, time)
                  .SetEase(_ease);
 }
 

@@ -19,18 +19,18 @@ class Material;
 namespace Juego1 {
 
 class ShadersMaterials : public engine::Asset, public EventosIListener::IListenerStart {
-public:
+  public:
     // One driven property of one material.
     class Shaders : public EventosIListener::IListenerStart {
-    public:
+      public:
         engine::Material* _material = nullptr;  // authored; outlives the entry
         std::string _nombreVariable;            // the property's name in the material
-        float _valorFloat = 1;                  // float target of the argument-less animation, and start value
-        engine::Vec2 _valorVector2{1, 1};       // vector target of the argument-less animation
-        bool _initializeZero = false;           // start the float at 0 instead of _valorFloat
-        int _materialID = -1;                   // resolved once from _nombreVariable by IStart
+        float _valorFloat = 1;             // float target of the argument-less animation, and start value
+        engine::Vec2 _valorVector2{1, 1};  // vector target of the argument-less animation
+        bool _initializeZero = false;      // start the float at 0 instead of _valorFloat
+        int _materialID = -1;              // resolved once from _nombreVariable by IStart
         engine::Ease _ease = engine::Ease::Linear;
-        float _time = 1;                        // duration of tweens given none
+        float _time = 1;  // duration of tweens given none
 
         // Resolves the property id and sets the start value.
         void IStart() override;
@@ -48,7 +48,7 @@ public:
         engine::Material* GetMaterial() const { return _material; }
         int GetMaterialID() const { return _materialID; }
 
-    private:
+      private:
         bool Listo() const { return _material && _materialID >= 0; }
         engine::Tween _tween;
     };
@@ -76,7 +76,7 @@ public:
     void AnimateVector2Index(int index, engine::Vec2 value);
     void AnimateVector2Index(int index, engine::Vec2 value, float time);
 
-private:
+  private:
     Shaders* Entrada(int index);
 };
 

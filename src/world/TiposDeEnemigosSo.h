@@ -14,7 +14,7 @@ class Sprite;
 namespace Juego1 {
 
 class TiposDeEnemigosSo : public engine::Asset {
-public:
+  public:
     // Entry 0: the body; entries 1 and 2: the two eye pictures the blink alternates between.
     std::vector<const engine::Sprite*> spriteEnemigos{nullptr, nullptr, nullptr};
     const engine::Sprite* spriteRamo = nullptr;  // the accessory
@@ -31,8 +31,9 @@ public:
 
     // Picture `a` of spriteEnemigos, or none when the table is shorter.
     const engine::Sprite* Sprite(int a) const {
-        return a >= 0 && a < static_cast<int>(spriteEnemigos.size()) ? spriteEnemigos[static_cast<std::size_t>(a)]
-                                                                      : nullptr;
+        return a >= 0 && a < static_cast<int>(spriteEnemigos.size())
+                   ? spriteEnemigos[static_cast<std::size_t>(a)]
+                   : nullptr;
     }
 };
 

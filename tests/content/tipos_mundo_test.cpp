@@ -80,15 +80,20 @@ TEST(TiposMundo, EachBrokenTypeFieldIsNamedWhereItIs) {
     };
     const Caso casos[] = {
         {[](json& t) { t["BloquesSo"][0]["colour"] = 1; }, "/BloquesSo/0/colour: unknown field"},
-        {[](json& t) { t["BloquesSo"][1].erase("spriteBase"); }, "/BloquesSo/1/spriteBase: required field is missing"},
+        {[](json& t) { t["BloquesSo"][1].erase("spriteBase"); },
+         "/BloquesSo/1/spriteBase: required field is missing"},
         {[](json& t) { t["BloquesSo"][2]["damageBloques"] = "damageRojo"; },
          "/BloquesSo/2/damageBloques: \"damageRojo\" is not one of damageCeleste, damageAzul"},
         {[](json& t) { t["BloquesSo"][3].erase("polyColiderSize"); },
          "/BloquesSo/3/polyColiderSize: required field is missing (the polygon is used)"},
-        {[](json& t) { t["BloquesSo"][3]["polyColiderSize"] = json::array({{0, 0}, {1, 0}}); },
+        {[](json& t) {
+             t["BloquesSo"][3]["polyColiderSize"] = json::array({{0, 0}, {1, 0}});
+         },
          "/BloquesSo/3/polyColiderSize: has 2 entries, at least 3 required"},
         {[](json& t) { t["BloquesSo"][4]["masa"] = 0; }, "/BloquesSo/4/masa: 0 is out of range (0.01..1000)"},
-        {[](json& t) { t["BloquesSo"][5]["boxColiderSize"] = {0, 1}; },
+        {[](json& t) {
+             t["BloquesSo"][5]["boxColiderSize"] = {0, 1};
+         },
          "/BloquesSo/5/boxColiderSize: each side must be at least 0.01"},
         {[](json& t) { t["TiposDeEnemigosSo"][0]["spriteEnemigos"].erase(2); },
          "/TiposDeEnemigosSo/0/spriteEnemigos: has 2 entries, 3 required"},

@@ -65,7 +65,7 @@ struct PuntuacionPrueba : IPuntuacion {
 // The level flow's side of a death: the win test is the enemy parent's child count.
 struct FlujoPrueba : IVerificarVictoria {
     PoolEnemigosSO* enemigos = nullptr;
-    int ganar = 0;           // calls
+    int ganar = 0;            // calls
     int rutinasVictoria = 0;  // win routines started
     int restados = 0;
     void Ganar() override {
@@ -140,7 +140,7 @@ inline engine::Collision Contacto(float s) {
 }
 
 class MundoFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     // Block types: 0 dynamic box (threshold 50), 1 static box, 2 dynamic circle, 3 dynamic polygon.
     static constexpr int kDinamico = 0, kEstatico = 1, kCirculo = 2, kPoligono = 3;
 
@@ -239,12 +239,13 @@ protected:
     std::map<std::string, const engine::Sprite*> sprite;
     std::filesystem::path carpeta;
 
-private:
+  private:
     void CrearSprites() {
         std::string plantilla = (std::filesystem::temp_directory_path() / "resortera-mundo-XXXXXX").string();
         ASSERT_NE(mkdtemp(plantilla.data()), nullptr);
         carpeta = plantilla;
-        for (const char* n : {"base", "dano", "escombro", "cuerpo", "ojos1", "ojos2", "ramo", "humo", "agua"}) {
+        for (const char* n :
+             {"base", "dano", "escombro", "cuerpo", "ojos1", "ojos2", "ramo", "humo", "agua"}) {
             const auto p = carpeta / (std::string(n) + ".svg");
             std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\"/>";
             sprite[n] = engine::Sprite::Load(p.string());

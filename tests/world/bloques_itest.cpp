@@ -8,7 +8,7 @@ using namespace mundo_prueba;
 using engine::BodyType;
 
 class BloquesTest : public MundoFixture {
-protected:
+  protected:
     // A scene with the given blocks as level 0, started (IStart ran).
     void Nivel(std::vector<PosicionesBloques> b) {
         NivelesSo n;
@@ -85,7 +85,8 @@ TEST_F(BloquesTest, AStaticBlockIgnoresEveryContactAndTrigger) {
     EXPECT_EQ(b.frictionJoint2D->ConnectedBody(), nullptr);
     EXPECT_EQ(b.rb->Type(), BodyType::Kinematic);
     for (float s : {1.f, 30.f, 1000.f}) b.OnCollisionStart(Contacto(s));
-    for (const std::string& tag : {TagManager::TAG_LIMITES, TagManager::TAG_WATER, TagManager::TAG_HABILIDAD5})
+    for (const std::string& tag :
+         {TagManager::TAG_LIMITES, TagManager::TAG_WATER, TagManager::TAG_HABILIDAD5})
         b.OnTriggerEnter(Disparador(tag));
     EXPECT_TRUE(Activo(b));
     EXPECT_TRUE(b._spriteRenderer->Enabled());
@@ -132,12 +133,12 @@ TEST_F(BloquesTest, AbilityFiveLoosensTheJoint) {
 TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
     const float M = PoolBloquesSO::kFuerzaJunta;
     Nivel({
-        Bloque({0, 1, 0}, kDinamico, 2),                  // glued to block 2
-        Bloque({2, 1, 0}, kEstatico, 2),                  // the same record on a static type
-        Bloque({4, 1, 0}, kDinamico, -1, true),           // pinned to the world
-        Bloque({6, 1, 0}, kDinamico, -1, false, true),    // only keeps from turning
-        Bloque({8, 1, 0}, kDinamico),                     // free
-        Bloque({10, 1, 0}, kDinamico, -1, true, true),    // pinning wins over the frozen turn
+        Bloque({0, 1, 0}, kDinamico, 2),                // glued to block 2
+        Bloque({2, 1, 0}, kEstatico, 2),                // the same record on a static type
+        Bloque({4, 1, 0}, kDinamico, -1, true),         // pinned to the world
+        Bloque({6, 1, 0}, kDinamico, -1, false, true),  // only keeps from turning
+        Bloque({8, 1, 0}, kDinamico),                   // free
+        Bloque({10, 1, 0}, kDinamico, -1, true, true),  // pinning wins over the frozen turn
     });
     struct Fila {
         bool activa;
@@ -146,7 +147,7 @@ TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
     };
     const Fila filas[] = {
         {true, M, M, B(2).rb}, {false, 0, 0, nullptr}, {true, M, M, nullptr},
-        {true, 0, M, nullptr}, {false, 0, 0, nullptr},  {true, M, M, nullptr},
+        {true, 0, M, nullptr}, {false, 0, 0, nullptr}, {true, M, M, nullptr},
     };
     for (int i = 0; i < 6; ++i) {
         const engine::FrictionJoint& j = *B(i).frictionJoint2D;
@@ -177,7 +178,8 @@ TEST_F(BloquesTest, AFrozenTurnFallsWithoutTurningUntilAHitLoosensIt) {
 }
 
 TEST_F(BloquesTest, GlueMovesTwoBlocksAsOneAndAPinHoldsAgainstGravity) {
-    Nivel({Bloque({0, 5, 0}, kDinamico, 1), Bloque({1, 5, 0}, kDinamico), Bloque({5, 5, 0}, kDinamico, -1, true)});
+    Nivel({Bloque({0, 5, 0}, kDinamico, 1), Bloque({1, 5, 0}, kDinamico),
+           Bloque({5, 5, 0}, kDinamico, -1, true)});
     engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
     B(1).rb->SetVelocity({3, 0});
     Segundos(0.5);

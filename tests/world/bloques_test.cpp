@@ -14,11 +14,11 @@ TEST(ReaccionContacto, EachRuleStartsJustAboveItsBoundExceptTheSoundAt25) {
         bool romper, dano, junta, sonido;
     };
     const Caso casos[] = {
-        {0.3f, false, false, false, false},  {0.5f, false, false, false, false},
-        {0.51f, false, false, true, false},  {9.f, false, false, true, false},
-        {9.01f, false, true, true, false},   {24.99f, false, true, true, false},
-        {25.f, false, true, true, true},     {30.f, false, true, true, true},
-        {50.f, false, true, true, true},     {50.01f, true, false, true, true},
+        {0.3f, false, false, false, false}, {0.5f, false, false, false, false},
+        {0.51f, false, false, true, false}, {9.f, false, false, true, false},
+        {9.01f, false, true, true, false},  {24.99f, false, true, true, false},
+        {25.f, false, true, true, true},    {30.f, false, true, true, true},
+        {50.f, false, true, true, true},    {50.01f, true, false, true, true},
     };
     for (const Caso& c : casos) {
         const auto r = ReaccionContacto(c.s, 50.f);

@@ -59,7 +59,7 @@ GameObject& Plantilla(GameObject* parent) {
 }
 
 class ConstructoresTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Clear();

@@ -7,7 +7,7 @@ namespace {
 using namespace mundo_prueba;
 
 class EnemigosTest : public MundoFixture {
-protected:
+  protected:
     void Niveles(std::vector<std::vector<PosicionesEnemigos>> niveles) {
         for (auto& e : niveles) {
             NivelesSo n;
@@ -17,7 +17,8 @@ protected:
         Escena();
         Frames(1);
     }
-    engine::Collider& Disparador(const std::string& tag, engine::Vec2 en = {100, 100}, engine::Vec2 tamano = {1, 1}) {
+    engine::Collider& Disparador(const std::string& tag, engine::Vec2 en = {100, 100},
+                                 engine::Vec2 tamano = {1, 1}) {
         engine::GameObject& o = engine::World::Get().CreateObject(tag);
         o.SetTag(tag);
         o.transform().SetPosition(en);
@@ -79,7 +80,8 @@ TEST_F(EnemigosTest, ADeathShowsTheSamePointsItAddsThenTheLabelRisesFadesAndGoes
 TEST_F(EnemigosTest, BoundsWaterAbilityFiveAndBlastsKillWhateverTheSpeed) {
     const std::string tags[] = {TagManager::TAG_LIMITES, TagManager::TAG_WATER, TagManager::TAG_HABILIDAD5,
                                 TagManager::TAG_EXPLOSIONES, TagManager::TAG_PERSONAJE};
-    Niveles({{Enemigo({0, 1, 0}), Enemigo({2, 1, 0}), Enemigo({4, 1, 0}), Enemigo({6, 1, 0}), Enemigo({8, 1, 0})}});
+    Niveles({{Enemigo({0, 1, 0}), Enemigo({2, 1, 0}), Enemigo({4, 1, 0}), Enemigo({6, 1, 0}),
+              Enemigo({8, 1, 0})}});
     for (int i = 0; i < 5; ++i) E(i).OnTriggerEnter(Disparador(tags[i]));
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(Vivo(E(i))) << tags[i];
     EXPECT_TRUE(Vivo(E(4)));  // a character's own touch is judged as a contact

@@ -9,7 +9,7 @@ using engine::SimulationMode;
 constexpr float kDt = 0.01f;
 
 class ObjectPoolingTest : public MundoFixture {
-protected:
+  protected:
     void SetUp() override {
         MundoFixture::SetUp();
         NivelesSo n;
@@ -124,7 +124,7 @@ TEST_F(ObjectPoolingTest, ASplashWhileAllArePlayingMovesTheOldest) {
 TEST_F(ObjectPoolingTest, TheLevelObjectsFadeWithTheTransitionMaterial) {
     Empezada();
     const engine::RendererComponent* renderers[] = {
-        B(0)._spriteRenderer, B(0)._particula,       E(0)._spriteRenderer, E(0)._spriteRendererOjos,
+        B(0)._spriteRenderer,   B(0)._particula,      E(0)._spriteRenderer,     E(0)._spriteRendererOjos,
         E(0)._spriteRenderRamo, E(0)._etiquetaPuntos, salpicaduras._objectos[0]};
     for (const auto* r : renderers) EXPECT_EQ(r->GetMaterial(), &material);
     EXPECT_NEAR(material.DrawTint().a, 1.f, 1e-6f);

@@ -16,7 +16,7 @@ namespace {
 using namespace mundo_prueba;
 
 class SonidosTest : public MundoFixture {
-protected:
+  protected:
     void SetUp() override {
         MundoFixture::SetUp();
         ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true}), "");
