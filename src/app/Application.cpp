@@ -1,24 +1,33 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <variant>
 
 #include "app/PrintRecords.h"
 #include "app/Script.h"
 #include "content/ContentLoader.h"
+#include "engine/AudioSystem.h"
+#include "engine/Display.h"
 #include "engine/Files.h"
+#include "engine/Renderer.h"
 #include "engine/Loop.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
-#include "world/TipoPersonaje.h"
+#include "core/SingletonManager.h"
+#include "scenes/EscenaSeleccion.h"
+#include "scenes/Escenas.h"
+#include "scenes/RecursosJuego.h"
 
 namespace app {
 namespace {
 
 constexpr float kHeadlessFrameTime = 1.f / 60.f;
+constexpr float kMaxWindowFrameTime = 0.1f;
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "resortera: %s\n", line.c_str());
@@ -32,25 +41,65 @@ bool LimitReached(const Options& o) {
     return false;
 }
 
-int RunHeadless(const Options& o) {
+// Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes.
+void RunHeadless(const Options& o) {
     engine::Loop& loop = engine::Loop::Get();
     while (!loop.QuitRequested() && !LimitReached(o)) loop.RunFrame(kHeadlessFrameTime);
-    return 0;
+}
+
+// Windowed: real frame time (capped so a stall does not become a jump), events first, the frame-rate
+// cap last.
+void RunWindowed(const Options& o) {
+    engine::Loop& loop = engine::Loop::Get();
+    auto previous = std::chrono::steady_clock::now();
+    while (!loop.QuitRequested() && !LimitReached(o)) {
+        engine::Display::PumpEvents();
+        const auto now = std::chrono::steady_clock::now();
+        const float dt = std::min(std::chrono::duration<float>(now - previous).count(), kMaxWindowFrameTime);
+        previous = now;
+        loop.RunFrame(dt);
+        engine::Display::Throttle();
+    }
+}
+
+// Opens the display and the audio device for this run; one line saying what failed otherwise.
+std::string OpenPlatform(const Options& o) {
+    std::string error;
+    const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
+                                   : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
+    if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
+    error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
+    if (!error.empty()) return error;
+    engine::Renderer::Install();
+    engine::Tweens::Install();
+    if (!o.screenshotFile.empty()) engine::Renderer::CaptureAt(o.screenshotFile, *o.screenshotAt);
+    return "";
+}
+
+// Ends the run: the scene goes, the capture is finished, the devices close. Returns the exit status.
+int ClosePlatform(const Options& o) {
+    int status = 0;
+    engine::World::Get().Clear();
+    if (const std::string error = engine::AudioSystem::Get().Close(); !error.empty()) {
+        std::fprintf(stderr, "resortera: %s\n", error.c_str());
+        status = 1;
+    }
+    if (!o.screenshotFile.empty() && !engine::Renderer::CaptureSucceeded()) {
+        std::fprintf(stderr, "resortera: --screenshot %s: %s\n", o.screenshotFile.c_str(),
+                     engine::Renderer::CaptureTaken() ? "the PNG could not be written"
+                                                      : "the run ended before --screenshot-at");
+        status = 1;
+    }
+    engine::Display::Close();
+    return status;
 }
 
 // The sizes each game's records take from its content.
 std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) {
     std::array<TamanosJuego, 2> tamanos;
-    for (int juego = 0; juego < 2; ++juego) {
-        TamanosJuego& t = tamanos[static_cast<size_t>(juego)];
-        t.progreso.personajes = Juego1::kTiposPersonaje;
-        t.progreso.paseGratis = static_cast<int>(registro.PaseDeBatalla(juego).listaPaseDeBatallaGratis.size());
-        const Juego1::MisionesSo& misiones = registro.Misiones(juego);
-        t.progreso.misiones = Juego1::TamanosMisiones{static_cast<int>(misiones.listaMisionesSo.size()),
-                                                      static_cast<int>(misiones.misionesRequisitos.size())};
-        for (const auto& nivel : registro.LevelManager(juego).nivelesSo)
-            t.coleccionablesPorNivel.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
-    }
+    for (int juego = 0; juego < 2; ++juego)
+        tamanos[static_cast<size_t>(juego)] = {escenas::TamanosProgresoDe(registro, juego),
+                                               escenas::ColeccionablesPorNivel(registro.LevelManager(juego))};
     return tamanos;
 }
 
@@ -58,9 +107,9 @@ std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) 
 
 int Run(const Options& o) {
     const auto contentDir = o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
-    auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir(), {.comprobarSprites = false});
+    auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());
     if (auto* error = std::get_if<content::LoadError>(&loaded)) return Fail(error->Line());
-    const content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
+    content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
 
     if (o.level) {
         const int juego = o.game.value_or(1) - 1;
@@ -86,11 +135,26 @@ int Run(const Options& o) {
 
     const engine::FileStatus folder = engine::OpenDataFolder(o.dataDir);
     if (!folder.Ok()) return Fail(folder.error);
+    std::string error;
+    auto recursos = escenas::CrearRecursos(std::move(registro), contentDir.string(),
+                                           content::DefaultAssetsDir().string(), error);
+    if (!recursos) return Fail(error);
+
     if (o.seed) engine::Random::Seed(*o.seed);
-    engine::Tweens::Install();
-    const int status = RunHeadless(o);
-    engine::World::Get().Clear();
-    return status;
+    if (error = OpenPlatform(o); !error.empty()) {
+        engine::Display::Close();
+        return Fail(error);
+    }
+    Juego1::SingletonManager::CargadoEditor();
+    escenas::RegistrarEscenas(*recursos);
+    engine::World::Get().LoadScene(escenas::kSeleccion);
+    if (o.game) {
+        // The boot's first frame starts the audio; then the choice is made as its button makes it.
+        engine::Loop::Get().RunFrame(o.headless ? kHeadlessFrameTime : 0.f);
+        escenas::ElegirDesdeLineaDeOrdenes(*o.game, o.level);
+    }
+    o.headless ? RunHeadless(o) : RunWindowed(o);
+    return ClosePlatform(o);
 }
 
 }  // namespace app

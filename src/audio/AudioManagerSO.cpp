@@ -1,5 +1,8 @@
 #include "audio/AudioManagerSO.h"
 
+#include "engine/Image.h"
+#include "engine/Slider.h"
+
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -176,6 +179,22 @@ std::string AudioManagerSO::CargarClips(const nlohmann::json& tabla, const std::
     }
     for (std::size_t g = 0; g < std::size(kGrupos); ++g) this->*kGrupos[g].tabla = std::move(leidas[g]);
     return {};
+}
+
+namespace {
+
+void PonerIcono(const std::vector<const engine::Sprite*>& iconos, engine::Image* image, int indice) {
+    if (image && indice >= 0 && indice < static_cast<int>(iconos.size())) image->SetSprite(iconos[static_cast<size_t>(indice)]);
+}
+
+}  // namespace
+
+void AudioManagerSO::ActualizarImageMusica(engine::Image* image, const engine::Slider* slider) const {
+    if (slider) PonerIcono(_spritesBotonesAudio, image, IndiceSpriteMusica(slider->Value(), slider->MinValue()));
+}
+
+void AudioManagerSO::ActualizarImageSonido(engine::Image* image, const engine::Slider* slider) const {
+    if (slider) PonerIcono(_spritesBotonesAudio, image, IndiceSpriteSonido(slider->Value(), slider->MinValue()));
 }
 
 }  // namespace Juego1

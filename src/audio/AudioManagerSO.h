@@ -22,6 +22,9 @@ namespace engine {
 class AudioClip;
 class AudioMixer;
 class AudioMixerGroup;
+class Image;
+class Slider;
+class Sprite;
 }  // namespace engine
 
 namespace Juego1 {
@@ -81,6 +84,11 @@ public:
     // audible, 2 muted): audible when the slider is above its minimum.
     static int IndiceSpriteMusica(float valor, float minimo) { return valor > minimo ? 0 : 2; }
     static int IndiceSpriteSonido(float valor, float minimo) { return valor > minimo ? 1 : 2; }
+    // Sets a volume control's icon from its slider (missing references are skipped).
+    void ActualizarImageMusica(engine::Image* image, const engine::Slider* slider) const;
+    void ActualizarImageSonido(engine::Image* image, const engine::Slider* slider) const;
+    // Icons of the volume controls: 0 music audible, 1 effects audible, 2 muted. Owned by the sprite cache.
+    std::vector<const engine::Sprite*> _spritesBotonesAudio;
 
     // Builds the game's mixer in `mezclador` (groups "Musica" and "Efectos" with the three parameters
     // above, all at their neutral values) and wires it as this asset's mixer and groups. `mezclador`

@@ -30,13 +30,16 @@ class ContentRegistry {
 
     // The level catalogue of game `juego` (0 or 1).
     const Juego1::LevelManagerSO& LevelManager(int juego) const { return _juegos[Slot(juego)]->levelManager; }
+    Juego1::LevelManagerSO& LevelManager(int juego) { return _juegos[Slot(juego)]->levelManager; }
     // The spline shape profiles of game `juego`; its levels and maps point at these.
     const std::vector<Juego1::PerfilTerreno>& PerfilesTerreno(int juego) const {
         return _juegos[Slot(juego)]->perfiles;
     }
     // The battle pass and the missions of game `juego`.
     const Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) const { return _juegos[Slot(juego)]->paseDeBatalla; }
+    Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) { return _juegos[Slot(juego)]->paseDeBatalla; }
     const Juego1::MisionesSo& Misiones(int juego) const { return _juegos[Slot(juego)]->misiones; }
+    Juego1::MisionesSo& Misiones(int juego) { return _juegos[Slot(juego)]->misiones; }
     const Juego1::ContenedorDatos& ContenedorDatos() const { return *_contenedorDatos; }
     const TablasDeTipos& Tablas() const { return *_tablas; }
     // The block and enemy types in table order: what the builders' _contenedorSO hold. The assets are

@@ -2,8 +2,10 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
+#include "audio/UIMenuOpciones.h"
 #include "core/TipoDeJuego.h"
 #include "economy/DatosSO.h"
+#include "engine/Preferences.h"
 
 namespace Juego1 {
 
@@ -21,6 +23,18 @@ void SingletonManager::Start() {
     if (_cargado) return;
     _cargado = true;
     if (_audioManagerSO) _audioManagerSO->IniciarAudioManagerSo();
+    AplicarAjustesGuardados();
+}
+
+// The stored volumes and frame rate take effect from the first frame of the run, not only once the
+// options screen has been opened: a player who muted the music does not hear it at the next start.
+void SingletonManager::AplicarAjustesGuardados() {
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    if (_audioManagerSO) {
+        _audioManagerSO->AudioMixerMusica(prefs.GetFloat(AudioManagerSO::MUSICA_PREFAPS, 1.f));
+        _audioManagerSO->AudioMixerSonido(prefs.GetFloat(AudioManagerSO::SONDIOS_PREFPS, 1.f));
+    }
+    if (_configuracionSo) _configuracionSo->TargetFrame(prefs.GetInt("ToogleFrameRate", UIMenuOpciones::kOpcionPorDefecto));
 }
 
 }  // namespace Juego1

@@ -27,6 +27,9 @@ public:
     int ExecutionOrder() const override { return -100; }
     void Awake() override;
     void Start() override;
+
+private:
+    void AplicarAjustesGuardados();
 };
 
 }  // namespace Juego1

@@ -107,6 +107,38 @@ def icon_menu(svg, cx, cy, dark):
     _icon(svg, draw, dark)
 
 
+def icon_music(svg, cx, cy, dark):
+    def draw(col):
+        # two beamed eighth notes
+        svg.path(f"M{cx - 14} {cy + 16} L{cx - 14} {cy - 24} L{cx + 22} {cy - 32} L{cx + 22} {cy + 8}", fill="none",
+                 stroke=col, stroke_width=8, stroke_linejoin="round")
+        svg.ellipse(cx - 22, cy + 18, 12, 9, fill=col)
+        svg.ellipse(cx + 14, cy + 10, 12, 9, fill=col)
+    _icon(svg, draw, dark)
+
+
+def _speaker(svg, cx, cy, col):
+    svg.path(rounded_poly_d([(cx - 30, cy - 11), (cx - 16, cy - 11), (cx + 2, cy - 27), (cx + 2, cy + 27),
+                             (cx - 16, cy + 11), (cx - 30, cy + 11)], 4), fill=col)
+
+
+def icon_sound(svg, cx, cy, dark):
+    def draw(col):
+        _speaker(svg, cx - 4, cy, col)
+        for r in (14, 26):
+            svg.path(f"M{cx + 4 + r * 0.5:.1f} {cy - r * 0.85:.1f} Q{cx + 4 + r * 1.15:.1f} {cy} {cx + 4 + r * 0.5:.1f} "
+                     f"{cy + r * 0.85:.1f}", fill="none", stroke=col, stroke_width=7, stroke_linecap="round")
+    _icon(svg, draw, dark)
+
+
+def icon_mute(svg, cx, cy, dark):
+    def draw(col):
+        _speaker(svg, cx - 8, cy, col)
+        svg.line(cx + 8, cy - 14, cx + 34, cy + 14, stroke=col, stroke_width=8, stroke_linecap="round")
+        svg.line(cx + 34, cy - 14, cx + 8, cy + 14, stroke=col, stroke_width=8, stroke_linecap="round")
+    _icon(svg, draw, dark)
+
+
 def panel():
     """Panel 900 x 640; keep its 90-pixel border when stretching (nine-slice)."""
     svg = Svg(900, 640)
@@ -364,6 +396,9 @@ def generate(out):
     out("sprites/ui/boton_salir.svg", round_button("rojo", icon_exit))
     out("sprites/ui/boton_siguiente.svg", round_button("verde", icon_next))
     out("sprites/ui/boton_menu.svg", round_button("violeta", icon_menu))
+    out("sprites/ui/icono_musica.svg", round_button("azul", icon_music))
+    out("sprites/ui/icono_sonido.svg", round_button("azul", icon_sound))
+    out("sprites/ui/icono_silencio.svg", round_button("rojo", icon_mute))
     out("sprites/ui/panel.svg", panel())
     out("sprites/ui/estrella_llena.svg", star(True))
     out("sprites/ui/estrella_vacia.svg", star(False))

@@ -34,12 +34,27 @@ void BreakUprightRectangles(std::vector<SDL_Vertex>& vertices) {
     }
 }
 
+// SDL 2.26's software triangle filler reads past the end of a texture's pixels for coordinates at (or
+// within a texel of) 1 on some triangles: a crash with a screen-sized background. Coordinates inside the
+// texture are kept a texel away from its edges, which costs at most one edge texel of the picture.
+void KeepInsideTexture(SDL_Texture* texture, SDL_Vertex* v, int n) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const float mu = 1.5f / static_cast<float>(w), mv = 1.5f / static_cast<float>(h);
+    for (int i = 0; i < n; ++i) {
+        SDL_FPoint& t = v[i].tex_coord;
+        if (t.x >= 0.f && t.x <= 1.f) t.x = std::fmin(std::fmax(t.x, mu), 1.f - mu);
+        if (t.y >= 0.f && t.y <= 1.f) t.y = std::fmin(std::fmax(t.y, mv), 1.f - mv);
+    }
+}
+
 }  // namespace
 
 void DrawList::Flush(SDL_Renderer* renderer) {
     if (Device().software) BreakUprightRectangles(vertices_);
     for (const Batch& b : batches_) {
         if (b.count <= 0) continue;
+        if (b.texture && Device().software) KeepInsideTexture(b.texture, vertices_.data() + b.first, b.count);
         if (b.texture)
             SDL_SetTextureBlendMode(b.texture, b.blend);
         else

@@ -1,0 +1,17 @@
+#include "audio/ConfiguracionSo.h"
+
+#include "engine/Display.h"
+#include "engine/Tweens.h"
+
+namespace Juego1 {
+
+void ConfiguracionSo::IniciarAwake() {
+    engine::Tweens::Reserve(cantidadTweenInicialTween, cantidadSecuenciasInicialTween);
+}
+
+void ConfiguracionSo::TargetFrame(int index) {
+    if (index < 0 || index >= static_cast<int>(targetFrameRate.size())) return;
+    engine::Display::SetTargetFrameRate(targetFrameRate[static_cast<size_t>(index)]);
+}
+
+}  // namespace Juego1

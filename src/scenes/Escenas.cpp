@@ -1,0 +1,13 @@
+#include "scenes/Escenas.h"
+
+#include "engine/World.h"
+#include "scenes/EscenaSeleccion.h"
+#include "scenes/RecursosJuego.h"
+
+namespace escenas {
+
+void RegistrarEscenas(RecursosJuego& recursos) {
+    engine::World::Get().RegisterScene(kSeleccion, "Seleccion", [&recursos] { ConstruirEscenaSeleccion(recursos); });
+}
+
+}  // namespace escenas

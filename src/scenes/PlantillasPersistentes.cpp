@@ -1,0 +1,51 @@
+#include "scenes/PlantillasPersistentes.h"
+
+#include "ads/AdsSo.h"
+#include "core/TransicionEscenas.h"
+#include "engine/Canvas.h"
+#include "engine/Sprite.h"
+#include "engine/UIBuilder.h"
+#include "engine/World.h"
+
+namespace escenas {
+namespace {
+
+constexpr int kOrdenTransicion = 1000;  // above every other canvas
+constexpr engine::Vec2 kTamanoPanel{2700.f, 1300.f};  // covers a 2400 x 1080 canvas with room to spare
+constexpr engine::Color kColorPanel{0.16f, 0.55f, 0.86f, 1.f};
+
+}  // namespace
+
+engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const std::string& carpetaAssets) {
+    return [&tweenIDSoGeneric, carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& root = engine::World::Get().CreateObject("TransicionEscenas", parent);
+        engine::GameObject& canvasObject = engine::World::Get().CreateObject("CanvasTransicion", &root);
+        canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(kOrdenTransicion);
+        engine::RectTransform& panel = engine::CreateUIElement(
+            canvasObject, "PanelTransicion",
+            {.position = {Juego1::TransicionEscenas::kPosicionFuera, 0}, .size = kTamanoPanel});
+        engine::AddImage(panel, nullptr, false).SetColor(kColorPanel);
+        engine::RectTransform& logo = engine::CreateUIElement(panel.gameObject(), "Logo", {.size = {900, 300}});
+        engine::AddImage(logo, engine::Sprite::Load(carpetaAssets + "/sprites/personajes/0_menu.svg"));
+        engine::RectTransform& titulo =
+            engine::CreateUIElement(panel.gameObject(), "Titulo", {.position = {0, -220}, .size = {900, 120}});
+        engine::AddLabel(titulo, "Resortera", 96);
+
+        auto& t = root.AddComponent<Juego1::TransicionEscenas>();
+        t._spriteTransicion = &panel;
+        t._canvas = &canvasObject;
+        t._tweenIDSoGeneric = &tweenIDSoGeneric;
+        canvasObject.SetActive(false);
+        return root;
+    };
+}
+
+engine::Template PlantillaAnuncios(std::string rewardID) {
+    return [rewardID](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& o = engine::World::Get().CreateObject("AdsSo", parent);
+        o.AddComponent<Juego1::AdsSo>().rewardID = rewardID;
+        return o;
+    };
+}
+
+}  // namespace escenas

@@ -1,0 +1,89 @@
+#include "scenes/RecursosJuego.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "economy/ArchivosJuegos.h"
+#include "world/TipoPersonaje.h"
+
+namespace escenas {
+namespace {
+
+constexpr int kIdTweenAudio = 3;        // the audio manager's dip lives for the whole run
+constexpr int kUltimoIdDeJuego = 14;    // ids 0..14: the game scene's built-once tweens
+
+std::string CargarAudio(RecursosJuego& r, const std::string& carpetaContenido, const std::string& carpetaAssets) {
+    const std::string ruta = (std::filesystem::path(carpetaContenido) / "audio.json").string();
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) return ruta + ": file is missing";
+    const nlohmann::json tabla = nlohmann::json::parse(in, nullptr, false);
+    if (tabla.is_discarded()) return ruta + ": not valid JSON";
+    const std::string error = r.audioManager.CargarClips(tabla, carpetaAssets);
+    return error.empty() ? "" : ruta + ": " + error;
+}
+
+// The settings file: the advert unit id and the two addresses of the privacy screen.
+std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido) {
+    const std::string ruta = (std::filesystem::path(carpetaContenido) / "ajustes.json").string();
+    std::ifstream in(ruta, std::ios::binary);
+    if (!in) return ruta + ": file is missing";
+    const nlohmann::json a = nlohmann::json::parse(in, nullptr, false);
+    if (a.is_discarded() || !a.is_object()) return ruta + ": not a JSON object";
+    for (const auto& [clave, destino] : {std::pair{"rewardID", &r.rewardID}, std::pair{"urlTerminos", &r.urlTerminos},
+                                         std::pair{"urlPrivacidad", &r.urlPrivacidad}}) {
+        const auto it = a.find(clave);
+        if (it == a.end() || !it->is_string()) return ruta + ": /" + clave + ": expected a string";
+        *destino = it->get<std::string>();
+    }
+    return "";
+}
+
+}  // namespace
+
+Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& contenido, int juego) {
+    Juego1::TamanosProgreso t;
+    t.personajes = Juego1::kTiposPersonaje;
+    t.paseGratis = static_cast<int>(contenido.PaseDeBatalla(juego).listaPaseDeBatallaGratis.size());
+    const Juego1::MisionesSo& misiones = contenido.Misiones(juego);
+    t.misiones = Juego1::TamanosMisiones{static_cast<int>(misiones.listaMisionesSo.size()),
+                                         static_cast<int>(misiones.misionesRequisitos.size())};
+    return t;
+}
+
+std::vector<int> ColeccionablesPorNivel(const Juego1::LevelManagerSO& catalogo) {
+    std::vector<int> cuentas;
+    for (const auto& nivel : catalogo.nivelesSo) cuentas.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
+    return cuentas;
+}
+
+std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido, const std::string& carpetaContenido,
+                                            const std::string& carpetaAssets, std::string& error) {
+    auto r = std::make_unique<RecursosJuego>(std::move(contenido));
+    r->audioManager.ConfigurarMezclador(r->mezclador);
+    error = CargarAudio(*r, carpetaContenido, carpetaAssets);
+    if (error.empty()) error = CargarAjustes(*r, carpetaContenido);
+    if (!error.empty()) return nullptr;
+
+    std::vector<Juego1::Datos2Juegos*> d2;
+    std::vector<Juego1::Datos3Juegos*> d3;
+    for (int juego = 0; juego < 2; ++juego) {
+        const Juego1::ArchivosJuego& archivos = Juego1::kArchivosJuegos[juego];
+        Juego1::LevelManagerSO& catalogo = r->contenido.LevelManager(juego);
+        r->datos2[static_cast<size_t>(juego)] = std::make_unique<Juego1::Datos2Juegos>(
+            archivos.nombreArchivoDatos2, archivos.juegoIndex, TamanosProgresoDe(r->contenido, juego));
+        r->datos3[static_cast<size_t>(juego)] = std::make_unique<Juego1::Datos3Juegos>(
+            archivos.nombreArchivoDatos3, archivos.juegoIndex,
+            Juego1::CatalogoNiveles{&catalogo, ColeccionablesPorNivel(catalogo), [] { return Juego1::LevelManagerSO::nivel; }});
+        d2.push_back(r->datos2[static_cast<size_t>(juego)].get());
+        d3.push_back(r->datos3[static_cast<size_t>(juego)].get());
+    }
+    r->datos = std::make_unique<Juego1::DatosSO>(d2, d3);
+
+    r->tweenIDSoGeneric.IDs = {{"audio", kIdTweenAudio}};
+    for (int id = 0; id <= kUltimoIdDeJuego; ++id) r->tweenIDSo1.IDs.push_back({"juego " + std::to_string(id), id});
+    return r;
+}
+
+}  // namespace escenas

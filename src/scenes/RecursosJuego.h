@@ -1,0 +1,52 @@
+#pragma once
+// Every data asset of the run, built once at start from the loaded content and kept until exit. Scenes
+// and components hold non-owning pointers into it.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "audio/AudioManagerSO.h"
+#include "audio/ConfiguracionSo.h"
+#include "content/ContentRegistry.h"
+#include "core/TweenIDSo.h"
+#include "economy/DatosSO.h"
+#include "engine/AudioMixer.h"
+
+namespace escenas {
+
+struct RecursosJuego {
+    explicit RecursosJuego(content::ContentRegistry contenido) : contenido(std::move(contenido)) {}
+
+    content::ContentRegistry contenido;
+    engine::AudioMixer mezclador;
+    Juego1::AudioManagerSO audioManager;
+    Juego1::ConfiguracionSo configuracion;
+    std::array<std::unique_ptr<Juego1::Datos2Juegos>, 2> datos2;
+    std::array<std::unique_ptr<Juego1::Datos3Juegos>, 2> datos3;
+    std::unique_ptr<Juego1::DatosSO> datos;
+    // Kill-all registries: the scene transition's, and the game scene's two.
+    Juego1::TweenIDSo tweenIDSoGeneric;
+    Juego1::TweenIDSo tweenIDSo1;
+    // Settings (content/ajustes.json): the rewarded advert unit id, the terms and privacy pages.
+    std::string rewardID;
+    std::string urlTerminos;
+    std::string urlPrivacidad;
+};
+
+// Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to
+// one line naming it.
+std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido, const std::string& carpetaContenido,
+                                            const std::string& carpetaAssets, std::string& error);
+
+}  // namespace escenas
+
+namespace escenas {
+
+// The sizes game `juego`'s progress record takes from its content: character types, the pass's free
+// track, the missions and their requirements.
+Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& contenido, int juego);
+// Per level of the catalogue, its number of collectibles.
+std::vector<int> ColeccionablesPorNivel(const Juego1::LevelManagerSO& catalogo);
+
+}  // namespace escenas

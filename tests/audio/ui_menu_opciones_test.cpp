@@ -1,0 +1,115 @@
+#include <memory>
+
+#include "audio/AudioManagerSO.h"
+#include "audio/ConfiguracionSo.h"
+#include "audio/UIMenuOpciones.h"
+#include "economy/save_fixture.h"
+#include "engine/AudioMixer.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Display.h"
+#include "engine/Image.h"
+#include "engine/Preferences.h"
+#include "engine/Slider.h"
+#include "engine/Sprite.h"
+#include "engine/UIBuilder.h"
+#include "engine/World.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Juego1::AudioManagerSO;
+using Juego1::UIMenuOpciones;
+
+// The options screen in a scene of its own: two sliders with icons, three frame-rate buttons with
+// check marks.
+class OpcionesTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+        audio.ConfigurarMezclador(mezclador);
+        for (int i = 0; i < 3; ++i)
+            iconos[static_cast<size_t>(i)] = engine::Sprite::Load(std::string(RESORTERA_SOURCE_DIR "/assets/sprites/ui/") +
+                                                                  kIconos[i]);
+        audio._spritesBotonesAudio = {iconos[0], iconos[1], iconos[2]};
+        AudioManagerSO::audioManagerSO = &audio;
+    }
+    void TearDown() override {
+        AudioManagerSO::audioManagerSO = nullptr;
+        engine::Display::SetTargetFrameRate(0);
+        EngineFixture::TearDown();
+    }
+
+    // Builds the screen as a menu scene would and runs its first frame.
+    UIMenuOpciones& Abrir() {
+        engine::World::Get().Clear();
+        engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& o = canvas.AddComponent<UIMenuOpciones>();
+        for (int i = 0; i < 2; ++i) {
+            engine::RectTransform& r = engine::CreateUIElement(canvas, "Slider", {});
+            (i == 0 ? o._sliderMusica : o._sliderSonidos) = &r.gameObject().AddComponent<engine::Slider>();
+            (i == 0 ? o._imageMusica : o._imageSonido) = &engine::AddImage(r, nullptr);
+        }
+        for (int i = 0; i < 3; ++i) {
+            o._togglesBotones[static_cast<size_t>(i)] = &engine::CreateButton(canvas, "Opcion", {}, nullptr);
+            o._checkToggles[static_cast<size_t>(i)] = &engine::CreateUIElement(canvas, "Check", {}).gameObject();
+        }
+        o._configuracionSo = &configuracion;
+        Frames(1);
+        return o;
+    }
+    static std::array<bool, 3> Marcas(const UIMenuOpciones& o) {
+        return {o._checkToggles[0]->ActiveSelf(), o._checkToggles[1]->ActiveSelf(), o._checkToggles[2]->ActiveSelf()};
+    }
+
+    save_test::TempFolder folder;
+    engine::AudioMixer mezclador;
+    AudioManagerSO audio;
+    Juego1::ConfiguracionSo configuracion;
+    static constexpr const char* kIconos[3] = {"icono_musica.svg", "icono_sonido.svg", "icono_silencio.svg"};
+    std::array<const engine::Sprite*, 3> iconos{};
+};
+
+TEST_F(OpcionesTest, FirstRunHasBothSlidersAtOneAndTheLastOptionCheckedWithoutWriting) {
+    UIMenuOpciones& o = Abrir();
+    EXPECT_FLOAT_EQ(o._sliderMusica->Value(), 1.f);
+    EXPECT_FLOAT_EQ(o._sliderSonidos->Value(), 1.f);
+    EXPECT_FLOAT_EQ(*mezclador.GetFloat(AudioManagerSO::MUSICA), 0.f);
+    EXPECT_EQ(Marcas(o), (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(engine::Display::TargetFrameRate(), 999);
+    EXPECT_FALSE(save_test::Exists(folder / engine::Preferences::kFileName));
+    EXPECT_EQ(o._imageMusica->GetSprite(), iconos[0]);
+    EXPECT_EQ(o._imageSonido->GetSprite(), iconos[1]);
+}
+
+TEST_F(OpcionesTest, MusicSliderAtItsMinimumMutesAndIsStoredAtOnce) {
+    UIMenuOpciones& o = Abrir();
+    o._sliderMusica->SetValue(0.f);  // clamps to the minimum
+    EXPECT_FLOAT_EQ(engine::Preferences::Shared().GetFloat("MusicaVolumen", -1), UIMenuOpciones::kVolumenMinimo);
+    EXPECT_NEAR(*mezclador.GetFloat(AudioManagerSO::MUSICA), -80.f, 1e-3f);
+    EXPECT_EQ(o._imageMusica->GetSprite(), iconos[2]);
+    o._sliderMusica->SetValue(0.5f);
+    EXPECT_EQ(o._imageMusica->GetSprite(), iconos[0]);
+    EXPECT_NEAR(*mezclador.GetFloat(AudioManagerSO::MUSICA), -6.0206f, 1e-3f);
+}
+
+TEST_F(OpcionesTest, ChosenFrameRateAndVolumesSurviveARestart) {
+    {
+        UIMenuOpciones& o = Abrir();
+        o._togglesBotones[0]->Click();
+        EXPECT_EQ(Marcas(o), (std::array<bool, 3>{true, false, false}));
+        EXPECT_EQ(engine::Display::TargetFrameRate(), 30);
+        o._sliderSonidos->SetValue(0.25f);
+    }
+    engine::Display::SetTargetFrameRate(0);
+    ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());  // a new run reads the stored file
+    UIMenuOpciones& o = Abrir();
+    EXPECT_EQ(Marcas(o), (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(engine::Display::TargetFrameRate(), 30);
+    EXPECT_FLOAT_EQ(o._sliderSonidos->Value(), 0.25f);
+    EXPECT_NEAR(*mezclador.GetFloat(AudioManagerSO::SONIDOS_EFECTOS), -12.0412f, 1e-3f);
+}
+
+}  // namespace

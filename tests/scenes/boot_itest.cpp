@@ -1,0 +1,85 @@
+#include <string>
+#include <variant>
+
+#include "audio/AudioManagerSO.h"
+#include "content/ContentLoader.h"
+#include "core/SingletonManager.h"
+#include "core/TransicionEscenas.h"
+#include "economy/DatosSO.h"
+#include "economy/save_fixture.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "scenes/Escenas.h"
+#include "scenes/RecursosJuego.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+int Contar(const std::string& nombre) {
+    int n = 0;
+    for (engine::GameObject* r : engine::World::Get().Roots()) n += r->Name() == nombre ? 1 : 0;
+    return n;
+}
+
+class BootTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Tweens::Install();
+        ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+        auto loaded = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
+        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(loaded));
+        std::string error;
+        recursos = escenas::CrearRecursos(std::move(std::get<content::ContentRegistry>(loaded)),
+                                          content::DefaultContentDir().string(), content::DefaultAssetsDir().string(),
+                                          error);
+        ASSERT_NE(recursos, nullptr) << error;
+        Juego1::SingletonManager::CargadoEditor();
+        escenas::RegistrarEscenas(*recursos);
+    }
+    void TearDown() override {
+        engine::Tweens::Clear();
+        EngineFixture::TearDown();
+        Juego1::AudioManagerSO::audioManagerSO = nullptr;
+    }
+
+    save_test::TempFolder folder;
+    std::unique_ptr<escenas::RecursosJuego> recursos;
+};
+
+TEST_F(BootTest, BootRunsOncePerProcessAndReturningToSceneZeroKeepsTheServices) {
+    engine::World::Get().LoadScene(escenas::kSeleccion);
+    Frames(2);
+    ASSERT_NE(Juego1::DatosSO::Datos1Juegos(), nullptr);
+    EXPECT_EQ(Contar("TransicionEscenas"), 1);
+    EXPECT_EQ(Contar("AdsSo"), 1);
+    auto* wallet = Juego1::DatosSO::Datos1Juegos();
+    wallet->Data1().Coins() = 12;  // unsaved: a reload would lose it
+    auto* music = Juego1::AudioManagerSO::audioSourceMusicaFondo.Get();
+    ASSERT_NE(music, nullptr);
+
+    Juego1::TransicionEscenas::transicionEscenas->TransicionEntrada(escenas::kSeleccion);
+    Frames(90);
+    EXPECT_EQ(engine::World::Get().ActiveSceneIndex(), escenas::kSeleccion);
+    EXPECT_EQ(Contar("TransicionEscenas"), 1);
+    EXPECT_EQ(Contar("AdsSo"), 1);
+    EXPECT_EQ(Juego1::DatosSO::Datos1Juegos()->Data1().Coins(), 12);
+    EXPECT_EQ(Juego1::AudioManagerSO::audioSourceMusicaFondo.Get(), music);
+    EXPECT_TRUE(Juego1::SingletonManager::_cargado);
+}
+
+TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
+    engine::World::Get().LoadScene(escenas::kSeleccion);
+    Frames(2);
+    auto* t = Juego1::TransicionEscenas::transicionEscenas;
+    ASSERT_NE(t, nullptr);
+    t->TransicionEntrada(escenas::kSeleccion);
+    EXPECT_TRUE(t->_canvas->ActiveSelf());
+    Frames(18);  // 0.3 s: covered, load requested
+    EXPECT_NEAR(t->_spriteTransicion->AnchoredPosition().x, 0.f, 1e-3f);
+    Frames(40);  // 0.6 s later the panel has left
+    EXPECT_NEAR(t->_spriteTransicion->AnchoredPosition().x, Juego1::TransicionEscenas::kPosicionFuera, 1e-3f);
+    EXPECT_FALSE(t->_canvas->ActiveSelf());
+}
+
+}  // namespace
