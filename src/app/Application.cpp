@@ -12,6 +12,7 @@
 #include "engine/AudioSystem.h"
 #include "engine/Display.h"
 #include "engine/Files.h"
+#include "engine/Physics.h"
 #include "engine/Renderer.h"
 #include "engine/Loop.h"
 #include "engine/Random.h"
@@ -72,6 +73,7 @@ std::string OpenPlatform(const Options& o) {
     if (!error.empty()) return error;
     engine::Renderer::Install();
     engine::Tweens::Install();
+    engine::Physics::Install();
     if (!o.screenshotFile.empty()) engine::Renderer::CaptureAt(o.screenshotFile, *o.screenshotAt);
     return "";
 }

@@ -7,6 +7,7 @@ namespace Juego1 {
 
 void ConfiguracionSo::IniciarAwake() {
     engine::Tweens::Reserve(cantidadTweenInicialTween, cantidadSecuenciasInicialTween);
+    engine::Physics::SetSimulationMode(simulationMode2D);
 }
 
 void ConfiguracionSo::TargetFrame(int index) {

@@ -5,11 +5,14 @@
 #include <array>
 
 #include "engine/Asset.h"
+#include "engine/Physics.h"
 
 namespace Juego1 {
 
 class ConfiguracionSo : public engine::Asset {
 public:
+    // Automatic: the world steps itself; the level choice switches to Script until the level is built.
+    engine::SimulationMode simulationMode2D = engine::SimulationMode::Automatic;
     int cantidadTweenInicialTween = 50;
     int cantidadSecuenciasInicialTween = 15;
     std::array<int, 3> targetFrameRate{30, 60, 999};

@@ -113,32 +113,26 @@ bool RoutineScheduler::ResumeEntry(std::size_t index) {
     return true;
 }
 
-void RoutineScheduler::Stop(RoutineId id) {
+template <class Match>
+void RoutineScheduler::StopWhere(Match match) {
     for (std::size_t i = 0; i < size_; ++i) {
         Entry& e = entries_[i];
-        if (e.id != id || !e.handle) continue;
-        if (e.running) {
-            e.stopRequested = true;
-        } else {
+        if (!e.handle || !match(e)) continue;
+        if (e.running)
+            e.stopRequested = true;  // destroyed when it suspends
+        else
             DestroyFrame(std::exchange(e.handle, {}));
-        }
         needsCompact_ = true;
     }
     if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
+void RoutineScheduler::Stop(RoutineId id) {
+    StopWhere([id](const Entry& e) { return e.id == id; });
+}
+
 void RoutineScheduler::StopAll(const Component& host) {
-    for (std::size_t i = 0; i < size_; ++i) {
-        Entry& e = entries_[i];
-        if (e.host != &host || !e.handle) continue;
-        if (e.running) {
-            e.stopRequested = true;
-        } else {
-            DestroyFrame(std::exchange(e.handle, {}));
-        }
-        needsCompact_ = true;
-    }
-    if (resumeDepth_ == 0 && needsCompact_) Compact();
+    StopWhere([&host](const Entry& e) { return e.host == &host; });
 }
 
 void RoutineScheduler::ResumeReady() {

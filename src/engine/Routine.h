@@ -120,6 +120,8 @@ private:
     bool ResumeEntry(std::size_t index);  // false when the routine is finished or stopped
     void Compact();
     void DestroyFrame(Routine::Handle h);
+    template <class Match>
+    void StopWhere(Match match);
 
     Entry* entries_ = nullptr;
     std::size_t size_ = 0, capacity_ = 0;

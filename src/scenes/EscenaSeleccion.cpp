@@ -5,6 +5,7 @@
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "engine/Canvas.h"
+#include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/UIBuilder.h"
 #include "engine/World.h"
@@ -36,6 +37,7 @@ void ElegirJuego(int juego) {
     Juego1::TipoDeJuego::TipoDeJuegoSet(juego == 2 ? Juego1::TipoDeJuegoEnum::Juego2 : Juego1::TipoDeJuegoEnum::Juego1);
     Juego1::DatosSO::CargarDatos2Datos3();
     Juego1::LevelManagerSO::nivel = 0;
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     if (Juego1::TransicionEscenas::transicionEscenas)
         Juego1::TransicionEscenas::transicionEscenas->TransicionEntrada(kJuego);
 }
@@ -45,6 +47,7 @@ void ElegirDesdeLineaDeOrdenes(int juego, std::optional<int> nivel) {
     Juego1::DatosSO::CargarDatos2Datos3();
     if (!nivel) return;
     Juego1::LevelManagerSO::nivel = *nivel;
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     engine::World::Get().LoadSceneAsync(kJuego);
 }
 

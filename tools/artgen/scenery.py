@@ -38,7 +38,7 @@ def sky(svg, stops):
 
 def sun(svg, x, y, r, core="#fffbe0", edge="#ffd84a", glow="#fff3b0"):
     svg.circle(x, y, r * 3.2, fill=svg.rad([(0, glow, 0.55), (0.4, glow, 0.18), (1, glow, 0)], x, y, r * 3.2))
-    svg.circle(x, y, r, fill=svg.rad([(0, core), (0.7, edge), (1, shade(edge, -0.05))], x - r * 0.3, y - r * 0.3, r * 1.4))
+    svg.circle(x, y, r, fill=svg.rad([(0, core), (0.7, edge), (1, shade(edge, -0.05))], x, y, r))
 
 
 def cloud(svg, x, y, s, col="#ffffff", shadow="#c9def0", op=0.95):

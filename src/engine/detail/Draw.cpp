@@ -1,6 +1,8 @@
 #include "engine/detail/Draw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/detail/RenderDevice.h"
 
@@ -26,12 +28,61 @@ float Frac(float v) {
 // rectangle copy, which leaves one-pixel seams between neighbours (ribbons, tiles, nine-slices).
 // Moving every corner by a few thousandths of a pixel, as a function of where it is, keeps shared
 // corners shared (no cracks) while no rectangle stays exactly upright.
-void BreakUprightRectangles(std::vector<SDL_Vertex>& vertices) {
-    for (SDL_Vertex& v : vertices) {
+void BreakUprightRectangles(SDL_Vertex* vertices, int n) {
+    for (int i = 0; i < n; ++i) {
+        SDL_Vertex& v = vertices[i];
         const float x = v.position.x, y = v.position.y;
         v.position.x += 0.002f * Frac(y * 0.6180339f + 0.1f);
         v.position.y += 0.002f * Frac(x * 0.7548777f + 0.3f);
     }
+}
+
+// A quad as DrawContext::Quad emits it (corners 0 1 2 0 2 3) that is an upright rectangle larger than
+// `minSize` pixels each way, with one colour. SDL's software triangle filler loses precision over a
+// texture that big and shears half of it (a backdrop's sun drawn twice), so such quads are copied.
+bool LargeUprightQuad(const SDL_Vertex* v, float minSize, SDL_FRect& dst, SDL_FPoint& uvMin, SDL_FPoint& uvMax,
+                      SDL_RendererFlip& flip) {
+    const SDL_Vertex& a = v[0];
+    const SDL_Vertex& b = v[1];
+    const SDL_Vertex& c = v[2];
+    const SDL_Vertex& d = v[5];
+    auto same = [](float p, float q) { return std::fabs(p - q) < 0.01f; };
+    const bool upright = (same(a.position.y, b.position.y) && same(b.position.x, c.position.x) &&
+                          same(c.position.y, d.position.y) && same(d.position.x, a.position.x));
+    if (!upright || !same(v[3].position.x, a.position.x) || !same(v[4].position.x, c.position.x)) return false;
+    for (int i = 1; i < 6; ++i)
+        if (std::memcmp(&v[i].color, &a.color, sizeof(SDL_Color)) != 0) return false;
+    const float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+    const float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+    if (x1 - x0 < minSize || y1 - y0 < minSize) return false;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    // The texture coordinates at the rectangle's left-top and right-bottom corners.
+    const SDL_Vertex* lt = &a;
+    const SDL_Vertex* rb = &c;
+    for (const SDL_Vertex* q : {&a, &b, &c, &d}) {
+        if (same(q->position.x, x0) && same(q->position.y, y0)) lt = q;
+        if (same(q->position.x, x1) && same(q->position.y, y1)) rb = q;
+    }
+    uvMin = {std::min(lt->tex_coord.x, rb->tex_coord.x), std::min(lt->tex_coord.y, rb->tex_coord.y)};
+    uvMax = {std::max(lt->tex_coord.x, rb->tex_coord.x), std::max(lt->tex_coord.y, rb->tex_coord.y)};
+    flip = static_cast<SDL_RendererFlip>((lt->tex_coord.x > rb->tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (lt->tex_coord.y > rb->tex_coord.y ? SDL_FLIP_VERTICAL : 0));
+    return uvMin.x >= 0.f && uvMin.y >= 0.f && uvMax.x <= 1.f && uvMax.y <= 1.f;
+}
+
+void CopyQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex& v, const SDL_FRect& dst,
+              SDL_FPoint uvMin, SDL_FPoint uvMax, SDL_RendererFlip flip) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect src{static_cast<int>(std::lround(uvMin.x * static_cast<float>(w))),
+                       static_cast<int>(std::lround(uvMin.y * static_cast<float>(h))),
+                       std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * static_cast<float>(w)))),
+                       std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * static_cast<float>(h))))};
+    SDL_SetTextureColorMod(texture, v.color.r, v.color.g, v.color.b);
+    SDL_SetTextureAlphaMod(texture, v.color.a);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, 0.0, nullptr, flip);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
 }
 
 // SDL 2.26's software triangle filler reads past the end of a texture's pixels for coordinates at (or
@@ -50,18 +101,44 @@ void KeepInsideTexture(SDL_Texture* texture, SDL_Vertex* v, int n) {
 
 }  // namespace
 
+void DrawList::Draw(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
+    if (count <= 0) return;
+    SDL_Vertex* v = vertices_.data() + first;
+    if (Device().software) {
+        BreakUprightRectangles(v, count);
+        if (texture) KeepInsideTexture(texture, v, count);
+    }
+    SDL_RenderGeometry(renderer, texture, v, count, nullptr, 0);
+    ++drawCalls;
+    triangles += count / 3;
+}
+
 void DrawList::Flush(SDL_Renderer* renderer) {
-    if (Device().software) BreakUprightRectangles(vertices_);
+    constexpr float kLargeQuad = 256.f;
     for (const Batch& b : batches_) {
         if (b.count <= 0) continue;
-        if (b.texture && Device().software) KeepInsideTexture(b.texture, vertices_.data() + b.first, b.count);
         if (b.texture)
             SDL_SetTextureBlendMode(b.texture, b.blend);
         else
             SDL_SetRenderDrawBlendMode(renderer, b.blend);
-        SDL_RenderGeometry(renderer, b.texture, vertices_.data() + b.first, b.count, nullptr, 0);
-        ++drawCalls;
-        triangles += b.count / 3;
+        if (!b.texture || !Device().software) {
+            Draw(renderer, b.texture, b.first, b.count);
+            continue;
+        }
+        // Runs of ordinary triangles go out together; large upright quads are copied between them.
+        int run = b.first;
+        for (int q = b.first; q + 6 <= b.first + b.count; q += 6) {
+            SDL_FRect dst;
+            SDL_FPoint uvMin, uvMax;
+            SDL_RendererFlip flip;
+            if (!LargeUprightQuad(vertices_.data() + q, kLargeQuad, dst, uvMin, uvMax, flip)) continue;
+            Draw(renderer, b.texture, run, q - run);
+            CopyQuad(renderer, b.texture, vertices_[static_cast<std::size_t>(q)], dst, uvMin, uvMax, flip);
+            ++drawCalls;
+            triangles += 2;
+            run = q + 6;
+        }
+        Draw(renderer, b.texture, run, b.first + b.count - run);
     }
     vertices_.clear();
     batches_.clear();

@@ -31,6 +31,12 @@ class DrawList {
     // Room for n vertices (a multiple of 3) drawn with this texture (nullptr: colour only).
     SDL_Vertex* Add(SDL_Texture* texture, SDL_BlendMode blend, int n);
     void Flush(SDL_Renderer* renderer);
+
+  private:
+    // Draws vertices [first, first + count) of this list as triangles.
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
+
+  public:
     int drawCalls = 0, triangles = 0;  // since the last ResetStats
 
     void ResetStats() { drawCalls = triangles = 0; }

@@ -1,0 +1,71 @@
+#pragma once
+// The scenery of the map being played or chosen: background picture, grass strips laid edge to edge
+// along the bottom, the map's weather and, in the map menu, a decorative ground spline. It shows map
+// nivel / 42 when created and after a level change (Next), the chosen map on Execute (map menu) and
+// map 0 on Back, and feeds a running time to its material set every frame (entry 0; entry 1 holds the
+// map's height offset) so the scenery's materials animate, in unscaled time: the grass keeps swaying
+// while the game is paused.
+//
+// A scene component. Everything it points at is authored: renderers and particle systems of its scene,
+// the catalogue, material set and map-menu state (assets of the run). Optional references that are
+// missing are skipped; a map index outside the catalogue shows nothing new.
+
+#include <filesystem>
+#include <vector>
+
+#include "core/IListener.h"
+#include "engine/Component.h"
+#include "world/PerfilesSpline.h"
+
+namespace engine {
+class ParticleSystem;
+class SplineShape;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace Juego1 {
+
+struct FondosSpritesSO;
+struct LevelManagerSO;
+class MenuUIMapasSO;
+class ShadersMaterials;
+
+class Ambiente : public engine::Component,
+                 public EventosIListener::IListenerExecute,
+                 public EventosIListener::IListenerNext,
+                 public EventosIListener::IlistenerBack {
+  public:
+    engine::SpriteRenderer* _fondo = nullptr;
+    std::vector<engine::SpriteRenderer*> _grassSprite;  // laid edge to edge, centred on x = 0
+    const LevelManagerSO* _levelManagerSO = nullptr;
+    std::vector<engine::ParticleSystem*> _particleSystems;  // indexed by TipoDeParticulas
+    ShadersMaterials* _shadersSo = nullptr;
+    engine::SplineShape* _terrainShapeController = nullptr;  // optional: the map menu's ground
+    const MenuUIMapasSO* _menuUIMapasSO = nullptr;           // map menu only
+    float _time = 0;
+    float tiempo = 1;     // speed of the running time
+    float longitud = 10;  // the running time wraps to 0 after this
+
+    // Where the catalogue's sprite paths are resolved (the assets folder); authored.
+    std::filesystem::path _assets;
+
+    void Awake() override;
+    void Update() override;
+    void Execute() override;
+    void Next() override;
+    void Back() override;
+
+    // Map i's ground profile (when there is a ground) and scenery.
+    void CambiarFondoYTerrainShape(int i);
+    // Map i's background, grass strips, height offset and weather.
+    void CambiarFondo(int i);
+
+  private:
+    void ActivarTipoDeParticula(const FondosSpritesSO& f);
+    void PonerPerfilSuelo(int i);
+    const FondosSpritesSO* Fondo(int i) const;
+
+    PerfilesSpline _perfiles;
+};
+
+}  // namespace Juego1

@@ -1,0 +1,131 @@
+#include "world/PoolTerrainShapesSO.h"
+
+#include <gtest/gtest.h>
+
+#include "core/TransicionEscenas.h"
+#include "engine/GameObject.h"
+#include "engine/MeshRenderer.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "support/EngineFixture.h"
+#include "world/LevelManagerSO.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using Juego1::LevelManagerSO;
+using Juego1::PoolTerrainShapesSO;
+using Juego1::PosicionesTerrainShapes;
+
+// A closed quad outline of four linear points from x0 to x1, top at y.
+PosicionesTerrainShapes Bloque(const Juego1::PerfilTerreno* perfil, float x0, float x1, float y, int orden) {
+    PosicionesTerrainShapes s;
+    s.terrainShapeRender = perfil;
+    s.sortingOrder = orden;
+    s.posiciones = {{x0, y, 0}, {x1, y, 0}, {x1, y - 5, 0}, {x0, y - 5, 0}};
+    s.shapeTangentMode.assign(4, Juego1::ShapeTangentMode::Linear);
+    s.leftTangent.assign(4, {});
+    s.rightTangent.assign(4, {});
+    s.indexSprite = {0, 1, 0, 0};
+    return s;
+}
+
+class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Tweens::Clear();
+        engine::Tweens::Install();
+        perfil.nombre = "pradera";
+        perfil.relleno = "sprites/terreno/pradera_relleno.svg";
+        perfil.bordes = {"sprites/terreno/pradera_borde0.svg", "sprites/terreno/pradera_borde1.svg"};
+        catalogo.nivelesSo.resize(2);
+        catalogo.nivelesSo[0].posicionesTerrainShapes = {
+            Bloque(&perfil, -20, -5, -3, 0), Bloque(&perfil, -5, 5, -1, 1), Bloque(&perfil, 5, 20, -3, 2)};
+        // The second level's first spline is a curved five-point hill.
+        PosicionesTerrainShapes colina = Bloque(&perfil, -30, 30, -3.5f, 3);
+        colina.posiciones.insert(colina.posiciones.begin() + 1, Vec3{0, 2, 0});
+        colina.shapeTangentMode.insert(colina.shapeTangentMode.begin() + 1,
+                                       Juego1::ShapeTangentMode::Continuous);
+        colina.leftTangent.insert(colina.leftTangent.begin() + 1, Vec3{-6, 0, 0});
+        colina.rightTangent.insert(colina.rightTangent.begin() + 1, Vec3{6, 0, 0});
+        colina.indexSprite.insert(colina.indexSprite.begin() + 1, 1);
+        catalogo.nivelesSo[1].posicionesTerrainShapes = {colina, Bloque(&perfil, 30, 40, 0, 4)};
+        LevelManagerSO::nivel = 0;
+
+        pool._prefap = Juego1::PlantillaTerrainShape();
+        pool._levelManagerSO = &catalogo;
+        pool._positionRespawn = {0, -30, 0};
+        pool._perfiles._assets = std::string(RESORTERA_SOURCE_DIR) + "/assets";
+        // The persistent overlay that hosts the assets' routines.
+        engine::World::Get().CreateObject("Transicion").AddComponent<Juego1::TransicionEscenas>();
+    }
+    void TearDown() override {
+        pool.Clear();
+        engine::Tweens::Clear();
+        EngineFixture::TearDown();
+    }
+
+    float RaizY() const { return pool._respawn->Position().y; }
+    static void Segundos(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+
+    Juego1::PerfilTerreno perfil;
+    LevelManagerSO catalogo;
+    PoolTerrainShapesSO pool;
+};
+
+TEST_F(PoolTerrainShapesSOTest, ALevelWithFewerSplinesLeavesTheRestInactiveAndHoldsOnlyTheNewPoints) {
+    pool.IStart();
+    ASSERT_EQ(pool.Count(), 3);
+    for (engine::SplineShape* c : pool._objectos) {
+        EXPECT_TRUE(c->gameObject().ActiveSelf());
+        EXPECT_EQ(c->spline().PointCount(), 4);
+        EXPECT_GT(c->FillRenderer()->TriangleCount(), 0);  // built at once, not at the next frame
+    }
+    EXPECT_EQ(pool._objectos[2]->SortingOrder(), 2);
+    Segundos(1.3f);
+    EXPECT_FLOAT_EQ(RaizY(), 0);
+
+    LevelManagerSO::nivel = 1;
+    pool.Animate();
+    Segundos(0.55f);
+    ASSERT_EQ(pool.Count(), 3);  // the list never shrinks
+    EXPECT_FALSE(pool._objectos[2]->gameObject().ActiveSelf());
+    const engine::SplineShape& colina = *pool._objectos[0];
+    ASSERT_EQ(colina.spline().PointCount(), 5);
+    EXPECT_EQ(colina.spline().Point(1).position, (Vec2{0, 2}));
+    EXPECT_EQ(colina.spline().Point(1).mode, engine::TangentMode::Continuous);
+    EXPECT_EQ(colina.spline().Point(1).rightTangent, (Vec2{6, 0}));
+    EXPECT_EQ(colina.spline().Point(1).spriteIndex, 1);
+    EXPECT_EQ(colina.SortingOrder(), 3);
+    EXPECT_GT(colina.Geometry().outline.size(), 5u);  // the curve was sampled for the new shape
+    EXPECT_EQ(pool._objectos[1]->spline().Point(0).position, (Vec2{30, 0}));
+}
+
+TEST_F(PoolTerrainShapesSOTest, TheRootSlidesDownForALevelChangeAndRisesWithTheNewTerrain) {
+    pool.IStart();
+    EXPECT_FLOAT_EQ(RaizY(), -30);  // waits at its start position
+    Segundos(0.6f);
+    EXPECT_FLOAT_EQ(RaizY(), -30);
+    Segundos(0.7f);
+    EXPECT_FLOAT_EQ(RaizY(), 0);
+
+    pool.Animate();
+    Segundos(0.5f);
+    EXPECT_NEAR(RaizY(), -25, 1e-3f);
+    Segundos(0.75f);
+    EXPECT_FLOAT_EQ(RaizY(), 0);
+}
+
+TEST_F(PoolTerrainShapesSOTest, ALevelChangeWhileTheRootIsBelowDoesNotSlideItFurther) {
+    pool.IStart();
+    pool.Animate();  // before the start routine has raised the root
+    Segundos(0.45f);
+    EXPECT_FLOAT_EQ(RaizY(), -30);
+    // A restart is not the terrain's business: it answers neither DisableObjects nor IReset.
+    EXPECT_EQ(dynamic_cast<EventosIListener::IListenerReset*>(&pool), nullptr);
+    EXPECT_EQ(dynamic_cast<EventosIListener::IListenerDisableObjects*>(&pool), nullptr);
+}
+
+}  // namespace
