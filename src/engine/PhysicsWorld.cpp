@@ -206,7 +206,9 @@ void PhysicsWorld::WriteBack() {
         }
     }
     if (nested_.empty()) return;
-    std::stable_sort(nested_.begin(), nested_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    // Bodies of equal depth are never each other's ancestors, so their order does not matter; a plain
+    // sort also needs no buffer (stable_sort takes one from the heap every step).
+    std::sort(nested_.begin(), nested_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [depth, rb] : nested_) rb->WriteBackTransform();
 }
 
