@@ -8,10 +8,13 @@
 
 #include "app/PrintRecords.h"
 #include "app/Script.h"
+#include "app/ScriptRunner.h"
 #include "content/ContentLoader.h"
 #include "engine/AudioSystem.h"
 #include "engine/Display.h"
+#include "engine/EventSystem.h"
 #include "engine/Files.h"
+#include "engine/Input.h"
 #include "engine/Physics.h"
 #include "engine/Renderer.h"
 #include "engine/Loop.h"
@@ -71,6 +74,8 @@ std::string OpenPlatform(const Options& o) {
     if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
     error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
     if (!error.empty()) return error;
+    engine::Input::Install();
+    engine::EventSystem::Install();
     engine::Renderer::Install();
     engine::Tweens::Install();
     engine::Physics::Install();
@@ -104,6 +109,9 @@ std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) 
                                                escenas::ColeccionablesPorNivel(registro.LevelManager(juego))};
     return tamanos;
 }
+
+// Where the script's gestures aim in the game scene.
+ObjetivosScript ObjetivosDelJuego() { return {}; }
 
 }  // namespace
 
@@ -147,6 +155,8 @@ int Run(const Options& o) {
         engine::Display::Close();
         return Fail(error);
     }
+    ScriptRunner runner(std::move(script), ObjetivosDelJuego());
+    if (!o.scriptFile.empty()) runner.Install();
     Juego1::SingletonManager::CargadoEditor();
     escenas::RegistrarEscenas(*recursos);
     engine::World::Get().LoadScene(escenas::kSeleccion);

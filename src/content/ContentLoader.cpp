@@ -7,6 +7,7 @@
 
 #include "content/JsonDocumento.h"
 #include "content/LectorJson.h"
+#include "content/LectorTiposMundo.h"
 #include "content/LectorProgresion.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
@@ -350,7 +351,7 @@ class LectorNivel {
 // Reads the whole folder into a registry, stopping at the first fault.
 class Cargador {
   public:
-    explicit Cargador(const fs::path& carpeta) : _carpeta(carpeta) {}
+    Cargador(const fs::path& carpeta, const fs::path& assets) : _carpeta(carpeta), _assets(assets) {}
 
     std::variant<ContentRegistry, LoadError> Cargar() {
         if (!Tablas() || !Contenedor() || !Juego(0) || !Juego(1)) return std::move(_error);
@@ -382,7 +383,9 @@ class Cargador {
                    Tabla(l, raiz, "TiposDeEnemigosSo", t.tiposDeEnemigosSo) &&
                    Tabla(l, raiz, "GlobosSo", t.globosSo) &&
                    Tabla(l, raiz, "ObjectosExtrasSo", t.objectosExtrasSo) &&
-                   Tabla(l, raiz, "TiposDeGrassInteractive", t.tiposDeGrassInteractive);
+                   Tabla(l, raiz, "TiposDeGrassInteractive", t.tiposDeGrassInteractive) &&
+                   LeerTiposBloques(l, raiz, _assets, _registro._bloquesSo) &&
+                   LeerTiposEnemigos(l, raiz, _assets, _registro._tiposDeEnemigosSo);
         });
     }
 
@@ -604,6 +607,7 @@ class Cargador {
     }
 
     fs::path _carpeta;
+    fs::path _assets;
     ContentRegistry _registro;
     LoadError _error;
 };
@@ -621,7 +625,7 @@ std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, co
 
 std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,
                                                      const LoadOptions& opciones) {
-    auto resultado = Cargador(contentDir).Cargar();
+    auto resultado = Cargador(contentDir, assetsDir).Cargar();
     if (auto* registro = std::get_if<ContentRegistry>(&resultado); registro && opciones.comprobarSprites)
         if (auto error = CheckSpriteFiles(*registro, assetsDir)) return std::move(*error);
     return resultado;

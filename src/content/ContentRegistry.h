@@ -13,7 +13,9 @@
 #include "progression/PaseDeBatallaSo.h"
 #include "world/ContenedorDatos.h"
 #include "world/LevelManagerSO.h"
+#include "world/BloquesSo.h"
 #include "world/PerfilTerreno.h"
+#include "world/TiposDeEnemigosSo.h"
 
 namespace content {
 
@@ -40,6 +42,10 @@ class ContentRegistry {
     Juego1::MisionesSo& Misiones(int juego) { return _juegos[Slot(juego)]->misiones; }
     const Juego1::ContenedorDatos& ContenedorDatos() const { return *_contenedorDatos; }
     const TablasDeTipos& Tablas() const { return *_tablas; }
+    // The block and enemy types in table order: what the builders' _contenedorSO hold. The assets are
+    // the run's; builders may wire their run-time references (the missions asset) through these.
+    std::vector<Juego1::BloquesSo*> TablaBloques() const { return Punteros(_bloquesSo); }
+    std::vector<Juego1::TiposDeEnemigosSo*> TablaEnemigos() const { return Punteros(_tiposDeEnemigosSo); }
     // Every sprite path the content names, with the file and field that name it, in load order.
     const std::vector<ReferenciaSprite>& Sprites() const { return _sprites; }
 
@@ -60,6 +66,16 @@ class ContentRegistry {
     std::unique_ptr<Juego1::ContenedorDatos> _contenedorDatos;
     std::unique_ptr<TablasDeTipos> _tablas;
     std::vector<ReferenciaSprite> _sprites;
+    std::vector<std::unique_ptr<Juego1::BloquesSo>> _bloquesSo;
+    std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>> _tiposDeEnemigosSo;
+
+    template <class T>
+    static std::vector<T*> Punteros(const std::vector<std::unique_ptr<T>>& v) {
+        std::vector<T*> p;
+        p.reserve(v.size());
+        for (const auto& t : v) p.push_back(t.get());
+        return p;
+    }
 };
 
 }  // namespace content

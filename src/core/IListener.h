@@ -2,6 +2,10 @@
 // The lifecycle phase interfaces. A listener implements one small interface per phase it cares about;
 // the dispatcher asks each listed object at run time which of them it implements.
 
+namespace engine {
+class Sprite;
+}
+
 namespace EventosIListener {
 
 // Root of every listener; the listener lists admit only objects derived from it.
@@ -68,5 +72,18 @@ class IlistenerGenericPool : public virtual IListenerClear,
                              public virtual IListenerNext,
                              public virtual IListenerReset,
                              public virtual IListenerStart {};
+
+// Not a phase: marks what the missions count (block types, balloon types, tanks). Index is the mission
+// requirement slot the object counts for, ID the id that requirement must carry.
+class IListenerMisionesSo : public virtual IListener {
+public:
+    virtual void Misiones() = 0;
+    // The picture shown for the requirement; owned by the sprite cache.
+    virtual const engine::Sprite* TipoDeSprite() const = 0;
+    virtual int Index() const = 0;
+    virtual void SetIndex(int index) = 0;
+    virtual int ID() const = 0;
+    virtual void SetID(int id) = 0;
+};
 
 }  // namespace EventosIListener

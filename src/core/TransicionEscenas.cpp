@@ -1,6 +1,7 @@
 #include "core/TransicionEscenas.h"
 
 #include "core/TweenIDSo.h"
+#include "engine/EventSystem.h"
 #include "engine/UITweens.h"
 #include "engine/World.h"
 
@@ -17,6 +18,7 @@ void TransicionEscenas::OnDestroy() {
 
 void TransicionEscenas::TransicionEntrada(int escena) {
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
+    if (engine::EventSystem* eventos = engine::EventSystem::Current()) eventos->gameObject().SetActive(false);
     if (_canvas) _canvas->SetActive(true);
     _escenaACargar = escena;
     if (!_spriteTransicion) {

@@ -50,7 +50,9 @@ Vec2 Canvas::Size() const {
 
 const std::vector<Canvas*>& Canvas::All() {
     auto& l = Live();
-    std::stable_sort(l.begin(), l.end(), [](const Canvas* a, const Canvas* b) {
+    // A total order (serials are unique), so the in-place sort gives the same result without the
+    // temporary buffer a stable sort allocates.
+    std::sort(l.begin(), l.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
         return a->serial_ < b->serial_;
     });

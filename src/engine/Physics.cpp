@@ -64,7 +64,8 @@ int Physics::OverlapPointAll(Vec2 point, std::vector<Collider*>& results, std::u
     box.lowerBound = {point.x - kReach, point.y - kReach};
     box.upperBound = {point.x + kReach, point.y + kReach};
     pw.World().QueryAABB(&finder, box);
-    std::stable_sort(results.begin(), results.end(), [](Collider* a, Collider* b) {
+    // Serials are unique, so this is a total order: no stable sort (and no buffer allocated) needed.
+    std::sort(results.begin(), results.end(), [](Collider* a, Collider* b) {
         const float za = a->transform().Position().z, zb = b->transform().Position().z;
         return za != zb ? za < zb : a->Serial() > b->Serial();
     });

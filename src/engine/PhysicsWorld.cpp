@@ -206,9 +206,9 @@ void PhysicsWorld::WriteBack() {
         }
     }
     if (nested_.empty()) return;
-    // A stable insertion sort: std::stable_sort takes a heap buffer every step, and the list is short.
-    for (std::size_t i = 1; i < nested_.size(); ++i)
-        for (std::size_t j = i; j > 0 && nested_[j].first < nested_[j - 1].first; --j) std::swap(nested_[j], nested_[j - 1]);
+    // Bodies of equal depth are never each other's ancestors, so their order does not matter; a plain
+    // sort also needs no buffer (stable_sort takes one from the heap every step).
+    std::sort(nested_.begin(), nested_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [depth, rb] : nested_) rb->WriteBackTransform();
 }
 

@@ -5,6 +5,7 @@
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "engine/Canvas.h"
+#include "engine/EventSystem.h"
 #include "engine/Physics.h"
 #include "engine/Sprite.h"
 #include "engine/UIBuilder.h"
@@ -60,6 +61,7 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
     boot._prefapTransicionScena = PlantillaTransicion(r.tweenIDSoGeneric, content::DefaultAssetsDir().string());
     boot._ads = PlantillaAnuncios(r.rewardID);
 
+    world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& canvas = world.CreateObject("CanvasSeleccion");
     canvas.AddComponent<engine::Canvas>();
     engine::RectTransform& fondo = engine::CreateStretchedElement(canvas, "Fondo");

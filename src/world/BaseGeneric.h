@@ -12,7 +12,7 @@
 
 namespace Juego1 {
 
-class LevelManagerSO;
+struct LevelManagerSO;
 
 template <class T>
 class BaseGeneric : public engine::Asset {
@@ -22,7 +22,7 @@ public:
     bool _activarParent = true;
     std::string _nombreParent = "Parent";
     engine::Vec3 _positionRespawn{};          // world position of the parent (list form only)
-    LevelManagerSO* _levelManagerSO = nullptr;
+    const LevelManagerSO* _levelManagerSO = nullptr;  // the level catalogue; outlives the pool
 
 protected:
     // Makes the parent object when _activarParent is set; instances go to the scene root otherwise.

@@ -25,8 +25,8 @@ class ContentFolder : public ::testing::Test {
         dir = raiz / "content";
         assets = raiz / "assets";
         tablas = {
-            {"BloquesSo", {{{"nombre", "a"}}, {{"nombre", "b"}}, {{"nombre", "c"}, {"spriteBase", "later"}}}},
-            {"TiposDeEnemigosSo", {{{"nombre", "e0"}}, {{"nombre", "e1"}}}},
+            {"BloquesSo", {TipoBloque("a"), TipoBloque("b"), TipoBloque("c")}},
+            {"TiposDeEnemigosSo", {TipoEnemigo("e0"), TipoEnemigo("e1")}},
             {"GlobosSo", {{{"nombre", "g0"}}}},
             {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
             {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
@@ -106,6 +106,23 @@ class ContentFolder : public ::testing::Test {
           "posicionTutorial": [0, 1.5],
           "posicionTutorialMano": [-2, -1]
         })");
+    }
+
+    // Block and enemy types carry their whole behaviour (tests/content/tipos_mundo_test.cpp checks it).
+    static json TipoBloque(const std::string& nombre) {
+        return {{"nombre", nombre},          {"spriteBase", "sprites/b/" + nombre + ".svg"},
+                {"spriteDamage", "sprites/b/" + nombre + "_roto.svg"},
+                {"audioImpacto", "audioImpactoMadera"}, {"audioexplosion", "audioExplosionMadera"},
+                {"boxColider", true},        {"boxColiderSize", {1, 1}},
+                {"damageBloques", "damageVerde"}, {"masa", 1},
+                {"tamanoSprite", {1, 1}}};
+    }
+    static json TipoEnemigo(const std::string& nombre) {
+        return {{"nombre", nombre},
+                {"spriteEnemigos", {"sprites/e/" + nombre + ".svg", "sprites/e/ojos.svg", "sprites/e/ojos2.svg"}},
+                {"spriteRamo", "sprites/e/ramo.svg"}, {"posicionRamo", {0.4, -0.1}},
+                {"colorExplosion", {1, 0, 0, 1}}, {"circleCollider2D", true}, {"sizeCircleCollider", 0.5},
+                {"polygonCollider2D", false}, {"tamanoSprite", {1, 1}}};
     }
 
     void TearDown() override {

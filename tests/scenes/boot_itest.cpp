@@ -7,6 +7,7 @@
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
+#include "engine/EventSystem.h"
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "scenes/Escenas.h"
@@ -73,8 +74,11 @@ TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
     Frames(2);
     auto* t = Juego1::TransicionEscenas::transicionEscenas;
     ASSERT_NE(t, nullptr);
+    engine::EventSystem* eventos = engine::EventSystem::Current();
+    ASSERT_NE(eventos, nullptr);
     t->TransicionEntrada(escenas::kSeleccion);
     EXPECT_TRUE(t->_canvas->ActiveSelf());
+    EXPECT_FALSE(eventos->gameObject().ActiveInHierarchy());  // the old scene's controls stop reacting
     Frames(18);  // 0.3 s: covered, load requested
     EXPECT_NEAR(t->_spriteTransicion->AnchoredPosition().x, 0.f, 1e-3f);
     Frames(40);  // 0.6 s later the panel has left

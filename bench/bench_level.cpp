@@ -1,0 +1,239 @@
+// What a level costs: one whole frame of the game while a level of about 150 blocks and 10 enemies
+// settles (physics, contact events, the objects' reactions, tweens, routines; no drawing), the same
+// bodies and shapes stepped by plain Box2D, and a restart's rebuild with the heap allocations it makes.
+// The level is bench/nivel_bench.json over the shipped block and enemy types. The settling benchmarks
+// place the level afresh (untimed) every kFramesPorNivel frames, so every timed frame is one of a
+// settling level, as right after a start or a restart.
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "alloc_counter.h"
+#include "content/ContentLoader.h"
+#include "engine/BoxCollider.h"
+#include "engine/GameObject.h"
+#include "engine/Loop.h"
+#include "engine/Physics.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+#include "engine/World.h"
+#include "world/Plantillas.h"
+#include "world/PoolBloquesSO.h"
+#include "world/PoolEnemigosSO.h"
+
+namespace {
+
+using namespace Juego1;
+
+constexpr float kDt = engine::Time::kFixedDeltaTime;  // one physics step per frame
+constexpr int kFramesPorNivel = 150;                  // 3 s of settling
+constexpr float kSuelo = -3.5f;
+constexpr float kFriccion = 0.4f;       // the engine's default surface
+constexpr float kFrenoAngular = 0.05f;  // the engine's default angular drag
+constexpr float kMasaEnemigo = 1.f;     // the enemy template's body keeps the default mass
+
+const content::ContentRegistry& Registro() {
+    static const content::ContentRegistry registro = [] {
+        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+        if (auto* e = std::get_if<content::LoadError>(&r)) std::fprintf(stderr, "%s\n", e->Line().c_str());
+        return std::get<content::ContentRegistry>(std::move(r));
+    }();
+    return registro;
+}
+
+const NivelesSo& NivelBench() {
+    static const NivelesSo nivel = [] {
+        const std::string archivo = std::string(RESORTERA_BENCH_DIR) + "/nivel_bench.json";
+        std::ifstream in(archivo);
+        std::stringstream texto;
+        texto << in.rdbuf();
+        const content::ContextoNivel contexto{
+            &Registro().Tablas(), &Registro().PerfilesTerreno(0),
+            Registro().ContenedorDatos().numerosTextosColeccionables.size()};
+        auto n = content::ParseNivel(texto.str(), archivo, contexto);
+        if (auto* e = std::get_if<content::LoadError>(&n)) std::fprintf(stderr, "%s\n", e->Line().c_str());
+        return std::get<NivelesSo>(std::move(n));
+    }();
+    return nivel;
+}
+
+// The game's side: the level world of a game scene with the shipped templates, physics running.
+class EscenaJuego {
+  public:
+    EscenaJuego() {
+        engine::World::Get().Clear();
+        engine::Loop::Get().Reset();
+        engine::Time::Reset();
+        engine::Physics::Reset();
+        engine::Physics::Install();
+        engine::Tweens::Clear();
+        engine::Tweens::Install();
+        engine::Tweens::Reserve(256, 64);
+        engine::RoutineScheduler::Get().Reserve(64);
+        LevelManagerSO::nivel = 0;
+        catalogo.nivelesSo = {NivelBench()};
+        engine::GameObject& suelo = engine::World::Get().CreateObject("suelo");
+        suelo.transform().SetPosition({20, kSuelo - 1, 0});
+        suelo.AddComponent<engine::BoxCollider>().SetSize({200, 2});
+
+        const RecursosPlantillas recursos;
+        bloques._prefap = PlantillaBloque(recursos);
+        bloques._levelManagerSO = &catalogo;
+        bloques._contenedorSO = Registro().TablaBloques();
+        enemigos._prefap = PlantillaEnemigo(recursos);
+        enemigos._levelManagerSO = &catalogo;
+        enemigos._contenedorSO = Registro().TablaEnemigos();
+        bloques.IStart();
+        enemigos.IStart();
+        engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
+    }
+    ~EscenaJuego() {
+        engine::World::Get().Clear();
+        engine::Tweens::Clear();
+        engine::Physics::Reset();
+        engine::Loop::Get().Reset();
+    }
+
+    // What the coordinator's rebuild does at 0.7 s of a restart.
+    void Reconstruir() {
+        bloques.DisableObjects();
+        enemigos.DisableObjects();
+        bloques.IReset();
+        enemigos.IReset();
+    }
+    static void Frame() { engine::Loop::Get().RunFrame(kDt); }
+
+  private:
+    LevelManagerSO catalogo;
+    PoolBloquesSO bloques;
+    PoolEnemigosSO enemigos;
+};
+
+// Plain Box2D: the same bodies, shapes, masses and surfaces, and the same ground.
+class NivelBox2D {
+  public:
+    NivelBox2D() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+        b2BodyDef sueloDef;
+        b2Body* suelo = _world->CreateBody(&sueloDef);
+        b2PolygonShape caja;
+        caja.SetAsBox(100, 1, {20, kSuelo - 1}, 0);
+        suelo->CreateFixture(&caja, 0);
+        const auto tipos = Registro().TablaBloques();
+        for (const PosicionesBloques& r : NivelBench().posicionesBloques) {
+            const BloquesSo& t = *tipos[static_cast<std::size_t>(r.tipoDeBloque)];
+            b2Body* b = Cuerpo(r.posicionesBloques.xy(), r.rotacionesObjectosZ);
+            if (t.boxColider) {
+                b2PolygonShape s;
+                s.SetAsBox(t.boxColiderSize.x / 2, t.boxColiderSize.y / 2);
+                if (t.edgeRadius > 0) s.m_radius = t.edgeRadius;
+                Forma(b, s, t.masa);
+            }
+            if (t.circleColider) {
+                b2CircleShape s;
+                s.m_radius = t.circleColiderSize;
+                Forma(b, s, t.masa);
+            }
+            if (t.polyColider) {
+                b2PolygonShape s;
+                std::vector<b2Vec2> puntos;
+                for (engine::Vec2 p : t.polyColiderSize) puntos.push_back({p.x, p.y});
+                s.Set(puntos.data(), static_cast<int>(puntos.size()));
+                Forma(b, s, t.masa);
+            }
+        }
+        const auto tiposEnemigo = Registro().TablaEnemigos();
+        for (const PosicionesEnemigos& r : NivelBench().posicionesEnemigos) {
+            const TiposDeEnemigosSo& t = *tiposEnemigo[static_cast<std::size_t>(r.tipoDeEnemigo)];
+            b2CircleShape s;
+            s.m_radius = t.sizeCircleCollider * r.sizeEnemigos.x;
+            Forma(Cuerpo(r.posicionesEnemigos.xy(), 0), s, kMasaEnemigo);
+        }
+    }
+    void Step() {
+        _world->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
+    }
+
+  private:
+    b2Body* Cuerpo(engine::Vec2 p, float grados) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {p.x, p.y};
+        def.angle = grados * engine::kDeg2Rad;
+        def.angularDamping = kFrenoAngular;
+        return _world->CreateBody(&def);
+    }
+    // A fixture whose density gives the body `masa` from this shape alone.
+    static void Forma(b2Body* b, const b2Shape& s, float masa) {
+        b2MassData unidad;
+        s.ComputeMass(&unidad, 1);
+        b2FixtureDef fd;
+        fd.shape = &s;
+        fd.density = masa / unidad.mass;
+        fd.friction = kFriccion;
+        b->CreateFixture(&fd);
+    }
+    std::unique_ptr<b2World> _world;
+};
+
+void BM_LevelFrame(benchmark::State& state) {
+    auto escena = std::make_unique<EscenaJuego>();
+    int frames = 0;
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        if (++frames == kFramesPorNivel) {
+            state.PauseTiming();
+            escena->Reconstruir();
+            frames = 0;
+            state.ResumeTiming();
+        }
+        const auto antes = bench::AllocCount();
+        EscenaJuego::Frame();
+        allocs += bench::AllocCount() - antes;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RawBox2DLevel(benchmark::State& state) {
+    auto nivel = std::make_unique<NivelBox2D>();
+    int pasos = 0;
+    for (auto _ : state) {
+        if (++pasos == kFramesPorNivel) {
+            state.PauseTiming();
+            nivel = std::make_unique<NivelBox2D>();
+            pasos = 0;
+            state.ResumeTiming();
+        }
+        nivel->Step();
+    }
+}
+BENCHMARK(BM_RawBox2DLevel)->Unit(benchmark::kMicrosecond);
+
+// A restart of the same level: every object switched off and placed again, after a second of play
+// (untimed) has moved, broken and killed what it would.
+void BM_LevelRebuild(benchmark::State& state) {
+    EscenaJuego escena;
+    std::uint64_t allocs = 0;
+    escena.Reconstruir();  // the first restart may still size what the later ones reuse
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 50; ++i) EscenaJuego::Frame();
+        state.ResumeTiming();
+        const auto antes = bench::AllocCount();
+        escena.Reconstruir();
+        allocs += bench::AllocCount() - antes;
+    }
+    state.counters["allocs_per_rebuild"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LevelRebuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

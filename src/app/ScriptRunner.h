@@ -1,0 +1,55 @@
+#pragma once
+// Plays a parsed script into a run: each command at its time of game-loop time (unscaled, since the run
+// started), as a person's pointer would do it, through the engine's input injection.
+//   shoot ANGLE PULL  pointer down on the pouch, 10 frames of drag to PULL from the anchor opposite the
+//                     launch direction ANGLE (0 = right, 90 = up), 2 frames held, released
+//   tap               a tap on the character in flight
+//   press NAME        a click on the UI button whose object is named NAME
+//   power N           a click on power button N
+//   pointer ...       raw pointer at a world point
+//   quit              ends the run
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Script.h"
+#include "engine/Math.h"
+
+namespace app {
+
+// What the runner needs to know of the game: where the slingshot's anchor and the flying character
+// are (world), and the name of power button N. Empty answers skip the command.
+struct ObjetivosScript {
+    std::function<std::optional<engine::Vec2>()> anchor;
+    std::function<std::optional<engine::Vec2>()> personajeEnVuelo;
+    std::function<std::string(int)> nombreBotonPoder;
+};
+
+class ScriptRunner {
+public:
+    static constexpr int kFramesArrastre = 10;
+    static constexpr int kFramesSostener = 2;
+
+    ScriptRunner(std::vector<ScriptCommand> commands, ObjetivosScript objetivos);
+    // Adds the runner to the loop's Input stage (after the input system's own poll).
+    void Install();
+
+private:
+    struct Gesto {
+        long long frame;  // the frame in which it happens
+        enum class Tipo { Down, Move, Up } tipo;
+        engine::Vec2 world;
+    };
+    void Frame();
+    void Ejecutar(const ScriptCommand& c);
+    void Programar(long long desde, const std::vector<engine::Vec2>& puntos);
+
+    std::vector<ScriptCommand> commands_;
+    std::size_t next_ = 0;
+    std::vector<Gesto> gestos_;
+    ObjetivosScript objetivos_;
+};
+
+}  // namespace app

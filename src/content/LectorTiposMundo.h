@@ -1,0 +1,24 @@
+#pragma once
+// Reads the behaviour of the block and enemy types from their entries in tablas.json (/BloquesSo and
+// /TiposDeEnemigosSo) into one asset per entry, in table order. Sprites are loaded from `assets` (the
+// sprite cache keeps them; a file that cannot be read leaves the sprite empty, which the sprite-file
+// check reports when it is on). Format and limits in docs/content.md.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/LectorJson.h"
+#include "world/BloquesSo.h"
+#include "world/TiposDeEnemigosSo.h"
+
+namespace content {
+
+bool LeerTiposBloques(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+                      std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos);
+bool LeerTiposEnemigos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+                       std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos);
+
+}  // namespace content

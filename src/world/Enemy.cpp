@@ -1,0 +1,153 @@
+#include "world/Enemy.h"
+
+#include <string>
+
+#include "audio/AudioManagerSO.h"
+#include "core/EstadoJuegos.h"
+#include "core/TagManager.h"
+#include "engine/CircleCollider.h"
+#include "engine/Collision.h"
+#include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PolygonCollider.h"
+#include "engine/Random.h"
+#include "engine/Rigidbody.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/TextLabel.h"
+#include "engine/Tweens.h"
+#include "world/IPuntuacion.h"
+#include "world/IVerificarVictoria.h"
+#include "world/TiposDeEnemigosSo.h"
+
+namespace Juego1 {
+
+namespace {
+
+constexpr engine::Color kBlanco{1, 1, 1, 1};
+constexpr int kSonidoMuerte = 12;
+constexpr float kRetrasoParpadeoMin = 0.5f;
+constexpr float kRetrasoParpadeoMax = 3.f;
+constexpr float kDuracionEtiqueta = 0.7f;
+constexpr float kRetrasoDesvanecer = 0.7f;
+constexpr float kDuracionDesvanecer = 0.5f;
+
+}  // namespace
+
+void Enemy::Start() {
+    _particula->gameObject().SetActive(false);
+}
+
+void Enemy::Entrada() {
+    _colisionado = true;
+    DesactivarComponentes();
+    _transform->SetLocalEulerAngles({0, 0, 0});
+    const TiposDeEnemigosSo& t = *tiposDeEnemigosSo;
+    _spriteRenderer->SetEnabled(true);
+    _spriteRendererOjos->SetEnabled(true);
+    _spriteRenderer->SetColor(kBlanco);
+    _spriteRendererOjos->SetColor(kBlanco);
+    _spriteRenderer->SetSprite(t.Sprite(0));
+    _spriteRendererOjos->SetSprite(t.Sprite(1));
+    _spriteRenderer->SetSize(t.tamanoSprite);
+    _spriteRendererOjos->SetSize(t.tamanoSprite);
+    _spriteRenderRamo->SetEnabled(true);
+    _spriteRenderRamo->SetSprite(t.spriteRamo);
+    _spriteRenderRamo->SetSize(t.tamanoRamo);
+    _spriteRenderRamo->transform().SetLocalPosition({t.posicionRamo.x, t.posicionRamo.y, 0});
+    ActivarComponentes();
+    // The label of an earlier death may still be rising: it must not move the label placed below.
+    engine::GameObject& etiqueta = _etiquetaPuntos->gameObject();
+    engine::Tweens::Kill(etiqueta);
+    etiqueta.transform().SetLocalPosition({0, 0, 0});
+    etiqueta.transform().SetLocalScale({1, 1, 1});
+    _etiquetaPuntos->SetColor(kBlanco);
+    etiqueta.SetActive(false);
+    _rb->SetBodyType(engine::BodyType::Dynamic);
+    _rb->WakeUp();
+}
+
+void Enemy::DesactivarComponentes() {
+    _circleCollider2D->SetEnabled(false);
+    _polygonCollider2D->SetEnabled(false);
+    _particula->gameObject().SetActive(false);
+    _rb->SetBodyType(engine::BodyType::Kinematic);
+    _rb->Sleep();
+}
+
+void Enemy::ActivarComponentes() {
+    // One blink loop per entry: the one of the previous entry would otherwise blink on forever.
+    _secuencia.Kill();
+    _secuencia = engine::Tweens::NewSequence()
+                     .InsertCallback(1.f, [this] { CambiarSprite(1); })
+                     .InsertCallback(2.f, [this] { CambiarSprite(2); })
+                     .SetDelay(engine::Random::Range(kRetrasoParpadeoMin, kRetrasoParpadeoMax))
+                     .SetLoops(engine::kInfiniteLoops)
+                     .SetTarget(gameObject());
+    const TiposDeEnemigosSo& t = *tiposDeEnemigosSo;
+    _circleCollider2D->SetEnabled(t.circleCollider2D);
+    _polygonCollider2D->SetEnabled(t.polygonCollider2D);
+    if (_circleCollider2D->Enabled()) {
+        _circleCollider2D->SetRadius(t.sizeCircleCollider);
+    } else if (_polygonCollider2D->Points() != t.sizePoligonCollider2D) {
+        _polygonCollider2D->SetPoints(t.sizePoligonCollider2D);
+    }
+}
+
+void Enemy::CambiarSprite(int a) {
+    _spriteRendererOjos->SetSprite(tiposDeEnemigosSo->Sprite(a));
+}
+
+void Enemy::Enemigo() {
+    if (!_colisionado) return;
+    _colisionado = false;
+    _secuencia.Kill();
+    DesactivarComponentes();
+    _spriteRenderer->SetEnabled(false);
+    _spriteRendererOjos->SetEnabled(false);
+    _spriteRenderRamo->SetEnabled(false);
+    _particula->settings().startColor = tiposDeEnemigosSo->colorExplosion;
+    _particula->settings().startColor2 = tiposDeEnemigosSo->colorExplosion;
+    _particula->gameObject().SetActive(true);
+
+    const int puntos = _scoreSO ? _scoreSO->GetSumarScore() : 0;
+    engine::GameObject& etiqueta = _etiquetaPuntos->gameObject();
+    etiqueta.SetActive(true);
+    _etiquetaPuntos->SetText(std::to_string(puntos));
+    engine::TextLabel* label = _etiquetaPuntos;
+    engine::Tweens::To(
+        etiqueta, [label] { return label->GetColor().a; },
+        [label](float a) {
+            engine::Color c = label->GetColor();
+            c.a = a;
+            label->SetColor(c);
+        },
+        0.f, kDuracionDesvanecer)
+        .SetDelay(kRetrasoDesvanecer)
+        .OnComplete([label] { label->gameObject().SetActive(false); });
+    engine::Transform& t = etiqueta.transform();
+    engine::Tweens::LocalMoveY(t, t.LocalPosition().y + kSubidaEtiqueta, kDuracionEtiqueta)
+        .SetEase(engine::Ease::Linear);
+    engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta)
+        .SetEase(engine::Ease::Linear);
+
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoMuerte);
+    _transform->SetParent(nullptr, true);
+    if (_scoreSO) _scoreSO->SumarScore();
+    if (IVerificarVictoria* flujo = IVerificarVictoria::uI) {
+        flujo->Ganar();
+        flujo->RestarEnemigos();
+    }
+}
+
+void Enemy::OnCollisionStart(const engine::Collision& collision) {
+    if (ContactoMata(collision.relativeVelocity.SqrLength())) Enemigo();
+}
+
+void Enemy::OnTriggerEnter(engine::Collider& other) {
+    const engine::GameObject& o = other.gameObject();
+    if (o.CompareTag(TagManager::TAG_LIMITES) || o.CompareTag(TagManager::TAG_WATER) ||
+        o.CompareTag(TagManager::TAG_HABILIDAD5) || o.CompareTag(TagManager::TAG_EXPLOSIONES))
+        Enemigo();
+}
+
+}  // namespace Juego1

@@ -1,0 +1,48 @@
+#include "world/PoolBloquesSO.h"
+
+#include "engine/FrictionJoint.h"
+#include "engine/GameObject.h"
+
+namespace Juego1 {
+
+void PoolBloquesSO::Colocar(const NivelesSo& nivel) {
+    const int n = Cantidad(nivel);
+    for (int i = 0; i < n; ++i) {
+        const PosicionesBloques& r = nivel.posicionesBloques[static_cast<std::size_t>(i)];
+        Bloques& o = *_objectos[static_cast<std::size_t>(i)];
+        BloquesSo* tipo = Tipo(r.tipoDeBloque);
+        if (!tipo) continue;
+        engine::Transform& t = o.transform();
+        t.SetLocalPosition(r.posicionesBloques);
+        t.SetLocalEulerAngles({0, 0, r.rotacionesObjectosZ});
+        o.bloquesSo = tipo;
+        ConfigurarJunta(o, r);
+        o.gameObject().SetActive(true);
+        o.Entrada();
+    }
+}
+
+// The first matching row decides: a static type has no joint; glue or a pinned record holds fully; a
+// frozen rotation holds only the turn; anything else is free.
+void PoolBloquesSO::ConfigurarJunta(Bloques& o, const PosicionesBloques& r) {
+    engine::FrictionJoint& junta = *o.frictionJoint2D;
+    const int h = r.hingeFrictionRigibodyBloque;
+    const bool estatico = o.bloquesSo->Estatico();
+    if (estatico) {
+        junta.SetEnabled(false);
+    } else if (h >= 0 || r.isKinematic) {
+        junta.SetEnabled(true);
+        junta.SetMaxForce(kFuerzaJunta);
+        junta.SetMaxTorque(kFuerzaJunta);
+    } else if (r.congelarRotacionZ) {
+        junta.SetEnabled(true);
+        junta.SetMaxForce(0);
+        junta.SetMaxTorque(kFuerzaJunta);
+    } else {
+        junta.SetEnabled(false);
+    }
+    const bool pegado = h >= 0 && h < Count() && !estatico;
+    junta.SetConnectedBody(pegado ? _objectos[static_cast<std::size_t>(h)]->rb : nullptr);
+}
+
+}  // namespace Juego1

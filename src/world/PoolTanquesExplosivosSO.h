@@ -1,0 +1,38 @@
+#pragma once
+// The explosive tank builder: places one tank per entry of the level's posicionesTanques, kinematic when
+// the record pins it.
+//
+// The tank component (TanqueExplosivo) comes with the tanks themselves; until then the builder is
+// written against what it needs of it: its body `_rb`, `Entrada()` before activation and
+// `DesactivarSceneObject()` before it is switched off. PoolTanquesExplosivosSO<> is the game's builder
+// once it exists.
+
+#include "engine/GameObject.h"
+#include "engine/Rigidbody.h"
+#include "world/PoolNivelGenericSO.h"
+
+namespace Juego1 {
+
+class TanqueExplosivo;
+
+template <class TTanque = TanqueExplosivo>
+class PoolTanquesExplosivosSO : public PoolNivelGenericSO<TTanque> {
+  protected:
+    int Cantidad(const NivelesSo& nivel) const override { return this->Longitud(nivel.posicionesTanques); }
+    void Colocar(const NivelesSo& nivel) override {
+        const int n = Cantidad(nivel);
+        for (int i = 0; i < n; ++i) {
+            const PosicionesTanques& r = nivel.posicionesTanques[static_cast<std::size_t>(i)];
+            TTanque& o = *this->_objectos[static_cast<std::size_t>(i)];
+            engine::Transform& t = o.transform();
+            t.SetLocalPosition(r.posicionesTanques);
+            t.SetLocalEulerAngles({0, 0, r.rotacionTanques});
+            o._rb->SetBodyType(r.isKinematic ? engine::BodyType::Kinematic : engine::BodyType::Dynamic);
+            o.Entrada();
+            o.gameObject().SetActive(true);
+        }
+    }
+    void Salir(TTanque& tanque) override { tanque.DesactivarSceneObject(); }
+};
+
+}  // namespace Juego1
