@@ -63,7 +63,9 @@ struct Nivel {
     explicit Nivel(bool conBloques) {
         Juego1::NivelesSo n;
         n.posicionesEnemigos.resize(3);
-        for (int i = 0; i < 8; ++i) n.posicionesPersonajes.push_back({{-20.f + 1.2f * static_cast<float>(i), -4.f}, Juego1::TipoPersonaje::PajaroAmarillo});
+        for (int i = 0; i < 8; ++i)
+            n.posicionesPersonajes.push_back(
+                {{-20.f + 1.2f * static_cast<float>(i), -4.f}, Juego1::TipoPersonaje::PajaroAmarillo});
         n.posicionHonda = {-10.f, -3.f, 0.f};
         n.posicionCamara = {0.f, 0.f};
         n.sizeCamera = 110.f;
@@ -85,8 +87,8 @@ struct Nivel {
             Caja({0.f, -5.5f}, {120.f, 1.f}, false);
             for (int fila = 0; fila < 6; ++fila)
                 for (int col = 0; col < 5; ++col)
-                    Caja({14.f + 1.25f * static_cast<float>(col), -4.4f + 1.2f * static_cast<float>(fila)}, {1.2f, 1.2f},
-                         true);
+                    Caja({14.f + 1.25f * static_cast<float>(col), -4.4f + 1.2f * static_cast<float>(fila)},
+                         {1.2f, 1.2f}, true);
         }
 
         Juego1::RecursosGameplay recursos;

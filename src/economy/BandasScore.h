@@ -5,7 +5,7 @@
 namespace Juego1 {
 
 class BandasScore {
-public:
+  public:
     BandasScore() = delete;
 
     static constexpr int kScoreTresEstrellas = 50000;

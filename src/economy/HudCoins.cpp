@@ -57,8 +57,9 @@ void HudCoins::ButtonNext() {
         return;
     }
     _hudCoins->SetAnchoredPositionY(_hudCoins->LocalRect().height);
-    engine::TweenAnchorPosY(*_hudCoins, 0.f, kDuracionBarra)
-        .OnComplete([this] { _hudCoinsSo->CoinsRectEstrellas(_imagenCoin ? &_imagenCoin->transform() : nullptr); });
+    engine::TweenAnchorPosY(*_hudCoins, 0.f, kDuracionBarra).OnComplete([this] {
+        _hudCoinsSo->CoinsRectEstrellas(_imagenCoin ? &_imagenCoin->transform() : nullptr);
+    });
 }
 
 }  // namespace Juego1

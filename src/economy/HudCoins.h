@@ -21,18 +21,18 @@ class HudCoins : public engine::Component,
                  public EventosIListener::IListenerButtonNext,
                  public EventosIListener::IListenerNext,
                  public EventosIListener::IListenerReset {
-public:
+  public:
     // The instance created last; every wallet change elsewhere refreshes the counters through it.
     static inline HudCoins* hudCoins = nullptr;
 
     engine::Text* _coinsText = nullptr;
     engine::Text* _diamanteText = nullptr;
-    engine::Image* _imagenCoin = nullptr;       // pulses; the payout coins fly to it
-    engine::Image* _imagenDiamantes = nullptr;  // pulses; flying diamonds fly to it
+    engine::Image* _imagenCoin = nullptr;             // pulses; the payout coins fly to it
+    engine::Image* _imagenDiamantes = nullptr;        // pulses; flying diamonds fly to it
     engine::RectTransform* _hudCoinsPadre = nullptr;  // the game scene's bar and flying coins; hidden in play
     engine::RectTransform* _hudCoins = nullptr;       // the bar that slides in at a win
-    bool _activarHudCoinsSO = false;                   // this scene uses the flying icons
-    HudCoinsSO* _hudCoinsSo = nullptr;                 // authored asset; outlives the scene
+    bool _activarHudCoinsSO = false;                  // this scene uses the flying icons
+    HudCoinsSO* _hudCoinsSo = nullptr;                // authored asset; outlives the scene
     // The pulses (ids 6 and 7), on unscaled time so they play while the time scale is 0. Callers may
     // restart them directly.
     engine::Tween _tweenCoins;

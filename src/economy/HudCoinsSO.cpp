@@ -1,10 +1,10 @@
 #include "economy/HudCoinsSO.h"
 
+#include "audio/AudioManagerSO.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "economy/ScoreSO.h"
-#include "audio/AudioManagerSO.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -14,8 +14,8 @@ namespace Juego1 {
 
 namespace {
 
-void Crear(const engine::Template& prefap, const std::vector<engine::Vec2>& posiciones, engine::RectTransform* parent,
-           bool detras, std::vector<engine::RectTransform*>& out) {
+void Crear(const engine::Template& prefap, const std::vector<engine::Vec2>& posiciones,
+           engine::RectTransform* parent, bool detras, std::vector<engine::RectTransform*>& out) {
     out.clear();
     for (engine::Vec2 posicion : posiciones) {
         engine::GameObject& icono = prefap(&parent->gameObject());
@@ -42,7 +42,8 @@ void Resetear(std::vector<engine::RectTransform*>& iconos, const std::vector<eng
 // not by their transform's position).
 engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 pantalla) {
     const engine::Transform* padre = rect.transform().Parent();
-    const engine::RectTransform* rectPadre = padre ? padre->Owner().GetComponent<engine::RectTransform>() : nullptr;
+    const engine::RectTransform* rectPadre =
+        padre ? padre->Owner().GetComponent<engine::RectTransform>() : nullptr;
     engine::Vec2 local;
     if (!rectPadre || !rectPadre->ScreenToLocal(pantalla, local)) return rect.AnchoredPosition();
     const engine::Rect r = rectPadre->LocalRect();
@@ -98,10 +99,18 @@ void HudCoinsSO::Aterrizar(int i, int n) {
     AudioManagerSO::AudiosUI(2);
 }
 
-void HudCoinsSO::ResetearCoinsRect() { Resetear(_coinsRect, _posicionesCoins); }
-void HudCoinsSO::ResetearDiamantesRect() { Resetear(_diamantesRect, _posicionesDiamantes); }
-engine::RectTransform* HudCoinsSO::GetCoinsRect(int i) const { return En(_coinsRect, i); }
-engine::RectTransform* HudCoinsSO::GetDiamanteRect(int i) const { return En(_diamantesRect, i); }
+void HudCoinsSO::ResetearCoinsRect() {
+    Resetear(_coinsRect, _posicionesCoins);
+}
+void HudCoinsSO::ResetearDiamantesRect() {
+    Resetear(_diamantesRect, _posicionesDiamantes);
+}
+engine::RectTransform* HudCoinsSO::GetCoinsRect(int i) const {
+    return En(_coinsRect, i);
+}
+engine::RectTransform* HudCoinsSO::GetDiamanteRect(int i) const {
+    return En(_diamantesRect, i);
+}
 
 void HudCoinsSO::Clear() {
     _coinsRect = {};

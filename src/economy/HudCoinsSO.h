@@ -18,10 +18,10 @@ class Transform;
 namespace Juego1 {
 
 class HudCoinsSO : public engine::Asset, public EventosIListener::IListenerClear {
-public:
+  public:
     bool _activateCoins = true;
-    engine::Template _prefapCoin;                 // one flying coin: a UI image with a RectTransform
-    std::vector<engine::Vec2> _posicionesCoins;   // anchored start positions, one per coin (6 for 3 stars)
+    engine::Template _prefapCoin;                    // one flying coin: a UI image with a RectTransform
+    std::vector<engine::Vec2> _posicionesCoins;      // anchored start positions, one per coin (6 for 3 stars)
     std::vector<engine::RectTransform*> _coinsRect;  // made for the current scene, in position order
     bool _activateDiamantes = true;
     engine::Template _prefapDiamante;
@@ -51,7 +51,7 @@ public:
     static constexpr float kDuracionVuelo = 0.5f;
     static constexpr float kPasoVuelo = 0.1f;
 
-private:
+  private:
     void Aterrizar(int i, int n);
 };
 

@@ -17,7 +17,7 @@ class HudEstrellas : public engine::Component,
                      public EventosIListener::IListenerButtonNext,
                      public EventosIListener::IListenerNext,
                      public EventosIListener::IListenerReset {
-public:
+  public:
     std::array<engine::RectTransform*, 3> _start{};        // the filled stars, on the win panel
     std::array<engine::RectTransform*, 3> _startVacias{};  // the empty stars behind them
 
@@ -30,7 +30,7 @@ public:
     static constexpr float kPasoEstrella = 0.2f;
     static constexpr float kDuracionEstrella = 0.7f;
 
-private:
+  private:
     void Resetear();
 };
 

@@ -16,10 +16,8 @@ void HudPoderes::IStart() {
     ActivarDesactivarBotonesPoderes(false);
     _tweenHudPoderes.Kill();
     if (!_hudPoderes) return;
-    _tweenHudPoderes = engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f)
-                           .SetId(kIdTween)
-                           .SetAutoKill(false)
-                           .Pause();
+    _tweenHudPoderes =
+        engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f).SetId(kIdTween).SetAutoKill(false).Pause();
 }
 
 void HudPoderes::Resetear() {
@@ -27,7 +25,9 @@ void HudPoderes::Resetear() {
     _tweenHudPoderes.Rewind();
 }
 
-void HudPoderes::Next() { Resetear(); }
+void HudPoderes::Next() {
+    Resetear();
+}
 
 void HudPoderes::IReset() {
     Resetear();

@@ -21,7 +21,7 @@ class HudPoderes : public engine::Component,
                    public EventosIListener::IListenerNext,
                    public EventosIListener::IListenerReset,
                    public EventosIListener::IListenerButtonNext {
-public:
+  public:
     static inline HudPoderes* hudPoderes = nullptr;
 
     // Power i is active now: 0 the aiming laser, 1 the big character, 2 low gravity.
@@ -48,7 +48,7 @@ public:
 
     static constexpr int kIdTween = 8;
 
-private:
+  private:
     void Resetear();
 };
 

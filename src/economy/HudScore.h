@@ -18,7 +18,7 @@ class HudScore : public engine::Component,
                  public EventosIListener::IListenerReset,
                  public EventosIListener::IListenerClear,
                  public EventosIListener::IListenerButtonNext {
-public:
+  public:
     engine::Text* _textoScore = nullptr;             // the HUD label
     engine::Text* _textoScoreMenuGanaste = nullptr;  // the win panel's label; optional
     ScoreSO* _scoreSO = nullptr;                     // authored asset; outlives the scene
@@ -32,7 +32,7 @@ public:
     // The win panel shows the HUD's text.
     void ButtonNext() override;
 
-private:
+  private:
     void Resetear();
 };
 

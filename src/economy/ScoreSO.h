@@ -15,7 +15,7 @@ namespace Juego1 {
 struct LevelManagerSO;
 
 class ScoreSO : public engine::Asset, public IPuntuacion {
-public:
+  public:
     enum class TipoDeSumarScore { DivirScoreEntreEnemigos = 0, Sumar = 1 };
 
     static int Score() { return _score; }
@@ -48,7 +48,7 @@ public:
     // Forgets the label.
     void Clear() { _textoScore = {}; }
 
-private:
+  private:
     void Mostrar();
     static inline int _score = 0;
 };

@@ -13,7 +13,7 @@ class Camera;
 namespace Juego1 {
 
 class AspectUtility : public engine::Component {
-public:
+  public:
     engine::Camera* _cam = nullptr;  // authored; the camera to adapt
 
     void Awake() override { SetCamera(); }
@@ -24,7 +24,7 @@ public:
 
     engine::Camera* BackgroundCam() const { return _backgroundCam; }
 
-private:
+  private:
     engine::Routine DestruirFondo();
     engine::Camera* _backgroundCam = nullptr;
 };

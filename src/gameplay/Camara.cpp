@@ -33,7 +33,9 @@ const NivelesSo* Camara::NivelActual() const {
     return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
 }
 
-float Camara::Fov() const { return mainCamera ? mainCamera->FieldOfView() : EncuadreCamara::kFovMin; }
+float Camara::Fov() const {
+    return mainCamera ? mainCamera->FieldOfView() : EncuadreCamara::kFovMin;
+}
 
 void Camara::SetFov(float fov) {
     if (mainCamera) mainCamera->SetFieldOfView(fov);
@@ -44,7 +46,8 @@ void Camara::Awake() {
     _divisionScaleCamera = 1.f / (EncuadreCamara::kFovMax - EncuadreCamara::kFovMin);
     SetFov(EncuadreCamara::kFovMin);
     if (_transform)
-        _transform->SetLocalPosition({0.f, EncuadreCamara::Altura(EncuadreCamara::kFovMin, _posYMin, _posYMax), kZ});
+        _transform->SetLocalPosition(
+            {0.f, EncuadreCamara::Altura(EncuadreCamara::kFovMin, _posYMin, _posYMax), kZ});
     engine::GameObject& marcador = engine::World::Get().CreateObject("PosicionDerecha");
     marcador.transform().SetPosition({10.f, 0.f, 0.f});
     _posicionDerecha = &marcador.transform();
@@ -56,11 +59,12 @@ void Camara::OnDestroy() {
 
 void Camara::Start() {
     if (mainCamera)
-        _tweenShake = engine::Tweens::ShakeRotation(mainCamera->transform(), 0.7f, {3.f, 0.f, 3.f}, 50, 90.f, true)
-                          .SetEase(engine::Ease::Linear)
-                          .SetId(1)
-                          .SetAutoKill(false)
-                          .Pause();
+        _tweenShake =
+            engine::Tweens::ShakeRotation(mainCamera->transform(), 0.7f, {3.f, 0.f, 3.f}, 50, 90.f, true)
+                .SetEase(engine::Ease::Linear)
+                .SetId(1)
+                .SetAutoKill(false)
+                .Pause();
     _tweenTime = engine::Tweens::To([] { return engine::Time::TimeScale(); },
                                     [](float v) { engine::Time::SetTimeScale(v); }, 0.5f, 0.2f)
                      .SetEase(engine::Ease::Linear)
@@ -76,14 +80,18 @@ void Camara::Clear() {
     activador2 = false;
 }
 
-void Camara::Shake() { _tweenShake.Restart(); }
+void Camara::Shake() {
+    _tweenShake.Restart();
+}
 
 void Camara::EfectoTiempo() {
     _tweenTime.Restart();
     AudioManagerSO::TweenAudioEfecto();
 }
 
-void Camara::PosicionDerecha() { pelota = _posicionDerecha; }
+void Camara::PosicionDerecha() {
+    pelota = _posicionDerecha;
+}
 
 void Camara::Resetear() {
     pelota = nullptr;
@@ -141,8 +149,9 @@ void Camara::Posicion() {
 
 void Camara::SmoothCamera() {
     const float actual = _transform->LocalPosition().x;
-    const float s = EncuadreCamara::SuavizadoCritico(actual, pelota->Position().x + kAdelantoSeguimiento,
-                                                     currentVelocityX, kTiempoSuavizado, engine::Time::DeltaTime());
+    const float s =
+        EncuadreCamara::SuavizadoCritico(actual, pelota->Position().x + kAdelantoSeguimiento,
+                                         currentVelocityX, kTiempoSuavizado, engine::Time::DeltaTime());
     _pX = s;
     // Only ever to the right, and never past the limit.
     const float x = engine::Clamp(s, actual, _maxX);
@@ -174,7 +183,8 @@ void Camara::Update() {
         if (mainCamera) {
             const engine::Vec3 ahora = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
             _transform->SetLocalPosition(_transform->LocalPosition() +
-                                         (_touchStartX - ahora) * (engine::Time::DeltaTime() * kVelocidadPaneo));
+                                         (_touchStartX - ahora) *
+                                             (engine::Time::DeltaTime() * kVelocidadPaneo));
         }
         Posicion();
     }

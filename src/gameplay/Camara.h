@@ -22,7 +22,7 @@ class Camara : public engine::Component,
                public EventosIListener::IListenerNext,
                public EventosIListener::IListenerReset,
                public EventosIListener::IListenerClear {
-public:
+  public:
     static inline Camara* camara = nullptr;
 
     engine::Transform* _transform = nullptr;  // the rig that moves
@@ -63,11 +63,12 @@ public:
 
     static constexpr float kTiempoEncuadre = 2.f;
     static constexpr float kTiempoSuavizado = 0.5f;
-    static constexpr float kAdelantoSeguimiento = 10.f;  // the follow keeps the target this far left of centre
+    static constexpr float kAdelantoSeguimiento =
+        10.f;  // the follow keeps the target this far left of centre
     static constexpr float kVelocidadPaneo = 50.f;
-    static constexpr float kFactorPinza = 0.0001f;       // degrees per squared pixel
+    static constexpr float kFactorPinza = 0.0001f;  // degrees per squared pixel
 
-private:
+  private:
     void Resetear();
     void CamaraEmpezar();
     void Posicion();

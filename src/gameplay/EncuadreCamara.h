@@ -9,11 +9,11 @@
 namespace Juego1 {
 
 class EncuadreCamara {
-public:
+  public:
     EncuadreCamara() = delete;
 
-    static constexpr float kFovMin = 100.f;  // narrowest view (zoomed in)
-    static constexpr float kFovMax = 118.f;  // widest view
+    static constexpr float kFovMin = 100.f;       // narrowest view (zoomed in)
+    static constexpr float kFovMax = 118.f;       // widest view
     static constexpr float kProfundidad = -10.f;  // the rig's z, always
 
     // The rig's height for a field of view: posYMin at fov 100, posYMax at fov 118, linear between.
@@ -25,7 +25,8 @@ public:
 
     // One step of a critically damped spring from `actual` towards `objetivo` with no speed limit;
     // `velocidad` carries the spring's state between frames. Never overshoots the target.
-    static float SuavizadoCritico(float actual, float objetivo, float& velocidad, float tiempoSuavizado, float dt) {
+    static float SuavizadoCritico(float actual, float objetivo, float& velocidad, float tiempoSuavizado,
+                                  float dt) {
         tiempoSuavizado = std::fmax(0.0001f, tiempoSuavizado);
         const float omega = 2.f / tiempoSuavizado;
         const float x = omega * dt;

@@ -46,7 +46,9 @@ float Honda::FuerzaParaNivel(int nivelHonda) const {
     return _nivelHondaFuerza[static_cast<size_t>(i)];
 }
 
-void Honda::Awake() { honda = this; }
+void Honda::Awake() {
+    honda = this;
+}
 
 void Honda::OnDestroy() {
     if (honda == this) honda = nullptr;
@@ -75,7 +77,9 @@ void Honda::MostrarTrayectoria(bool mostrar) {
     if (_lineRenderer) _lineRenderer->SetEnabled(mostrar);
 }
 
-bool Honda::Aceptado() const { return isPickable && EstadoJuegos::ModoEnJuego(); }
+bool Honda::Aceptado() const {
+    return isPickable && EstadoJuegos::ModoEnJuego();
+}
 
 void Honda::DragBegin(engine::Vec2) {
     if (!Aceptado()) return;
@@ -113,7 +117,8 @@ void Honda::Drag(engine::Vec2 pantalla) {
     if (_rotacionDerecha) _rotacionDerecha->SetEulerAngles({0, 0, giro});
 
     if (_rotacionHonda) {
-        const float inclinacion = _direction.x <= 0.5f ? 10.f * std::min(1.f, std::abs(2.f * _direction.x)) : 0.f;
+        const float inclinacion =
+            _direction.x <= 0.5f ? 10.f * std::min(1.f, std::abs(2.f * _direction.x)) : 0.f;
         _rotacionHonda->SetLocalEulerAngles({0, 0, inclinacion});
     }
 
@@ -135,7 +140,8 @@ void Honda::Plot() {
     const float escala = personaje->_rb ? personaje->_rb->GravityScale() : 1.f;
     const engine::Vec2 g = engine::Physics::Gravity() * escala;
     for (int i = 0; i < TiroHonda::kPuntosTrayectoria; ++i) {
-        _results[static_cast<size_t>(i)] = TiroHonda::PuntoTrayectoria(p, v, g, i, engine::Time::kFixedDeltaTime);
+        _results[static_cast<size_t>(i)] =
+            TiroHonda::PuntoTrayectoria(p, v, g, i, engine::Time::kFixedDeltaTime);
         if (_lineRenderer) _lineRenderer->SetPosition(i, _results[static_cast<size_t>(i)]);
     }
 }
@@ -164,9 +170,8 @@ void Honda::DragEnd() {
 
 void Honda::ResetearPosiciones(bool activarIsPickable) {
     if (_transform) {
-        engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso).OnComplete([activarIsPickable] {
-            isPickable = activarIsPickable;
-        });
+        engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso)
+            .OnComplete([activarIsPickable] { isPickable = activarIsPickable; });
         engine::Tweens::LocalRotate(*_transform, {0, 0, -90.f}, kDuracionRegreso);
     }
     if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});

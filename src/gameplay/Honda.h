@@ -21,7 +21,7 @@ namespace Juego1 {
 class PoolPersonajeSO;
 
 class Honda : public engine::Component {
-public:
+  public:
     // The slingshot of the current game scene; set on creation.
     static inline Honda* honda = nullptr;
     // A drag may start now (a character sits in the pouch).
@@ -30,12 +30,13 @@ public:
     static inline bool usandoHonda = false;
 
     // Authored parts of the slingshot object; all belong to it.
-    engine::Transform* _transformPadre = nullptr;   // the root, placed by the level builder
-    engine::Transform* _transform = nullptr;        // the pouch
-    engine::Transform* _posicionRespawn = nullptr;  // the pouch's rest point: its world position is the anchor
+    engine::Transform* _transformPadre = nullptr;  // the root, placed by the level builder
+    engine::Transform* _transform = nullptr;       // the pouch
+    engine::Transform* _posicionRespawn =
+        nullptr;  // the pouch's rest point: its world position is the anchor
     engine::Transform* _rotacionIzquierda = nullptr;
     engine::Transform* _rotacionDerecha = nullptr;
-    engine::Transform* _rotacionHonda = nullptr;  // the frame
+    engine::Transform* _rotacionHonda = nullptr;    // the frame
     engine::LineRenderer* _lineRenderer = nullptr;  // the trajectory preview
     PoolPersonajeSO* _personajes = nullptr;         // authored asset; outlives the scene
     // The forbidden aim interval, in degrees of the aim angle (see TiroHonda::Rotacion).
@@ -72,7 +73,7 @@ public:
     engine::Vec2 AnchorPos() const { return _anchorPos; }
     const std::array<engine::Vec3, TiroHonda::kPuntosTrayectoria>& Results() const { return _results; }
 
-private:
+  private:
     void MostrarTrayectoria(bool mostrar);
     void Plot();
     void ResetearPosiciones(bool activarIsPickable);
@@ -97,7 +98,7 @@ private:
 // Sits on the pouch (the object the pointer grabs) and hands its drag and trigger events to the
 // slingshot on the template's root.
 class ArrastreHonda : public engine::Component {
-public:
+  public:
     Honda* _honda = nullptr;  // the slingshot of the same template
 
     void OnDragBegin(const engine::PointerEvent& e) override;

@@ -48,7 +48,9 @@ void Mostrar(engine::GameObject* o, bool mostrar) {
     if (o) o->SetActive(mostrar);
 }
 
-Camara* Cam() { return Camara::camara; }
+Camara* Cam() {
+    return Camara::camara;
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void Personaje::ResetearValoresPelota() {
     if (_rb) {
         _rb->SetBodyType(engine::BodyType::Kinematic);
         _rb->Sleep();
-        const int nivel = std::clamp(NivelMejora(tipoDePersonaje), 1, static_cast<int>(_nivelPersonajeMasa.size()));
+        const int nivel =
+            std::clamp(NivelMejora(tipoDePersonaje), 1, static_cast<int>(_nivelPersonajeMasa.size()));
         _rb->SetMass(_nivelPersonajeMasa[static_cast<size_t>(nivel - 1)]);
         _rb->SetGravityScale(kEscalaGravedad);
     }
@@ -114,7 +117,8 @@ void Personaje::AnimacionPersonajeInicial() {
     _animacion.Kill();
     _animacion = engine::Tweens::NewSequence();
     _animacion
-        .Insert(0.f, engine::Tweens::LocalMoveY(t, t.LocalPosition().y + range, 0.5f).SetLoops(2, engine::LoopType::Yoyo))
+        .Insert(0.f, engine::Tweens::LocalMoveY(t, t.LocalPosition().y + range, 0.5f)
+                         .SetLoops(2, engine::LoopType::Yoyo))
         .InsertCallback(0.f, [this] { CambioDeSprite(2); })
         .Insert(0.f, engine::Tweens::LocalRotate(t, {0, 0, -360.f}, 0.5f, engine::RotateMode::Literal))
         .InsertCallback(atPosition, [this] { CambioDeSprite(0); })
@@ -180,7 +184,8 @@ void Personaje::LanzarPersonaje(engine::Vec2 velocity) {
 
 engine::Routine Personaje::CorutinaLanzamiento() {
     const engine::Vec3 s = transform().LocalScale();
-    _scale = engine::Tweens::Scale(transform(), {s.x + 0.3f, s.y - 0.3f, 0.f}, 0.5f).SetLoops(2, engine::LoopType::Yoyo);
+    _scale = engine::Tweens::Scale(transform(), {s.x + 0.3f, s.y - 0.3f, 0.f}, 0.5f)
+                 .SetLoops(2, engine::LoopType::Yoyo);
     if (Camara* c = Cam()) {
         c->currentVelocityX = 0.f;
         c->pelota = &transform();
@@ -212,7 +217,9 @@ engine::Routine Personaje::CorutinaHabilidad() {
     DesactivarPelota();
 }
 
-void Personaje::IniciarRutinaHabilidad() { StartRoutine(CorutinaHabilidad()); }
+void Personaje::IniciarRutinaHabilidad() {
+    StartRoutine(CorutinaHabilidad());
+}
 
 void Personaje::OnPointerDown(const engine::PointerEvent&) {
     if (tipoDePersonaje == 0 || !_activableHabilidad || !EstadoJuegos::ModoEnJuego()) return;
@@ -231,13 +238,26 @@ void Personaje::OnPointerDown(const engine::PointerEvent&) {
 void Personaje::Habilidad() {
     if (Camara* c = Cam()) c->activador2 = true;
     switch (tipoDePersonaje) {
-        case 1: Habilidad1(); break;
-        case 2: Habilidad2(); break;
-        case 3: Habilidad3(); break;
-        case 4: Habilidad4(); break;
-        case 5: Habilidad5(); break;
-        case 6: Habilidad6(); break;
-        default: break;
+        case 1:
+            Habilidad1();
+            break;
+        case 2:
+            Habilidad2();
+            break;
+        case 3:
+            Habilidad3();
+            break;
+        case 4:
+            Habilidad4();
+            break;
+        case 5:
+            Habilidad5();
+            break;
+        case 6:
+            Habilidad6();
+            break;
+        default:
+            break;
     }
 }
 
@@ -433,7 +453,8 @@ void Personaje::OnTriggerEnter(engine::Collider& other) {
         if (_particulasRastreo) _particulasRastreo->Stop();
         if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
     }
-    if (v2 > kVelocidadSalpicadura2 && _objectPoolingSo) _objectPoolingSo->SpawnParticulas(transform().Position().xy());
+    if (v2 > kVelocidadSalpicadura2 && _objectPoolingSo)
+        _objectPoolingSo->SpawnParticulas(transform().Position().xy());
 }
 
 }  // namespace Juego1

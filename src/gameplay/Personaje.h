@@ -29,16 +29,16 @@ class PoolPersonajeSO;
 class ScoreSO;
 
 class Personaje : public engine::Component {
-public:
+  public:
     // Authored parts, all inside the character's template unless said otherwise.
     engine::TrailRenderer* _trailRenderer = nullptr;
     engine::SpriteRenderer* _spriteRendererCuerpo = nullptr;
     engine::SpriteRenderer* _spriteRendererOjos = nullptr;
     engine::Rigidbody* _rb = nullptr;
     engine::Transform* _transform = nullptr;
-    engine::CircleCollider* _col = nullptr;         // the body
+    engine::CircleCollider* _col = nullptr;           // the body
     engine::CircleCollider* _colHabilidad = nullptr;  // takes the ability tap while it is available
-    engine::CircleCollider* _colGlobo = nullptr;    // same radius as _col, armed 0.05 s after launch
+    engine::CircleCollider* _colGlobo = nullptr;      // same radius as _col, armed 0.05 s after launch
     engine::PointEffector* _pointEffector = nullptr;  // ability 5's push
     engine::ParticleSystem* _particulasRastreo = nullptr;
     // The ring shown when an ability fires; it is detached and left where it fired.
@@ -82,7 +82,7 @@ public:
     static constexpr float kEscalaGravedad = 1.5f;
     static constexpr int kCapaPersonaje = 10;
 
-private:
+  private:
     void Habilidad();
     void Habilidad1();
     void Habilidad2();

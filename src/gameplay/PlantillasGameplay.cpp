@@ -26,7 +26,16 @@ namespace Juego1 {
 namespace {
 
 // Draw order inside the play plane: frame back, band, pouch, character, front band and frame.
-enum Orden { kMarcoAtras = 10, kBandaAtras, kBolsa, kCuerpo, kOjos, kBandaDelante, kMarcoDelante, kEfectos = 30 };
+enum Orden {
+    kMarcoAtras = 10,
+    kBandaAtras,
+    kBolsa,
+    kCuerpo,
+    kOjos,
+    kBandaDelante,
+    kMarcoDelante,
+    kEfectos = 30
+};
 
 const engine::Sprite* Cargar(const std::string& carpeta, const std::string& relativo) {
     return engine::Sprite::Load(carpeta + "/sprites/" + relativo);
@@ -53,7 +62,8 @@ engine::TrailRenderer& Estela(engine::GameObject& o, float ancho) {
     return t;
 }
 
-engine::ParticleSystem& Particulas(engine::GameObject& o, const engine::Sprite* sprite, float tamano, float ritmo) {
+engine::ParticleSystem& Particulas(engine::GameObject& o, const engine::Sprite* sprite, float tamano,
+                                   float ritmo) {
     engine::ParticleSettings s;
     s.duration = 1.f;
     s.looping = true;
@@ -75,7 +85,7 @@ constexpr float kAnclaY = 1.1f;  // the pouch's rest point above the frame's cen
 
 // Art only: lays a band picture from its tie point to the pouch, every frame.
 class BandaHonda : public engine::Component {
-public:
+  public:
     engine::Transform* _atadura = nullptr;
     engine::Transform* _bolsa = nullptr;
     engine::SpriteRenderer* _dibujo = nullptr;
@@ -125,7 +135,8 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         const engine::Sprite* banda = Cargar(a, "honda/banda.svg");
         engine::GameObject& izquierda = Hijo(raiz, "BandaIzquierda", {-0.5f, kAnclaY, 0.f});
         engine::GameObject& derecha = Hijo(raiz, "BandaDerecha", {0.5f, kAnclaY, 0.f});
-        for (auto [extremo, orden] : {std::pair{&izquierda, int{kBandaDelante}}, std::pair{&derecha, int{kBandaAtras}}}) {
+        for (auto [extremo, orden] :
+             {std::pair{&izquierda, int{kBandaDelante}}, std::pair{&derecha, int{kBandaAtras}}}) {
             engine::GameObject& tira = Hijo(*extremo, "Banda");
             auto& estirar = tira.AddComponent<BandaHonda>();
             estirar._atadura = &extremo->transform();
@@ -183,7 +194,8 @@ engine::Template PlantillaPersonaje(const RecursosGameplay& recursos) {
         p._spriteRendererCuerpo = &cuerpo;
         p._trailRenderer = &estela;
         p._spriteRendererOjos = &Dibujo(Hijo(raiz, "Ojos"), Cargar(a, "personajes/0_ojos_idle.svg"), kOjos);
-        p._particulasRastreo = &Particulas(Hijo(raiz, "Rastreo"), Cargar(a, "particulas/estrella_chispa.svg"), 0.3f, 20.f);
+        p._particulasRastreo =
+            &Particulas(Hijo(raiz, "Rastreo"), Cargar(a, "particulas/estrella_chispa.svg"), 0.3f, 20.f);
         engine::GameObject& anillo = Hijo(raiz, "Anillo");
         p._efectoTransparenteSpriteRenderer = &Dibujo(anillo, Cargar(a, "efectos/anillo.svg"), kEfectos);
         p._efectoTransparente = &anillo.transform();
@@ -248,7 +260,8 @@ engine::Template PlantillaProyectil(const RecursosGameplay& recursos) {
 }
 
 std::vector<Personajes> PersonajesDesdeAssets(const std::string& carpetaAssets) {
-    static constexpr std::array<const char*, 4> kOjos{"ojos_idle", "ojos_vuelo", "ojos_parpadeo", "ojos_golpe"};
+    static constexpr std::array<const char*, 4> kOjos{"ojos_idle", "ojos_vuelo", "ojos_parpadeo",
+                                                      "ojos_golpe"};
     std::vector<Personajes> tipos(7);
     for (int t = 0; t < 7; ++t) {
         const std::string base = "personajes/" + std::to_string(t) + "_";

@@ -17,8 +17,8 @@ class PoolPersonajeSO;
 class ScoreSO;
 
 struct RecursosGameplay {
-    std::string carpetaAssets;                    // the shipped assets/ folder
-    PoolPersonajeSO* personajes = nullptr;        // the character queue
+    std::string carpetaAssets;              // the shipped assets/ folder
+    PoolPersonajeSO* personajes = nullptr;  // the character queue
     ScoreSO* scoreSO = nullptr;
     ObjectPoolingSo* objectPoolingSo = nullptr;  // splashes; optional
 };

@@ -65,13 +65,15 @@ engine::Text& TextoPanel(engine::RectTransform& r, const char* texto, float tama
     return t;
 }
 
-engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja& c, const engine::Sprite* sprite) {
+engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja& c,
+                      const engine::Sprite* sprite) {
     engine::RectTransform& r = Elemento(padre, nombre, c);
     Imagen(r, sprite);
     return r.gameObject().AddComponent<engine::Button>();
 }
 
-engine::RectTransform& Panel(engine::GameObject& padre, const char* nombre, const Caja& c, const std::string& a) {
+engine::RectTransform& Panel(engine::GameObject& padre, const char* nombre, const Caja& c,
+                             const std::string& a) {
     engine::RectTransform& r = Elemento(padre, nombre, c);
     auto& fondo = r.gameObject().AddComponent<engine::Image>(Ui(a, "panel"));
     fondo.SetType(engine::ImageType::Sliced);
@@ -88,50 +90,67 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
     HudJuegoUI hud;
 
     // Top-left: the score and the level, waiting off screen to the left until the HUD slides in.
-    engine::RectTransform& izq = Elemento(canvas, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
+    engine::RectTransform& izq =
+        Elemento(canvas, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
-    hud.textoScore = &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {40.f, -20.f}, {560.f, 90.f}}), "0",
-                            72.f, engine::TextAlignment::MiddleLeft);
-    hud.textoMapaNivel = &Texto(Elemento(izq.gameObject(), "TextoMapaNivel", {{0, 1}, {0, 1}, {40.f, -110.f}, {560.f, 60.f}}),
-                                "", 44.f, engine::TextAlignment::MiddleLeft);
+    hud.textoScore =
+        &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {40.f, -20.f}, {560.f, 90.f}}), "0",
+               72.f, engine::TextAlignment::MiddleLeft);
+    hud.textoMapaNivel =
+        &Texto(Elemento(izq.gameObject(), "TextoMapaNivel", {{0, 1}, {0, 1}, {40.f, -110.f}, {560.f, 60.f}}),
+               "", 44.f, engine::TextAlignment::MiddleLeft);
 
     // Top-right: room for the enemy and collectible counters; it stops short of the pause button.
-    hud.hudArribaDerecha = &Elemento(canvas, "HudArribaDerecha", {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}});
+    hud.hudArribaDerecha =
+        &Elemento(canvas, "HudArribaDerecha", {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}});
 
-    engine::RectTransform& botones = Elemento(canvas, "HudBotones", {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton});
+    engine::RectTransform& botones =
+        Elemento(canvas, "HudBotones", {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton});
     hud.hudBotones = &botones.gameObject();
-    hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton},
-                            Ui(a, "boton_pausa"));
+    hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa",
+                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton}, Ui(a, "boton_pausa"));
 
     // The end-of-level buttons, each off screen at its authored rest position.
     auto rectDe = [](engine::Button& b) { return b.gameObject().GetComponent<engine::RectTransform>(); };
-    hud.botonSiguienteNivel = rectDe(Boton(canvas, "BotonSiguienteNivel", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
-                                           Ui(a, "boton_siguiente")));
-    hud.botonSiguiente = rectDe(
-        Boton(canvas, "BotonSiguiente", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton}, Ui(a, "boton_siguiente")));
-    hud.botonReiniciar = rectDe(
-        Boton(canvas, "BotonReiniciar", {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, kTamanoBoton}, Ui(a, "boton_reiniciar")));
-    hud.botonSalir =
-        rectDe(Boton(canvas, "BotonSalir", {{0, 0.5f}, {0, 0.5f}, {-400.f, -380.f}, kTamanoBoton}, Ui(a, "boton_salir")));
+    hud.botonSiguienteNivel =
+        rectDe(Boton(canvas, "BotonSiguienteNivel", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
+                     Ui(a, "boton_siguiente")));
+    hud.botonSiguiente =
+        rectDe(Boton(canvas, "BotonSiguiente", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
+                     Ui(a, "boton_siguiente")));
+    hud.botonReiniciar =
+        rectDe(Boton(canvas, "BotonReiniciar", {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, kTamanoBoton},
+                     Ui(a, "boton_reiniciar")));
+    hud.botonSalir = rectDe(Boton(
+        canvas, "BotonSalir", {{0, 0.5f}, {0, 0.5f}, {-400.f, -380.f}, kTamanoBoton}, Ui(a, "boton_salir")));
 
     // Pause panel.
-    engine::RectTransform& pausa = Panel(canvas, "MenuPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel}, a);
-    TextoPanel(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {800.f, 100.f}}), "Pausa", 80.f);
-    hud.botonReanudar = &Boton(pausa.gameObject(), "BotonReanudar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, kTamanoBoton},
-                               Ui(a, "boton_siguiente"));
-    hud.botonPausaReiniciar = &Boton(pausa.gameObject(), "BotonPausaReiniciar",
-                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.f, -60.f}, kTamanoBoton}, Ui(a, "boton_reiniciar"));
-    hud.botonPausaSalir = &Boton(pausa.gameObject(), "BotonPausaSalir",
-                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {230.f, -60.f}, kTamanoBoton}, Ui(a, "boton_salir"));
+    engine::RectTransform& pausa =
+        Panel(canvas, "MenuPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel}, a);
+    TextoPanel(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {800.f, 100.f}}),
+               "Pausa", 80.f);
+    hud.botonReanudar =
+        &Boton(pausa.gameObject(), "BotonReanudar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, kTamanoBoton},
+               Ui(a, "boton_siguiente"));
+    hud.botonPausaReiniciar =
+        &Boton(pausa.gameObject(), "BotonPausaReiniciar",
+               {{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.f, -60.f}, kTamanoBoton}, Ui(a, "boton_reiniciar"));
+    hud.botonPausaSalir =
+        &Boton(pausa.gameObject(), "BotonPausaSalir",
+               {{0.5f, 0.5f}, {0.5f, 0.5f}, {230.f, -60.f}, kTamanoBoton}, Ui(a, "boton_salir"));
     hud.menuPause = &pausa.gameObject();
     pausa.gameObject().SetActive(false);
 
     // Results panel: three star slots with the filled stars over them, and the score.
-    engine::RectTransform& ganaste = Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, kTamanoPanel}, a);
+    engine::RectTransform& ganaste =
+        Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, kTamanoPanel}, a);
     TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -80.f}, {800.f, 100.f}}),
                "¡Nivel superado!", 72.f);
     for (int i = 0; i < 3; ++i) {
-        const Caja caja{{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.f + 230.f * static_cast<float>(i), i == 1 ? 30.f : 0.f}, {200.f, 200.f}};
+        const Caja caja{{0.5f, 0.5f},
+                        {0.5f, 0.5f},
+                        {-230.f + 230.f * static_cast<float>(i), i == 1 ? 30.f : 0.f},
+                        {200.f, 200.f}};
         engine::RectTransform& vacia = Elemento(ganaste.gameObject(), "EstrellaVacia", caja);
         Imagen(vacia, Ui(a, "estrella_vacia"));
         engine::RectTransform& llena = Elemento(ganaste.gameObject(), "Estrella", caja);
@@ -139,43 +158,52 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         hud.estrellasVacias[static_cast<size_t>(i)] = &vacia;
         hud.estrellas[static_cast<size_t>(i)] = &llena;
     }
-    hud.textoScoreMenuGanaste =
-        &TextoPanel(Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 110.f}, {800.f, 100.f}}), "0", 80.f);
+    hud.textoScoreMenuGanaste = &TextoPanel(
+        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 110.f}, {800.f, 100.f}}),
+        "0", 80.f);
     hud.menuGanaste = &ganaste.gameObject();
     ganaste.gameObject().SetActive(false);
 
     // Lose panel, above the screen until it slides down.
     engine::RectTransform& perdiste =
         Panel(canvas, "MenuPerdiste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kTamanoPanel.y}, kTamanoPanel}, a);
-    TextoPanel(Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {800.f, 160.f}}),
-               "¡Inténtalo otra vez!", 72.f);
+    TextoPanel(
+        Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {800.f, 160.f}}),
+        "¡Inténtalo otra vez!", 72.f);
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
 
     // The wallet bar: hidden in play, slides down into view at a win; the payout coins fly to its icon.
-    engine::RectTransform& padre = Elemento(canvas, "HudCoinsPadre", {{0.5f, 1}, {0.5f, 1}, {}, {1920.f, 400.f}});
+    engine::RectTransform& padre =
+        Elemento(canvas, "HudCoinsPadre", {{0.5f, 1}, {0.5f, 1}, {}, {1920.f, 400.f}});
     padre.SetPivot({0.5f, 1});
-    engine::RectTransform& barra = Elemento(padre.gameObject(), "HudCoins", {{0.5f, 1}, {0.5f, 1}, {}, {640.f, 140.f}});
+    engine::RectTransform& barra =
+        Elemento(padre.gameObject(), "HudCoins", {{0.5f, 1}, {0.5f, 1}, {}, {640.f, 140.f}});
     hud.hudCoins = &barra;
-    hud.imagenCoin = &Imagen(Elemento(barra.gameObject(), "ImagenCoin", {{0, 0.5f}, {0.5f, 0.5f}, {80.f, 0.f}, {110.f, 110.f}}),
-                             Ui(a, "moneda"));
-    hud.coinsText = &Texto(Elemento(barra.gameObject(), "TextoCoins", {{0, 0.5f}, {0, 0.5f}, {150.f, 0.f}, {180.f, 90.f}}), "0",
-                           60.f, engine::TextAlignment::MiddleLeft);
-    hud.imagenDiamantes =
-        &Imagen(Elemento(barra.gameObject(), "ImagenDiamantes", {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.f, 0.f}, {110.f, 110.f}}),
-                Ui(a, "diamante"));
-    hud.diamanteText = &Texto(Elemento(barra.gameObject(), "TextoDiamantes", {{0.5f, 0.5f}, {0, 0.5f}, {180.f, 0.f}, {140.f, 90.f}}),
+    hud.imagenCoin = &Imagen(
+        Elemento(barra.gameObject(), "ImagenCoin", {{0, 0.5f}, {0.5f, 0.5f}, {80.f, 0.f}, {110.f, 110.f}}),
+        Ui(a, "moneda"));
+    hud.coinsText = &Texto(
+        Elemento(barra.gameObject(), "TextoCoins", {{0, 0.5f}, {0, 0.5f}, {150.f, 0.f}, {180.f, 90.f}}), "0",
+        60.f, engine::TextAlignment::MiddleLeft);
+    hud.imagenDiamantes = &Imagen(Elemento(barra.gameObject(), "ImagenDiamantes",
+                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.f, 0.f}, {110.f, 110.f}}),
+                                  Ui(a, "diamante"));
+    hud.diamanteText = &Texto(Elemento(barra.gameObject(), "TextoDiamantes",
+                                       {{0.5f, 0.5f}, {0, 0.5f}, {180.f, 0.f}, {140.f, 90.f}}),
                               "0", 60.f, engine::TextAlignment::MiddleLeft);
     hud.hudCoinsPadre = &padre;
     padre.gameObject().SetActive(false);
 
     // The powers bar, below the screen until a character sits in the slingshot.
-    engine::RectTransform& poderes = Elemento(canvas, "HudPoderes", {{0, 0}, {0, 0}, {20.f, -300.f}, {560.f, 180.f}});
+    engine::RectTransform& poderes =
+        Elemento(canvas, "HudPoderes", {{0, 0}, {0, 0}, {20.f, -300.f}, {560.f, 180.f}});
     for (int i = 0; i < 3; ++i) {
         const std::string nombre = "BotonPoder" + std::to_string(i);
-        engine::Button& b = Boton(poderes.gameObject(), nombre.c_str(),
-                                  {{0, 0.5f}, {0, 0.5f}, {20.f + 180.f * static_cast<float>(i), 0.f}, kTamanoBoton},
-                                  Ui(a, "boton_redondo_azul"));
+        engine::Button& b =
+            Boton(poderes.gameObject(), nombre.c_str(),
+                  {{0, 0.5f}, {0, 0.5f}, {20.f + 180.f * static_cast<float>(i), 0.f}, kTamanoBoton},
+                  Ui(a, "boton_redondo_azul"));
         b.SetInteractable(false);
         hud.botonesPoder[static_cast<size_t>(i)] = &b;
     }
@@ -195,8 +223,8 @@ engine::Template PlantillaCoinVolador(const std::string& carpetaAssets) {
     };
 }
 
-void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore, HudEstrellas* hudEstrellas,
-                      HudCoins* hudCoins, HudPoderes* hudPoderes) {
+void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore,
+                      HudEstrellas* hudEstrellas, HudCoins* hudCoins, HudPoderes* hudPoderes) {
     ui._hudArribaIzquierda = hud.hudArribaIzquierda;
     ui._hudArribaDerecha = hud.hudArribaDerecha;
     ui._hudBotones = hud.hudBotones;

@@ -67,7 +67,7 @@ engine::Template PlantillaCoinVolador(const std::string& carpetaAssets);
 
 // Wires the HUD into its components and the buttons into the level flow's handlers. Optional
 // components may be null.
-void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore, HudEstrellas* hudEstrellas,
-                      HudCoins* hudCoins, HudPoderes* hudPoderes);
+void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore,
+                      HudEstrellas* hudEstrellas, HudCoins* hudCoins, HudPoderes* hudPoderes);
 
 }  // namespace Juego1

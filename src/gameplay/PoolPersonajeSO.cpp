@@ -36,7 +36,8 @@ const NivelesSo* PoolPersonajeSO::NivelActual() const {
 }
 
 void PoolPersonajeSO::Iniciar(engine::Routine routine) {
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) host->StartRoutine(std::move(routine));
+    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas)
+        host->StartRoutine(std::move(routine));
 }
 
 void PoolPersonajeSO::IStart() {
@@ -78,7 +79,9 @@ engine::Routine PoolPersonajeSO::PersonajeCorutina() {
 
     // Re-read: the routine may outlive a change of the level index, never of the catalogue.
     nivel = NivelActual();
-    const int m = nivel ? std::min(static_cast<int>(nivel->posicionesPersonajes.size()), static_cast<int>(_objectos.size())) : 0;
+    const int m = nivel ? std::min(static_cast<int>(nivel->posicionesPersonajes.size()),
+                                   static_cast<int>(_objectos.size()))
+                        : 0;
     for (int i = 0; i < m; ++i) {
         const PosicionesPersonajes& entrada = nivel->posicionesPersonajes[static_cast<size_t>(i)];
         Juego1::Personaje* p = _objectos[static_cast<size_t>(i)];
@@ -107,7 +110,8 @@ void PoolPersonajeSO::SiguientePersonaje() {
 }
 
 Juego1::Personaje* PoolPersonajeSO::Personaje() const {
-    return count >= 0 && count < static_cast<int>(_objectos.size()) ? _objectos[static_cast<size_t>(count)] : nullptr;
+    return count >= 0 && count < static_cast<int>(_objectos.size()) ? _objectos[static_cast<size_t>(count)]
+                                                                    : nullptr;
 }
 
 engine::Transform* PoolPersonajeSO::GetTransform() const {
@@ -143,7 +147,8 @@ const engine::Sprite* PoolPersonajeSO::SpritePersonajeOjosUI(int type, int index
 }
 
 void PoolPersonajeSO::SpawnParticula(engine::Vec2 posicion, int indexSprite) {
-    if (_poolParticulasSo && indexSprite >= 0 && indexSprite < static_cast<int>(_poolParticulasSo->_spriteParticula.size()))
+    if (_poolParticulasSo && indexSprite >= 0 &&
+        indexSprite < static_cast<int>(_poolParticulasSo->_spriteParticula.size()))
         _poolParticulasSo->Particula(posicion, indexSprite);
 }
 
@@ -153,7 +158,8 @@ void PoolPersonajeSO::SpawnHabilidad2(engine::Vec2 posicion) {
     if (!bomba) return;
     bomba->transform().SetLocalPosition({posicion.x, posicion.y, 0.f});
     bomba->SetActive(true);
-    if (auto* explosion = _poolHabilidad2So->GetSceneObjectComponent<ExplosionHabilidad2>()) explosion->Lanzar();
+    if (auto* explosion = _poolHabilidad2So->GetSceneObjectComponent<ExplosionHabilidad2>())
+        explosion->Lanzar();
     _poolHabilidad2So->EnqueueIndex();
 }
 
@@ -168,7 +174,8 @@ void PoolPersonajeSO::SpawnHabilidad3(engine::Vec2 posicion) {
     t.SetLocalScale({s, s, 0.f});
     proyectil->SetLayer(PoderActivo(2) ? kCapaPocaGravedad : kCapaHabilidad);
     proyectil->SetActive(true);
-    if (auto* rb = proyectil->GetComponent<engine::Rigidbody>()) rb->AddForce(kImpulsoHabilidad3, engine::ForceMode::Impulse);
+    if (auto* rb = proyectil->GetComponent<engine::Rigidbody>())
+        rb->AddForce(kImpulsoHabilidad3, engine::ForceMode::Impulse);
     _poolHabilidad3So->EnqueueIndex();
 }
 

@@ -32,7 +32,7 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
                         public EventosIListener::IListenerReset,
                         public EventosIListener::IListenerButtonNext,
                         public EventosIListener::IListenerClear {
-public:
+  public:
     // Index in _objectos of the character in the pouch or on its way there, which is also the number
     // still to come after it; below 0 once the last one has been launched.
     static inline int count = -1;
@@ -76,7 +76,7 @@ public:
 
     static constexpr engine::Vec2 kImpulsoHabilidad3{25.f, 0.f};
 
-private:
+  private:
     const NivelesSo* NivelActual() const;
     void Iniciar(engine::Routine routine);
     engine::Routine PersonajeCorutina();

@@ -9,10 +9,10 @@
 namespace Juego1 {
 
 class TiroHonda {
-public:
+  public:
     TiroHonda() = delete;
 
-    static constexpr float kRadioCono = 2.7f;      // pull radius while aiming inside the allowed cone
+    static constexpr float kRadioCono = 2.7f;       // pull radius while aiming inside the allowed cone
     static constexpr float kRadioFueraCono = 0.3f;  // pull radius outside it: never reaches the threshold
     static constexpr float kFuerzaMinima = 5.f;     // launch speed at the anchor
     static constexpr float kUmbralTiro = 2.f;       // squared pull a release must exceed to launch
@@ -41,7 +41,8 @@ public:
     }
     // Preview point i of a body at `p` launched with `v` under gravity `g` (no drag): the first point is
     // one fixed physics step along the path, not the start.
-    static engine::Vec3 PuntoTrayectoria(engine::Vec2 p, engine::Vec2 v, engine::Vec2 g, int i, float pasoFijo) {
+    static engine::Vec3 PuntoTrayectoria(engine::Vec2 p, engine::Vec2 v, engine::Vec2 g, int i,
+                                         float pasoFijo) {
         const float t = pasoFijo + kPasoTrayectoria * static_cast<float>(i);
         const engine::Vec2 q = p + v * t + g * (0.5f * t * t);
         return {q.x, q.y, 0.f};

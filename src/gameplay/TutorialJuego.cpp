@@ -27,10 +27,12 @@ void TutorialJuego::Tutorial() {
         fondo.SetActive(false);
         return;
     }
-    engine::SpriteRenderer* mano = _manoTutorial ? _manoTutorial->Owner().GetComponent<engine::SpriteRenderer>() : nullptr;
+    engine::SpriteRenderer* mano =
+        _manoTutorial ? _manoTutorial->Owner().GetComponent<engine::SpriteRenderer>() : nullptr;
     _fondoTutorial->SetColor({1, 1, 1, 1});
     if (mano) mano->SetColor({1, 1, 1, 1});
-    const std::string ruta = _carpetaAssets.empty() ? nivel->spriteTutorial : _carpetaAssets + "/" + nivel->spriteTutorial;
+    const std::string ruta =
+        _carpetaAssets.empty() ? nivel->spriteTutorial : _carpetaAssets + "/" + nivel->spriteTutorial;
     _fondoTutorial->SetSprite(engine::Sprite::Load(ruta));
     fondo.transform().SetLocalPosition({nivel->posicionTutorial.x, nivel->posicionTutorial.y, 0.f});
     if (_manoTutorial)

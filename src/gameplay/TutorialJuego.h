@@ -22,7 +22,7 @@ struct NivelesSo;
 class TutorialJuego : public engine::Component,
                       public EventosIListener::IListenerNext,
                       public EventosIListener::IListenerReset {
-public:
+  public:
     engine::SpriteRenderer* _fondoTutorial = nullptr;  // the picture
     engine::Transform* _manoTutorial = nullptr;        // the hand, with its own sprite renderer
     // Folder the level records' sprite paths are relative to (the shipped assets/).
@@ -38,7 +38,7 @@ public:
 
     static constexpr int kIdTweenMano = 0;
 
-private:
+  private:
     void Tutorial();
     const NivelesSo* NivelActual() const;
     engine::Routine MostrarDespues();

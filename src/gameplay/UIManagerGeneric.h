@@ -13,7 +13,7 @@ namespace Juego1 {
 class ControladorEventos;
 
 class UIManagerGeneric : public engine::Component {
-public:
+  public:
     engine::GameObject* _menuPause = nullptr;
     engine::GameObject* _menuGanaste = nullptr;   // the results panel after a win
     engine::GameObject* _menuPerdiste = nullptr;  // the lose panel; carries a RectTransform
@@ -22,7 +22,7 @@ public:
     engine::GameObject* _eventSystem = nullptr;
     int _sceneIndex = 0;  // the game's menu scene, loaded on exit
 
-protected:
+  protected:
     void ActivarInput(bool activar);
 };
 

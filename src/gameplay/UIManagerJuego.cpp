@@ -61,7 +61,8 @@ const LevelManagerSO* UIManagerJuego::Catalogo() const {
 void UIManagerJuego::MostrarTextoNivel() {
     const LevelManagerSO* catalogo = Catalogo();
     const int nivel = LevelManagerSO::nivel;
-    if (!_textoMapaNivel || !catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return;
+    if (!_textoMapaNivel || !catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size()))
+        return;
     _textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
 }
 
@@ -83,7 +84,9 @@ void UIManagerJuego::Start() {
     HudAnimacion();
 }
 
-void UIManagerJuego::HudAnimacion() { StartRoutine(CorutinaHud()); }
+void UIManagerJuego::HudAnimacion() {
+    StartRoutine(CorutinaHud());
+}
 
 engine::Routine UIManagerJuego::CorutinaHud() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s500ms);
@@ -91,7 +94,9 @@ engine::Routine UIManagerJuego::CorutinaHud() {
     _tweenHudArribaDerecha.PlayForward();
 }
 
-bool UIManagerJuego::SinEnemigos() const { return _poolEnemigosSO && _poolEnemigosSO->SinEnemigos(); }
+bool UIManagerJuego::SinEnemigos() const {
+    return _poolEnemigosSO && _poolEnemigosSO->SinEnemigos();
+}
 
 void UIManagerJuego::Ganar() {
     if (SinEnemigos()) StartRoutine(Ganaste());
@@ -105,7 +110,9 @@ engine::Routine UIManagerJuego::Ganaste() {
     ActivarInput(true);
 }
 
-void UIManagerJuego::Perdiste() { StartRoutine(PerdisteCorutina()); }
+void UIManagerJuego::Perdiste() {
+    StartRoutine(PerdisteCorutina());
+}
 
 engine::Routine UIManagerJuego::PerdisteCorutina() {
     co_await TimeCorutines::Esperar(TimeEnum::T12s);
@@ -120,7 +127,8 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     _tweenBotonSalir.PlayForward();
     if (_menuPerdiste) {
         _menuPerdiste->SetActive(true);
-        if (auto* rect = _menuPerdiste->GetComponent<engine::RectTransform>()) engine::TweenAnchorPosY(*rect, 0.f, 0.5f);
+        if (auto* rect = _menuPerdiste->GetComponent<engine::RectTransform>())
+            engine::TweenAnchorPosY(*rect, 0.f, 0.5f);
     }
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     ActivarInput(true);
@@ -143,7 +151,8 @@ void UIManagerJuego::BotonSiguiente() {
     StartRoutine(CorutinaBotonesResultados());
     const LevelManagerSO* catalogo = Catalogo();
     const int mapas = catalogo ? static_cast<int>(catalogo->fondosSpritesSO.size()) : 0;
-    if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa) Mostrar(_botonSiguienteNivel, false);
+    if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa)
+        Mostrar(_botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
@@ -233,7 +242,9 @@ void UIManagerJuego::Reiniciar() {
     if (_menuPerdiste && _menuPerdiste->ActiveSelf()) {
         engine::GameObject* panel = _menuPerdiste;
         if (auto* rect = panel->GetComponent<engine::RectTransform>())
-            engine::TweenAnchorPosY(*rect, rect->LocalRect().height, 0.5f).OnComplete([panel] { panel->SetActive(false); });
+            engine::TweenAnchorPosY(*rect, rect->LocalRect().height, 0.5f).OnComplete([panel] {
+                panel->SetActive(false);
+            });
         else
             panel->SetActive(false);
     }
@@ -252,7 +263,8 @@ void UIManagerJuego::Salir() {
     LevelManagerSO::nivel = 0;
     FundirMusica(1.f);
     AudioManagerSO::AudiosUI(1);
-    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas) overlay->TransicionEntrada(_sceneIndex);
+    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas)
+        overlay->TransicionEntrada(_sceneIndex);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(0);
 }
 

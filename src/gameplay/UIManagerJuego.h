@@ -23,7 +23,7 @@ class TweenIDSo;
 struct LevelManagerSO;
 
 class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
-public:
+  public:
     // The level flow of the game scene; also published as IVerificarVictoria::uI for the enemies.
     static inline UIManagerJuego* uI = nullptr;
 
@@ -64,7 +64,7 @@ public:
 
     static constexpr float kVolumenMusicaJuego = 0.3f;
 
-private:
+  private:
     engine::Routine CorutinaHud();
     engine::Routine Ganaste();
     engine::Routine PerdisteCorutina();
@@ -79,8 +79,8 @@ private:
     void FundirMusica(float volumen);
     const LevelManagerSO* Catalogo() const;
 
-    engine::Tween _tweenHudArribaIzquierda;  // id 9
-    engine::Tween _tweenHudArribaDerecha;    // id 10
+    engine::Tween _tweenHudArribaIzquierda;   // id 9
+    engine::Tween _tweenHudArribaDerecha;     // id 10
     engine::Tween _tweenBotonSiguienteNivel;  // id 11
     engine::Tween _tweenBotonSiguiente;       // id 12
     engine::Tween _tweenBotonReiniciar;       // id 13

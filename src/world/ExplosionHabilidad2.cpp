@@ -28,7 +28,9 @@ void Mostrar(engine::GameObject* o, bool mostrar) {
 
 }  // namespace
 
-void ExplosionHabilidad2::Start() { Mostrar(_particulaExplosion, false); }
+void ExplosionHabilidad2::Start() {
+    Mostrar(_particulaExplosion, false);
+}
 
 void ExplosionHabilidad2::Lanzar() {
     if (_rb) {
@@ -67,7 +69,8 @@ void ExplosionHabilidad2::Explotar() {
     col->SetTrigger(true);
     col->SetRadius(0.f);
     engine::Tweens::To(
-        gameObject(), [col] { return col->Radius(); }, [col](float r) { col->SetRadius(r); }, kRadioExplosion, 0.5f)
+        gameObject(), [col] { return col->Radius(); }, [col](float r) { col->SetRadius(r); }, kRadioExplosion,
+        0.5f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([col] { col->SetEnabled(false); });
     col->SetUsedByEffector(true);

@@ -21,7 +21,7 @@ namespace Juego1 {
 class ObjectPoolingSo;
 
 class ExplosionHabilidad2 : public engine::Component {
-public:
+  public:
     // Parts of the bomb template.
     engine::SpriteRenderer* _spriteRenderer = nullptr;
     engine::Rigidbody* _rb = nullptr;
@@ -41,7 +41,7 @@ public:
     static constexpr float kRadioBomba = 0.4f;
     static constexpr float kRadioExplosion = 2.5f;
 
-private:
+  private:
     void Explotar();
     engine::Routine Desactivar();
 };

@@ -3,8 +3,8 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
-#include "engine/Collision.h"
 #include "engine/Collider.h"
+#include "engine/Collision.h"
 #include "engine/GameObject.h"
 #include "engine/Rigidbody.h"
 #include "engine/TrailRenderer.h"
@@ -37,7 +37,8 @@ void Objectos::OnDisable() {
 }
 
 void Objectos::OnCollisionStart(const engine::Collision& collision) {
-    if (_trailRenderer && _trailRenderer->Emitting() && collision.relativeVelocity.SqrLength() > kContactoFuerte2)
+    if (_trailRenderer && _trailRenderer->Emitting() &&
+        collision.relativeVelocity.SqrLength() > kContactoFuerte2)
         _trailRenderer->SetEmitting(false);
 }
 

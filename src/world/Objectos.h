@@ -15,7 +15,7 @@ namespace Juego1 {
 class ObjectPoolingSo;
 
 class Objectos : public engine::Component {
-public:
+  public:
     engine::Rigidbody* _rb = nullptr;
     engine::TrailRenderer* _trailRenderer = nullptr;
     engine::Transform* _transform = nullptr;

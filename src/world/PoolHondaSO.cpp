@@ -17,7 +17,8 @@ void PoolHondaSO::ActualizarPosicion() {
     const int nivel = LevelManagerSO::nivel;
     if (_levelManagerSO && nivel >= 0 && nivel < static_cast<int>(_levelManagerSO->nivelesSo.size()) &&
         _objecto->_transformPadre)
-        _objecto->_transformPadre->SetPosition(_levelManagerSO->nivelesSo[static_cast<size_t>(nivel)].posicionHonda);
+        _objecto->_transformPadre->SetPosition(
+            _levelManagerSO->nivelesSo[static_cast<size_t>(nivel)].posicionHonda);
     _objecto->ActualizarPosicionAnchor();
     ResetearValores();
 }

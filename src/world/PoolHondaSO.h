@@ -13,7 +13,7 @@ class PoolHondaSO : public PoolObjectGenericSO<Honda>,
                     public EventosIListener::IListenerStart,
                     public EventosIListener::IListenerReset,
                     public EventosIListener::IListenerClear {
-public:
+  public:
     // Creates the slingshot (it registers itself as Honda::honda) and places it.
     void IStart() override;
     // Places it again for the current level.
@@ -23,7 +23,7 @@ public:
     // The root to the level's slingshot position, the anchor after it, and a clean state.
     void ActualizarPosicion();
 
-private:
+  private:
     void ResetearValores();
 };
 

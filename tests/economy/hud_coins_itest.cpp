@@ -9,8 +9,8 @@
 #include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
 #include "engine/Canvas.h"
-#include "engine/Image.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "gameplay/PlantillasHud.h"
@@ -20,14 +20,15 @@
 namespace {
 
 class Payout : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         CargarRegistros();
         catalogo.nivelesSo[0].posicionesEnemigos.resize(1);
         score._levelManagerSO = &catalogo;
         so._prefapCoin = Juego1::PlantillaCoinVolador(RESORTERA_SOURCE_DIR "/assets");
-        for (int i = 0; i < 6; ++i) so._posicionesCoins.push_back({-300.f + 60.f * static_cast<float>(i), -300.f});
+        for (int i = 0; i < 6; ++i)
+            so._posicionesCoins.push_back({-300.f + 60.f * static_cast<float>(i), -300.f});
 
         engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
@@ -84,7 +85,9 @@ TEST_F(Payout, ThreeCoinsLandOneAfterAnotherAndTheWalletIsWrittenOnceAtTheEnd) {
         t = aterrizajes[i] + 0.02f;
         EXPECT_EQ(Coins(), i + 1) << "after coin " << i;
         EXPECT_FALSE(so.GetCoinsRect(i)->gameObject().ActiveSelf());
-        const engine::Vec2 llegada = so.GetCoinsRect(i)->ScreenCenter() - hud.imagenCoin->gameObject().GetComponent<engine::RectTransform>()->ScreenCenter();
+        const engine::Vec2 llegada =
+            so.GetCoinsRect(i)->ScreenCenter() -
+            hud.imagenCoin->gameObject().GetComponent<engine::RectTransform>()->ScreenCenter();
         EXPECT_LT(llegada.Length(), 1.f) << "coin " << i << " landed on the icon";
         EXPECT_EQ(hud.coinsText->GetText(), std::to_string(i + 1));
     }

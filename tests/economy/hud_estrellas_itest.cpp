@@ -12,7 +12,7 @@
 namespace {
 
 class Estrellas : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas");

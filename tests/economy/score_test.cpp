@@ -15,7 +15,7 @@ namespace {
 using Juego1::ScoreSO;
 
 class Score : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     // A catalogue whose level 0 has `enemigos` enemies, and a fresh score for it.
     ScoreSO& Nuevo(int enemigos) {
         catalogo.nivelesSo = {gameplay_test::Nivel(enemigos, {gameplay_test::Espera(0.f)})};

@@ -14,7 +14,7 @@ using engine::Vec3;
 using Juego1::Camara;
 
 class CamaraJuego : public gameplay_test::EscenaJuego {
-protected:
+  protected:
     void SetUp() override {
         EscenaJuego::SetUp();
         catalogo.nivelesSo[0].posicionCamara = {5.f, 99.f};

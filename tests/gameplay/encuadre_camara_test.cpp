@@ -36,8 +36,9 @@ TEST(AspectUtility, ViewportByDisplayShape) {
         int w, h;
         float x, ancho;
     };
-    for (Caso c : {Caso{1920, 1080, 0.f, 1.f}, Caso{2400, 1080, 0.f, 1.f}, Caso{1920, 1200, -0.0555556f, 1.1111111f},
-                   Caso{1000, 600, -0.0333333f, 1.0666667f}, Caso{1280, 1024, 0.f, 1.f}}) {
+    for (Caso c :
+         {Caso{1920, 1080, 0.f, 1.f}, Caso{2400, 1080, 0.f, 1.f}, Caso{1920, 1200, -0.0555556f, 1.1111111f},
+          Caso{1000, 600, -0.0333333f, 1.0666667f}, Caso{1280, 1024, 0.f, 1.f}}) {
         const engine::Rect v = Juego1::AspectUtility::ViewportPara(c.w, c.h);
         EXPECT_NEAR(v.x, c.x, 1e-4f) << c.w << "x" << c.h;
         EXPECT_NEAR(v.width, c.ancho, 1e-4f) << c.w << "x" << c.h;

@@ -17,9 +17,10 @@ using engine::Input;
 using engine::Vec2;
 
 class Entrada : public gameplay_test::EscenaJuego {
-protected:
+  protected:
     void Abrir(Juego1::TipoPersonaje tipo = Juego1::TipoPersonaje::PajaroMarronCaballo) {
-        catalogo.nivelesSo[0] = gameplay_test::Nivel(1, {gameplay_test::Espera(-16.f), gameplay_test::Espera(-15.f, tipo)});
+        catalogo.nivelesSo[0] =
+            gameplay_test::Nivel(1, {gameplay_test::Espera(-16.f), gameplay_test::Espera(-15.f, tipo)});
         engine::EventSystem::Install();
         Construir();
         engine::GameObject& raiz = engine::World::Get().CreateObject("Juego");
@@ -41,7 +42,8 @@ protected:
         Input::InjectPointerDown(Pantalla(ancla));
         Frames(1);
         for (int i = 1; i <= pasos; ++i) {
-            Input::InjectPointerMove(Pantalla(ancla + tiro * (static_cast<float>(i) / static_cast<float>(pasos))));
+            Input::InjectPointerMove(
+                Pantalla(ancla + tiro * (static_cast<float>(i) / static_cast<float>(pasos))));
             Frames(1);
         }
         Frames(2);

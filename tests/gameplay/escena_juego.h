@@ -20,7 +20,7 @@
 namespace gameplay_test {
 
 class EscenaJuego : public GameplayFixture {
-protected:
+  protected:
     void TearDown() override {
         personajes.Clear();
         hondas.Clear();

@@ -16,8 +16,8 @@
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "engine/Files.h"
-#include "engine/Input.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Loop.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
@@ -31,7 +31,7 @@
 namespace gameplay_test {
 
 class Carpeta {
-public:
+  public:
     Carpeta() {
         std::string pattern = (std::filesystem::temp_directory_path() / "resortera-gameplay-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -42,7 +42,7 @@ public:
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -58,12 +58,13 @@ inline Juego1::NivelesSo Nivel(int enemigos, std::vector<Juego1::PosicionesPerso
     return n;
 }
 
-inline Juego1::PosicionesPersonajes Espera(float x, Juego1::TipoPersonaje tipo = Juego1::TipoPersonaje::PajaroAmarillo) {
+inline Juego1::PosicionesPersonajes Espera(
+    float x, Juego1::TipoPersonaje tipo = Juego1::TipoPersonaje::PajaroAmarillo) {
     return {{x, -4.f}, tipo};
 }
 
 class GameplayFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kFrame = 1.f / 60.f;
 
     void SetUp() override {
@@ -85,7 +86,8 @@ protected:
         d2 = std::make_unique<Juego1::Datos2Juegos>("progreso.json", 0, Juego1::TamanosProgreso{7, {}, {}});
         std::vector<int> coleccionables(catalogo.nivelesSo.size(), 0);
         d3 = std::make_unique<Juego1::Datos3Juegos>(
-            "niveles.json", 0, Juego1::CatalogoNiveles{&catalogo, coleccionables, [] { return Juego1::LevelManagerSO::nivel; }});
+            "niveles.json", 0,
+            Juego1::CatalogoNiveles{&catalogo, coleccionables, [] { return Juego1::LevelManagerSO::nivel; }});
         datos = std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2.get()},
                                                   std::vector<Juego1::Datos3Juegos*>{d3.get()});
         Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);

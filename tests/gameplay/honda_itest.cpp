@@ -92,7 +92,8 @@ TEST_F(Tiro, TheFrameLeansWithThePullAndWobblesAfterTheShot) {
     EXPECT_NEAR(marco.LocalEulerAngles().z, 10.f * std::abs(2.f * honda->Direction().x), 1e-3f);
     Arrastrar(kAbajoIzquierda * 2.7f);
     EXPECT_NEAR(marco.LocalEulerAngles().z, 10.f, 1e-4f);
-    EXPECT_NEAR(honda->_rotacionIzquierda->RotationZ(), honda->_transform->RotationZ(), 1e-3f) << "the bands turn with the pouch";
+    EXPECT_NEAR(honda->_rotacionIzquierda->RotationZ(), honda->_transform->RotationZ(), 1e-3f)
+        << "the bands turn with the pouch";
     honda->DragEnd();
     // Five 0.15 s turns: -10, 10, -5, 5, 0.
     float menor = 0.f, mayor = 0.f;

@@ -19,7 +19,7 @@ using Juego1::Personaje;
 using Juego1::TipoPersonaje;
 
 class Habilidades : public gameplay_test::EscenaJuego {
-protected:
+  protected:
     void TearDown() override {
         bombas.Clear();
         proyectiles.Clear();
@@ -78,13 +78,15 @@ TEST_F(Habilidades, AbilityOneAddsPointThreeOfTheVelocityOverTheNewMass) {
 }
 
 TEST_F(Habilidades, AfterAContactOnlyTypeFiveCanStillFire) {
-    for (TipoPersonaje tipo : {TipoPersonaje::PajaroRosadoCerdo, TipoPersonaje::PajaroMarronCaballo, TipoPersonaje::PajaroCebra}) {
+    for (TipoPersonaje tipo :
+         {TipoPersonaje::PajaroRosadoCerdo, TipoPersonaje::PajaroMarronCaballo, TipoPersonaje::PajaroCebra}) {
         ResetEngine();
         Personaje* p = Preparar(tipo);
         Bloque(honda->AnchorPos() + Vec2{5.f, 0.f}, {1.f, 8.f});
         Tirar(Vec2{-1.f, -0.15f}.Normalized() * 2.7f);
         Seconds(0.5f);  // it has bounced off the wall
-        EXPECT_EQ(p->_spriteRendererOjos->GetSprite(), personajes.SpritePersonajeOjos(static_cast<int>(tipo), 3));
+        EXPECT_EQ(p->_spriteRendererOjos->GetSprite(),
+                  personajes.SpritePersonajeOjos(static_cast<int>(tipo), 3));
         const bool cinco = tipo == TipoPersonaje::PajaroRosadoCerdo;
         EXPECT_EQ(p->ActivableHabilidad(), cinco);
         const float masa = p->_rb->Mass();
@@ -119,7 +121,8 @@ TEST_F(Habilidades, TheBoundaryRetiresTheCharacterAtOnce) {
     for (int i = 0; i < 60 && p->gameObject().ActiveSelf(); ++i) {
         Frames(1);
         if (p->gameObject().ActiveSelf()) {
-            EXPECT_LT(p->transform().Position().x + alcance, cara + 0.01f) << "active while its body overlaps";
+            EXPECT_LT(p->transform().Position().x + alcance, cara + 0.01f)
+                << "active while its body overlaps";
         }
     }
     EXPECT_FALSE(p->gameObject().ActiveSelf()) << "retired in the frame it entered";
@@ -183,8 +186,9 @@ TEST_F(Habilidades, TheEnlargePowerMakesTheAbilitiesBigger) {
         TipoPersonaje tipo;
         float conPoder, sinPoder;
     };
-    for (Caso c : {Caso{TipoPersonaje::PajaroCebra, 1.5f, 1.3f}, Caso{TipoPersonaje::PajaroRosadoCerdo, 2.5f, 1.7f},
-                   Caso{TipoPersonaje::PajaroVerde, 1.3f, 1.f}}) {
+    for (Caso c :
+         {Caso{TipoPersonaje::PajaroCebra, 1.5f, 1.3f}, Caso{TipoPersonaje::PajaroRosadoCerdo, 2.5f, 1.7f},
+          Caso{TipoPersonaje::PajaroVerde, 1.3f, 1.f}}) {
         for (bool poder : {true, false}) {
             ResetEngine();
             engine::GameObject& barra = engine::World::Get().CreateObject("HudPoderes");
@@ -194,7 +198,8 @@ TEST_F(Habilidades, TheEnlargePowerMakesTheAbilitiesBigger) {
             Tocar(*p);
             Seconds(1.4f);
             const float esperado = poder ? c.conPoder : c.sinPoder;
-            EXPECT_NEAR(p->transform().LocalScale().x, esperado, 1e-3f) << static_cast<int>(c.tipo) << " " << poder;
+            EXPECT_NEAR(p->transform().LocalScale().x, esperado, 1e-3f)
+                << static_cast<int>(c.tipo) << " " << poder;
             personajes.Clear();
             hondas.Clear();
             bombas.Clear();

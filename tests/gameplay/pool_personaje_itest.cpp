@@ -15,14 +15,14 @@ using Juego1::PoolPersonajeSO;
 using Juego1::TipoPersonaje;
 
 class Cola : public gameplay_test::EscenaJuego {
-protected:
+  protected:
     void SetUp() override {
         EscenaJuego::SetUp();
         // [A, B, C] in array order: C is shot first.
-        catalogo.nivelesSo[0] = gameplay_test::Nivel(
-            2, {gameplay_test::Espera(-18.f, TipoPersonaje::PajaroMarronCaballo),
-                gameplay_test::Espera(-16.5f, TipoPersonaje::PajaroBlancoGallina),
-                gameplay_test::Espera(-15.f, TipoPersonaje::PajaroVerde)});
+        catalogo.nivelesSo[0] =
+            gameplay_test::Nivel(2, {gameplay_test::Espera(-18.f, TipoPersonaje::PajaroMarronCaballo),
+                                     gameplay_test::Espera(-16.5f, TipoPersonaje::PajaroBlancoGallina),
+                                     gameplay_test::Espera(-15.f, TipoPersonaje::PajaroVerde)});
         Construir();
     }
     Juego1::Personaje* Instancia(int i) const { return personajes._objectos[static_cast<size_t>(i)]; }
@@ -55,9 +55,11 @@ TEST_F(Cola, LaysOutTheLevelAndShootsTheLastEntryFirst) {
         EXPECT_EQ(PoolPersonajeSO::count, 1 - k);
         if (k == 2) break;
         // The next one waits 1.5 s, then flies 0.7 s: it sits in the pouch 2.2 s after the launch.
-        const engine::Vec2 espera = catalogo.nivelesSo[0].posicionesPersonajes[static_cast<size_t>(orden[k + 1])].posicionPersonaje;
+        const engine::Vec2 espera =
+            catalogo.nivelesSo[0].posicionesPersonajes[static_cast<size_t>(orden[k + 1])].posicionPersonaje;
         Hasta(lanzamiento + 1.48);
-        EXPECT_LT(std::abs(Instancia(orden[k + 1])->transform().Position().x - espera.x), 1e-3f) << "still waiting";
+        EXPECT_LT(std::abs(Instancia(orden[k + 1])->transform().Position().x - espera.x), 1e-3f)
+            << "still waiting";
         Hasta(lanzamiento + 2.15);  // within a frame: the flight starts moving in the frame it is made
         EXPECT_FALSE(Honda::isPickable);
         Hasta(lanzamiento + 2.2);
@@ -78,7 +80,8 @@ TEST_F(Cola, ResetInTheMiddleOfALevelLaysItOutAgain) {
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(Instancia(i)->gameObject().ActiveSelf()) << i;
     Seconds(0.72f);
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Instancia(i)->transform().Position().xy(), catalogo.nivelesSo[0].posicionesPersonajes[static_cast<size_t>(i)].posicionPersonaje)
+        EXPECT_EQ(Instancia(i)->transform().Position().xy(),
+                  catalogo.nivelesSo[0].posicionesPersonajes[static_cast<size_t>(i)].posicionPersonaje)
             << i;
     EXPECT_TRUE(Instancia(2)->gameObject().ActiveSelf());
     Seconds(0.7f);

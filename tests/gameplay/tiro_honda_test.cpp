@@ -45,19 +45,20 @@ TEST(TiroHonda, TheConeWithDefaultLimits) {
         bool permitido;
     };
     const Caso casos[] = {
-        {{-1.f, -0.01f}, true},   // just below straight left: a flat launch to the right
-        {{-1.f, 0.f}, false},     // exactly straight left is the cone's open edge
-        {{-1.f, -1.f}, true},     // down-left: 45 degrees up
-        {{-0.47f, -1.f}, true},   // just inside the 65 degree limit
-        {{0.f, -1.f}, false},     // straight down
-        {{-1.f, 0.5f}, false},    // up and to the left
-        {{1.f, 0.f}, false},      // right of the anchor
+        {{-1.f, -0.01f}, true},  // just below straight left: a flat launch to the right
+        {{-1.f, 0.f}, false},    // exactly straight left is the cone's open edge
+        {{-1.f, -1.f}, true},    // down-left: 45 degrees up
+        {{-0.47f, -1.f}, true},  // just inside the 65 degree limit
+        {{0.f, -1.f}, false},    // straight down
+        {{-1.f, 0.5f}, false},   // up and to the left
+        {{1.f, 0.f}, false},     // right of the anchor
     };
     for (const Caso& c : casos) {
         const float rot = TiroHonda::Rotacion(c.direction);
         EXPECT_GT(rot, -360.f);
         EXPECT_LE(rot, 0.f);
-        EXPECT_EQ(!TiroHonda::FueraDelCono(rot, -295.f, 240.f), c.permitido) << c.direction.x << "," << c.direction.y;
+        EXPECT_EQ(!TiroHonda::FueraDelCono(rot, -295.f, 240.f), c.permitido)
+            << c.direction.x << "," << c.direction.y;
     }
 }
 

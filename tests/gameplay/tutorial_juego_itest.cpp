@@ -10,7 +10,7 @@
 namespace {
 
 class Tutorial : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void Abrir() {
         CargarRegistros();
         engine::GameObject& raiz = engine::World::Get().CreateObject("Tutorial");

@@ -24,11 +24,12 @@ using Juego1::PoolPersonajeSO;
 using Juego1::UIManagerJuego;
 
 class Flujo : public gameplay_test::EscenaJuego {
-protected:
+  protected:
     void SetUp() override {
         EscenaJuego::SetUp();
-        catalogo.nivelesSo = {gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}),
-                              gameplay_test::Nivel(2, {gameplay_test::Espera(-15.f), gameplay_test::Espera(-14.f)})};
+        catalogo.nivelesSo = {
+            gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}),
+            gameplay_test::Nivel(2, {gameplay_test::Espera(-15.f), gameplay_test::Espera(-14.f)})};
         catalogo.nivelesSo[1].nivelMapa = "1-2";
         engine::World::Get().RegisterScene(3, "Menu", [] {});
     }
@@ -77,8 +78,10 @@ protected:
         inicio = engine::Time::ScaledTime();
     }
     void PonerEnemigos() {
-        const auto n = catalogo.nivelesSo[static_cast<size_t>(Juego1::LevelManagerSO::nivel)].posicionesEnemigos.size();
-        for (size_t i = 0; i < n; ++i) engine::World::Get().CreateObject("Enemigo", &enemigos._respawn->Owner());
+        const auto n =
+            catalogo.nivelesSo[static_cast<size_t>(Juego1::LevelManagerSO::nivel)].posicionesEnemigos.size();
+        for (size_t i = 0; i < n; ++i)
+            engine::World::Get().CreateObject("Enemigo", &enemigos._respawn->Owner());
     }
     // An enemy dies: it leaves the parent, then tells the level flow, as Enemy does.
     void Matar() {

@@ -20,7 +20,7 @@ namespace {
 using engine::Vec2;
 
 class Proyectiles : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         engine::Physics::SetGravity({0.f, 0.f});  // straight flights
