@@ -114,6 +114,15 @@ Juego1::Personaje* PoolPersonajeSO::Personaje() const {
                                                                     : nullptr;
 }
 
+Juego1::Personaje* PoolPersonajeSO::PersonajeLanzado() const {
+    const int i = count + 1;
+    if (i < 0 || i >= static_cast<int>(_objectos.size())) return nullptr;
+    Juego1::Personaje* p = _objectos[static_cast<size_t>(i)];
+    return p && p->gameObject().ActiveInHierarchy() && p->_rb && p->_rb->Type() == engine::BodyType::Dynamic
+               ? p
+               : nullptr;
+}
+
 engine::Transform* PoolPersonajeSO::GetTransform() const {
     Juego1::Personaje* p = Personaje();
     return p ? &p->transform() : nullptr;

@@ -56,6 +56,8 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
 
     // The character in the pouch; nullptr while count < 0.
     Juego1::Personaje* Personaje() const;
+    // The character launched last, while it is still in play (for scripted taps); nullptr otherwise.
+    Juego1::Personaje* PersonajeLanzado() const;
     engine::Transform* GetTransform() const;
     engine::GameObject* GetSceneObject() const;
     int PersonajeLength() const { return static_cast<int>(_personajes.size()); }

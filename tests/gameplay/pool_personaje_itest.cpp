@@ -50,7 +50,9 @@ TEST_F(Cola, LaysOutTheLevelAndShootsTheLastEntryFirst) {
     const int orden[] = {2, 1, 0};
     for (int k = 0; k < 3; ++k) {
         ASSERT_EQ(personajes.Personaje(), Instancia(orden[k]));
+        EXPECT_EQ(personajes.PersonajeLanzado(), k == 0 ? nullptr : Instancia(orden[k - 1]));
         EXPECT_EQ(Tirar(kTiro), Instancia(orden[k]));
+        EXPECT_EQ(personajes.PersonajeLanzado(), Instancia(orden[k]));
         const double lanzamiento = engine::Time::ScaledTime();
         EXPECT_EQ(PoolPersonajeSO::count, 1 - k);
         if (k == 2) break;
