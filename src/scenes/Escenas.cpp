@@ -1,6 +1,7 @@
 #include "scenes/Escenas.h"
 
 #include "engine/World.h"
+#include "scenes/EscenaJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/RecursosJuego.h"
 
@@ -8,6 +9,7 @@ namespace escenas {
 
 void RegistrarEscenas(RecursosJuego& recursos) {
     engine::World::Get().RegisterScene(kSeleccion, "Seleccion", [&recursos] { ConstruirEscenaSeleccion(recursos); });
+    engine::World::Get().RegisterScene(kJuego, "Juego", [&recursos] { ConstruirEscenaJuego(recursos); });
 }
 
 }  // namespace escenas

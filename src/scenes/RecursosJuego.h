@@ -12,6 +12,7 @@
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
 #include "engine/AudioMixer.h"
+#include "scenes/EscenaJuego.h"
 
 namespace escenas {
 
@@ -32,6 +33,8 @@ struct RecursosJuego {
     std::string rewardID;
     std::string urlTerminos;
     std::string urlPrivacidad;
+    // The game scene's data assets.
+    std::unique_ptr<ActivosEscenaJuego> escenaJuego;
 };
 
 // Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to

@@ -1,0 +1,216 @@
+#include "scenes/EscenaJuego.h"
+
+#include "content/ContentLoader.h"
+#include "core/ControladorEventos.h"
+#include "core/TagManager.h"
+#include "core/TipoDeJuego.h"
+#include "core/TransicionEscenas.h"
+#include "economy/HudCoins.h"
+#include "economy/HudEstrellas.h"
+#include "economy/HudPoderes.h"
+#include "economy/HudScore.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Physics.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/World.h"
+#include "gameplay/AspectUtility.h"
+#include "gameplay/Camara.h"
+#include "gameplay/PlantillasHud.h"
+#include "gameplay/TutorialJuego.h"
+#include "gameplay/UIManagerJuego.h"
+#include "scenes/Escenas.h"
+#include "scenes/RecursosJuego.h"
+#include "world/Ambiente.h"
+
+namespace escenas {
+namespace {
+
+constexpr engine::Color kCielo{0.55f, 0.8f, 0.98f, 1.f};
+// The boundary triggers stand well outside any level's play area: what reaches them is gone.
+struct Limite {
+    const char* nombre;
+    engine::Vec2 centro, tamano;
+};
+constexpr Limite kLimites[] = {
+    {"LimiteIzquierdo", {-70.f, 20.f}, {20.f, 140.f}},
+    {"LimiteDerecho", {110.f, 20.f}, {20.f, 140.f}},
+    {"LimiteInferior", {20.f, -40.f}, {200.f, 20.f}},
+};
+// Where the payout coins start, in the wallet bar's parent (a row under the results panel).
+constexpr engine::Vec2 kPosicionesMonedas[] = {{-250, -300}, {-150, -300}, {-50, -300}, {50, -300}, {150, -300}, {250, -300}};
+
+std::string Assets() { return content::DefaultAssetsDir().string(); }
+
+const engine::Sprite* Sprite(const std::string& relativo) { return engine::Sprite::Load(Assets() + "/" + relativo); }
+
+void Limites() {
+    for (const Limite& l : kLimites) {
+        engine::GameObject& o = engine::World::Get().CreateObject(l.nombre);
+        o.SetTag(Juego1::TagManager::TAG_LIMITES);
+        o.SetLayer(kCapaLimites);
+        o.transform().SetPosition({l.centro.x, l.centro.y, 0});
+        auto& box = o.AddComponent<engine::BoxCollider>();
+        box.SetSize(l.tamano);
+        box.SetTrigger(true);
+    }
+}
+
+// The camera rig, wired before its creation steps run (it frames the level on creation).
+Juego1::Camara& CamaraJuego(engine::Camera*& lente) {
+    engine::World& world = engine::World::Get();
+    engine::GameObject& rig = world.CreateObject("Camara");
+    rig.SetActive(false);
+    engine::GameObject& objetivo = world.CreateObject("MainCamera", &rig);
+    objetivo.SetTag("MainCamera");
+    lente = &objetivo.AddComponent<engine::Camera>();
+    lente->SetBackgroundColor(kCielo);
+    auto& camara = rig.AddComponent<Juego1::Camara>();
+    camara._transform = &rig.transform();
+    camara.mainCamera = lente;
+    rig.AddComponent<Juego1::AspectUtility>()._cam = lente;
+    rig.SetActive(true);
+    return camara;
+}
+
+Juego1::TutorialJuego& Tutorial(engine::GameObject& padre) {
+    engine::World& world = engine::World::Get();
+    engine::GameObject& o = world.CreateObject("Tutorial", &padre);
+    auto& tutorial = o.AddComponent<Juego1::TutorialJuego>();
+    engine::GameObject& fondo = world.CreateObject("FondoTutorial", &o);
+    tutorial._fondoTutorial = &fondo.AddComponent<engine::SpriteRenderer>();
+    tutorial._fondoTutorial->SetSortingOrder(Juego1::kOrdenPuntos + 5);
+    engine::GameObject& mano = world.CreateObject("ManoTutorial", &fondo);
+    mano.transform().SetLocalScale({0.8f, 0.8f, 1});
+    auto& manoRenderer = mano.AddComponent<engine::SpriteRenderer>(Sprite("sprites/tutorial/mano.svg"));
+    manoRenderer.SetSortingOrder(Juego1::kOrdenPuntos + 6);
+    tutorial._manoTutorial = &mano.transform();
+    tutorial._carpetaAssets = Assets();
+    return tutorial;
+}
+
+}  // namespace
+
+void ConfigurarCapas() {
+    engine::Physics::IgnoreLayerCollision(kCapaPersonajes, kCapaPersonajes);
+    engine::Physics::IgnoreLayerCollision(kCapaPersonajes, kCapaPocaGravedad);
+    engine::Physics::IgnoreLayerCollision(kCapaPocaGravedad, kCapaPocaGravedad);
+}
+
+std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
+    auto a = std::make_unique<ActivosEscenaJuego>();
+    const std::string assets = Assets();
+
+    a->plantillas = {&a->coordinador, &a->score, &a->materialTransicion, Sprite("sprites/particulas/humo.svg"),
+                     Sprite("sprites/particulas/salpicadura.svg")};
+    a->gameplay = {assets, &a->personajes, &a->score, &a->coordinador};
+
+    a->personajes._prefap = Juego1::PlantillaPersonaje(a->gameplay);
+    a->personajes._personajes = Juego1::PersonajesDesdeAssets(assets);
+    a->personajes._poolParticulasSo = &a->efectosPersonajes;
+    a->personajes._poolHabilidad2So = &a->bombas;
+    a->personajes._poolHabilidad3So = &a->proyectiles;
+    a->efectosPersonajes._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
+    for (const auto& look : a->personajes._personajes) a->efectosPersonajes._spriteParticula.push_back(look.spritesCuerpo);
+    a->bombas._prefap = Juego1::PlantillaBomba(a->gameplay);
+    a->proyectiles._prefap = Juego1::PlantillaProyectil(a->gameplay);
+    a->hondas._prefap = Juego1::PlantillaHonda(a->gameplay);
+    a->hudCoins._prefapCoin = Juego1::PlantillaCoinVolador(assets);
+    a->hudCoins._posicionesCoins.assign(std::begin(kPosicionesMonedas), std::end(kPosicionesMonedas));
+
+    a->bloques._prefap = Juego1::PlantillaBloque(a->plantillas);
+    a->bloques._contenedorSO = r.contenido.TablaBloques();
+    a->enemigos._prefap = Juego1::PlantillaEnemigo(a->plantillas);
+    a->enemigos._contenedorSO = r.contenido.TablaEnemigos();
+    a->salpicaduras._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
+    a->terreno._prefap = Juego1::PlantillaTerrainShape();
+    a->terreno._perfiles._assets = assets;
+
+    Juego1::ShadersMaterials::Shaders fundido;
+    fundido._material = &a->materialTransicion;
+    fundido._nombreVariable = "_Fade";
+    fundido._initializeZero = true;
+    a->transicion._shaders.push_back(std::move(fundido));
+
+    a->coordinador._particulas = &a->salpicaduras;
+    a->coordinador._shadersMaterial = &a->transicion;
+    // Rebuild order: the structure first, then what stands on it and the ground, the slingshot last.
+    a->coordinador._eventos.Agregar(&a->bloques);
+    a->coordinador._eventos.Agregar(&a->enemigos);
+    a->coordinador._eventos.Agregar(&a->terreno);
+    a->coordinador._eventos.Agregar(&a->bordes);
+    a->coordinador._eventos.Agregar(&a->hondas);
+
+    Juego1::EventosJuegosSO& e = a->eventos;
+    e._eventosAwake.Agregar(&a->coordinador);
+    for (auto* lista : {&e._eventosStart, &e._eventosNext, &e._eventosReset, &e._eventosClear, &e._eventosButtonNext}) {
+        lista->Agregar(&a->coordinador);
+        lista->Agregar(&a->personajes);
+    }
+    e._eventosClear.Agregar(&a->hudCoins);
+    return a;
+}
+
+void ConstruirEscenaJuego(RecursosJuego& r) {
+    ActivosEscenaJuego& a = *r.escenaJuego;
+    engine::World& world = engine::World::Get();
+    // One scene for both games: the assets follow the game being played.
+    Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
+    a.bloques._levelManagerSO = catalogo;
+    a.enemigos._levelManagerSO = catalogo;
+    a.terreno._levelManagerSO = catalogo;
+    a.bordes._levelManagerSO = catalogo;
+    a.hondas._levelManagerSO = catalogo;
+    a.personajes._levelManagerSO = catalogo;
+    a.score._levelManagerSO = catalogo;
+    a.coordinador.transicionEscenas = Juego1::TransicionEscenas::transicionEscenas;
+    ConfigurarCapas();
+
+    engine::GameObject& eventSystem = world.CreateObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+
+    auto& controlador = world.CreateObject("ControladorEventos").AddComponent<Juego1::ControladorEventos>();
+    controlador._eventosJuegosSo = &a.eventos;
+
+    engine::Camera* lente = nullptr;
+    Juego1::Camara& camara = CamaraJuego(lente);
+    Juego1::Escenario escenario = Juego1::CrearEscenario({catalogo, Assets(), &a.escenario, lente});
+    Limites();
+
+    engine::GameObject& canvas = world.CreateObject("CanvasJuego");
+    canvas.AddComponent<engine::Canvas>();
+    const Juego1::HudJuegoUI hud = Juego1::ConstruirHudJuego(canvas, Assets());
+
+    engine::GameObject& flujo = world.CreateObject("UIManagerJuego");
+    auto& ui = flujo.AddComponent<Juego1::UIManagerJuego>();
+    auto& hudScore = flujo.AddComponent<Juego1::HudScore>();
+    auto& hudEstrellas = flujo.AddComponent<Juego1::HudEstrellas>();
+    auto& hudCoins = flujo.AddComponent<Juego1::HudCoins>();
+    auto& hudPoderes = flujo.AddComponent<Juego1::HudPoderes>();
+    Juego1::TutorialJuego& tutorial = Tutorial(flujo);
+    Juego1::ConectarHudJuego(hud, ui, &hudScore, &hudEstrellas, &hudCoins, &hudPoderes);
+    hudScore._scoreSO = &a.score;
+    hudCoins._activarHudCoinsSO = true;
+    hudCoins._hudCoinsSo = &a.hudCoins;
+    ui._controladorEventos = &controlador;
+    ui._eventSystem = &eventSystem;
+    ui._sceneIndex = kSeleccion;  // the menus take this over once they exist
+    ui._poolEnemigosSO = &a.enemigos;
+    ui.tutorialJuego = &tutorial;
+    ui._tweenIDSo1 = &r.tweenIDSo1;
+    ui._tweenIDSoGeneric = &r.tweenIDSoGeneric;
+
+    auto& componentes = controlador._eventosComponentes;
+    componentes.Agregar(&camara);
+    componentes.Agregar(&hudScore);
+    componentes.Agregar(&hudEstrellas);
+    componentes.Agregar(&hudCoins);
+    componentes.Agregar(&hudPoderes);
+    componentes.Agregar(&tutorial);
+    componentes.Agregar(escenario.ambiente);
+}
+
+}  // namespace escenas

@@ -1,0 +1,66 @@
+#pragma once
+// The game scene: the level world, the shot and turn, the HUD and the scenery of the current game's
+// current level, wired as one. Its data assets live for the whole run (ActivosEscenaJuego); the scene
+// objects are built anew each time the scene loads.
+
+#include <memory>
+
+#include "core/EventosJuegosSO.h"
+#include "economy/HudCoinsSO.h"
+#include "economy/ScoreSO.h"
+#include "engine/Material.h"
+#include "gameplay/PlantillasGameplay.h"
+#include "gameplay/PoolPersonajeSO.h"
+#include "world/EscenarioJuego.h"
+#include "world/ObjectPoolingSo.h"
+#include "world/Plantillas.h"
+#include "world/PoolBloquesSO.h"
+#include "world/PoolEdgeColliders2DSO.h"
+#include "world/PoolEnemigosSO.h"
+#include "world/PoolHondaSO.h"
+#include "world/PoolParticulasSo.h"
+#include "world/PoolSceneObjectsGenericSO.h"
+#include "world/PoolTerrainShapesSO.h"
+#include "world/ShadersMaterials.h"
+
+namespace escenas {
+
+struct RecursosJuego;
+
+// The game scene's data assets, wired once; every scene build points them at the current game.
+struct ActivosEscenaJuego {
+    Juego1::EventosJuegosSO eventos;
+    Juego1::ScoreSO score;
+    Juego1::PoolPersonajeSO personajes;
+    Juego1::PoolParticulasSo efectosPersonajes;
+    Juego1::PoolSceneObjectsGenericSO bombas;
+    Juego1::PoolSceneObjectsGenericSO proyectiles;
+    Juego1::PoolHondaSO hondas;
+    Juego1::HudCoinsSO hudCoins;
+    Juego1::PoolBloquesSO bloques;
+    Juego1::PoolEnemigosSO enemigos;
+    Juego1::PoolParticulasSo salpicaduras;
+    engine::Material materialTransicion{"Transicion"};
+    Juego1::ShadersMaterials transicion;
+    Juego1::ObjectPoolingSo coordinador;
+    Juego1::PoolTerrainShapesSO terreno;
+    Juego1::PoolEdgeColliders2DSO bordes;
+    Juego1::RecursosEscenario escenario;
+    Juego1::RecursosGameplay gameplay;
+    Juego1::RecursosPlantillas plantillas;
+};
+
+// Wires the assets once (templates, lists, tables). `r` must outlive them.
+std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r);
+
+void ConstruirEscenaJuego(RecursosJuego& r);
+
+// The physics layers of the game (a 32-layer matrix; every pair not named here collides).
+inline constexpr int kCapaPersonajes = 10;     // characters and their projectiles
+inline constexpr int kCapaTerreno = 18;        // ground and wall edges
+inline constexpr int kCapaPocaGravedad = 19;   // characters under the low-gravity power
+inline constexpr int kCapaLimites = 20;        // the level's boundary and water triggers
+// Characters pass through each other (the queue stands in line, projectiles leave their thrower).
+void ConfigurarCapas();
+
+}  // namespace escenas
