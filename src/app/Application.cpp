@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/PrintRecords.h"
+#include "app/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/ContentLoader.h"
@@ -23,6 +24,8 @@
 #include "engine/Tweens.h"
 #include "engine/World.h"
 #include "core/SingletonManager.h"
+#include "gameplay/Honda.h"
+#include "gameplay/Personaje.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
@@ -111,7 +114,20 @@ std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) 
 }
 
 // Where the script's gestures aim in the game scene.
-ObjetivosScript ObjetivosDelJuego() { return {}; }
+ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
+    ObjetivosScript o;
+    o.anchor = []() -> std::optional<engine::Vec2> {
+        if (!Juego1::Honda::honda) return std::nullopt;
+        return Juego1::Honda::honda->AnchorPos();
+    };
+    o.personajeEnVuelo = [&recursos]() -> std::optional<engine::Vec2> {
+        const Juego1::Personaje* p = recursos.escenaJuego->personajes.PersonajeLanzado();
+        if (!p) return std::nullopt;
+        return p->transform().Position().xy();
+    };
+    o.nombreBotonPoder = [](int n) { return "BotonPoder" + std::to_string(n); };
+    return o;
+}
 
 }  // namespace
 
@@ -155,8 +171,10 @@ int Run(const Options& o) {
         engine::Display::Close();
         return Fail(error);
     }
-    ScriptRunner runner(std::move(script), ObjetivosDelJuego());
+    ScriptRunner runner(std::move(script), ObjetivosDelJuego(*recursos));
     if (!o.scriptFile.empty()) runner.Install();
+    RunReport report(*recursos);
+    if (!o.reportFile.empty()) report.Install();
     Juego1::SingletonManager::CargadoEditor();
     escenas::RegistrarEscenas(*recursos);
     engine::World::Get().LoadScene(escenas::kSeleccion);
@@ -166,7 +184,14 @@ int Run(const Options& o) {
         escenas::ElegirDesdeLineaDeOrdenes(*o.game, o.level);
     }
     o.headless ? RunHeadless(o) : RunWindowed(o);
-    return ClosePlatform(o);
+    int status = 0;
+    if (!o.reportFile.empty())
+        if (const std::string e = report.Write(o.reportFile); !e.empty()) {
+            std::fprintf(stderr, "resortera: --report: %s\n", e.c_str());
+            status = 1;
+        }
+    const int closed = ClosePlatform(o);
+    return status ? status : closed;
 }
 
 }  // namespace app

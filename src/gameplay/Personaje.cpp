@@ -170,6 +170,7 @@ void Personaje::LanzarPersonaje(engine::Vec2 velocity) {
         _rb->SetBodyType(engine::BodyType::Dynamic);
         _rb->SetVelocity(velocity);
     }
+    if (alLanzar) alLanzar(*this, transform().Position().xy(), _rb ? _rb->Velocity() : velocity);
     if (_trailRenderer) _trailRenderer->SetEmitting(true);
     StartRoutine(CorutinaLanzamiento());
     if (PoolPersonajeSO::count < 0)
