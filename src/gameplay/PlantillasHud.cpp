@@ -81,6 +81,8 @@ engine::RectTransform& Panel(engine::GameObject& padre, const char* nombre, cons
 }
 
 constexpr float kBoton = 160.f;
+// Power button n's icon, by power index: the trajectory laser, the enlarged character, low gravity.
+constexpr const char* kIconosPoder[3] = {"poder_laser", "poder_agrandar", "poder_gravedad"};
 constexpr Vec2 kTamanoBoton{kBoton, kBoton};
 constexpr Vec2 kTamanoPanel{900.f, 640.f};
 
@@ -93,6 +95,13 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
     engine::RectTransform& izq =
         Elemento(canvas, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
+    // A soft dark plate keeps the white labels readable over clouds and snow.
+    engine::Image& placa = Imagen(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -10.f}, {520.f, 170.f}}),
+                                  Ui(a, "panel"));
+    placa.SetType(engine::ImageType::Sliced);
+    placa.SetPreserveAspect(false);
+    placa.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
+    placa.SetRaycastTarget(false);
     hud.textoScore =
         &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {40.f, -20.f}, {560.f, 90.f}}), "0",
                72.f, engine::TextAlignment::MiddleLeft);
@@ -203,7 +212,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         engine::Button& b =
             Boton(poderes.gameObject(), nombre.c_str(),
                   {{0, 0.5f}, {0, 0.5f}, {20.f + 180.f * static_cast<float>(i), 0.f}, kTamanoBoton},
-                  Ui(a, "boton_redondo_azul"));
+                  Ui(a, kIconosPoder[i]));
         b.SetInteractable(false);
         hud.botonesPoder[static_cast<size_t>(i)] = &b;
     }
