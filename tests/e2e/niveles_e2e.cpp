@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunBinary.h"
+
+namespace {
+
+using testing_support::RunResortera;
+using testing_support::TempDir;
+
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+std::string Solucion(const std::string& nombre) {
+    return std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/" + nombre;
+}
+
+// Every shipped level has a scripted solution that wins it in the headless game.
+TEST(Niveles, EachShippedLevelIsWonByItsScript) {
+    struct Caso {
+        int juego, nivel;
+        const char* script;
+    };
+    const Caso casos[] = {
+        {1, 0, "juego1_000.txt"},
+        {1, 1, "juego1_001.txt"},
+        {1, 2, "juego1_002.txt"},
+        {2, 0, "juego2_000.txt"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.script);
+        TempDir data;
+        const std::string report = data.Path() + "/report.json";
+        auto r = RunResortera({"--headless", "--game", std::to_string(c.juego), "--level", std::to_string(c.nivel),
+                               "--script", Solucion(c.script), "--seconds", "24", "--report", report, "--data-dir",
+                               data.Path()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto j = ReadJson(report);
+        ASSERT_TRUE(j.is_object());
+        ASSERT_EQ(j["levels"].size(), 1u);
+        const auto& nivel = j["levels"][0];
+        EXPECT_EQ(nivel["level"], c.nivel);
+        EXPECT_EQ(nivel["result"], "won");
+        EXPECT_EQ(nivel["enemiesLeft"], 0);
+        EXPECT_GE(nivel["stars"].get<int>(), 1);
+    }
+}
+
+// A level played by script and confirmed with "BotonSiguiente" is saved: the best score, the next
+// level unlocked and the coins of its stars show in the records afterwards.
+TEST(Niveles, AConfirmedWinIsSavedAndShowsInTheRecords) {
+    TempDir data;
+    const std::string script = data.Path() + "/win.txt";
+    std::ofstream(script) << "2.0 shoot 15 2.4\n9 press BotonSiguiente\n13 quit\n";
+    const std::string report = data.Path() + "/report.json";
+    auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds", "30",
+                           "--report", report, "--data-dir", data.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = ReadJson(report);
+    const int score = j["levels"][0]["score"];
+    const int stars = j["levels"][0]["stars"];
+    ASSERT_EQ(j["levels"][0]["result"], "won");
+    const int coins = stars == 3 ? 6 : (stars == 2 ? 3 : 1);
+    EXPECT_EQ(j["wallet"]["coins"], coins);
+
+    auto p = RunResortera({"--print-records", "--data-dir", data.Path()});
+    ASSERT_EQ(p.status, 0) << p.err;
+    const auto records = nlohmann::json::parse(p.out, nullptr, false);
+    ASSERT_TRUE(records.is_object()) << p.out;
+    EXPECT_EQ(records["wallet"]["Coins"], coins);
+    const auto& niveles = records["games"][0]["levels"];
+    EXPECT_EQ(niveles["score"][0], score);
+    EXPECT_EQ(niveles["nivelesDesbloqueado"][1], true);
+    EXPECT_EQ(niveles["nivelesDesbloqueado"][2], false);
+}
+
+}  // namespace
