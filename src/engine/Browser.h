@@ -1,0 +1,14 @@
+#pragma once
+// Opens a web page in the user's browser. The address comes from the game's settings and goes to the
+// platform's own handler (SDL_OpenURL: an exec of xdg-open on desktops, an intent on Android), never
+// through a shell, so no character of it can run a command.
+
+#include <string>
+
+namespace engine {
+
+// Only http and https addresses are opened; anything else, or a platform without a browser, returns
+// false with `error` (when given) saying why.
+bool OpenWebPage(const std::string& url, std::string* error = nullptr);
+
+}  // namespace engine
