@@ -1,5 +1,8 @@
 #include "gameplay/UIManagerJuego.h"
 
+#include "engine/Display.h"
+#include "engine/Input.h"
+
 #include "audio/AudioManagerSO.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
@@ -46,11 +49,25 @@ void Mostrar(engine::RectTransform* r, bool mostrar) {
 void UIManagerJuego::Awake() {
     uI = this;
     IVerificarVictoria::uI = this;
+    // A level left in the background (another app, the window minimised) waits in the pause menu.
+    _escuchaFoco = engine::Display::AddFocusListener([this](bool enfocado) {
+        if (!enfocado && EstadoJuegos::ModoEnJuego()) PauseEntrar();
+    });
 }
 
 void UIManagerJuego::OnDestroy() {
     if (uI == this) uI = nullptr;
     if (IVerificarVictoria::uI == this) IVerificarVictoria::uI = nullptr;
+    engine::Display::RemoveListener(_escuchaFoco);
+}
+
+void UIManagerJuego::Update() {
+    // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again.
+    if (!engine::Input::BackPressed()) return;
+    if (_menuPause && _menuPause->ActiveSelf())
+        PauseSalir();
+    else if (EstadoJuegos::ModoEnJuego())
+        PauseEntrar();
 }
 
 const LevelManagerSO* UIManagerJuego::Catalogo() const {

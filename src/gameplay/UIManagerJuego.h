@@ -43,6 +43,8 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
 
     void Awake() override;
     void OnDestroy() override;
+    // The back key (Escape) pauses and resumes.
+    void Update() override;
     // The level label, play state, music fade, the six slides, then the HUD slides in.
     void Start() override;
 
@@ -65,6 +67,7 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     static constexpr float kVolumenMusicaJuego = 0.3f;
 
   private:
+    int _escuchaFoco = 0;
     engine::Routine CorutinaHud();
     engine::Routine Ganaste();
     engine::Routine PerdisteCorutina();

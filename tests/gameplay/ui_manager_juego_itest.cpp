@@ -8,6 +8,7 @@
 #include "core/TweenIDSo.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudScore.h"
+#include "engine/Input.h"
 #include "engine/Canvas.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
@@ -276,6 +277,18 @@ TEST_F(Flujo, PauseStopsTimeAndHidesTheHud) {
     EXPECT_FALSE(hud.menuPause->ActiveSelf());
     EXPECT_TRUE(Activo(hud.hudArribaDerecha));
     EXPECT_TRUE(hud.hudBotones->ActiveSelf());
+}
+
+TEST_F(Flujo, TheBackKeyPausesAndResumes) {
+    Abrir();
+    engine::Input::InjectBack();
+    Frames(1);
+    EXPECT_TRUE(EstadoJuegos::ModoEnPausa());
+    EXPECT_TRUE(hud.menuPause->ActiveSelf());
+    engine::Input::InjectBack();
+    Frames(1);
+    EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
+    EXPECT_FALSE(hud.menuPause->ActiveSelf());
 }
 
 TEST_F(Flujo, ExitResetsTheLevelIndexAndLeaves) {
