@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Screen.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
 
@@ -29,15 +30,6 @@ Vec3 RotateEuler(Vec3 v, Vec3 eulerDeg) {
     Vec3 r{v.x * cz - v.y * sz, v.x * sz + v.y * cz, v.z};
     r = {r.x, r.y * cx - r.z * sx, r.y * sx + r.z * cx};
     return {r.x * cy + r.z * sy, r.y, -r.x * sy + r.z * cy};
-}
-
-void ScreenSize(float& w, float& h) {
-    w = static_cast<float>(Display::Width());
-    h = static_cast<float>(Display::Height());
-    if (w <= 0 || h <= 0) {
-        w = 1920.f;
-        h = 1080.f;
-    }
 }
 
 }  // namespace
@@ -72,7 +64,7 @@ void Camera::SetFieldOfView(float degrees) {
 
 Rect Camera::PixelRect() const {
     float w, h;
-    ScreenSize(w, h);
+    Screen::SizeOrReference(w, h);
     return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Screen.h"
 #include "engine/Display.h"
 
 namespace engine {
@@ -11,15 +12,6 @@ namespace {
 std::vector<Canvas*>& Live() {
     static std::vector<Canvas*> live;
     return live;
-}
-
-void ScreenSize(float& w, float& h) {
-    w = static_cast<float>(Display::Width());
-    h = static_cast<float>(Display::Height());
-    if (w <= 0 || h <= 0) {
-        w = 1920.f;
-        h = 1080.f;
-    }
 }
 
 }  // namespace
@@ -35,7 +27,7 @@ Canvas::~Canvas() {
 
 float Canvas::ScaleFactor() const {
     float w, h;
-    ScreenSize(w, h);
+    Screen::SizeOrReference(w, h);
     const float lw = std::log2(w / std::max(1.f, reference_.x));
     const float lh = std::log2(h / std::max(1.f, reference_.y));
     return std::exp2(Lerp(lw, lh, match_));
@@ -43,7 +35,7 @@ float Canvas::ScaleFactor() const {
 
 Vec2 Canvas::Size() const {
     float w, h;
-    ScreenSize(w, h);
+    Screen::SizeOrReference(w, h);
     const float s = ScaleFactor();
     return {w / s, h / s};
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/Screen.h"
 #include "engine/Display.h"
 #include "engine/Loop.h"
 
@@ -64,15 +65,6 @@ struct State {
 State& S() {
     static State s;
     return s;
-}
-
-void ScreenSize(float& w, float& h) {
-    w = static_cast<float>(Display::Width());
-    h = static_cast<float>(Display::Height());
-    if (w <= 0 || h <= 0) {
-        w = 1920.f;
-        h = 1080.f;
-    }
 }
 
 void AddAction(PointerAction::Kind kind, Vec2 position) {
@@ -231,7 +223,7 @@ Raw Finger(Raw::Kind kind, std::int64_t device, std::int64_t finger, Vec2 positi
 void FromSdlFinger(const SDL_TouchFingerEvent& f, Raw::Kind kind) {
     if (f.touchId == SDL_MOUSE_TOUCHID) return;  // the mouse posing as a finger
     float w, h;
-    ScreenSize(w, h);
+    Screen::SizeOrReference(w, h);
     Enqueue(Finger(kind, f.touchId, f.fingerId, {f.x * w, (1.f - f.y) * h}));
 }
 
@@ -382,7 +374,7 @@ float Input::WheelDelta() {
 
 float Input::WheelPinch() {
     float w, h;
-    ScreenSize(w, h);
+    Screen::SizeOrReference(w, h);
     return S().wheel * 0.015f * h * h;
 }
 

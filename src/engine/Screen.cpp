@@ -23,4 +23,13 @@ void Screen::SetTargetFrameRate(int fps) {
     Display::SetTargetFrameRate(fps);
 }
 
+void Screen::SizeOrReference(float& width, float& height) {
+    width = static_cast<float>(Display::Width());
+    height = static_cast<float>(Display::Height());
+    if (width <= 0 || height <= 0) {
+        width = 1920.f;
+        height = 1080.f;
+    }
+}
+
 }  // namespace engine

@@ -9,6 +9,9 @@ class Screen {
   public:
     static int Width();
     static int Height();
+    // The screen's size in pixels, or the 1920 x 1080 reference when no display is open (layout and
+    // conversions still work then, as in tests).
+    static void SizeOrReference(float& width, float& height);
     // The largest size the display can show (the desktop mode).
     static void CurrentResolution(int& width, int& height);
     static bool FullScreen();
