@@ -38,6 +38,14 @@ PhysicsWorld::PhysicsWorld() : world_(ToB2(Physics::kDefaultGravity)) {
     def.type = b2_staticBody;
     ground_ = world_.CreateBody(&def);
     collides_.fill(0xffffffffu);
+    ended_.reserve(kReservedEvents);
+    kinematicPairs_.reserve(kReservedKinematicPairs);
+    scan_.reserve(kReservedKinematicPairs);
+    pending_.reserve(kReservedEvents);
+    deliveringEvents_.reserve(kReservedEvents);
+    pendingJoints_.reserve(kReservedJoints);
+    buildingJoints_.reserve(kReservedJoints);
+    nested_.reserve(kReservedBodies);
 }
 
 void PhysicsWorld::Install() {
@@ -54,7 +62,7 @@ void PhysicsWorld::Reset() {
     collides_.fill(0xffffffffu);
     for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-    pairs_.clear();
+    pairs_.Clear();
     ended_.clear();
     kinematicPairs_.clear();
     pending_.clear();
@@ -84,8 +92,8 @@ void PhysicsWorld::SayGoodbye(b2Joint* joint) {
 }
 
 bool PhysicsWorld::Touch(const Collider* a, const Collider* b, bool trigger) {
-    auto [it, inserted] = pairs_.try_emplace(Key(a, b));
-    Pair& pair = it->second;
+    bool inserted = false;
+    PairState& pair = pairs_.FindOrAdd(PairKey::Of(a, b), inserted);
     // A pair that was still counted (its touch moved between pieces of a collider, or the collider was
     // rebuilt) goes on without a new start; one that turned into a trigger pair starts again.
     const bool starts = inserted || pair.trigger != trigger;
@@ -95,10 +103,10 @@ bool PhysicsWorld::Touch(const Collider* a, const Collider* b, bool trigger) {
 }
 
 void PhysicsWorld::Untouch(const Collider* a, const Collider* b) {
-    const PairKey key = Key(a, b);
-    auto it = pairs_.find(key);
-    if (it == pairs_.end() || it->second.touching <= 0) return;
-    if (--it->second.touching == 0) ended_.push_back(key);
+    const PairKey key = PairKey::Of(a, b);
+    PairState* pair = pairs_.Find(key);
+    if (!pair || pair->touching <= 0) return;
+    if (--pair->touching == 0) ended_.push_back(key);
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
@@ -140,7 +148,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::DropCollider(const Collider* c) {
-    std::erase_if(pairs_, [c](const auto& entry) { return entry.first.a == c || entry.first.b == c; });
+    pairs_.EraseWith(c);
     std::erase_if(kinematicPairs_, [c](const PairKey& k) { return k.a == c || k.b == c; });
 }
 
@@ -152,9 +160,10 @@ void PhysicsWorld::CancelJoint(FrictionJoint* j) { std::erase(pendingJoints_, j)
 
 void PhysicsWorld::BuildPendingJoints() {
     if (pendingJoints_.empty()) return;
-    std::vector<FrictionJoint*> joints;
-    joints.swap(pendingJoints_);
-    for (FrictionJoint* j : joints) j->Build();
+    // From a second buffer: a build may request joints again.
+    buildingJoints_.swap(pendingJoints_);
+    for (FrictionJoint* j : buildingJoints_) j->Build();
+    buildingJoints_.clear();
 }
 
 void PhysicsWorld::AddEffector(PointEffector* e) { effectors_.push_back(e); }
@@ -229,7 +238,7 @@ void PhysicsWorld::ScanKinematicOverlaps() {
             if (!self->LayersCollide(a->CachedLayer(), b->CachedLayer())) return true;
             if (!b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, body->GetTransform(), ob->GetTransform()))
                 return true;
-            self->scan_.push_back(Key(a, b));
+            self->scan_.push_back(PairKey::Of(a, b));
             return true;
         }
     } finder;
@@ -269,8 +278,7 @@ void PhysicsWorld::ScanKinematicOverlaps() {
 
 void PhysicsWorld::SweepEndedPairs() {
     for (const PairKey& k : ended_) {
-        auto it = pairs_.find(k);
-        if (it != pairs_.end() && it->second.touching == 0) pairs_.erase(it);
+        if (const PairState* pair = pairs_.Find(k); pair && pair->touching == 0) pairs_.Erase(k);
     }
     ended_.clear();
 }

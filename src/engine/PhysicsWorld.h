@@ -8,12 +8,12 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/Collision.h"
 #include "engine/ObjectRef.h"
+#include "engine/PairTable.h"
 #include "engine/Physics.h"
 
 namespace engine {
@@ -68,22 +68,10 @@ public:
 private:
     PhysicsWorld();
 
-    struct PairKey {
-        const Collider* a;
-        const Collider* b;
-        bool operator==(const PairKey&) const = default;
-        bool operator<(const PairKey& o) const { return a != o.a ? a < o.a : b < o.b; }
-    };
-    struct PairHash {
-        size_t operator()(const PairKey& k) const {
-            const auto x = reinterpret_cast<std::uintptr_t>(k.a), y = reinterpret_cast<std::uintptr_t>(k.b);
-            return static_cast<size_t>(x * 0x9E3779B97F4A7C15ull ^ (y + 0x632BE59BD9B4E019ull + (x << 6) + (x >> 2)));
-        }
-    };
-    struct Pair {
-        int touching = 0;  // solver contacts plus our own kinematic overlaps between the two colliders
-        bool trigger = false;
-    };
+    // What the step's bookkeeping holds without touching the heap; past it, storage doubles.
+    static constexpr std::size_t kReservedPairs = 4096, kReservedEvents = 1024, kReservedKinematicPairs = 256,
+                                 kReservedBodies = 1024, kReservedJoints = 64;
+
     struct PendingEvent {
         ObjectRef<Collider> a, b;
         bool trigger = false;
@@ -92,7 +80,6 @@ private:
         int contactCount = 0;
         std::array<Vec2, 2> contacts{};
     };
-    static PairKey Key(const Collider* a, const Collider* b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
     // b2ContactListener / b2ContactFilter / b2DestructionListener
     void BeginContact(b2Contact* contact) override;
@@ -121,12 +108,13 @@ private:
     bool stepping_ = false;
     bool delivering_ = false;
 
-    std::unordered_map<PairKey, Pair, PairHash> pairs_;
+    // Members, reserved at construction and cleared (never shrunk): a steady step allocates nothing.
+    PairTable pairs_{kReservedPairs};
     std::vector<PairKey> ended_;  // pairs whose count reached 0; erased after the next step if still 0
     std::vector<PairKey> kinematicPairs_, scan_;  // our own overlaps: last step's and this step's, sorted
     std::vector<PendingEvent> pending_, deliveringEvents_;
     std::vector<PointEffector*> effectors_;
-    std::vector<FrictionJoint*> pendingJoints_;
+    std::vector<FrictionJoint*> pendingJoints_, buildingJoints_;
     std::vector<std::pair<int, Rigidbody*>> nested_;  // write-back of bodies on child objects, by depth
 };
 
