@@ -39,7 +39,7 @@ TEST(TiposMundo, ShippedBlockTypesFollowTheNameTableWithTheirWholeBehaviour) {
     const Juego1::BloquesSo& largo = *bloques[6];  // madera_tablon_largo
     EXPECT_EQ(largo.name, "madera_tablon_largo");
     EXPECT_TRUE(largo.boxColider);
-    EXPECT_EQ(largo.tamanoSprite, (engine::Vec2{4, 0.5f}));
+    EXPECT_EQ(largo.tamanoSprite, (engine::Vec2{4.8f, 0.48f}));
     EXPECT_EQ(largo.audioImpacto, Juego1::AudioImpactoBloques::audioImpactoMadera);
     EXPECT_EQ(bloques[3]->polyColiderSize.size(), 3u);  // vidrio_triangulo
     EXPECT_TRUE(bloques[14]->circleColider);            // piedra_circulo

@@ -29,10 +29,10 @@ TEST(Niveles, EachShippedLevelIsWonByItsScript) {
         const char* script;
     };
     const Caso casos[] = {
-        {1, 0, "juego1_000.txt"},
-        {1, 1, "juego1_001.txt"},
-        {1, 2, "juego1_002.txt"},
-        {2, 0, "juego2_000.txt"},
+        {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
+        {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},  {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
+        {1, 8, "juego1_008.txt"},  {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
+        {2, 0, "juego2_000.txt"},  {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.script);
