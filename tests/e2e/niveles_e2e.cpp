@@ -22,36 +22,43 @@ std::string Solucion(const std::string& nombre) {
     return std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/" + nombre;
 }
 
-// Every shipped level has a scripted solution that wins it in the headless game.
-TEST(Niveles, EachShippedLevelIsWonByItsScript) {
-    struct Caso {
-        int juego, nivel;
-        const char* script;
-    };
-    const Caso casos[] = {
-        {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
-        {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},  {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
-        {1, 8, "juego1_008.txt"},  {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
-        {2, 0, "juego2_000.txt"},  {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.script);
-        TempDir data;
-        const std::string report = data.Path() + "/report.json";
-        auto r = RunResortera({"--headless", "--game", std::to_string(c.juego), "--level", std::to_string(c.nivel),
-                               "--script", Solucion(c.script), "--seconds", "24", "--report", report, "--data-dir",
-                               data.Path()});
-        ASSERT_EQ(r.status, 0) << r.err;
-        const auto j = ReadJson(report);
-        ASSERT_TRUE(j.is_object());
-        ASSERT_EQ(j["levels"].size(), 1u);
-        const auto& nivel = j["levels"][0];
-        EXPECT_EQ(nivel["level"], c.nivel);
-        EXPECT_EQ(nivel["result"], "won");
-        EXPECT_EQ(nivel["enemiesLeft"], 0);
-        EXPECT_GE(nivel["stars"].get<int>(), 1);
-    }
+struct Caso {
+    int juego, nivel;
+    const char* script;
+};
+
+const Caso kCasos[] = {
+    {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
+    {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},  {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
+    {1, 8, "juego1_008.txt"},  {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
+    {2, 0, "juego2_000.txt"},  {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
+};
+
+// Every shipped level has a scripted solution that wins it in the headless game (one test per level,
+// so they run side by side).
+class NivelGanado : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(NivelGanado, ByItsScript) {
+    const Caso& c = GetParam();
+    TempDir data;
+    const std::string report = data.Path() + "/report.json";
+    auto r = RunResortera({"--headless", "--game", std::to_string(c.juego), "--level", std::to_string(c.nivel),
+                           "--script", Solucion(c.script), "--seconds", "24", "--report", report, "--data-dir",
+                           data.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = ReadJson(report);
+    ASSERT_TRUE(j.is_object());
+    ASSERT_EQ(j["levels"].size(), 1u);
+    const auto& nivel = j["levels"][0];
+    EXPECT_EQ(nivel["level"], c.nivel);
+    EXPECT_EQ(nivel["result"], "won");
+    EXPECT_EQ(nivel["enemiesLeft"], 0);
+    EXPECT_GE(nivel["stars"].get<int>(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Niveles, NivelGanado, ::testing::ValuesIn(kCasos), [](const auto& info) {
+    return "juego" + std::to_string(info.param.juego) + "_" + std::to_string(info.param.nivel);
+});
 
 // A level played by script and confirmed with "BotonSiguiente" is saved: the best score, the next
 // level unlocked and the coins of its stars show in the records afterwards.
