@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/UIBuilder.h"
 #include "engine/World.h"
 #include "gameplay/UIManagerJuego.h"
 
@@ -19,41 +20,21 @@ namespace {
 
 using engine::Vec2;
 
-struct Caja {
-    Vec2 ancla{0.5f, 0.5f};
-    Vec2 pivote{0.5f, 0.5f};
-    Vec2 posicion{};
-    Vec2 tamano{100.f, 100.f};
-};
+using Caja = engine::UIBox;  // anchor, pivot, position, size
 
 engine::RectTransform& Elemento(engine::GameObject& padre, const char* nombre, const Caja& c) {
-    engine::GameObject& o = engine::World::Get().CreateObject(nombre, &padre);
-    auto& r = o.AddComponent<engine::RectTransform>();
-    r.SetAnchors(c.ancla, c.ancla);
-    r.SetPivot(c.pivote);
-    r.SetAnchoredPosition(c.posicion);
-    r.SetSizeDelta(c.tamano);
-    return r;
+    return engine::CreateUIElement(padre, nombre, c);
 }
 
 const engine::Sprite* Ui(const std::string& carpeta, const std::string& nombre) {
     return engine::Sprite::Load(carpeta + "/sprites/ui/" + nombre + ".svg");
 }
 
-engine::Image& Imagen(engine::RectTransform& r, const engine::Sprite* sprite) {
-    auto& i = r.gameObject().AddComponent<engine::Image>(sprite);
-    i.SetPreserveAspect(true);
-    return i;
-}
+engine::Image& Imagen(engine::RectTransform& r, const engine::Sprite* sprite) { return engine::AddImage(r, sprite); }
 
 engine::Text& Texto(engine::RectTransform& r, const char* texto, float tamano,
                     engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
-    auto& t = r.gameObject().AddComponent<engine::Text>(texto);
-    t.SetFontSize(tamano);
-    t.SetAlignment(alineacion);
-    t.SetWrap(false);
-    t.SetRaycastTarget(false);
-    return t;
+    return engine::AddLabel(r, texto, tamano, alineacion);
 }
 
 // Text on the cream panels.
@@ -67,9 +48,7 @@ engine::Text& TextoPanel(engine::RectTransform& r, const char* texto, float tama
 
 engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja& c,
                       const engine::Sprite* sprite) {
-    engine::RectTransform& r = Elemento(padre, nombre, c);
-    Imagen(r, sprite);
-    return r.gameObject().AddComponent<engine::Button>();
+    return engine::CreateButton(padre, nombre, c, sprite);
 }
 
 engine::RectTransform& Panel(engine::GameObject& padre, const char* nombre, const Caja& c,
