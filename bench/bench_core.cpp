@@ -4,17 +4,17 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
-#include "engine/GameObject.h"
-#include "engine/Loop.h"
-#include "engine/Routine.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
 class Host : public engine::Component {
-public:
+  public:
     void Update() override { ++updates; }
     int updates = 0;
 };
@@ -49,9 +49,9 @@ void BM_RoutineResume(benchmark::State& state) {
         engine::RoutineScheduler::Get().ResumeReady();
         benchmark::DoNotOptimize(++frame);
     }
-    state.counters["ns_per_routine"] = benchmark::Counter(
-        static_cast<double>(n) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_routine"] =
+        benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ResetEngine();
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000);
@@ -79,7 +79,8 @@ void BM_SteadyStateFrame(benchmark::State& state) {
         allocations += bench::AllocCount() - before;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     ResetEngine();
 }
 BENCHMARK(BM_SteadyStateFrame);

@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ struct RawPyramid {
             world->CreateBody(&def)->CreateFixture(&fd);
         });
     }
-    void Step() { world->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations); }
+    void Step() {
+        world->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
+    }
 };
 
 void BuildEnginePyramid(int boxes) {

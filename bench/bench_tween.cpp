@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "alloc_counter.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -34,13 +34,15 @@ void BM_TweenUpdate(benchmark::State& state) {
     Tweens::Reserve(n, 0);
     const auto objects = MakeObjects(n);
     for (int i = 0; i < n; ++i)
-        Tweens::LocalMove(objects[static_cast<std::size_t>(i)]->transform(), {static_cast<float>(i), 1.f, 0.f}, 2.f)
+        Tweens::LocalMove(objects[static_cast<std::size_t>(i)]->transform(),
+                          {static_cast<float>(i), 1.f, 0.f}, 2.f)
             .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
     Tweens::Update(kFrame, kFrame);
     for (auto _ : state) Tweens::Update(kFrame, kFrame);
     // Shown as time per tween.
-    state.counters["per_tween"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_tween"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Reset();
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10000);
@@ -74,8 +76,8 @@ void BM_TweenSteadyStateAllocations(benchmark::State& state) {
             .OnUpdate([] {});
     for (int i = 0; i < 8; ++i)
         Tweens::NewSequence()
-            .Insert(0.f, Tweens::LocalRotate(objects[static_cast<std::size_t>(i)]->transform(), {0, 0, -360}, 0.5f,
-                                             engine::RotateMode::Literal))
+            .Insert(0.f, Tweens::LocalRotate(objects[static_cast<std::size_t>(i)]->transform(), {0, 0, -360},
+                                             0.5f, engine::RotateMode::Literal))
             .InsertCallback(0.25f, [&churn] { ++churn.completed; })
             .SetLoops(engine::kInfiniteLoops);
     for (int i = 0; i < 30; ++i) SteadyFrame(churnTarget, churn);  // reach the steady state
@@ -93,7 +95,8 @@ void BM_TweenSteadyStateAllocations(benchmark::State& state) {
         allocations += bench::AllocCount() - before;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["live"] = Tweens::ActiveCount();
     if (allocations != 0) state.SkipWithError("a steady-state frame of tweens allocated");
     benchmark::DoNotOptimize(churn.completed);

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "engine/SplineShapeGeometry.h"
-#include "engine/Triangulation.h"
+#include "engine/render/SplineShapeGeometry.h"
+#include "engine/render/Triangulation.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/EdgeCollider.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/PolygonCollider.h"
-#include "engine/PolygonDecomposition.h"
-#include "engine/Rigidbody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/EdgeCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/physics/PolygonDecomposition.h"
+#include "engine/physics/Rigidbody.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first 12 bytes place and scale the objects, the rest are the outline's points.

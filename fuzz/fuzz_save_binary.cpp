@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const auto old = FormatoBinario::LeerDatosManager(bytes)) {
         // Every array element took at least one input byte.
-        if (old->nivelesPersonajes.size() + old->articulosReclamados.size() + old->misionesReclamadas.size() > size) {
+        if (old->nivelesPersonajes.size() + old->articulosReclamados.size() + old->misionesReclamadas.size() >
+            size) {
             __builtin_trap();
         }
     }

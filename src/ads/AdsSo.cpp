@@ -1,8 +1,8 @@
 #include "ads/AdsSo.h"
 
 #include "economy/DatosSO.h"
-#include "engine/Preferences.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
 
 namespace Juego1 {
 
@@ -47,7 +47,9 @@ void AdsSo::HandleUserEarnedReward(engine::RewardedAd&, const engine::RewardedAd
     DatosSO::GuardarDatos1();
 }
 
-void AdsSo::OnAdClosedReward(engine::RewardedAd&) { PedirReward(); }
+void AdsSo::OnAdClosedReward(engine::RewardedAd&) {
+    PedirReward();
+}
 
 void AdsSo::PedirReward() {
     if (rewardAd) rewardAd->Load();

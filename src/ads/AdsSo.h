@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/RewardedAds.h"
+#include "engine/core/Component.h"
+#include "engine/platform/RewardedAds.h"
 
 namespace Juego1 {
 
 class AdsSo : public engine::Component {
-public:
+  public:
     static inline AdsSo* adsSo = nullptr;
     static constexpr int kMonedasPorAnuncio = 50;
 
@@ -31,7 +31,7 @@ public:
     void HandleUserEarnedReward(engine::RewardedAd& sender, const engine::RewardedAd::Reward& reward);
     void OnAdClosedReward(engine::RewardedAd& sender);
 
-private:
+  private:
     void PedirReward();
 };
 

@@ -11,19 +11,19 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/ContentLoader.h"
-#include "engine/AudioSystem.h"
-#include "engine/Display.h"
-#include "engine/EventSystem.h"
-#include "engine/Files.h"
-#include "engine/Input.h"
-#include "engine/Physics.h"
-#include "engine/Renderer.h"
-#include "engine/Loop.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
 #include "core/SingletonManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "scenes/EscenaSeleccion.h"
@@ -132,7 +132,8 @@ ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
 }  // namespace
 
 int Run(const Options& o) {
-    const auto contentDir = o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
+    const auto contentDir =
+        o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
     auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());
     if (auto* error = std::get_if<content::LoadError>(&loaded)) return Fail(error->Line());
     content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
@@ -141,8 +142,9 @@ int Run(const Options& o) {
         const int juego = o.game.value_or(1) - 1;
         const int niveles = static_cast<int>(registro.LevelManager(juego).nivelesSo.size());
         if (*o.level >= niveles)
-            return Fail("--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) + " has " +
-                        std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) + ")");
+            return Fail("--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) +
+                        " has " + std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) +
+                        ")");
     }
 
     std::vector<ScriptCommand> script;

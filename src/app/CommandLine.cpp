@@ -111,7 +111,8 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         }
     }
     if (o.level && !o.game) o.game = 1;
-    if (o.screenshotAt && o.screenshotFile.empty()) return ParseError{"--screenshot-at needs --screenshot FILE"};
+    if (o.screenshotAt && o.screenshotFile.empty())
+        return ParseError{"--screenshot-at needs --screenshot FILE"};
     if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
     if (!o.audioOut.empty() && !o.headless) return ParseError{"--audio-out works only with --headless"};
     if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))

@@ -7,7 +7,7 @@
 #include "economy/ArchivosJuegos.h"
 #include "economy/DatosSO.h"
 #include "economy/FormatoJson.h"
-#include "engine/Files.h"
+#include "engine/platform/Files.h"
 
 namespace app {
 
@@ -44,14 +44,15 @@ Json ProgressJson(const Juego1::Data2& d) {
 }  // namespace
 
 PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<TamanosJuego, 2>& juegos) {
-    if (const engine::FileStatus opened = engine::OpenDataFolder(dataDir); !opened.Ok()) return {{}, opened.error};
+    if (const engine::FileStatus opened = engine::OpenDataFolder(dataDir); !opened.Ok())
+        return {{}, opened.error};
 
     std::vector<std::unique_ptr<Juego1::Datos2Juegos>> progreso;
     std::vector<std::unique_ptr<Juego1::Datos3Juegos>> niveles;
     for (std::size_t g = 0; g < juegos.size(); ++g) {
         const Juego1::ArchivosJuego& archivos = Juego1::kArchivosJuegos[g];
-        progreso.push_back(std::make_unique<Juego1::Datos2Juegos>(archivos.nombreArchivoDatos2, archivos.juegoIndex,
-                                                                  juegos[g].progreso));
+        progreso.push_back(std::make_unique<Juego1::Datos2Juegos>(archivos.nombreArchivoDatos2,
+                                                                  archivos.juegoIndex, juegos[g].progreso));
         niveles.push_back(std::make_unique<Juego1::Datos3Juegos>(
             archivos.nombreArchivoDatos3, archivos.juegoIndex,
             Juego1::CatalogoNiveles{nullptr, juegos[g].coleccionablesPorNivel, {}}));
@@ -72,9 +73,10 @@ PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<Tam
     for (int g = 0; g < static_cast<int>(juegos.size()); ++g) {
         Juego1::TipoDeJuego::TipoDeJuegoSet(static_cast<Juego1::TipoDeJuegoEnum>(g));
         Juego1::DatosSO::CargarDatos2Datos3();
-        out["games"].push_back({{"game", g + 1},
-                                {"progress", ProgressJson(Juego1::DatosSO::Datos2Juegos()->Data2())},
-                                {"levels", Juego1::FormatoJson::Data3AJson(Juego1::DatosSO::Datos3Juegos()->Data3())}});
+        out["games"].push_back(
+            {{"game", g + 1},
+             {"progress", ProgressJson(Juego1::DatosSO::Datos2Juegos()->Data2())},
+             {"levels", Juego1::FormatoJson::Data3AJson(Juego1::DatosSO::Datos3Juegos()->Data3())}});
     }
     Juego1::TipoDeJuego::TipoDeJuegoSet(static_cast<Juego1::TipoDeJuegoEnum>(previo));
     return {out.dump() + "\n", {}};

@@ -6,10 +6,10 @@
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/ScoreSO.h"
-#include "engine/Files.h"
-#include "engine/Loop.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Files.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/UIManagerJuego.h"
@@ -21,14 +21,18 @@ namespace app {
 void RunReport::Install() {
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
-        if (Nivel* n = Actual()) n->tiros.push_back({engine::Time::UnscaledTime(), p.tipoDePersonaje, desde, v});
+        if (Nivel* n = Actual())
+            n->tiros.push_back({engine::Time::UnscaledTime(), p.tipoDePersonaje, desde, v});
     };
 }
 
-RunReport::Nivel* RunReport::Actual() { return niveles_.empty() ? nullptr : &niveles_.back(); }
+RunReport::Nivel* RunReport::Actual() {
+    return niveles_.empty() ? nullptr : &niveles_.back();
+}
 
 void RunReport::Frame() {
-    const bool enJuego = engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::UIManagerJuego::uI;
+    const bool enJuego =
+        engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::UIManagerJuego::uI;
     if (!enJuego) {
         enJuego_ = false;
         return;
@@ -49,7 +53,8 @@ void RunReport::Frame() {
     if (Juego1::Honda::honda) n->anchor = Juego1::Honda::honda->AnchorPos();
     const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
     if (n->resultado == "playing" && enemigos.SinEnemigos() && !n->tiros.empty()) n->resultado = "won";
-    if (n->resultado == "playing" && ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy()) n->resultado = "lost";
+    if (n->resultado == "playing" && ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy())
+        n->resultado = "lost";
     n->estrellas = n->resultado == "won" ? Juego1::BandasScore::Estrellas(n->score) : 0;
 }
 
@@ -59,10 +64,17 @@ std::string RunReport::Write(const std::string& path) const {
     for (const Nivel& n : niveles_) {
         json shots = json::array();
         for (const Tiro& t : n.tiros)
-            shots.push_back({{"t", t.t}, {"type", t.tipo}, {"from", {t.desde.x, t.desde.y}},
+            shots.push_back({{"t", t.t},
+                             {"type", t.tipo},
+                             {"from", {t.desde.x, t.desde.y}},
                              {"velocity", {t.velocidad.x, t.velocidad.y}}});
-        levels.push_back({{"level", n.nivel}, {"result", n.resultado}, {"score", n.score}, {"stars", n.estrellas},
-                          {"enemiesLeft", n.enemigos}, {"anchor", {n.anchor.x, n.anchor.y}}, {"shots", shots},
+        levels.push_back({{"level", n.nivel},
+                          {"result", n.resultado},
+                          {"score", n.score},
+                          {"stars", n.estrellas},
+                          {"enemiesLeft", n.enemigos},
+                          {"anchor", {n.anchor.x, n.anchor.y}},
+                          {"shots", shots},
                           {"collectibles", json::array()}});
     }
     json wallet = nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace escenas {
 struct RecursosJuego;
@@ -16,14 +16,14 @@ struct RecursosJuego;
 namespace app {
 
 class RunReport {
-public:
+  public:
     explicit RunReport(escenas::RecursosJuego& recursos) : recursos_(recursos) {}
     // Watches the game scene once a frame and listens for launches.
     void Install();
     // Writes the report atomically; returns "" or one line saying why it could not be written.
     std::string Write(const std::string& path) const;
 
-private:
+  private:
     struct Tiro {
         double t;
         int tipo;

@@ -62,10 +62,14 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     if (verb == "pointer") {
         if (args != 3) return "pointer takes down|move|up X Y";
         const std::string& phase = w[2];
-        if (phase == "down") c.kind = ScriptCommand::Kind::PointerDown;
-        else if (phase == "move") c.kind = ScriptCommand::Kind::PointerMove;
-        else if (phase == "up") c.kind = ScriptCommand::Kind::PointerUp;
-        else return "'" + phase + "' is not down, move or up";
+        if (phase == "down")
+            c.kind = ScriptCommand::Kind::PointerDown;
+        else if (phase == "move")
+            c.kind = ScriptCommand::Kind::PointerMove;
+        else if (phase == "up")
+            c.kind = ScriptCommand::Kind::PointerUp;
+        else
+            return "'" + phase + "' is not down, move or up";
         return numbers(3, 2);
     }
     return "unknown command '" + verb + "'";
@@ -73,7 +77,8 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
 
 }  // namespace
 
-std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::string& text, const std::string& file) {
+std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::string& text,
+                                                                  const std::string& file) {
     std::vector<ScriptCommand> commands;
     std::istringstream in(text);
     std::string line;

@@ -28,7 +28,8 @@ struct ScriptError {
 };
 
 // Parses a whole script. Commands come back sorted by time (stable for equal times).
-std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::string& text, const std::string& file);
+std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::string& text,
+                                                                  const std::string& file);
 
 // Reads and parses a script file.
 std::variant<std::vector<ScriptCommand>, ScriptError> LoadScript(const std::string& path);

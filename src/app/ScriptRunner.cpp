@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
-#include "engine/Loop.h"
-#include "engine/PressButton.h"
-#include "engine/Time.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PressButton.h"
+#include "engine/render/Camera.h"
 
 namespace app {
 namespace {
@@ -50,7 +50,8 @@ void ScriptRunner::Programar(long long desde, const std::vector<engine::Vec2>& p
     gestos_.push_back({desde, Gesto::Tipo::Down, puntos.front()});
     for (std::size_t i = 1; i < puntos.size(); ++i)
         gestos_.push_back({desde + static_cast<long long>(i), Gesto::Tipo::Move, puntos[i]});
-    gestos_.push_back({desde + static_cast<long long>(puntos.size()) + kFramesSostener, Gesto::Tipo::Up, puntos.back()});
+    gestos_.push_back(
+        {desde + static_cast<long long>(puntos.size()) + kFramesSostener, Gesto::Tipo::Up, puntos.back()});
 }
 
 void ScriptRunner::Ejecutar(const ScriptCommand& c) {
@@ -61,7 +62,8 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             const auto anchor = objetivos_.anchor ? objetivos_.anchor() : std::nullopt;
             if (!anchor) return;
             const float rad = static_cast<float>(c.a) * engine::kDeg2Rad;
-            const engine::Vec2 end = *anchor - engine::Vec2{std::cos(rad), std::sin(rad)} * static_cast<float>(c.b);
+            const engine::Vec2 end =
+                *anchor - engine::Vec2{std::cos(rad), std::sin(rad)} * static_cast<float>(c.b);
             std::vector<engine::Vec2> puntos{*anchor};
             for (int i = 1; i <= kFramesArrastre; ++i)
                 puntos.push_back(engine::Lerp(*anchor, end, static_cast<float>(i) / kFramesArrastre));
@@ -77,7 +79,8 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             engine::PressButton(c.name);
             return;
         case Kind::Power:
-            if (objetivos_.nombreBotonPoder) engine::PressButton(objetivos_.nombreBotonPoder(static_cast<int>(c.a)));
+            if (objetivos_.nombreBotonPoder)
+                engine::PressButton(objetivos_.nombreBotonPoder(static_cast<int>(c.a)));
             return;
         case Kind::PointerDown:
             gestos_.push_back({frame, Gesto::Tipo::Down, {static_cast<float>(c.a), static_cast<float>(c.b)}});

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace app {
 
@@ -28,7 +28,7 @@ struct ObjetivosScript {
 };
 
 class ScriptRunner {
-public:
+  public:
     static constexpr int kFramesArrastre = 10;
     static constexpr int kFramesSostener = 2;
 
@@ -36,7 +36,7 @@ public:
     // Adds the runner to the loop's Input stage (after the input system's own poll).
     void Install();
 
-private:
+  private:
     struct Gesto {
         long long frame;  // the frame in which it happens
         enum class Tipo { Down, Move, Up } tipo;

@@ -1,19 +1,19 @@
 #include "audio/AudioManagerSO.h"
 
-#include "engine/Image.h"
-#include "engine/Slider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AudioClipCache.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioTweens.h"
-#include "engine/Decibels.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTweens.h"
+#include "engine/audio/Decibels.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
 
 namespace Juego1 {
 namespace {
@@ -184,17 +184,20 @@ std::string AudioManagerSO::CargarClips(const nlohmann::json& tabla, const std::
 namespace {
 
 void PonerIcono(const std::vector<const engine::Sprite*>& iconos, engine::Image* image, int indice) {
-    if (image && indice >= 0 && indice < static_cast<int>(iconos.size())) image->SetSprite(iconos[static_cast<size_t>(indice)]);
+    if (image && indice >= 0 && indice < static_cast<int>(iconos.size()))
+        image->SetSprite(iconos[static_cast<size_t>(indice)]);
 }
 
 }  // namespace
 
 void AudioManagerSO::ActualizarImageMusica(engine::Image* image, const engine::Slider* slider) const {
-    if (slider) PonerIcono(_spritesBotonesAudio, image, IndiceSpriteMusica(slider->Value(), slider->MinValue()));
+    if (slider)
+        PonerIcono(_spritesBotonesAudio, image, IndiceSpriteMusica(slider->Value(), slider->MinValue()));
 }
 
 void AudioManagerSO::ActualizarImageSonido(engine::Image* image, const engine::Slider* slider) const {
-    if (slider) PonerIcono(_spritesBotonesAudio, image, IndiceSpriteSonido(slider->Value(), slider->MinValue()));
+    if (slider)
+        PonerIcono(_spritesBotonesAudio, image, IndiceSpriteSonido(slider->Value(), slider->MinValue()));
 }
 
 }  // namespace Juego1

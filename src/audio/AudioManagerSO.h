@@ -13,10 +13,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Asset.h"
-#include "engine/AudioSource.h"
-#include "engine/ObjectRef.h"
-#include "engine/Tween.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Asset.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class AudioClip;
@@ -30,7 +30,7 @@ class Sprite;
 namespace Juego1 {
 
 class AudioManagerSO : public engine::Asset {
-public:
+  public:
     // Mixer parameters: the two group volumes (dB) and the effects pitch.
     static constexpr const char* MUSICA = "Musica";
     static constexpr const char* SONIDOS_EFECTOS = "SonidosEfectos";
@@ -99,7 +99,7 @@ public:
     // path and the problem; on failure the tables are left as they were.
     std::string CargarClips(const nlohmann::json& tabla, const std::string& carpetaAssets);
 
-private:
+  private:
     static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch);
 };
 

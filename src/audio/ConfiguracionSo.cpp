@@ -1,7 +1,7 @@
 #include "audio/ConfiguracionSo.h"
 
-#include "engine/Display.h"
-#include "engine/Tweens.h"
+#include "engine/render/Display.h"
+#include "engine/tween/Tweens.h"
 
 namespace Juego1 {
 

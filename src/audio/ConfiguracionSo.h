@@ -4,13 +4,13 @@
 
 #include <array>
 
-#include "engine/Asset.h"
-#include "engine/Physics.h"
+#include "engine/core/Asset.h"
+#include "engine/physics/Physics.h"
 
 namespace Juego1 {
 
 class ConfiguracionSo : public engine::Asset {
-public:
+  public:
     // Automatic: the world steps itself; the level choice switches to Script until the level is built.
     engine::SimulationMode simulationMode2D = engine::SimulationMode::Automatic;
     int cantidadTweenInicialTween = 50;

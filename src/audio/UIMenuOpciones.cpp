@@ -2,10 +2,10 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Preferences.h"
-#include "engine/Slider.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 namespace Juego1 {
 namespace {
@@ -60,7 +60,8 @@ void UIMenuOpciones::AudioSonidosEfectosSlider(float value) {
 void UIMenuOpciones::AplicarOpcion(int index) {
     for (engine::GameObject* check : _checkToggles)
         if (check) check->SetActive(false);
-    if (index >= 0 && index < static_cast<int>(_checkToggles.size()) && _checkToggles[static_cast<size_t>(index)])
+    if (index >= 0 && index < static_cast<int>(_checkToggles.size()) &&
+        _checkToggles[static_cast<size_t>(index)])
         _checkToggles[static_cast<size_t>(index)]->SetActive(true);
     if (_configuracionSo) _configuracionSo->TargetFrame(index);
 }

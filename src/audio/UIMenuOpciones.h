@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Button;
@@ -18,7 +18,7 @@ namespace Juego1 {
 class ConfiguracionSo;
 
 class UIMenuOpciones : public engine::Component {
-public:
+  public:
     static constexpr float kVolumenMinimo = 0.0001f;
     static constexpr int kOpcionPorDefecto = 2;
 
@@ -39,7 +39,7 @@ public:
     void AudioMusicaSlider(float value);
     void AudioSonidosEfectosSlider(float value);
 
-private:
+  private:
     void AplicarOpcion(int index);
 };
 

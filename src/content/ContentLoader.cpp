@@ -7,8 +7,8 @@
 
 #include "content/JsonDocumento.h"
 #include "content/LectorJson.h"
-#include "content/LectorTiposMundo.h"
 #include "content/LectorProgresion.h"
+#include "content/LectorTiposMundo.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
 
@@ -458,7 +458,9 @@ class Cargador {
         const fs::path carpeta = _carpeta / (juego == 0 ? "juego1" : "juego2");
         return Mapas(carpeta / "mapas.json", j) && Niveles(carpeta, j) &&
                Documento(carpeta / "paseDeBatalla.json",
-                         [&](LectorJson& l, const json& raiz) { return LeerPaseDeBatalla(l, raiz, j.paseDeBatalla); }) &&
+                         [&](LectorJson& l, const json& raiz) {
+                             return LeerPaseDeBatalla(l, raiz, j.paseDeBatalla);
+                         }) &&
                Documento(carpeta / "misiones.json", [&](LectorJson& l, const json& raiz) {
                    return LeerMisiones(l, raiz, *_registro._tablas, j.misiones);
                });

@@ -11,9 +11,9 @@
 #include "content/TablasDeTipos.h"
 #include "progression/MisionesSo.h"
 #include "progression/PaseDeBatallaSo.h"
+#include "world/BloquesSo.h"
 #include "world/ContenedorDatos.h"
 #include "world/LevelManagerSO.h"
-#include "world/BloquesSo.h"
 #include "world/PerfilTerreno.h"
 #include "world/TiposDeEnemigosSo.h"
 
@@ -36,7 +36,9 @@ class ContentRegistry {
         return _juegos[Slot(juego)]->perfiles;
     }
     // The battle pass and the missions of game `juego`.
-    const Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) const { return _juegos[Slot(juego)]->paseDeBatalla; }
+    const Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) const {
+        return _juegos[Slot(juego)]->paseDeBatalla;
+    }
     Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) { return _juegos[Slot(juego)]->paseDeBatalla; }
     const Juego1::MisionesSo& Misiones(int juego) const { return _juegos[Slot(juego)]->misiones; }
     Juego1::MisionesSo& Misiones(int juego) { return _juegos[Slot(juego)]->misiones; }

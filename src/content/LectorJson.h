@@ -13,7 +13,7 @@
 
 #include "content/LoadError.h"
 #include "content/ReferenciaSprite.h"
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace content {
 

@@ -16,6 +16,7 @@ inline constexpr int kPoderes = 5;
 
 bool LeerPaseDeBatalla(LectorJson& l, const nlohmann::json& raiz, Juego1::PaseDeBatallaSo& pase);
 // `tablas` names the counted things a requirement may point at.
-bool LeerMisiones(LectorJson& l, const nlohmann::json& raiz, const TablasDeTipos& tablas, Juego1::MisionesSo& misiones);
+bool LeerMisiones(LectorJson& l, const nlohmann::json& raiz, const TablasDeTipos& tablas,
+                  Juego1::MisionesSo& misiones);
 
 }  // namespace content

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "content/JsonDocumento.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace content {
 

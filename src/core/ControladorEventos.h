@@ -5,12 +5,12 @@
 
 #include "core/EventosArrayInterfaces.h"
 #include "core/EventosJuegosSO.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace Juego1 {
 
 class ControladorEventos : public engine::Component {
-public:
+  public:
     EventosJuegosSO* _eventosJuegosSo = nullptr;  // authored; outlives the scene
     EventosArrayInterfaces<engine::Component> _eventosComponentes;
 

@@ -7,7 +7,7 @@ namespace Juego1 {
 enum class Estado { EnJuego = 0, EnPausa = 1 };
 
 class EstadoJuegos {
-public:
+  public:
     EstadoJuegos() = delete;
 
     static inline Estado EstadoJuego = Estado::EnJuego;

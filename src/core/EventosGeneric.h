@@ -7,7 +7,7 @@ namespace Juego1 {
 
 template <class T>
 class EventosGeneric {
-public:
+  public:
     EventosArrayInterfaces<T> _eventosAwake;
     EventosArrayInterfaces<T> _eventosStart;
     EventosArrayInterfaces<T> _eventosExecute;

@@ -3,12 +3,12 @@
 // asset listed under one phase gets only that phase even if it implements more.
 
 #include "core/EventosArrayInterfaces.h"
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace Juego1 {
 
 class EventosJuegosSO : public engine::Asset {
-public:
+  public:
     EventosArrayInterfaces<engine::Asset> _eventosAwake;
     EventosArrayInterfaces<engine::Asset> _eventosStart;
     EventosArrayInterfaces<engine::Asset> _eventosExecute;

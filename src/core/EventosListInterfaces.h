@@ -8,7 +8,7 @@
 namespace Juego1 {
 
 class EventosListInterfaces {
-public:
+  public:
     EventosListInterfaces() { _listeners.reserve(16); }
 
     // Appends; a listener added twice is called twice.
@@ -21,7 +21,7 @@ public:
 
     const std::vector<EventosIListener::IListenerExecute*>& Listeners() const { return _listeners; }
 
-private:
+  private:
     std::vector<EventosIListener::IListenerExecute*> _listeners;
 };
 

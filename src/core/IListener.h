@@ -10,58 +10,58 @@ namespace EventosIListener {
 
 // Root of every listener; the listener lists admit only objects derived from it.
 class IListener {
-public:
+  public:
     virtual ~IListener() = default;
 };
 
 class IListenerAwake : public virtual IListener {
-public:
+  public:
     virtual void IAwake() = 0;
 };
 class IListenerStart : public virtual IListener {
-public:
+  public:
     virtual void IStart() = 0;
 };
 class IListenerExecute : public virtual IListener {
-public:
+  public:
     virtual void Execute() = 0;
 };
 class IListenerNext : public virtual IListener {
-public:
+  public:
     virtual void Next() = 0;
 };
 class IListenerReset : public virtual IListener {
-public:
+  public:
     virtual void IReset() = 0;
 };
 class IListenerStopAnimate : public virtual IListener {
-public:
+  public:
     virtual void StopAnimate() = 0;
 };
 class IListenerClear : public virtual IListener {
-public:
+  public:
     virtual void Clear() = 0;
 };
 class IListenerDisableObjects : public virtual IListener {
-public:
+  public:
     virtual void DisableObjects() = 0;
 };
 class IListenerButtonNext : public virtual IListener {
-public:
+  public:
     virtual void ButtonNext() = 0;
 };
 class IListenerAnimate : public virtual IListener {
-public:
+  public:
     virtual void Animate() = 0;
 };
 class IlistenerBack : public virtual IListener {
-public:
+  public:
     virtual void Back() = 0;
 };
 
 // Declared for completeness of the family; nothing implements or calls it.
 class IlistenerEnqueue : public virtual IListener {
-public:
+  public:
     virtual void Enqueue() = 0;
 };
 
@@ -76,7 +76,7 @@ class IlistenerGenericPool : public virtual IListenerClear,
 // Not a phase: marks what the missions count (block types, balloon types, tanks). Index is the mission
 // requirement slot the object counts for, ID the id that requirement must carry.
 class IListenerMisionesSo : public virtual IListener {
-public:
+  public:
     virtual void Misiones() = 0;
     // The picture shown for the requirement; owned by the sprite cache.
     virtual const engine::Sprite* TipoDeSprite() const = 0;

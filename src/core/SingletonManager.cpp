@@ -5,7 +5,7 @@
 #include "audio/UIMenuOpciones.h"
 #include "core/TipoDeJuego.h"
 #include "economy/DatosSO.h"
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 namespace Juego1 {
 
@@ -34,7 +34,8 @@ void SingletonManager::AplicarAjustesGuardados() {
         _audioManagerSO->AudioMixerMusica(prefs.GetFloat(AudioManagerSO::MUSICA_PREFAPS, 1.f));
         _audioManagerSO->AudioMixerSonido(prefs.GetFloat(AudioManagerSO::SONDIOS_PREFPS, 1.f));
     }
-    if (_configuracionSo) _configuracionSo->TargetFrame(prefs.GetInt("ToogleFrameRate", UIMenuOpciones::kOpcionPorDefecto));
+    if (_configuracionSo)
+        _configuracionSo->TargetFrame(prefs.GetInt("ToogleFrameRate", UIMenuOpciones::kOpcionPorDefecto));
 }
 
 }  // namespace Juego1

@@ -2,8 +2,8 @@
 // The boot component of scene 0 (execution order -100): starts the long-lived services exactly once per
 // run of the app. Returning to scene 0 later finds them started and does nothing.
 
-#include "engine/Component.h"
-#include "engine/Template.h"
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
 
 namespace Juego1 {
 
@@ -12,13 +12,13 @@ class AudioManagerSO;
 class ConfiguracionSo;
 
 class SingletonManager : public engine::Component {
-public:
+  public:
     // Authored references; the assets outlive every scene.
     DatosSO* _datosSO = nullptr;
     AudioManagerSO* _audioManagerSO = nullptr;
     ConfiguracionSo* _configuracionSo = nullptr;
-    engine::Template _ads;                   // carries the advert component
-    engine::Template _prefapTransicionScena; // carries the transition overlay
+    engine::Template _ads;                    // carries the advert component
+    engine::Template _prefapTransicionScena;  // carries the transition overlay
 
     static inline bool _cargado = false;
     // Clears the boot flag when the process starts, before the first scene loads.
@@ -28,7 +28,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void AplicarAjustesGuardados();
 };
 

@@ -6,7 +6,7 @@
 namespace Juego1 {
 
 class TagManager {
-public:
+  public:
     TagManager() = delete;
 
     static inline const std::string TAG_LIMITES = "Limites";

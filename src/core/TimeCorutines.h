@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace Juego1 {
 
@@ -26,7 +26,7 @@ enum class TimeEnum {
 };
 
 class TimeCorutines {
-public:
+  public:
     TimeCorutines() = delete;
 
     // Only the eleven TimeEnum values are valid input.
@@ -35,7 +35,17 @@ public:
     }
 
     static constexpr std::array<engine::WaitForSeconds, 11> _esperar{{
-        {0.05f}, {0.1f}, {0.2f}, {0.5f}, {0.6f}, {0.7f}, {0.8f}, {1.f}, {1.5f}, {10.f}, {12.f},
+        {0.05f},
+        {0.1f},
+        {0.2f},
+        {0.5f},
+        {0.6f},
+        {0.7f},
+        {0.8f},
+        {1.f},
+        {1.5f},
+        {10.f},
+        {12.f},
     }};
 };
 

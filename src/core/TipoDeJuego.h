@@ -6,7 +6,7 @@ namespace Juego1 {
 enum class TipoDeJuegoEnum { Juego1 = 0, Juego2 = 1 };
 
 class TipoDeJuego {
-public:
+  public:
     TipoDeJuego() = delete;
 
     // Changes the current game. Records of that game are loaded separately (DatosSO::CargarDatos2Datos3).
@@ -14,7 +14,7 @@ public:
     // The current game as 0 (Juego1) or 1 (Juego2): the index of its per-game records and menu assets.
     static int TipoDeJuegoIndex();
 
-private:
+  private:
     static TipoDeJuegoEnum _tipoDeJuego;
 };
 

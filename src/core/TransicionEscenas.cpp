@@ -1,9 +1,9 @@
 #include "core/TransicionEscenas.h"
 
 #include "core/TweenIDSo.h"
-#include "engine/EventSystem.h"
-#include "engine/UITweens.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/UITweens.h"
 
 namespace Juego1 {
 

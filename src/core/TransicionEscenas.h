@@ -4,16 +4,16 @@
 // TransicionEntrada. It also hosts the timed routines of data assets (they cannot run routines
 // themselves), so stopping all its routines cancels theirs.
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Juego1 {
 
 class TweenIDSo;
 
 class TransicionEscenas : public engine::Component {
-public:
+  public:
     static inline TransicionEscenas* transicionEscenas = nullptr;
     static constexpr float kPosicionFuera = -2700.f;  // the panel's anchored x once it has left
     static constexpr float kDuracion = 0.3f;
@@ -30,7 +30,7 @@ public:
     // callers switch input off first (and so does this).
     void TransicionEntrada(int escena);
 
-private:
+  private:
     void Cargar();
 };
 

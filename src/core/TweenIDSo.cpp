@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 
 namespace Juego1 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace Juego1 {
 
@@ -15,7 +15,7 @@ struct IDS {
 };
 
 class TweenIDSo : public engine::Asset {
-public:
+  public:
     std::string nombre;  // a free note for the author
     std::vector<IDS> IDs;
 

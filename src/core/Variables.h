@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Juego1 {
 
 class Variables {
-public:
+  public:
     Variables() = delete;
 
     // Sets every element of `array` to `defaultValue`; the size is unchanged.

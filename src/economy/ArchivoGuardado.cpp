@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/Files.h"
+#include "engine/platform/Files.h"
 
 namespace Juego1 {
 
@@ -28,7 +28,8 @@ void ArchivoGuardado::Apartar(const std::string& path, const std::string& motivo
     std::string movido;
     const engine::FileStatus status = engine::QuarantineFile(path, &movido);
     if (status.Ok()) {
-        std::fprintf(stderr, "warning: save file %s unreadable (%s); moved to %s, its record starts from defaults\n",
+        std::fprintf(stderr,
+                     "warning: save file %s unreadable (%s); moved to %s, its record starts from defaults\n",
                      path.c_str(), motivo.c_str(), movido.c_str());
     } else {
         std::fprintf(stderr, "warning: save file %s unreadable (%s); its record starts from defaults (%s)\n",

@@ -19,14 +19,15 @@ struct Lectura {
 };
 
 class ArchivoGuardado {
-public:
+  public:
     ArchivoGuardado() = delete;
 
     // Reads `path` whole (at most `maxBytes`) and parses it with `analizar`
     // (std::string_view -> std::optional<T>). A file that exists but cannot be read or parsed is
     // quarantined with one warning naming `que` (what the record is).
     template <class T, class Analizar>
-    static Lectura<T> Leer(const std::string& path, std::size_t maxBytes, const char* que, Analizar analizar) {
+    static Lectura<T> Leer(const std::string& path, std::size_t maxBytes, const char* que,
+                           Analizar analizar) {
         Lectura<T> lectura;
         std::string error;
         const std::optional<std::string> bytes = LeerBytes(path, maxBytes, lectura.estado, error);
@@ -49,10 +50,10 @@ public:
     // Moves an unreadable file aside with one warning line giving `motivo`.
     static void Apartar(const std::string& path, const std::string& motivo);
 
-private:
+  private:
     // The bytes when the file was read (estado Leido); nullopt with estado Ausente or Corrupto.
-    static std::optional<std::string> LeerBytes(const std::string& path, std::size_t maxBytes, EstadoLectura& estado,
-                                                std::string& error);
+    static std::optional<std::string> LeerBytes(const std::string& path, std::size_t maxBytes,
+                                                EstadoLectura& estado, std::string& error);
 };
 
 }  // namespace Juego1

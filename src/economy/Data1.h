@@ -4,13 +4,13 @@
 namespace Juego1 {
 
 class Data1 {
-public:
+  public:
     int& Coins() { return _coins; }
     int Coins() const { return _coins; }
     int& Diamantes() { return _diamantes; }
     int Diamantes() const { return _diamantes; }
 
-private:
+  private:
     int _coins = 0;
     int _diamantes = 0;
 };

@@ -12,7 +12,7 @@
 namespace Juego1 {
 
 class Data2 {
-public:
+  public:
     // Number owned of each power, by power index.
     std::vector<int>& CantidadPoderes() { return _cantidadPoderes; }
     const std::vector<int>& CantidadPoderes() const { return _cantidadPoderes; }
@@ -27,11 +27,13 @@ public:
     int& ExpActual() { return _expActual; }
     int ExpActual() const { return _expActual; }
     std::optional<Juego1::ProductosReclamados>& ProductosReclamados() { return _articulosReclamados; }
-    const std::optional<Juego1::ProductosReclamados>& ProductosReclamados() const { return _articulosReclamados; }
+    const std::optional<Juego1::ProductosReclamados>& ProductosReclamados() const {
+        return _articulosReclamados;
+    }
     std::optional<Quest>& Misiones() { return _misionesReclamadas; }
     const std::optional<Quest>& Misiones() const { return _misionesReclamadas; }
 
-private:
+  private:
     std::vector<int> _cantidadPoderes;
     std::optional<std::vector<int>> _nivelesPersonajes;
     int _nivelHonda = 1;

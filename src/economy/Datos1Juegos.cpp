@@ -6,7 +6,7 @@
 
 #include "economy/ArchivosAntiguos.h"
 #include "economy/FormatoBinario.h"
-#include "engine/Files.h"
+#include "engine/platform/Files.h"
 
 namespace Juego1 {
 
@@ -16,7 +16,8 @@ namespace {
 constexpr std::int64_t kMonedasPorCarta[5] = {0, 5, 7, 15, 10};
 
 int Saturar(std::int64_t v) {
-    return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -41,11 +42,13 @@ bool Datos1Juegos::GuardarDatos() {
     return ArchivoGuardado::Escribir(_pathBinary, FormatoBinario::EscribirData1(_data1));
 }
 
-void Datos1Juegos::ResetearValores() { _data1 = Juego1::Data1(); }
+void Datos1Juegos::ResetearValores() {
+    _data1 = Juego1::Data1();
+}
 
 EstadoLectura Datos1Juegos::CargarArchivo() {
-    const auto lectura =
-        ArchivoGuardado::Leer<Juego1::Data1>(_pathBinary, FormatoBinario::kMaxBytes, "wallet record", FormatoBinario::LeerData1);
+    const auto lectura = ArchivoGuardado::Leer<Juego1::Data1>(_pathBinary, FormatoBinario::kMaxBytes,
+                                                              "wallet record", FormatoBinario::LeerData1);
     if (lectura.registro) {
         _data1.Coins() = lectura.registro->Coins();
         _data1.Diamantes() = lectura.registro->Diamantes();
@@ -54,13 +57,14 @@ EstadoLectura Datos1Juegos::CargarArchivo() {
 }
 
 EstadoLectura Datos1Juegos::CargarArchivoAntiguos(const std::string& path) {
-    const auto lectura =
-        ArchivoGuardado::Leer<DatosManager>(path, FormatoBinario::kMaxBytes, "old record", FormatoBinario::LeerDatosManager);
+    const auto lectura = ArchivoGuardado::Leer<DatosManager>(path, FormatoBinario::kMaxBytes, "old record",
+                                                             FormatoBinario::LeerDatosManager);
     if (!lectura.registro) return lectura.estado;
     const DatosManager& antiguo = *lectura.registro;
     std::int64_t coins = antiguo.coins;
     // A shorter card list than the five kinds pays for the kinds it has.
-    const std::size_t tipos = std::min<std::size_t>(antiguo.cantidadCartas.size(), std::size(kMonedasPorCarta));
+    const std::size_t tipos =
+        std::min<std::size_t>(antiguo.cantidadCartas.size(), std::size(kMonedasPorCarta));
     for (std::size_t i = 0; i < tipos; ++i) coins += kMonedasPorCarta[i] * antiguo.cantidadCartas[i];
     _data1.Coins() = Saturar(coins);
     _data1.Diamantes() = antiguo.diamantes;

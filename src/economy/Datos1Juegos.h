@@ -9,7 +9,7 @@
 namespace Juego1 {
 
 class Datos1Juegos {
-public:
+  public:
     // Loads the wallet from the data folder: "Datos1.json", or, when it is missing, converts the old
     // all-in-one record (written to "Datos1.json" at once; the old file stays for the progress
     // conversion). With no file at all the wallet is 0 and 0 and nothing is written.
@@ -20,7 +20,7 @@ public:
     Juego1::Data1& Data1() { return _data1; }
     const Juego1::Data1& Data1() const { return _data1; }
 
-private:
+  private:
     void ResetearValores();
     EstadoLectura CargarArchivo();
     EstadoLectura CargarArchivoAntiguos(const std::string& path);

@@ -5,7 +5,7 @@
 #include "core/Variables.h"
 #include "economy/ArchivosAntiguos.h"
 #include "economy/FormatoBinario.h"
-#include "engine/Files.h"
+#include "engine/platform/Files.h"
 
 namespace Juego1 {
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kPoderes = 5;
 
-std::size_t Tamano(int n) { return static_cast<std::size_t>(std::max(n, 0)); }
+std::size_t Tamano(int n) {
+    return static_cast<std::size_t>(std::max(n, 0));
+}
 
 void MezclarProductos(ProductosReclamados& destino, const ProductosReclamados& origen) {
     Variables::AsignarArray(destino.productosReclamadosGratis, origen.productosReclamadosGratis);
@@ -56,7 +58,8 @@ void Datos2Juegos::ResetearValores() {
     _data2.ExpActual() = 0;
     if (_tamanos.paseGratis) {
         const std::size_t n = Tamano(*_tamanos.paseGratis);
-        _data2.ProductosReclamados() = Juego1::ProductosReclamados{std::vector<bool>(n), std::vector<bool>(n)};
+        _data2.ProductosReclamados() =
+            Juego1::ProductosReclamados{std::vector<bool>(n), std::vector<bool>(n)};
     }
     if (_tamanos.misiones) {
         _data2.Misiones() = Quest{std::vector<bool>(Tamano(_tamanos.misiones->misiones)),
@@ -80,15 +83,16 @@ EstadoLectura Datos2Juegos::CargarArchivo() {
         MezclarProductos(*_data2.ProductosReclamados(), *guardado.ProductosReclamados());
     }
     if (_data2.Misiones() && guardado.Misiones()) {
-        Variables::AsignarArray(_data2.Misiones()->misionesReclamadas, guardado.Misiones()->misionesReclamadas);
+        Variables::AsignarArray(_data2.Misiones()->misionesReclamadas,
+                                guardado.Misiones()->misionesReclamadas);
         Variables::AsignarArray(_data2.Misiones()->progresoQuest, guardado.Misiones()->progresoQuest);
     }
     return lectura.estado;
 }
 
 EstadoLectura Datos2Juegos::CargarArchivoAntiguos(const std::string& path) {
-    const auto lectura =
-        ArchivoGuardado::Leer<DatosManager>(path, FormatoBinario::kMaxBytes, "old record", FormatoBinario::LeerDatosManager);
+    const auto lectura = ArchivoGuardado::Leer<DatosManager>(path, FormatoBinario::kMaxBytes, "old record",
+                                                             FormatoBinario::LeerDatosManager);
     if (!lectura.registro) return lectura.estado;
     const DatosManager& antiguo = *lectura.registro;
     // Of every per-game array only the first game's entry (index 0) belongs to this game.

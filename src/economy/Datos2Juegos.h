@@ -25,7 +25,7 @@ struct TamanosProgreso {
 };
 
 class Datos2Juegos {
-public:
+  public:
     // Authored values: the file name inside the data folder, the game's index in the old records' scheme
     // (1 takes over the old all-in-one record), and the sizes of the linked assets.
     Datos2Juegos(std::string nombreArchivo, int juegoIndex, TamanosProgreso tamanos);
@@ -41,7 +41,7 @@ public:
     const Juego1::Data2& Data2() const { return _data2; }
     const std::string& NombreArchivo() const { return _nombreArchivo; }
 
-private:
+  private:
     void ResetearValores();
     EstadoLectura CargarArchivo();
     EstadoLectura CargarArchivoAntiguos(const std::string& path);

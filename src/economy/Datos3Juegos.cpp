@@ -5,7 +5,7 @@
 #include "core/Variables.h"
 #include "economy/ArchivosAntiguos.h"
 #include "economy/FormatoJson.h"
-#include "engine/Files.h"
+#include "engine/platform/Files.h"
 
 namespace Juego1 {
 
@@ -14,13 +14,14 @@ namespace {
 // Merges stored per-level collectible flags into the current list, for the levels both have.
 void MezclarColeccionables(std::vector<Coleccionables>& destino, const std::vector<Coleccionables>& origen) {
     const std::size_t n = std::min(destino.size(), origen.size());
-    for (std::size_t i = 0; i < n; ++i) Variables::AsignarArray(destino[i].coleccionables, origen[i].coleccionables);
+    for (std::size_t i = 0; i < n; ++i)
+        Variables::AsignarArray(destino[i].coleccionables, origen[i].coleccionables);
 }
 
 }  // namespace
 
-Datos3Juegos::Datos3Juegos(std::string nombreArchivo, int juegoIndex, CatalogoNiveles catalogo, bool guardarScore,
-                           bool guardarColeccionables)
+Datos3Juegos::Datos3Juegos(std::string nombreArchivo, int juegoIndex, CatalogoNiveles catalogo,
+                           bool guardarScore, bool guardarColeccionables)
     : _nombreArchivo(std::move(nombreArchivo)),
       _juegoIndex(juegoIndex),
       _catalogo(std::move(catalogo)),
@@ -52,7 +53,8 @@ bool Datos3Juegos::GuardaNivelesDatos(const std::vector<bool>& coleccionables) {
     Desbloquear(n);
     if (_guardarColeccionables && _data3.listaColeccionables && n >= 0 &&
         static_cast<std::size_t>(n) < _data3.listaColeccionables->size()) {
-        std::vector<bool>& guardados = (*_data3.listaColeccionables)[static_cast<std::size_t>(n)].coleccionables;
+        std::vector<bool>& guardados =
+            (*_data3.listaColeccionables)[static_cast<std::size_t>(n)].coleccionables;
         const std::size_t k = std::min(guardados.size(), coleccionables.size());
         for (std::size_t j = 0; j < k; ++j) {
             if (coleccionables[j]) guardados[j] = true;
@@ -69,13 +71,14 @@ void Datos3Juegos::ResetearValores() {
     if (_guardarColeccionables) {
         auto& lista = _data3.listaColeccionables.emplace();
         lista.reserve(porNivel.size());
-        for (int k : porNivel) lista.push_back(Coleccionables{std::vector<bool>(static_cast<std::size_t>(std::max(k, 0)))});
+        for (int k : porNivel)
+            lista.push_back(Coleccionables{std::vector<bool>(static_cast<std::size_t>(std::max(k, 0)))});
     }
 }
 
 EstadoLectura Datos3Juegos::CargarArchivo() {
-    const auto lectura = ArchivoGuardado::Leer<Juego1::Data3>(_pathNuevo, FormatoJson::kMaxBytes, "level record",
-                                                              FormatoJson::LeerData3);
+    const auto lectura = ArchivoGuardado::Leer<Juego1::Data3>(_pathNuevo, FormatoJson::kMaxBytes,
+                                                              "level record", FormatoJson::LeerData3);
     if (!lectura.registro) return lectura.estado;
     const Juego1::Data3& guardado = *lectura.registro;
     Variables::AsignarArray(_data3.nivelesDesbloqueado, guardado.nivelesDesbloqueado);
@@ -87,8 +90,8 @@ EstadoLectura Datos3Juegos::CargarArchivo() {
 }
 
 EstadoLectura Datos3Juegos::CargarArchivoAntiguos(const std::string& path) {
-    const auto lectura =
-        ArchivoGuardado::Leer<Niveles>(path, FormatoJson::kMaxBytes, "old level record", FormatoJson::LeerNiveles);
+    const auto lectura = ArchivoGuardado::Leer<Niveles>(path, FormatoJson::kMaxBytes, "old level record",
+                                                        FormatoJson::LeerNiveles);
     if (!lectura.registro) return lectura.estado;
     const Niveles& antiguo = *lectura.registro;
     if (!antiguo.nivelesJuegos.empty()) {
@@ -102,7 +105,9 @@ EstadoLectura Datos3Juegos::CargarArchivoAntiguos(const std::string& path) {
     return lectura.estado;
 }
 
-int Datos3Juegos::NivelActual() const { return _catalogo.nivelActual ? _catalogo.nivelActual() : -1; }
+int Datos3Juegos::NivelActual() const {
+    return _catalogo.nivelActual ? _catalogo.nivelActual() : -1;
+}
 
 void Datos3Juegos::Desbloquear(int nivel) {
     // Winning the last level unlocks nothing; an out-of-range level (never expected) neither.

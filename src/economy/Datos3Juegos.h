@@ -27,11 +27,11 @@ struct CatalogoNiveles {
 };
 
 class Datos3Juegos {
-public:
+  public:
     // Authored values: the file name inside the data folder, the game's index in the old records' scheme
     // (1 takes over the old level record), the catalogue, and whether scores and collectibles are kept.
-    Datos3Juegos(std::string nombreArchivo, int juegoIndex, CatalogoNiveles catalogo, bool guardarScore = true,
-                 bool guardarColeccionables = true);
+    Datos3Juegos(std::string nombreArchivo, int juegoIndex, CatalogoNiveles catalogo,
+                 bool guardarScore = true, bool guardarColeccionables = true);
 
     // Builds the defaults from the catalogue and merges the stored record into them (prefix copy: levels
     // added since stay locked, unscored and without collectibles; levels removed are dropped). With no
@@ -50,7 +50,7 @@ public:
     int JuegoIndex() const { return _juegoIndex; }
     Juego1::LevelManagerSO* LevelManagerSO() const { return _catalogo.levelManagerSO; }
 
-private:
+  private:
     void ResetearValores();
     EstadoLectura CargarArchivo();
     EstadoLectura CargarArchivoAntiguos(const std::string& path);

@@ -14,7 +14,8 @@ namespace {
 template <class T>
 T* DelJuegoActual(const std::vector<T*>& holders) {
     const int g = TipoDeJuego::TipoDeJuegoIndex();
-    return g >= 0 && static_cast<std::size_t>(g) < holders.size() ? holders[static_cast<std::size_t>(g)] : nullptr;
+    return g >= 0 && static_cast<std::size_t>(g) < holders.size() ? holders[static_cast<std::size_t>(g)]
+                                                                  : nullptr;
 }
 
 }  // namespace
@@ -31,7 +32,9 @@ DatosSO::~DatosSO() {
     }
 }
 
-void DatosSO::CargarDatos() { CargarDatos1(); }
+void DatosSO::CargarDatos() {
+    CargarDatos1();
+}
 
 void DatosSO::CargarDatos1() {
     _cargasPrimeraVez.assign(_datos2Juegos.size(), false);
@@ -44,7 +47,8 @@ void DatosSO::CargarDatos1() {
 
 void DatosSO::CargarDatos2Datos3() {
     const int g = TipoDeJuego::TipoDeJuegoIndex();
-    if (g < 0 || static_cast<std::size_t>(g) >= _cargasPrimeraVez.size() || _cargasPrimeraVez[static_cast<std::size_t>(g)]) {
+    if (g < 0 || static_cast<std::size_t>(g) >= _cargasPrimeraVez.size() ||
+        _cargasPrimeraVez[static_cast<std::size_t>(g)]) {
         return;
     }
     _cargasPrimeraVez[static_cast<std::size_t>(g)] = true;
@@ -52,7 +56,9 @@ void DatosSO::CargarDatos2Datos3() {
     if (Juego1::Datos3Juegos* d3 = Datos3Juegos()) d3->CargarDatos();
 }
 
-bool DatosSO::GuardarDatos1() { return datos1Juegos != nullptr && datos1Juegos->GuardarDatos(); }
+bool DatosSO::GuardarDatos1() {
+    return datos1Juegos != nullptr && datos1Juegos->GuardarDatos();
+}
 
 bool DatosSO::GuardarDatos2() {
     Juego1::Datos2Juegos* d2 = Datos2Juegos();
@@ -69,8 +75,14 @@ bool DatosSO::GuardarDatos3(const std::vector<bool>& coleccionables) {
     return d3 != nullptr && d3->GuardaNivelesDatos(coleccionables);
 }
 
-Datos1Juegos* DatosSO::Datos1Juegos() { return datos1Juegos; }
-Datos2Juegos* DatosSO::Datos2Juegos() { return DelJuegoActual(datos2Juegos); }
-Datos3Juegos* DatosSO::Datos3Juegos() { return DelJuegoActual(datos3Juegos); }
+Datos1Juegos* DatosSO::Datos1Juegos() {
+    return datos1Juegos;
+}
+Datos2Juegos* DatosSO::Datos2Juegos() {
+    return DelJuegoActual(datos2Juegos);
+}
+Datos3Juegos* DatosSO::Datos3Juegos() {
+    return DelJuegoActual(datos3Juegos);
+}
 
 }  // namespace Juego1

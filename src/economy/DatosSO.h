@@ -13,7 +13,7 @@
 namespace Juego1 {
 
 class DatosSO {
-public:
+  public:
     // The holders, indexed by game index, are authored assets owned elsewhere: they must outlive this
     // object. This object owns the wallet holder it creates at load.
     DatosSO(std::vector<Juego1::Datos2Juegos*> datos2Juegos, std::vector<Juego1::Datos3Juegos*> datos3Juegos);
@@ -44,7 +44,7 @@ public:
     static Juego1::Datos2Juegos* Datos2Juegos();
     static Juego1::Datos3Juegos* Datos3Juegos();
 
-private:
+  private:
     std::vector<Juego1::Datos2Juegos*> _datos2Juegos;
     std::vector<Juego1::Datos3Juegos*> _datos3Juegos;
     std::unique_ptr<Juego1::Datos1Juegos> _datos1Juegos;

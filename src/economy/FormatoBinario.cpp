@@ -13,7 +13,7 @@ enum class Clase : std::uint16_t { Data1 = 1, Data2 = 2, DatosManager = 3 };
 constexpr std::int32_t kNulo = -1;  // the count of an array that was stored as absent
 
 class Escritor {
-public:
+  public:
     explicit Escritor(Clase clase) {
         _bytes.append(kMagic, sizeof kMagic);
         U16(kVersion);
@@ -32,8 +32,10 @@ public:
         for (int x : v) Int(x);
     }
     void Ints(const std::optional<std::vector<int>>& v) {
-        if (v) Ints(*v);
-        else Int(kNulo);
+        if (v)
+            Ints(*v);
+        else
+            Int(kNulo);
     }
     void Bools(const std::vector<bool>& v) {
         Int(static_cast<std::int32_t>(v.size()));
@@ -42,7 +44,7 @@ public:
 
     std::string Fin() { return std::move(_bytes); }
 
-private:
+  private:
     void U16(std::uint16_t v) {
         _bytes.push_back(static_cast<char>(v & 0xFF));
         _bytes.push_back(static_cast<char>(v >> 8));
@@ -54,7 +56,7 @@ private:
 // Reads until the first fault, then only returns zeros; Fin() tells whether the whole input was one
 // well-formed record.
 class Lector {
-public:
+  public:
     Lector(std::string_view bytes, Clase clase) : _resto(bytes) {
         if (_resto.size() < 8 || _resto.substr(0, 4) != std::string_view(kMagic, 4)) {
             Falla();
@@ -67,7 +69,8 @@ public:
     std::int32_t Int() {
         if (!Toma(4)) return 0;
         std::uint32_t u = 0;
-        for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(_resto[i])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            u |= static_cast<std::uint32_t>(static_cast<unsigned char>(_resto[i])) << (8 * i);
         _resto.remove_prefix(4);
         return static_cast<std::int32_t>(u);
     }
@@ -126,7 +129,7 @@ public:
     bool Fin() const { return _ok && _resto.empty(); }
     bool Ok() const { return _ok; }
 
-private:
+  private:
     std::uint16_t U16() {
         if (!Toma(2)) return 0;
         const auto lo = static_cast<unsigned char>(_resto[0]);
@@ -235,4 +238,3 @@ std::optional<DatosManager> FormatoBinario::LeerDatosManager(std::string_view by
 }
 
 }  // namespace Juego1
-

@@ -16,7 +16,7 @@
 namespace Juego1 {
 
 class FormatoBinario {
-public:
+  public:
     FormatoBinario() = delete;
 
     // Largest binary record file the game reads; real ones are well under a few kilobytes.

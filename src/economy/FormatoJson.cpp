@@ -19,9 +19,12 @@ bool ProfundidadAceptable(std::string_view texto) {
     bool escapado = false;
     for (const char c : texto) {
         if (enCadena) {
-            if (escapado) escapado = false;
-            else if (c == '\\') escapado = true;
-            else if (c == '"') enCadena = false;
+            if (escapado)
+                escapado = false;
+            else if (c == '\\')
+                escapado = true;
+            else if (c == '"')
+                enCadena = false;
         } else if (c == '"') {
             enCadena = true;
         } else if (c == '[' || c == '{') {
@@ -126,14 +129,17 @@ nlohmann::ordered_json FormatoJson::Data3AJson(const Data3& data) {
     return j;
 }
 
-std::string FormatoJson::EscribirData3(const Data3& data) { return Data3AJson(data).dump() + "\n"; }
+std::string FormatoJson::EscribirData3(const Data3& data) {
+    return Data3AJson(data).dump() + "\n";
+}
 
 std::optional<Data3> FormatoJson::LeerData3(std::string_view texto) {
     const std::optional<Json> raiz = Analizar(texto);
     if (!raiz) return std::nullopt;
     Data3 data;
     if (!LeerBoolsOpcional(*raiz, "nivelesDesbloqueado", data.nivelesDesbloqueado)) return std::nullopt;
-    if (const Json* score = Campo(*raiz, "score"); score != nullptr && !LeerInts(*score, data.score.emplace())) {
+    if (const Json* score = Campo(*raiz, "score");
+        score != nullptr && !LeerInts(*score, data.score.emplace())) {
         return std::nullopt;
     }
     if (Campo(*raiz, "listaColeccionables") != nullptr &&

@@ -17,7 +17,7 @@
 namespace Juego1 {
 
 class FormatoJson {
-public:
+  public:
     FormatoJson() = delete;
 
     // Largest level-record file the game reads (a thousand levels take well under 100 KB).

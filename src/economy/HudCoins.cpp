@@ -4,12 +4,12 @@
 
 #include "economy/DatosSO.h"
 #include "economy/HudCoinsSO.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Tweens.h"
-#include "engine/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
 
 namespace Juego1 {
 

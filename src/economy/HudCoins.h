@@ -4,8 +4,8 @@
 // Listed for ButtonNext, Next and IReset.
 
 #include "core/IListener.h"
-#include "engine/Component.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Image;

@@ -5,10 +5,10 @@
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "economy/ScoreSO.h"
-#include "engine/Ease.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 
 namespace Juego1 {
 

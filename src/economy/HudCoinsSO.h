@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Asset.h"
-#include "engine/Math.h"
-#include "engine/Template.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class RectTransform;

@@ -2,9 +2,9 @@
 
 #include "economy/BandasScore.h"
 #include "economy/ScoreSO.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Juego1 {
 

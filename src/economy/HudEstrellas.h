@@ -5,7 +5,7 @@
 #include <array>
 
 #include "core/IListener.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class RectTransform;

@@ -1,9 +1,9 @@
 #include "economy/HudPoderes.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 
 namespace Juego1 {
 

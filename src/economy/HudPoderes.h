@@ -6,8 +6,8 @@
 #include <array>
 
 #include "core/IListener.h"
-#include "engine/Component.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Button;

@@ -1,8 +1,8 @@
 #include "economy/HudScore.h"
 
 #include "economy/ScoreSO.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace Juego1 {
 

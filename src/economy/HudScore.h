@@ -3,7 +3,7 @@
 // component; listed for Next, IReset, Clear and ButtonNext.
 
 #include "core/IListener.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Text;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/EstadoJuegos.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {

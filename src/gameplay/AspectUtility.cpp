@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "core/TimeCorutines.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 
 namespace Juego1 {
 

@@ -2,9 +2,9 @@
 // Adapts the game camera's viewport to the display when its scene starts: caps large screens at
 // 1920x1080 and renders 16:10 and 5:3 screens as 16:9 cropped at the sides. A scene component.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Camera;

@@ -5,9 +5,9 @@
 // shakes and slows time on big explosions. A game-scene component; listed for Next, IReset and Clear.
 
 #include "core/IListener.h"
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Camera;

@@ -6,9 +6,9 @@
 
 #include <array>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Sequence.h"
 #include "gameplay/TiroHonda.h"
 
 namespace engine {

@@ -3,14 +3,14 @@
 // ability once with a tap before its first contact, and retires a fixed time later. A game-scene
 // component on the character template's root; the character queue owns the instances and sets the type.
 
-#include <functional>
 #include <array>
+#include <functional>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "engine/Sequence.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class CircleCollider;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 #include "gameplay/Personajes.h"
 
 namespace Juego1 {

@@ -4,14 +4,14 @@
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
 #include "economy/HudScore.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
-#include "engine/UIBuilder.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "gameplay/UIManagerJuego.h"
 
 namespace Juego1 {
@@ -30,7 +30,9 @@ const engine::Sprite* Ui(const std::string& carpeta, const std::string& nombre) 
     return engine::Sprite::Load(carpeta + "/sprites/ui/" + nombre + ".svg");
 }
 
-engine::Image& Imagen(engine::RectTransform& r, const engine::Sprite* sprite) { return engine::AddImage(r, sprite); }
+engine::Image& Imagen(engine::RectTransform& r, const engine::Sprite* sprite) {
+    return engine::AddImage(r, sprite);
+}
 
 engine::Text& Texto(engine::RectTransform& r, const char* texto, float tamano,
                     engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
@@ -75,8 +77,9 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         Elemento(canvas, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
     // A soft dark plate keeps the white labels readable over clouds and snow.
-    engine::Image& placa = Imagen(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -10.f}, {520.f, 170.f}}),
-                                  Ui(a, "panel"));
+    engine::Image& placa =
+        Imagen(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -10.f}, {520.f, 170.f}}),
+               Ui(a, "panel"));
     placa.SetType(engine::ImageType::Sliced);
     placa.SetPreserveAspect(false);
     placa.SetColor({0.1f, 0.2f, 0.35f, 0.45f});

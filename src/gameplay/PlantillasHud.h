@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class Button;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "gameplay/Personajes.h"
 #include "world/PoolObjectsEnqueueSO.h"
 

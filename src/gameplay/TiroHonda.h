@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Juego1 {
 

@@ -2,11 +2,11 @@
 
 #include "core/TimeCorutines.h"
 #include "economy/DatosSO.h"
-#include "engine/GameObject.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
-#include "engine/UITweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {

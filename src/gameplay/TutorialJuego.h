@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/IListener.h"
-#include "engine/Component.h"
-#include "engine/Routine.h"
-#include "engine/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class SpriteRenderer;

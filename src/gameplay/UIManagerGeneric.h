@@ -2,7 +2,7 @@
 // What every level-flow controller holds: its panels, the phase dispatcher, the UI input switch and the
 // scene to leave to. A scene component base.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class GameObject;

@@ -5,8 +5,8 @@
 // IReset and Clear that the rest of the scene follows. Every public operation but Ganar and Perdiste is
 // a button handler.
 
-#include "engine/Routine.h"
-#include "engine/Tween.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "gameplay/UIManagerGeneric.h"
 #include "world/IVerificarVictoria.h"
 

@@ -3,7 +3,7 @@
 // environment shows that map's scenery behind the level page. The map buttons, pages and star and
 // collectible tallies belong here too.
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace Juego1 {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "progression/EventosRecompensas.h"
 #include "progression/ListaMisionesSo.h"
 #include "progression/MisionesRequisitos.h"
@@ -12,14 +12,14 @@
 namespace Juego1 {
 
 class MisionesSo : public engine::Asset {
-public:
+  public:
     std::vector<ListaMisionesSo> listaMisionesSo;
     std::vector<EventosRecompensas> eventosRecompensas;
     std::vector<MisionesRequisitos> misionesRequisitos;
     int _cantidadRecompensa = 0;
-    std::vector<int> _datos;           // tallies of the level being played, one per requirement
-    int _cantidadMaxima = 250;         // cap of stored progress: the largest amount
-    int _length = 0;                   // number of requirements; 0 outside the game scene
+    std::vector<int> _datos;    // tallies of the level being played, one per requirement
+    int _cantidadMaxima = 250;  // cap of stored progress: the largest amount
+    int _length = 0;            // number of requirements; 0 outside the game scene
 };
 
 }  // namespace Juego1

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 #include "progression/EventosRecompensas.h"
 #include "progression/ListaPaseDeBatalla.h"
 
 namespace Juego1 {
 
 class PaseDeBatallaSo : public engine::Asset {
-public:
-    std::vector<ListaPaseDeBatalla> listaPaseDeBatallaGratis;   // its length is the top pass level
-    std::vector<ListaPaseDeBatalla> listaPaseDeBatallaComprada; // at least as long as the free track
+  public:
+    std::vector<ListaPaseDeBatalla> listaPaseDeBatallaGratis;    // its length is the top pass level
+    std::vector<ListaPaseDeBatalla> listaPaseDeBatallaComprada;  // at least as long as the free track
     std::vector<std::string> tiposDeRecompensas;                 // names for the authoring tools only
     std::vector<EventosRecompensas> eventosRecompensas;
     int _cantidadRecompensa = 0;  // amount of the reward being paid

@@ -9,14 +9,14 @@
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
 #include "economy/HudScore.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Physics.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/AspectUtility.h"
 #include "gameplay/Camara.h"
 #include "gameplay/PlantillasHud.h"
@@ -41,11 +41,16 @@ constexpr Limite kLimites[] = {
     {"LimiteInferior", {20.f, -40.f}, {200.f, 20.f}},
 };
 // Where the payout coins start, in the wallet bar's parent (a row under the results panel).
-constexpr engine::Vec2 kPosicionesMonedas[] = {{-250, -300}, {-150, -300}, {-50, -300}, {50, -300}, {150, -300}, {250, -300}};
+constexpr engine::Vec2 kPosicionesMonedas[] = {{-250, -300}, {-150, -300}, {-50, -300},
+                                               {50, -300},   {150, -300},  {250, -300}};
 
-std::string Assets() { return content::DefaultAssetsDir().string(); }
+std::string Assets() {
+    return content::DefaultAssetsDir().string();
+}
 
-const engine::Sprite* Sprite(const std::string& relativo) { return engine::Sprite::Load(Assets() + "/" + relativo); }
+const engine::Sprite* Sprite(const std::string& relativo) {
+    return engine::Sprite::Load(Assets() + "/" + relativo);
+}
 
 void Limites() {
     for (const Limite& l : kLimites) {
@@ -104,8 +109,8 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     auto a = std::make_unique<ActivosEscenaJuego>();
     const std::string assets = Assets();
 
-    a->plantillas = {&a->coordinador, &a->score, &a->materialTransicion, Sprite("sprites/particulas/humo.svg"),
-                     Sprite("sprites/particulas/salpicadura.svg")};
+    a->plantillas = {&a->coordinador, &a->score, &a->materialTransicion,
+                     Sprite("sprites/particulas/humo.svg"), Sprite("sprites/particulas/salpicadura.svg")};
     a->gameplay = {assets, &a->personajes, &a->score, &a->coordinador};
 
     a->personajes._prefap = Juego1::PlantillaPersonaje(a->gameplay);
@@ -114,7 +119,8 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     a->personajes._poolHabilidad2So = &a->bombas;
     a->personajes._poolHabilidad3So = &a->proyectiles;
     a->efectosPersonajes._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
-    for (const auto& look : a->personajes._personajes) a->efectosPersonajes._spriteParticula.push_back(look.spritesCuerpo);
+    for (const auto& look : a->personajes._personajes)
+        a->efectosPersonajes._spriteParticula.push_back(look.spritesCuerpo);
     a->bombas._prefap = Juego1::PlantillaBomba(a->gameplay);
     a->proyectiles._prefap = Juego1::PlantillaProyectil(a->gameplay);
     a->hondas._prefap = Juego1::PlantillaHonda(a->gameplay);
@@ -146,7 +152,8 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
 
     Juego1::EventosJuegosSO& e = a->eventos;
     e._eventosAwake.Agregar(&a->coordinador);
-    for (auto* lista : {&e._eventosStart, &e._eventosNext, &e._eventosReset, &e._eventosClear, &e._eventosButtonNext}) {
+    for (auto* lista :
+         {&e._eventosStart, &e._eventosNext, &e._eventosReset, &e._eventosClear, &e._eventosButtonNext}) {
         lista->Agregar(&a->coordinador);
         lista->Agregar(&a->personajes);
     }

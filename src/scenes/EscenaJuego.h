@@ -8,7 +8,7 @@
 #include "core/EventosJuegosSO.h"
 #include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
-#include "engine/Material.h"
+#include "engine/render/Material.h"
 #include "gameplay/PlantillasGameplay.h"
 #include "gameplay/PoolPersonajeSO.h"
 #include "world/EscenarioJuego.h"
@@ -56,10 +56,10 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r);
 void ConstruirEscenaJuego(RecursosJuego& r);
 
 // The physics layers of the game (a 32-layer matrix; every pair not named here collides).
-inline constexpr int kCapaPersonajes = 10;     // characters and their projectiles
-inline constexpr int kCapaTerreno = 18;        // ground and wall edges
-inline constexpr int kCapaPocaGravedad = 19;   // characters under the low-gravity power
-inline constexpr int kCapaLimites = 20;        // the level's boundary and water triggers
+inline constexpr int kCapaPersonajes = 10;    // characters and their projectiles
+inline constexpr int kCapaTerreno = 18;       // ground and wall edges
+inline constexpr int kCapaPocaGravedad = 19;  // characters under the low-gravity power
+inline constexpr int kCapaLimites = 20;       // the level's boundary and water triggers
 // Characters pass through each other (the queue stands in line, projectiles leave their thrower).
 void ConfigurarCapas();
 

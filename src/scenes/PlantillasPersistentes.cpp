@@ -2,15 +2,15 @@
 
 #include "ads/AdsSo.h"
 #include "core/TransicionEscenas.h"
-#include "engine/Canvas.h"
-#include "engine/Sprite.h"
-#include "engine/UIBuilder.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace escenas {
 namespace {
 
-constexpr int kOrdenTransicion = 1000;  // above every other canvas
+constexpr int kOrdenTransicion = 1000;                // above every other canvas
 constexpr engine::Vec2 kTamanoPanel{2700.f, 1300.f};  // covers a 2400 x 1080 canvas with room to spare
 constexpr engine::Color kColorPanel{0.16f, 0.55f, 0.86f, 1.f};
 
@@ -25,10 +25,11 @@ engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const 
             canvasObject, "PanelTransicion",
             {.position = {Juego1::TransicionEscenas::kPosicionFuera, 0}, .size = kTamanoPanel});
         engine::AddImage(panel, nullptr, false).SetColor(kColorPanel);
-        engine::RectTransform& logo = engine::CreateUIElement(panel.gameObject(), "Logo", {.size = {900, 300}});
+        engine::RectTransform& logo =
+            engine::CreateUIElement(panel.gameObject(), "Logo", {.size = {900, 300}});
         engine::AddImage(logo, engine::Sprite::Load(carpetaAssets + "/sprites/personajes/0_menu.svg"));
-        engine::RectTransform& titulo =
-            engine::CreateUIElement(panel.gameObject(), "Titulo", {.position = {0, -220}, .size = {900, 120}});
+        engine::RectTransform& titulo = engine::CreateUIElement(panel.gameObject(), "Titulo",
+                                                                {.position = {0, -220}, .size = {900, 120}});
         engine::AddLabel(titulo, "Resortera", 96);
 
         auto& t = root.AddComponent<Juego1::TransicionEscenas>();

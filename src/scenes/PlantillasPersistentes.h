@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 namespace Juego1 {
 class TweenIDSo;

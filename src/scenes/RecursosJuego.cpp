@@ -11,10 +11,11 @@
 namespace escenas {
 namespace {
 
-constexpr int kIdTweenAudio = 3;        // the audio manager's dip lives for the whole run
-constexpr int kUltimoIdDeJuego = 14;    // ids 0..14: the game scene's built-once tweens
+constexpr int kIdTweenAudio = 3;      // the audio manager's dip lives for the whole run
+constexpr int kUltimoIdDeJuego = 14;  // ids 0..14: the game scene's built-once tweens
 
-std::string CargarAudio(RecursosJuego& r, const std::string& carpetaContenido, const std::string& carpetaAssets) {
+std::string CargarAudio(RecursosJuego& r, const std::string& carpetaContenido,
+                        const std::string& carpetaAssets) {
     const std::string ruta = (std::filesystem::path(carpetaContenido) / "audio.json").string();
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return ruta + ": file is missing";
@@ -31,8 +32,9 @@ std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido)
     if (!in) return ruta + ": file is missing";
     const nlohmann::json a = nlohmann::json::parse(in, nullptr, false);
     if (a.is_discarded() || !a.is_object()) return ruta + ": not a JSON object";
-    for (const auto& [clave, destino] : {std::pair{"rewardID", &r.rewardID}, std::pair{"urlTerminos", &r.urlTerminos},
-                                         std::pair{"urlPrivacidad", &r.urlPrivacidad}}) {
+    for (const auto& [clave, destino] :
+         {std::pair{"rewardID", &r.rewardID}, std::pair{"urlTerminos", &r.urlTerminos},
+          std::pair{"urlPrivacidad", &r.urlPrivacidad}}) {
         const auto it = a.find(clave);
         if (it == a.end() || !it->is_string()) return ruta + ": /" + clave + ": expected a string";
         *destino = it->get<std::string>();
@@ -54,12 +56,14 @@ Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& conten
 
 std::vector<int> ColeccionablesPorNivel(const Juego1::LevelManagerSO& catalogo) {
     std::vector<int> cuentas;
-    for (const auto& nivel : catalogo.nivelesSo) cuentas.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
+    for (const auto& nivel : catalogo.nivelesSo)
+        cuentas.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
     return cuentas;
 }
 
-std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido, const std::string& carpetaContenido,
-                                            const std::string& carpetaAssets, std::string& error) {
+std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
+                                             const std::string& carpetaContenido,
+                                             const std::string& carpetaAssets, std::string& error) {
     auto r = std::make_unique<RecursosJuego>(std::move(contenido));
     r->audioManager.ConfigurarMezclador(r->mezclador);
     error = CargarAudio(*r, carpetaContenido, carpetaAssets);
@@ -75,7 +79,8 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
             archivos.nombreArchivoDatos2, archivos.juegoIndex, TamanosProgresoDe(r->contenido, juego));
         r->datos3[static_cast<size_t>(juego)] = std::make_unique<Juego1::Datos3Juegos>(
             archivos.nombreArchivoDatos3, archivos.juegoIndex,
-            Juego1::CatalogoNiveles{&catalogo, ColeccionablesPorNivel(catalogo), [] { return Juego1::LevelManagerSO::nivel; }});
+            Juego1::CatalogoNiveles{&catalogo, ColeccionablesPorNivel(catalogo),
+                                    [] { return Juego1::LevelManagerSO::nivel; }});
         d2.push_back(r->datos2[static_cast<size_t>(juego)].get());
         d3.push_back(r->datos3[static_cast<size_t>(juego)].get());
     }
@@ -83,7 +88,8 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
 
     r->escenaJuego = CrearActivosEscenaJuego(*r);
     r->tweenIDSoGeneric.IDs = {{"audio", kIdTweenAudio}};
-    for (int id = 0; id <= kUltimoIdDeJuego; ++id) r->tweenIDSo1.IDs.push_back({"juego " + std::to_string(id), id});
+    for (int id = 0; id <= kUltimoIdDeJuego; ++id)
+        r->tweenIDSo1.IDs.push_back({"juego " + std::to_string(id), id});
     return r;
 }
 

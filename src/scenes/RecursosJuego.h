@@ -11,7 +11,7 @@
 #include "content/ContentRegistry.h"
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
-#include "engine/AudioMixer.h"
+#include "engine/audio/AudioMixer.h"
 #include "scenes/EscenaJuego.h"
 
 namespace escenas {
@@ -39,8 +39,9 @@ struct RecursosJuego {
 
 // Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to
 // one line naming it.
-std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido, const std::string& carpetaContenido,
-                                            const std::string& carpetaAssets, std::string& error);
+std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
+                                             const std::string& carpetaContenido,
+                                             const std::string& carpetaAssets, std::string& error);
 
 }  // namespace escenas
 

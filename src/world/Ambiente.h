@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "world/PerfilesSpline.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Asset.h"
-#include "engine/Template.h"
-#include "engine/World.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Template.h"
+#include "engine/core/World.h"
 
 namespace Juego1 {
 
@@ -16,15 +16,15 @@ struct LevelManagerSO;
 
 template <class T>
 class BaseGeneric : public engine::Asset {
-public:
-    engine::Template _prefap;                 // its root must carry a T
-    engine::Transform* _respawn = nullptr;    // parent of all instances, set by Init
+  public:
+    engine::Template _prefap;               // its root must carry a T
+    engine::Transform* _respawn = nullptr;  // parent of all instances, set by Init
     bool _activarParent = true;
     std::string _nombreParent = "Parent";
-    engine::Vec3 _positionRespawn{};          // world position of the parent (list form only)
+    engine::Vec3 _positionRespawn{};                  // world position of the parent (list form only)
     const LevelManagerSO* _levelManagerSO = nullptr;  // the level catalogue; outlives the pool
 
-protected:
+  protected:
     // Makes the parent object when _activarParent is set; instances go to the scene root otherwise.
     void CrearParent() {
         if (!_activarParent) {

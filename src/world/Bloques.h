@@ -9,7 +9,7 @@
 // block's own child while idle: a break leaves it playing where the block was until the next
 // DesactivarComponentes takes it back.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class BoxCollider;

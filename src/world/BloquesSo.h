@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Asset.h"
-#include "engine/Math.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
 #include "world/AudioExplosionBloques.h"
 #include "world/AudioImpactoBloques.h"
 #include "world/DamageBloques.h"

@@ -8,8 +8,8 @@
 // The score keeper and the level flow are reached through IPuntuacion and IVerificarVictoria::uI; both
 // may be missing (the step is skipped). A light contact (7 or less) has no effect.
 
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class CircleCollider;

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/Material.h"
+#include "engine/render/Material.h"
 #include "world/ShadersMaterials.h"
 
 namespace engine {

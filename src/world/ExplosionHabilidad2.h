@@ -3,8 +3,8 @@
 // contact into a growing blast that pushes bodies away, then vanishes. A game-scene component on each
 // pooled bomb.
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class CircleCollider;

@@ -1,8 +1,8 @@
 #include "world/ObjectPoolingSo.h"
 
 #include "core/TimeCorutines.h"
-#include "engine/Component.h"
-#include "engine/Physics.h"
+#include "engine/core/Component.h"
+#include "engine/physics/Physics.h"
 #include "world/PoolParticulasSo.h"
 #include "world/ShadersMaterials.h"
 

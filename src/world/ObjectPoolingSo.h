@@ -10,9 +10,9 @@
 
 #include "core/EventosArrayInterfaces.h"
 #include "core/IListener.h"
-#include "engine/Asset.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Component;

@@ -3,11 +3,11 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
-#include "engine/Collider.h"
-#include "engine/Collision.h"
-#include "engine/GameObject.h"
-#include "engine/Rigidbody.h"
-#include "engine/TrailRenderer.h"
+#include "engine/core/Collision.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/TrailRenderer.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {

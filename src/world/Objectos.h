@@ -2,7 +2,7 @@
 // A projectile of ability 3: thrown by the character queue, it flies trailing, splashes once into
 // water and vanishes at the level bounds. A game-scene component on each pooled projectile.
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class Rigidbody;

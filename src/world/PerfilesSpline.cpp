@@ -1,6 +1,6 @@
 #include "world/PerfilesSpline.h"
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Juego1 {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/SplineShape.h"
+#include "engine/render/SplineShape.h"
 #include "world/PerfilTerreno.h"
 
 namespace engine {

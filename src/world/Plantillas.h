@@ -8,7 +8,7 @@
 // is shared by every renderer of the level (its "_Fade" value fades the whole level), and the sprites
 // belong to the sprite cache.
 
-#include "engine/Template.h"
+#include "engine/core/Template.h"
 
 namespace engine {
 class Material;

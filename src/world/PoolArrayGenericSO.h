@@ -9,7 +9,7 @@ namespace Juego1 {
 
 template <class T>
 class PoolArrayGenericSO : public BaseGeneric<T> {
-public:
+  public:
     std::vector<T*> _objectos;
     int _cantidadInstancias = 8;
 
@@ -19,7 +19,7 @@ public:
             if (o) this->ObjetoDe(*o).SetActive(false);
     }
 
-protected:
+  protected:
     // Makes the parent (left at the world origin) and the instances, all inactive.
     void LlenarArray() {
         _objectos.assign(static_cast<size_t>(_cantidadInstancias > 0 ? _cantidadInstancias : 0), nullptr);

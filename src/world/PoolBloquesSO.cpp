@@ -1,7 +1,7 @@
 #include "world/PoolBloquesSO.h"
 
-#include "engine/FrictionJoint.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/FrictionJoint.h"
 
 namespace Juego1 {
 

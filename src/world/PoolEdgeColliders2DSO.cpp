@@ -1,7 +1,7 @@
 #include "world/PoolEdgeColliders2DSO.h"
 
-#include "engine/EdgeCollider.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/physics/EdgeCollider.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Asset.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 class EdgeCollider;

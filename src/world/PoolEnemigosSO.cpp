@@ -1,6 +1,6 @@
 #include "world/PoolEnemigosSO.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Juego1 {
 

@@ -5,7 +5,7 @@
 // the builder is written against what it needs of them: a `globosSo` field to type the balloon and an
 // `Entrada()` to call before activation. PoolGlobosSO<> is the game's builder once they exist.
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "world/PoolNivelGenericSO.h"
 
 namespace Juego1 {

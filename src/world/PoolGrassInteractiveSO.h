@@ -8,10 +8,10 @@
 // and `_boxCollider2D`, the type's `sprite` and `sizeBoxCollider`. PoolGrassInteractiveSO<> is the
 // game's builder once they exist.
 
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "world/PoolNivelGenericSO.h"
 
 namespace Juego1 {

@@ -1,7 +1,7 @@
 #include "world/PoolHondaSO.h"
 
 #include "economy/DatosSO.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {

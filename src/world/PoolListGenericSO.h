@@ -14,7 +14,7 @@ class PoolListGenericSO;
 
 template <class T>
 class PoolListGenericSO<T, void> : public BaseGeneric<T> {
-public:
+  public:
     std::vector<T*> _objectos;
     int _listCapacity = 8;  // capacity reserved when the list is made; not a limit
 
@@ -48,7 +48,7 @@ public:
 
 template <class T, class Contenedor>
 class PoolListGenericSO : public PoolListGenericSO<T, void> {
-public:
+  public:
     std::vector<Contenedor*> _contenedorSO;  // the type table; authored, outlives the pool's use
 };
 

@@ -7,7 +7,7 @@ namespace Juego1 {
 
 template <class T>
 class PoolObjectGenericSO : public BaseGeneric<T> {
-public:
+  public:
     T* _objecto = nullptr;
 
     // Makes the parent (if _activarParent) and one inactive instance.

@@ -9,7 +9,7 @@
 // builder once they exist.
 
 #include "economy/DatosSO.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "world/PoolNivelGenericSO.h"
 
 namespace Juego1 {

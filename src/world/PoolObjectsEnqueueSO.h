@@ -8,7 +8,7 @@ namespace Juego1 {
 
 template <class T>
 class PoolObjectsEnqueueSO : public PoolArrayGenericSO<T> {
-public:
+  public:
     int _index = 0;
 
     void Init() {
@@ -32,7 +32,7 @@ public:
         this->OlvidarArray();
     }
 
-protected:
+  protected:
     void Avanzar() { _index = _index + 1 < static_cast<int>(this->_objectos.size()) ? _index + 1 : 0; }
 };
 

@@ -1,6 +1,6 @@
 #include "world/PoolParticulasSo.h"
 
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Juego1 {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Math.h"
-#include "engine/ParticleSystem.h"
+#include "engine/core/Math.h"
+#include "engine/render/ParticleSystem.h"
 #include "world/PoolObjectsEnqueueSO.h"
 
 namespace engine {

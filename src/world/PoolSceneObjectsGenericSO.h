@@ -11,7 +11,7 @@ class PoolSceneObjectsGenericSO : public PoolSceneObjectsEnqueueSO,
                                   public EventosIListener::IListenerStart,
                                   public EventosIListener::IListenerClear,
                                   public EventosIListener::IListenerDisableObjects {
-public:
+  public:
     engine::GameObject* GetSceneObject() const;
     template <class C>
     C* GetSceneObjectComponent() const {

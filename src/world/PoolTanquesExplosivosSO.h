@@ -7,8 +7,8 @@
 // `DesactivarSceneObject()` before it is switched off. PoolTanquesExplosivosSO<> is the game's builder
 // once it exists.
 
-#include "engine/GameObject.h"
-#include "engine/Rigidbody.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "world/PoolNivelGenericSO.h"
 
 namespace Juego1 {

@@ -4,9 +4,9 @@
 
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {

@@ -10,10 +10,10 @@
 // happen, at once.
 
 #include "core/IListener.h"
-#include "engine/Routine.h"
-#include "engine/SplineShape.h"
-#include "engine/Template.h"
-#include "engine/Tween.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/render/SplineShape.h"
+#include "engine/tween/Tween.h"
 #include "world/NivelesSo.h"
 #include "world/PerfilesSpline.h"
 #include "world/PoolListGenericSO.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One block of a level: where it stands, its type and how it is held in place.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Juego1 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One enemy of a level.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Juego1 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // One collectible of a level; its index in the level's array is its index in the saved collectible record.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Juego1 {
 

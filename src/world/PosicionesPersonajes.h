@@ -1,7 +1,7 @@
 #pragma once
 // One character of a level's queue. The last entry of a level's array is shot first.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "world/TipoPersonaje.h"
 
 namespace Juego1 {

@@ -1,7 +1,7 @@
 #pragma once
 // One explosive tank of a level. Tanks have no type table.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 namespace Juego1 {
 

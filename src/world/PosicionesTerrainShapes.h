@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "world/PerfilTerreno.h"
 
 namespace Juego1 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Juego1 {
 

@@ -3,7 +3,7 @@
 // already falling across the whole view when a scene starts or a map changes, not just beginning at
 // the top. Add it after the ParticleSystem on the same object (its switch-on plays the effect first).
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class ParticleSystem;

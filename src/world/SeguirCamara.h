@@ -6,8 +6,8 @@
 // A scene component; the camera and the covering renderer are of the same scene. Runs after the
 // game's own updates, so it sees where the camera went this frame.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Camera;

@@ -1,7 +1,7 @@
 #include "world/ShadersMaterials.h"
 
-#include "engine/Material.h"
-#include "engine/Tweens.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
 
 namespace Juego1 {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/IListener.h"
-#include "engine/Asset.h"
-#include "engine/Ease.h"
-#include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class Material;

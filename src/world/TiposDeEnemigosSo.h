@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/Asset.h"
-#include "engine/Math.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class Sprite;

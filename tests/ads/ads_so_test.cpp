@@ -1,9 +1,9 @@
 #include "ads/AdsSo.h"
 #include "economy/save_app.h"
 #include "economy/save_fixture.h"
-#include "engine/Preferences.h"
-#include "engine/RewardedAds.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/RewardedAds.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ using engine::RewardedAds;
 using testing_support::EngineFixture;
 
 class AdsSoTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());

@@ -41,9 +41,10 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
 }
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r = Parse({"--headless", "--frames", "30", "--seconds", "2.5", "--data-dir", "/tmp/d", "--game", "2",
-                    "--level", "4", "--seed", "7", "--report", "r.json", "--screenshot", "s.png",
-                    "--screenshot-at", "1.5", "--audio-out", "a.wav", "--print-records"});
+    auto r = Parse({"--headless", "--frames",    "30",     "--seconds",      "2.5",   "--data-dir",
+                    "/tmp/d",     "--game",      "2",      "--level",        "4",     "--seed",
+                    "7",          "--report",    "r.json", "--screenshot",   "s.png", "--screenshot-at",
+                    "1.5",        "--audio-out", "a.wav",  "--print-records"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(r));
     const auto& o = std::get<app::Options>(r);
     EXPECT_TRUE(o.headless);

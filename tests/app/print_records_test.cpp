@@ -42,8 +42,10 @@ TEST(PrintRecords, EmptyFolderPrintsTheDefaultsAndWritesNothing) {
 
 TEST(PrintRecords, RunsPendingConversionsAsTheGameWould) {
     TempFolder dir;
-    WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .diamantes = 3, .cartas = {2, 1, 1, 1, 1}, .nivel = 4}.Encode());
-    WriteAll(dir / "Dataa.json", R"({"nivelesJuegos":[{"nivelesDesbloqueado":[false,true],"score":[50000]}]})");
+    WriteAll(dir / "Data1111.json",
+             OldRecord{.coins = 100, .diamantes = 3, .cartas = {2, 1, 1, 1, 1}, .nivel = 4}.Encode());
+    WriteAll(dir / "Dataa.json",
+             R"({"nivelesJuegos":[{"nivelesDesbloqueado":[false,true],"score":[50000]}]})");
     WriteAll(dir / "Datos2.json.tmp", "left by a crash");
     const app::PrintRecordsResult r = app::PrintRecords(dir.path(), kSizes);
     ASSERT_EQ(r.error, "");

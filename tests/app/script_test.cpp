@@ -18,7 +18,8 @@ TEST(Script, ParsesTheDocumentedCommandsAndSortsByTime) {
         "25 pointer up 3.5 -1\n"
         "30 quit\n";
     auto r = app::ParseScript(text, "s.txt");
-    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r)) << std::get<app::ScriptError>(r).message;
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r))
+        << std::get<app::ScriptError>(r).message;
     const auto& c = std::get<std::vector<ScriptCommand>>(r);
     ASSERT_EQ(c.size(), 7u);
     EXPECT_EQ(c[0].kind, ScriptCommand::Kind::Shoot);

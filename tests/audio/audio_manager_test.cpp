@@ -7,14 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManagerSO.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioClipCache.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSystem.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "support/AudioProbe.h"
 
 namespace {
@@ -48,7 +48,7 @@ double Frecuencia(int grupo, int indice) {
 }
 
 class AudioManagerTest : public testing_support::AudioFixture {
-protected:
+  protected:
     void SetUp() override {
         AudioFixture::SetUp();
         engine::Tweens::Install();

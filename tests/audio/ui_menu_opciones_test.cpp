@@ -4,16 +4,16 @@
 #include "audio/ConfiguracionSo.h"
 #include "audio/UIMenuOpciones.h"
 #include "economy/save_fixture.h"
-#include "engine/AudioMixer.h"
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Display.h"
-#include "engine/Image.h"
-#include "engine/Preferences.h"
-#include "engine/Slider.h"
-#include "engine/Sprite.h"
-#include "engine/UIBuilder.h"
-#include "engine/World.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIBuilder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -24,14 +24,14 @@ using Juego1::UIMenuOpciones;
 // The options screen in a scene of its own: two sliders with icons, three frame-rate buttons with
 // check marks.
 class OpcionesTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
         audio.ConfigurarMezclador(mezclador);
         for (int i = 0; i < 3; ++i)
-            iconos[static_cast<size_t>(i)] = engine::Sprite::Load(std::string(RESORTERA_SOURCE_DIR "/assets/sprites/ui/") +
-                                                                  kIconos[i]);
+            iconos[static_cast<size_t>(i)] =
+                engine::Sprite::Load(std::string(RESORTERA_SOURCE_DIR "/assets/sprites/ui/") + kIconos[i]);
         audio._spritesBotonesAudio = {iconos[0], iconos[1], iconos[2]};
         AudioManagerSO::audioManagerSO = &audio;
     }
@@ -54,14 +54,16 @@ protected:
         }
         for (int i = 0; i < 3; ++i) {
             o._togglesBotones[static_cast<size_t>(i)] = &engine::CreateButton(canvas, "Opcion", {}, nullptr);
-            o._checkToggles[static_cast<size_t>(i)] = &engine::CreateUIElement(canvas, "Check", {}).gameObject();
+            o._checkToggles[static_cast<size_t>(i)] =
+                &engine::CreateUIElement(canvas, "Check", {}).gameObject();
         }
         o._configuracionSo = &configuracion;
         Frames(1);
         return o;
     }
     static std::array<bool, 3> Marcas(const UIMenuOpciones& o) {
-        return {o._checkToggles[0]->ActiveSelf(), o._checkToggles[1]->ActiveSelf(), o._checkToggles[2]->ActiveSelf()};
+        return {o._checkToggles[0]->ActiveSelf(), o._checkToggles[1]->ActiveSelf(),
+                o._checkToggles[2]->ActiveSelf()};
     }
 
     save_test::TempFolder folder;
@@ -87,7 +89,8 @@ TEST_F(OpcionesTest, FirstRunHasBothSlidersAtOneAndTheLastOptionCheckedWithoutWr
 TEST_F(OpcionesTest, MusicSliderAtItsMinimumMutesAndIsStoredAtOnce) {
     UIMenuOpciones& o = Abrir();
     o._sliderMusica->SetValue(0.f);  // clamps to the minimum
-    EXPECT_FLOAT_EQ(engine::Preferences::Shared().GetFloat("MusicaVolumen", -1), UIMenuOpciones::kVolumenMinimo);
+    EXPECT_FLOAT_EQ(engine::Preferences::Shared().GetFloat("MusicaVolumen", -1),
+                    UIMenuOpciones::kVolumenMinimo);
     EXPECT_NEAR(*mezclador.GetFloat(AudioManagerSO::MUSICA), -80.f, 1e-3f);
     EXPECT_EQ(o._imageMusica->GetSprite(), iconos[2]);
     o._sliderMusica->SetValue(0.5f);

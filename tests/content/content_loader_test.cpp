@@ -24,12 +24,11 @@ class ContentFolder : public ::testing::Test {
         raiz = plantilla;
         dir = raiz / "content";
         assets = raiz / "assets";
-        tablas = {
-            {"BloquesSo", {TipoBloque("a"), TipoBloque("b"), TipoBloque("c")}},
-            {"TiposDeEnemigosSo", {TipoEnemigo("e0"), TipoEnemigo("e1")}},
-            {"GlobosSo", {{{"nombre", "g0"}}}},
-            {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
-            {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
+        tablas = {{"BloquesSo", {TipoBloque("a"), TipoBloque("b"), TipoBloque("c")}},
+                  {"TiposDeEnemigosSo", {TipoEnemigo("e0"), TipoEnemigo("e1")}},
+                  {"GlobosSo", {{{"nombre", "g0"}}}},
+                  {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
+                  {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
         contenedor = {{"numeros", json::array()},
                       {"numerosExpPaseDeBatalla", json::array()},
                       {"_textoCantidad", json::array()},
@@ -65,17 +64,25 @@ class ContentFolder : public ::testing::Test {
            "eventosRecompensas": [{"operacion": "RecompensaPack", "argumento": 2}]}])");
         pase = {{"listaPaseDeBatallaGratis", {{{"_tipoDeRecompensa", 0}, {"_cantidad", "x50"}}}},
                 {"listaPaseDeBatallaComprada",
-                 {{{"_tipoDeRecompensa", 1}, {"_cantidad", "x2"}}, {{"_tipoDeRecompensa", 0}, {"_cantidad", "x5"}}}},
+                 {{{"_tipoDeRecompensa", 1}, {"_cantidad", "x2"}},
+                  {{"_tipoDeRecompensa", 0}, {"_cantidad", "x5"}}}},
                 {"tiposDeRecompensas", {"Monedas", "Pack"}},
                 {"eventosRecompensas", recompensas}};
         misiones = {{"misionesRequisitos",
-                     {{{"objecto", "BloquesSo/b"}, {"spriteRequisito", "sprites/r.svg"}, {"id", 7},
+                     {{{"objecto", "BloquesSo/b"},
+                       {"spriteRequisito", "sprites/r.svg"},
+                       {"id", 7},
                        {"textoTituloRequisito", "Bloques"}},
-                      {{"objecto", "TanqueExplosivo"}, {"spriteRequisito", "sprites/r.svg"}, {"id", 8},
+                      {{"objecto", "TanqueExplosivo"},
+                       {"spriteRequisito", "sprites/r.svg"},
+                       {"id", 8},
                        {"textoTituloRequisito", "Tanques"}}}},
                     {"listaMisionesSo",
-                     {{{"_tipoDeRecompensa", 1}, {"_cantidadRecompensa", "x3"}, {"_tipoDeMision", 1},
-                       {"_cantidadAlcanzar", "x10"}, {"textoRequisito", "Explota 10 tanques"}}}},
+                     {{{"_tipoDeRecompensa", 1},
+                       {"_cantidadRecompensa", "x3"},
+                       {"_tipoDeMision", 1},
+                       {"_cantidadAlcanzar", "x10"},
+                       {"textoRequisito", "Explota 10 tanques"}}}},
                     {"eventosRecompensas", recompensas}};
         nivel = json::parse(R"({
           "posicionesBloques": [
@@ -110,19 +117,28 @@ class ContentFolder : public ::testing::Test {
 
     // Block and enemy types carry their whole behaviour (tests/content/tipos_mundo_test.cpp checks it).
     static json TipoBloque(const std::string& nombre) {
-        return {{"nombre", nombre},          {"spriteBase", "sprites/b/" + nombre + ".svg"},
+        return {{"nombre", nombre},
+                {"spriteBase", "sprites/b/" + nombre + ".svg"},
                 {"spriteDamage", "sprites/b/" + nombre + "_roto.svg"},
-                {"audioImpacto", "audioImpactoMadera"}, {"audioexplosion", "audioExplosionMadera"},
-                {"boxColider", true},        {"boxColiderSize", {1, 1}},
-                {"damageBloques", "damageVerde"}, {"masa", 1},
+                {"audioImpacto", "audioImpactoMadera"},
+                {"audioexplosion", "audioExplosionMadera"},
+                {"boxColider", true},
+                {"boxColiderSize", {1, 1}},
+                {"damageBloques", "damageVerde"},
+                {"masa", 1},
                 {"tamanoSprite", {1, 1}}};
     }
     static json TipoEnemigo(const std::string& nombre) {
-        return {{"nombre", nombre},
-                {"spriteEnemigos", {"sprites/e/" + nombre + ".svg", "sprites/e/ojos.svg", "sprites/e/ojos2.svg"}},
-                {"spriteRamo", "sprites/e/ramo.svg"}, {"posicionRamo", {0.4, -0.1}},
-                {"colorExplosion", {1, 0, 0, 1}}, {"circleCollider2D", true}, {"sizeCircleCollider", 0.5},
-                {"polygonCollider2D", false}, {"tamanoSprite", {1, 1}}};
+        return {
+            {"nombre", nombre},
+            {"spriteEnemigos", {"sprites/e/" + nombre + ".svg", "sprites/e/ojos.svg", "sprites/e/ojos2.svg"}},
+            {"spriteRamo", "sprites/e/ramo.svg"},
+            {"posicionRamo", {0.4, -0.1}},
+            {"colorExplosion", {1, 0, 0, 1}},
+            {"circleCollider2D", true},
+            {"sizeCircleCollider", 0.5},
+            {"polygonCollider2D", false},
+            {"tamanoSprite", {1, 1}}};
     }
 
     void TearDown() override {
@@ -478,12 +494,14 @@ TEST_F(ContentFolder, PassAndMissionsLoadAndTheirFaultsAreNamed) {
     EscribirTodo();
     {
         auto r = content::LoadContent(dir, assets, {false});
-        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r)) << std::get<content::LoadError>(r).Line();
+        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+            << std::get<content::LoadError>(r).Line();
         const auto& registro = std::get<content::ContentRegistry>(r);
         const auto& p = registro.PaseDeBatalla(1);
         ASSERT_EQ(p.listaPaseDeBatallaGratis.size(), 1u);
         EXPECT_EQ(p.listaPaseDeBatallaGratis[0].Cantidad(), Juego1::Cantidades::x50);
-        EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].operacion, Juego1::OperacionRecompensa::RecompensaPack);
+        EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].operacion,
+                  Juego1::OperacionRecompensa::RecompensaPack);
         EXPECT_EQ(p.eventosRecompensas[1].eventosRecompensas[0].argumento, 2);
         const auto& m = registro.Misiones(0);
         ASSERT_EQ(m.listaMisionesSo.size(), 1u);
@@ -499,21 +517,25 @@ TEST_F(ContentFolder, PassAndMissionsLoadAndTheirFaultsAreNamed) {
     };
     const Caso casos[] = {
         {"premium track shorter", "juego1/paseDeBatalla.json",
-         [](json& p, json&) { p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]);
-                              p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]); },
+         [](json& p, json&) {
+             p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]);
+             p["listaPaseDeBatallaGratis"].push_back(p["listaPaseDeBatallaGratis"][0]);
+         },
          "/listaPaseDeBatallaComprada: has 2 rewards, fewer than the free track's 3"},
         {"unknown amount", "juego1/paseDeBatalla.json",
          [](json& p, json&) { p["listaPaseDeBatallaGratis"][0]["_cantidad"] = "x4"; },
          "/listaPaseDeBatallaGratis/0/_cantidad: \"x4\" is not an amount (x1 .. x250)"},
         {"reward type out of range", "juego1/paseDeBatalla.json",
          [](json& p, json&) { p["listaPaseDeBatallaComprada"][1]["_tipoDeRecompensa"] = 2; },
-         "/listaPaseDeBatallaComprada/1/_tipoDeRecompensa: 2 is not a reward type of eventosRecompensas (0..1)"},
+         "/listaPaseDeBatallaComprada/1/_tipoDeRecompensa: 2 is not a reward type of eventosRecompensas "
+         "(0..1)"},
         {"pack of no power", "juego1/paseDeBatalla.json",
          [](json& p, json&) { p["eventosRecompensas"][1]["eventosRecompensas"][0]["argumento"] = 5; },
          "/eventosRecompensas/1/eventosRecompensas/0/argumento: 5 is not a power index (0..4)"},
         {"counted thing not in the tables", "juego1/misiones.json",
          [](json&, json& m) { m["misionesRequisitos"][0]["objecto"] = "BloquesSo/z"; },
-         "/misionesRequisitos/0/objecto: \"BloquesSo/z\" is not BloquesSo/<name>, GlobosSo/<name> or TanqueExplosivo"},
+         "/misionesRequisitos/0/objecto: \"BloquesSo/z\" is not BloquesSo/<name>, GlobosSo/<name> or "
+         "TanqueExplosivo"},
         {"requirement ids repeat", "juego1/misiones.json",
          [](json&, json& m) { m["misionesRequisitos"][1]["id"] = 7; },
          "/misionesRequisitos/1/id: 7 is used by another requirement"},

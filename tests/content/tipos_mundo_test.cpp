@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentLoader.h"
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace {
 

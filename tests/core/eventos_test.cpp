@@ -4,7 +4,7 @@
 #include "core/ControladorEventos.h"
 #include "core/EventosGeneric.h"
 #include "core/EventosListInterfaces.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ class AssetListener : public engine::Asset,
                       public IListenerReset,
                       public IListenerClear,
                       public IListenerButtonNext {
-public:
+  public:
     explicit AssetListener(std::string n) : n_(std::move(n)) {}
     void IAwake() override { gCalls.push_back(n_ + ".IAwake"); }
     void IStart() override { gCalls.push_back(n_ + ".IStart"); }
@@ -33,17 +33,17 @@ public:
     void Clear() override { gCalls.push_back(n_ + ".Clear"); }
     void ButtonNext() override { gCalls.push_back(n_ + ".ButtonNext"); }
 
-private:
+  private:
     std::string n_;
 };
 
 // A scene component that only cares about Next.
 class NextOnly : public engine::Component, public IListenerNext {
-public:
+  public:
     explicit NextOnly(std::string n) : n_(std::move(n)) {}
     void Next() override { gCalls.push_back(n_ + ".Next"); }
 
-private:
+  private:
     std::string n_;
 };
 
@@ -51,20 +51,20 @@ class AllPhasesComponent : public engine::Component,
                            public IListenerAwake,
                            public IListenerStart,
                            public IListenerNext {
-public:
+  public:
     void IAwake() override { gCalls.push_back("comp.IAwake"); }
     void IStart() override { gCalls.push_back("comp.IStart"); }
     void Next() override { gCalls.push_back("comp.Next"); }
 };
 
 class ExecuteCounter : public IListenerExecute {
-public:
+  public:
     void Execute() override { ++count; }
     int count = 0;
 };
 
 class EventosTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         gCalls.clear();

@@ -1,6 +1,6 @@
 #include "core/TweenIDSo.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -8,7 +8,7 @@ namespace {
 using testing_support::EngineFixture;
 
 class TweenIDSoTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Clear();

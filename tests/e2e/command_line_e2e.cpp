@@ -40,7 +40,8 @@ TEST(Binary, PrintRecordsOnAnEmptyFolderPrintsDefaultsAndWritesNothing) {
     testing_support::TempDir data;
     auto r = RunResortera({"--print-records", "--data-dir", data.Path()});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.rfind("{\"wallet\":{\"Coins\":0,\"Diamantes\":0},\"games\":[{\"game\":1,", 0), 0u) << r.out;
+    EXPECT_EQ(r.out.rfind("{\"wallet\":{\"Coins\":0,\"Diamantes\":0},\"games\":[{\"game\":1,", 0), 0u)
+        << r.out;
     EXPECT_NE(r.out.find("{\"game\":2,"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
 }
@@ -53,7 +54,8 @@ TEST(Binary, LevelPastTheLastIsAnError) {
 
 TEST(Binary, BrokenContentStopsWithOneLineNamingFileAndPath) {
     testing_support::TempDir content;
-    std::filesystem::copy(RESORTERA_SOURCE_DIR "/content", content.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(RESORTERA_SOURCE_DIR "/content", content.Path(),
+                          std::filesystem::copy_options::recursive);
     const std::string level = content.Path() + "/juego1/niveles/000.json";
     std::string text;
     {

@@ -28,10 +28,10 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
-    {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},  {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
-    {1, 8, "juego1_008.txt"},  {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
-    {2, 0, "juego2_000.txt"},  {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
+    {1, 0, "juego1_000.txt"}, {1, 1, "juego1_001.txt"}, {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
+    {1, 4, "juego1_004.txt"}, {1, 5, "juego1_005.txt"}, {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
+    {1, 8, "juego1_008.txt"}, {1, 9, "juego1_009.txt"}, {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
+    {2, 0, "juego2_000.txt"}, {2, 1, "juego2_001.txt"}, {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
 };
 
 // Every shipped level has a scripted solution that wins it in the headless game (one test per level,
@@ -42,9 +42,9 @@ TEST_P(NivelGanado, ByItsScript) {
     const Caso& c = GetParam();
     TempDir data;
     const std::string report = data.Path() + "/report.json";
-    auto r = RunResortera({"--headless", "--game", std::to_string(c.juego), "--level", std::to_string(c.nivel),
-                           "--script", Solucion(c.script), "--seconds", "24", "--report", report, "--data-dir",
-                           data.Path()});
+    auto r = RunResortera({"--headless", "--game", std::to_string(c.juego), "--level",
+                           std::to_string(c.nivel), "--script", Solucion(c.script), "--seconds", "24",
+                           "--report", report, "--data-dir", data.Path()});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = ReadJson(report);
     ASSERT_TRUE(j.is_object());

@@ -18,8 +18,19 @@ using save_test::TempFolder;
 using save_test::WriteAll;
 
 std::string ValidProgress() {
-    return Bytes(Bytes::kData2).Ints({1, 2, 3, 4, 5}).Ints({2, 2}).Int(3).Int(4).Int(5).Flag(true).Bools({true}).Bools({true})
-        .Flag(true).Bools({true}).Ints({7}).str();
+    return Bytes(Bytes::kData2)
+        .Ints({1, 2, 3, 4, 5})
+        .Ints({2, 2})
+        .Int(3)
+        .Int(4)
+        .Int(5)
+        .Flag(true)
+        .Bools({true})
+        .Bools({true})
+        .Flag(true)
+        .Bools({true})
+        .Ints({7})
+        .str();
 }
 
 struct Corruption {
@@ -41,8 +52,20 @@ std::vector<Corruption> Corruptions() {
         {"progress huge count", "Datos2.json", Bytes(Bytes::kData2).Int(0x7fffffff).Int(1).str()},
         {"progress negative count", "Datos2.json", Bytes(Bytes::kData2).Int(-2).str()},
         {"progress flag not 0 or 1", "Datos2.json",
-         Bytes(Bytes::kData2).Ints({}).Null().Int(1).Int(1).Int(0).Flag(true).Int(1).Int(0x0202).Ints({}).Flag(false).str()},
-        {"progress future version", "Datos2.json", std::string("RSAV\x02\x00\x02\x00", 8) + progress.substr(8)},
+         Bytes(Bytes::kData2)
+             .Ints({})
+             .Null()
+             .Int(1)
+             .Int(1)
+             .Int(0)
+             .Flag(true)
+             .Int(1)
+             .Int(0x0202)
+             .Ints({})
+             .Flag(false)
+             .str()},
+        {"progress future version", "Datos2.json",
+         std::string("RSAV\x02\x00\x02\x00", 8) + progress.substr(8)},
         {"levels truncated", "Datos3.json", R"({"nivelesDesbloqueado":[false,tr)"},
         {"levels garbage", "Datos3.json", std::string("\x00\x01\x02", 3)},
         {"levels not an object", "Datos3.json", "[false,true]"},

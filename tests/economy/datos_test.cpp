@@ -23,7 +23,7 @@ using B = std::vector<bool>;
 using I = std::vector<int>;
 
 class SaveData : public testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(engine::OpenDataFolder(dir.path()).Ok()); }
 
     Juego1::Data3 StoredLevels(const std::string& name) {
@@ -115,12 +115,15 @@ TEST_F(SaveData, WalletConversionPaysCardsAndPrefersTheFirstOldFile) {
         bool second;
         int coins;
     };
-    const Case cases[] = {{"only Data1111", true, false, 137}, {"both", true, true, 137}, {"only 12122222", false, true, 1}};
+    const Case cases[] = {
+        {"only Data1111", true, false, 137}, {"both", true, true, 137}, {"only 12122222", false, true, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
-        if (c.first) WriteAll(folder / "Data1111.json", OldRecord{.coins = 100, .diamantes = 3, .cartas = {2, 1, 1, 1, 1}}.Encode());
+        if (c.first)
+            WriteAll(folder / "Data1111.json",
+                     OldRecord{.coins = 100, .diamantes = 3, .cartas = {2, 1, 1, 1, 1}}.Encode());
         if (c.second) WriteAll(folder / "12122222.json", OldRecord{.coins = 1, .diamantes = 3}.Encode());
         SaveApp app;
         EXPECT_EQ(app.Wallet().Coins(), c.coins);
@@ -138,7 +141,8 @@ TEST_F(SaveData, WalletConversionWithShortCardListOrHugeCardCounts) {
     WriteAll(dir / "Data1111.json", OldRecord{.coins = 10, .cartas = {5, 2}}.Encode());
     EXPECT_EQ(SaveApp().Wallet().Coins(), 20);
     std::filesystem::remove(dir / "Datos1.json");
-    WriteAll(dir / "Data1111.json", OldRecord{.coins = 2000000000, .cartas = {0, 0, 0, 2000000000, 0}}.Encode());
+    WriteAll(dir / "Data1111.json",
+             OldRecord{.coins = 2000000000, .cartas = {0, 0, 0, 2000000000, 0}}.Encode());
     EXPECT_EQ(SaveApp().Wallet().Coins(), std::numeric_limits<int>::max());
 }
 
@@ -194,9 +198,12 @@ TEST_F(SaveData, AGameIsLoadedOnItsFirstChoiceOnlyAndKeepsItsChangesAfterwards) 
     app.Elegir(1);
     app.Progress(1).CantidadPoderes()[0] = 9;
     // Files changed behind the game's back after a game was loaded are not read again for it ...
-    WriteAll(dir / "Datos2.json", Bytes(Bytes::kData2).Ints({4, 4, 4, 4, 4}).Null().Int(1).Int(1).Int(0).Flag(false).Flag(false).str());
+    WriteAll(
+        dir / "Datos2.json",
+        Bytes(Bytes::kData2).Ints({4, 4, 4, 4, 4}).Null().Int(1).Int(1).Int(0).Flag(false).Flag(false).str());
     // ... but the other game's file is read when that game is first chosen.
-    WriteAll(dir / "Datos2Juego2.json", Bytes(Bytes::kData2).Ints({7}).Null().Int(4).Int(2).Int(5).Flag(false).Flag(false).str());
+    WriteAll(dir / "Datos2Juego2.json",
+             Bytes(Bytes::kData2).Ints({7}).Null().Int(4).Int(2).Int(5).Flag(false).Flag(false).str());
     app.Elegir(2);
     EXPECT_EQ(app.Progress(2).CantidadPoderes(), (I{7, 0, 0, 0, 0}));
     EXPECT_EQ(app.Progress(2).NivelHonda(), 4);
@@ -254,7 +261,8 @@ TEST_F(SaveData, PartsWithoutTheirAssetAreNeitherLoadedNorSaved) {
         app.Progress(1).ProductosReclamados()->productosReclamadosGratis[0] = true;
         ASSERT_TRUE(Juego1::DatosSO::GuardarDatos2());
     }
-    const GameSizes bare{.progreso = {std::nullopt, std::nullopt, std::nullopt}, .guardarScore = false,
+    const GameSizes bare{.progreso = {std::nullopt, std::nullopt, std::nullopt},
+                         .guardarScore = false,
                          .guardarColeccionables = false};
     {
         SaveApp app(bare);
@@ -311,7 +319,8 @@ TEST_F(SaveData, LevelRecordMergeKeepsLevelsBothCataloguesHave) {
         std::vector<int> stored;
         std::vector<int> current;
     };
-    const Case cases[] = {{"catalogue grew", {2, 1}, {2, 3, 0, 5}}, {"catalogue shrank", {2, 3, 4, 1, 1}, {1, 3, 2}}};
+    const Case cases[] = {{"catalogue grew", {2, 1}, {2, 3, 0, 5}},
+                          {"catalogue shrank", {2, 3, 4, 1, 1}, {1, 3, 2}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;

@@ -35,7 +35,8 @@ TEST(FormatoBinario, ProgressRoundTripsWithAndWithoutItsOptionalParts) {
         EXPECT_EQ(back->Nivel(), d.Nivel());
         EXPECT_EQ(back->ProductosReclamados().has_value(), d.ProductosReclamados().has_value());
         if (d.ProductosReclamados()) {
-            EXPECT_EQ(back->ProductosReclamados()->productosReclamadosPago, d.ProductosReclamados()->productosReclamadosPago);
+            EXPECT_EQ(back->ProductosReclamados()->productosReclamadosPago,
+                      d.ProductosReclamados()->productosReclamadosPago);
         }
         EXPECT_EQ(back->Misiones().has_value(), d.Misiones().has_value());
         if (d.Misiones()) {
@@ -46,7 +47,8 @@ TEST(FormatoBinario, ProgressRoundTripsWithAndWithoutItsOptionalParts) {
 
 TEST(FormatoBinario, EveryTruncationOfAValidRecordIsRejected) {
     const std::string progress = Juego1::FormatoBinario::EscribirData2(FullProgress());
-    const std::string old = OldRecord{.poderes = {1}, .personajes = {2}, .cartas = {1, 1, 1, 1, 1}, .gratis = {true}}.Encode();
+    const std::string old =
+        OldRecord{.poderes = {1}, .personajes = {2}, .cartas = {1, 1, 1, 1, 1}, .gratis = {true}}.Encode();
     ASSERT_TRUE(Juego1::FormatoBinario::LeerDatosManager(old));
     for (std::size_t n = 0; n < progress.size(); ++n) {
         EXPECT_FALSE(Juego1::FormatoBinario::LeerData2(progress.substr(0, n))) << n;
@@ -60,8 +62,9 @@ TEST(FormatoBinario, EveryTruncationOfAValidRecordIsRejected) {
 }
 
 TEST(FormatoBinario, OldRecordKeepsEveryEntryAsStored) {
-    const auto old = Juego1::FormatoBinario::LeerDatosManager(
-        OldRecord{.coins = 9, .diamantes = 8, .personajes = {3, 4}, .honda = 2, .cartas = {1, 2}, .pago = {true}}.Encode());
+    const auto old = Juego1::FormatoBinario::LeerDatosManager(OldRecord{
+        .coins = 9, .diamantes = 8, .personajes = {3, 4}, .honda = 2, .cartas = {1, 2}, .pago = {true}}
+                                                                  .Encode());
     ASSERT_TRUE(old);
     EXPECT_EQ(old->coins, 9);
     ASSERT_EQ(old->nivelesPersonajes.size(), 2u);

@@ -4,8 +4,8 @@
 
 #include "economy/HudEstrellas.h"
 #include "economy/ScoreSO.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/gameplay_fixture.h"
 

@@ -19,19 +19,21 @@ struct GameSizes {
 };
 
 class SaveApp {
-public:
+  public:
     explicit SaveApp(GameSizes juego1 = {}, GameSizes juego2 = {}) {
         const GameSizes sizes[2] = {juego1, juego2};
         for (int g = 0; g < 2; ++g) {
             const Juego1::ArchivosJuego& a = Juego1::kArchivosJuegos[g];
-            d2_.push_back(std::make_unique<Juego1::Datos2Juegos>(a.nombreArchivoDatos2, a.juegoIndex, sizes[g].progreso));
+            d2_.push_back(std::make_unique<Juego1::Datos2Juegos>(a.nombreArchivoDatos2, a.juegoIndex,
+                                                                 sizes[g].progreso));
             d3_.push_back(std::make_unique<Juego1::Datos3Juegos>(
                 a.nombreArchivoDatos3, a.juegoIndex,
                 Juego1::CatalogoNiveles{nullptr, sizes[g].coleccionablesPorNivel, [this] { return nivel; }},
                 sizes[g].guardarScore, sizes[g].guardarColeccionables));
         }
-        datos_ = std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2_[0].get(), d2_[1].get()},
-                                                   std::vector<Juego1::Datos3Juegos*>{d3_[0].get(), d3_[1].get()});
+        datos_ =
+            std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2_[0].get(), d2_[1].get()},
+                                              std::vector<Juego1::Datos3Juegos*>{d3_[0].get(), d3_[1].get()});
         Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
         datos_->CargarDatos();
     }
@@ -50,7 +52,7 @@ public:
 
     int nivel = 0;  // LevelManagerSO::nivel as the level flow sets it
 
-private:
+  private:
     std::vector<std::unique_ptr<Juego1::Datos2Juegos>> d2_;
     std::vector<std::unique_ptr<Juego1::Datos3Juegos>> d3_;
     std::unique_ptr<Juego1::DatosSO> datos_;

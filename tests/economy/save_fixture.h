@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Files.h"
+#include "engine/platform/Files.h"
 
 namespace save_test {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "resortera-saves-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
@@ -33,11 +33,13 @@ public:
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
-inline bool Exists(const std::string& path) { return std::filesystem::exists(std::filesystem::symlink_status(path)); }
+inline bool Exists(const std::string& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
 
 inline std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -52,14 +54,15 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
 // Names of regular files in `folder`, sorted.
 inline std::vector<std::string> Listing(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
 // Little-endian writer of the binary record layout, independent of the game's encoder.
 class Bytes {
-public:
+  public:
     enum Kind : std::uint16_t { kData1 = 1, kData2 = 2, kDatosManager = 3 };
 
     explicit Bytes(Kind kind) {
@@ -68,7 +71,8 @@ public:
         U16(kind);
     }
     Bytes& Int(std::int32_t v) {
-        for (int i = 0; i < 4; ++i) out_.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            out_.push_back(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xFF));
         return *this;
     }
     Bytes& Flag(bool v) {
@@ -88,7 +92,7 @@ public:
     Bytes& Null() { return Int(-1); }
     std::string str() const { return out_; }
 
-private:
+  private:
     void U16(std::uint16_t v) {
         out_.push_back(static_cast<char>(v & 0xFF));
         out_.push_back(static_cast<char>(v >> 8));

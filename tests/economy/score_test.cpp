@@ -6,8 +6,8 @@
 #include "core/EstadoJuegos.h"
 #include "economy/BandasScore.h"
 #include "economy/ScoreSO.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "gameplay/gameplay_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Camera.h"
-#include "engine/Input.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "gameplay/AspectUtility.h"
 #include "gameplay/escena_juego.h"
 

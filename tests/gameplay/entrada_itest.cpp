@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Input.h"
-#include "engine/PressButton.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PressButton.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/escena_juego.h"

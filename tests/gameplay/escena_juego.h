@@ -5,10 +5,10 @@
 #include <string>
 
 #include "economy/ScoreSO.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Rigidbody.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "gameplay/Camara.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/LineRenderer.h"
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/LineRenderer.h"
 #include "gameplay/escena_juego.h"
 
 namespace {

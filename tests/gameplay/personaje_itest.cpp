@@ -5,9 +5,9 @@
 
 #include "core/TagManager.h"
 #include "economy/HudPoderes.h"
-#include "engine/CircleCollider.h"
-#include "engine/PointerEvent.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/PointerEvent.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/escena_juego.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/PoolSceneObjectsGenericSO.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TransicionEscenas.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/escena_juego.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/gameplay_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
-#include "engine/EventSystem.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/tween/Tweens.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "support/EngineFixture.h"
@@ -23,7 +23,7 @@ int Contar(const std::string& nombre) {
 }
 
 class BootTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Install();
@@ -32,8 +32,8 @@ protected:
         ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(loaded));
         std::string error;
         recursos = escenas::CrearRecursos(std::move(std::get<content::ContentRegistry>(loaded)),
-                                          content::DefaultContentDir().string(), content::DefaultAssetsDir().string(),
-                                          error);
+                                          content::DefaultContentDir().string(),
+                                          content::DefaultAssetsDir().string(), error);
         ASSERT_NE(recursos, nullptr) << error;
         Juego1::SingletonManager::CargadoEditor();
         escenas::RegistrarEscenas(*recursos);
@@ -79,7 +79,7 @@ TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
     t->TransicionEntrada(escenas::kSeleccion);
     EXPECT_TRUE(t->_canvas->ActiveSelf());
     EXPECT_FALSE(eventos->gameObject().ActiveInHierarchy());  // the old scene's controls stop reacting
-    Frames(18);  // 0.3 s: covered, load requested
+    Frames(18);                                               // 0.3 s: covered, load requested
     EXPECT_NEAR(t->_spriteTransicion->AnchoredPosition().x, 0.f, 1e-3f);
     Frames(40);  // 0.6 s later the panel has left
     EXPECT_NEAR(t->_spriteTransicion->AnchoredPosition().x, Juego1::TransicionEscenas::kPosicionFuera, 1e-3f);

@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "engine/AudioClipCache.h"
-#include "engine/AudioSystem.h"
-#include "engine/WavWriter.h"
+#include "engine/audio/AudioClipCache.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavWriter.h"
 
 namespace testing_support {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioClip.h"
-#include "engine/WavDecoder.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/WavDecoder.h"
 #include "support/EngineFixture.h"
 
 namespace testing_support {
@@ -33,7 +33,7 @@ std::int64_t At(double seconds);
 // A clean engine with the headless audio output open and capturing into a temporary folder that is
 // removed afterwards.
 class AudioFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Finishes the capture and decodes it.

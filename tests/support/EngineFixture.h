@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Loop.h"
-#include "engine/Time.h"
-#include "engine/World.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace testing_support {
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetEngine(); }
     void TearDown() override { ResetEngine(); }
 

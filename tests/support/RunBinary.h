@@ -17,14 +17,14 @@ RunResult RunResortera(const std::vector<std::string>& args, double timeoutSecon
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 

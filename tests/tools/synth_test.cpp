@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <ostream>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,9 @@ struct Entry {
     std::size_t index;
 };
 
-void PrintTo(const Entry& e, std::ostream* os) { *os << e.group->clips[e.index].path; }
+void PrintTo(const Entry& e, std::ostream* os) {
+    *os << e.group->clips[e.index].path;
+}
 
 std::vector<Entry> AllAssets() {
     std::vector<Entry> out;
@@ -32,10 +34,12 @@ std::vector<Entry> AllAssets() {
     return out;
 }
 
-std::string AssetsDir() { return std::string(RESORTERA_SOURCE_DIR) + "/assets/"; }
+std::string AssetsDir() {
+    return std::string(RESORTERA_SOURCE_DIR) + "/assets/";
+}
 
 class SynthAsset : public ::testing::TestWithParam<Entry> {
-protected:
+  protected:
     const Asset& asset() const { return GetParam().group->clips[GetParam().index]; }
 };
 
@@ -97,8 +101,12 @@ TEST(SynthClipTable, ListsEveryGroupInCatalogueOrderWithExistingFiles) {
 // Every index the game plays must exist: the highest index each group is played with.
 TEST(SynthClipTable, CoversEveryIndexTheGamePlays) {
     const std::pair<std::string_view, std::size_t> highest[] = {
-        {"AudiosUI", 7},         {"AudioEfectos", 15},       {"AudioEfectosPersonajes", 6},
-        {"AudioEfectosHabilidades", 3}, {"AudioEfectosPoderes", 2}, {"CambiarMusica", 1},
+        {"AudiosUI", 7},
+        {"AudioEfectos", 15},
+        {"AudioEfectosPersonajes", 6},
+        {"AudioEfectosHabilidades", 3},
+        {"AudioEfectosPoderes", 2},
+        {"CambiarMusica", 1},
     };
     for (const auto& [play, index] : highest) {
         bool found = false;
@@ -121,7 +129,8 @@ TEST(SynthAnalysis, FlagsEachKindOfFault) {
         const auto n = std::size_t(seconds * rate);
         for (std::size_t i = 0; i < n; ++i) {
             const double env = std::sin(3.14159265358979 * double(i) / double(n));  // silent at both ends
-            p.samples.push_back(std::int16_t(std::lround(amplitude * 32767.0 * env * std::sin(0.05 * double(i)))));
+            p.samples.push_back(
+                std::int16_t(std::lround(amplitude * 32767.0 * env * std::sin(0.05 * double(i)))));
         }
         return p;
     };
@@ -149,7 +158,8 @@ TEST(SynthAnalysis, FlagsEachKindOfFault) {
     // A loop of whole cycles joins perfectly; cutting half a cycle off leaves a jump at the seam.
     Pcm whole{22050, {}};
     for (int i = 0; i < 683500; ++i) {  // 6835 whole cycles, 31 s
-        whole.samples.push_back(std::int16_t(std::lround(23000.0 * std::sin(2.0 * 3.14159265358979 * i / 100.0))));
+        whole.samples.push_back(
+            std::int16_t(std::lround(23000.0 * std::sin(2.0 * 3.14159265358979 * i / 100.0))));
     }
     cases.push_back({"seamless loop", &loop, whole, nullptr});
     Pcm cut = whole;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CircleCollider.h"
-#include "engine/EdgeCollider.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Rigidbody.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/EdgeCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "support/EngineFixture.h"
 #include "world/LevelManagerSO.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/TransicionEscenas.h"
-#include "engine/GameObject.h"
-#include "engine/MeshRenderer.h"
-#include "engine/Tweens.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 #include "world/LevelManagerSO.h"
 

@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "support/EngineFixture.h"
 #include "world/PoolListGenericSO.h"
 #include "world/PoolObjectGenericSO.h"
@@ -15,7 +15,7 @@ using engine::World;
 using testing_support::EngineFixture;
 
 class Marker : public engine::Component {
-public:
+  public:
     void Awake() override { ++awakes; }
     int awakes = 0;
 };

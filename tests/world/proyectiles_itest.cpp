@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/BoxCollider.h"
-#include "engine/CircleCollider.h"
-#include "engine/ParticleSystem.h"
-#include "engine/Rigidbody.h"
-#include "engine/TrailRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "gameplay/PlantillasGameplay.h"
 #include "gameplay/gameplay_fixture.h"
 #include "world/ExplosionHabilidad2.h"

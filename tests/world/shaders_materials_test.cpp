@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Material.h"
-#include "engine/Tweens.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "MundoPrueba.h"
 #include "audio/AudioManagerSO.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioMixer.h"
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "support/AudioProbe.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "Sandbox.h"
-#include "engine/Display.h"
-#include "engine/Loop.h"
-#include "engine/Renderer.h"
-#include "engine/World.h"
+#include "engine/core/Loop.h"
+#include "engine/core/World.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
 
 namespace sandbox {
 namespace {

@@ -56,7 +56,8 @@ Measures Measure(const Pcm& pcm) {
         m.typicalBend = Percentile999(std::move(bends));
         m.seamStep = std::abs(x(0) - x(n - 1));
         // The two second differences that straddle the join: (n-2, n-1, 0) and (n-1, 0, 1).
-        m.seamBend = std::max(std::abs(x(0) - 2.0 * x(n - 1) + x(n - 2)), std::abs(x(1) - 2.0 * x(0) + x(n - 1)));
+        m.seamBend =
+            std::max(std::abs(x(0) - 2.0 * x(n - 1) + x(n - 2)), std::abs(x(1) - 2.0 * x(0) + x(n - 1)));
     }
     return m;
 }
@@ -68,7 +69,8 @@ std::vector<std::string> Problems(const Asset& asset, const Pcm& pcm, const Meas
     if (m.seconds < lim.minSeconds || m.seconds > lim.maxSeconds) {
         out.push_back(Format("length %.3f s outside %.3f-%.3f s", m.seconds, lim.minSeconds, lim.maxSeconds));
     }
-    if (m.peakDb < -6.0 || m.peakDb > -1.0) out.push_back(Format("peak %.2f dBFS outside -6 to -1 dBFS", m.peakDb));
+    if (m.peakDb < -6.0 || m.peakDb > -1.0)
+        out.push_back(Format("peak %.2f dBFS outside -6 to -1 dBFS", m.peakDb));
     if (m.clipped > 0) out.push_back(Format("%.0f clipped samples", double(m.clipped)));
     if (std::abs(m.dc) > kMaxDc) out.push_back(Format("DC offset %.5f (limit %.4f)", m.dc, kMaxDc));
     if (lim.loops) {

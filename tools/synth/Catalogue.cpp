@@ -20,7 +20,8 @@ Limits LimitsOf(Kind kind) {
 const std::vector<Group>& Catalogue() {
     using K = Kind;
     static const std::vector<Group> groups = {
-        {"_clipsEfectosUI", "AudiosUI",
+        {"_clipsEfectosUI",
+         "AudiosUI",
          {
              {"sounds/ui/confirmar.wav", "confirmar", K::Effect, ConfirmBlip},
              {"sounds/ui/atras.wav", "atras", K::Effect, BackBlip},
@@ -31,7 +32,8 @@ const std::vector<Group>& Catalogue() {
              {"sounds/ui/derrota.wav", "derrota", K::Effect, LoseWahWah},
              {"sounds/ui/nivel_pase.wav", "nivel pase", K::Effect, PassLevelUp},
          }},
-        {"_clipsEfectos", "AudioEfectos",
+        {"_clipsEfectos",
+         "AudioEfectos",
          {
              {"sounds/efectos/elastico.wav", "elastico", K::Effect, ElasticStretch},
              {"sounds/efectos/lanzamiento.wav", "lanzamiento", K::Effect, LaunchTwang},
@@ -50,7 +52,8 @@ const std::vector<Group>& Catalogue() {
              {"sounds/efectos/hierba.wav", "hierba", K::Effect, GrassRustle},
              {"sounds/efectos/globo.wav", "globo", K::Effect, BalloonPop},
          }},
-        {"_clipsEfectosPersonajes", "AudioEfectosPersonajes",
+        {"_clipsEfectosPersonajes",
+         "AudioEfectosPersonajes",
          {
              {"sounds/personajes/amarillo.wav", "PajaroAmarillo", K::Call, YellowTweet},
              {"sounds/personajes/marron_caballo.wav", "PajaroMarronCaballo", K::Call, HorseWhinny},
@@ -60,20 +63,23 @@ const std::vector<Group>& Catalogue() {
              {"sounds/personajes/rosado_cerdo.wav", "PajaroRosadoCerdo", K::Call, PigOink},
              {"sounds/personajes/cebra.wav", "PajaroCebra", K::Call, ZebraBark},
          }},
-        {"_clipsEfectosHabilidades", "AudioEfectosHabilidades",
+        {"_clipsEfectosHabilidades",
+         "AudioEfectosHabilidades",
          {
              {"sounds/habilidades/impulso.wav", "impulso", K::Effect, BoostWhoosh},
              {"sounds/habilidades/bomba.wav", "bomba", K::Effect, BombWhistle},
              {"sounds/habilidades/division.wav", "division", K::Effect, SplitPews},
              {"sounds/habilidades/estallido.wav", "estallido", K::Effect, PuffBoom},
          }},
-        {"_clipsEfectosPoderes", "AudioEfectosPoderes",
+        {"_clipsEfectosPoderes",
+         "AudioEfectosPoderes",
          {
              {"sounds/poderes/laser.wav", "laser", K::Effect, LaserZap},
              {"sounds/poderes/agrandar.wav", "agrandar", K::Effect, GrowBoing},
              {"sounds/poderes/gravedad_baja.wav", "gravedad baja", K::Effect, FloatShimmer},
          }},
-        {"_clipsMusicaFondo", "CambiarMusica",
+        {"_clipsMusicaFondo",
+         "CambiarMusica",
          {
              {"music/menus.wav", "menus", K::Music, MenuMusic},
              {"music/niveles.wav", "niveles", K::Music, LevelMusic},

@@ -96,7 +96,9 @@ struct Biquad {
 
 }  // namespace
 
-double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
+double DbToGain(double db) {
+    return std::pow(10.0, db / 20.0);
+}
 
 Signal Silence(int rate, double seconds) {
     Signal s;
@@ -132,7 +134,9 @@ Curve Path(std::vector<std::pair<double, double>> points, bool logarithmic) {
     };
 }
 
-Curve Glide(double from, double to, double seconds) { return Path({{0.0, from}, {seconds, to}}, true); }
+Curve Glide(double from, double to, double seconds) {
+    return Path({{0.0, from}, {seconds, to}}, true);
+}
 
 Curve Vibrato(Curve base, double rateHz, double depth) {
     return [base = std::move(base), rateHz, depth](double t) {
@@ -149,7 +153,9 @@ double Rng::Uniform() {
     return double(z >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double Rng::Bipolar() { return 2.0 * Uniform() - 1.0; }
+double Rng::Bipolar() {
+    return 2.0 * Uniform() - 1.0;
+}
 
 Signal Oscillator(int rate, double seconds, Wave wave, const Curve& frequency, double phase,
                   double pulseWidth) {
@@ -266,7 +272,9 @@ double Peak(const Signal& signal) {
     return p;
 }
 
-void Resize(Signal& signal, double seconds) { signal.samples.resize(SampleCount(signal.rate, seconds), 0.0f); }
+void Resize(Signal& signal, double seconds) {
+    signal.samples.resize(SampleCount(signal.rate, seconds), 0.0f);
+}
 
 void SoftLimit(Signal& signal, double knee) {
     for (float& x : signal.samples) {

@@ -35,13 +35,13 @@ Curve Vibrato(Curve base, double rateHz, double depth);
 
 // Seeded, portable pseudo-random numbers (splitmix64), so a recipe renders the same bytes everywhere.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : _state(seed) {}
     double Uniform();  // [0, 1)
     double Bipolar();  // [-1, 1)
     double Range(double low, double high) { return low + (high - low) * Uniform(); }
 
-private:
+  private:
     std::uint64_t _state;
 };
 

@@ -23,7 +23,8 @@ Signal BombWhistle() {
     const double len = 0.38;
     // The egg-bomb falling away with a whistle, and a little "plop" as it leaves.
     Signal s = Tone(0.06, Wave::Sine, Glide(300.0, 700.0, 0.05), 0.001, 0.02);
-    Signal whistle = Oscillator(kEffectRate, 0.32, Wave::Sine, Vibrato(Glide(1900.0, 650.0, 0.32), 9.0, 0.01));
+    Signal whistle =
+        Oscillator(kEffectRate, 0.32, Wave::Sine, Vibrato(Glide(1900.0, 650.0, 0.32), 9.0, 0.01));
     Shape(whistle, Path({{0.0, 0.0}, {0.04, 0.8}, {0.25, 0.7}, {0.32, 0.0}}));
     Mix(s, whistle, 0.8, 0.05);
     Resize(s, len);

@@ -104,8 +104,13 @@ Signal LoseWahWah() {
     const double at[2] = {0.0, 0.17};
     const double len[2] = {0.16, 0.23};
     for (int i = 0; i < 2; ++i) {
-        Formants wa{Path({{0.0, 350.0}, {0.06, 750.0}}), Path({{0.0, 800.0}, {0.06, 1150.0}}),
-                    Constant(2500.0), 1.0, 0.5, 0.15, 4.0};
+        Formants wa{Path({{0.0, 350.0}, {0.06, 750.0}}),
+                    Path({{0.0, 800.0}, {0.06, 1150.0}}),
+                    Constant(2500.0),
+                    1.0,
+                    0.5,
+                    0.15,
+                    4.0};
         Signal v = Voice(len[i], Vibrato(Glide(start[i], start[i] * 0.9, len[i]), 5.0, 0.012 * (i + 1)), wa);
         ApplyAdsr(v, {0.02, 0.1, 0.8, 0.06}, len[i] - 0.06);
         Mix(s, v, 1.0, at[i]);

@@ -33,7 +33,8 @@ Signal GlassTink(double hz, double seconds, double decay) {
 
 Signal WoodKnock(double hz, double seconds) {
     Signal s = Modes(seconds, hz, {{1.0, 0.028}, {2.57, 0.014}, {4.1, 0.008}});
-    Mix(s, NoiseBurst(seconds, std::uint64_t(hz), FilterType::BandPass, Constant(hz * 2.2), 3.0, 0.0005, 0.01),
+    Mix(s,
+        NoiseBurst(seconds, std::uint64_t(hz), FilterType::BandPass, Constant(hz * 2.2), 3.0, 0.0005, 0.01),
         0.6);
     return s;
 }
@@ -58,7 +59,8 @@ Signal ElasticStretch() {
     Filter(s, FilterType::BandPass, Path({{0.0, 700.0}, {len, 1400.0}}, true), 2.5);
     Signal rough = Oscillator(kEffectRate, len, Wave::Sine, Constant(38.0));
     for (std::size_t i = 0; i < s.samples.size(); ++i) s.samples[i] *= float(0.6 + 0.4 * rough.samples[i]);
-    Mix(s, NoiseBurst(len, 51, FilterType::BandPass, Path({{0.0, 1500.0}, {len, 3000.0}}, true), 2.0, 0.1, 1.0),
+    Mix(s,
+        NoiseBurst(len, 51, FilterType::BandPass, Path({{0.0, 1500.0}, {len, 3000.0}}, true), 2.0, 0.1, 1.0),
         0.15);
     Shape(s, Path({{0.0, 0.0}, {0.05, 0.8}, {0.24, 1.0}, {len, 0.0}}));
     return FinishEffect(s);
@@ -67,12 +69,12 @@ Signal ElasticStretch() {
 Signal LaunchTwang() {
     const double len = 0.36;
     // The band snapping back: a low wobbling pluck, then the air rushing past.
-    Signal twang = Oscillator(kEffectRate, len, Wave::Triangle,
-                              Vibrato(Glide(260.0, 120.0, 0.12), 22.0, 0.05));
+    Signal twang =
+        Oscillator(kEffectRate, len, Wave::Triangle, Vibrato(Glide(260.0, 120.0, 0.12), 22.0, 0.05));
     Percussive(twang, 0.002, 0.07);
     Signal s = twang;
-    Signal whoosh = NoiseBurst(len, 52, FilterType::BandPass, Path({{0.0, 500.0}, {0.12, 2600.0}, {len, 900.0}}, true),
-                               1.4, 0.001, 1.0);
+    Signal whoosh = NoiseBurst(len, 52, FilterType::BandPass,
+                               Path({{0.0, 500.0}, {0.12, 2600.0}, {len, 900.0}}, true), 1.4, 0.001, 1.0);
     Shape(whoosh, Path({{0.0, 0.0}, {0.06, 1.0}, {0.2, 0.4}, {len, 0.0}}));
     Mix(s, whoosh, 0.5);
     Resize(s, len);
@@ -181,8 +183,8 @@ Signal StoneBreak() {
     for (int i = 0; i < 16; ++i) {
         const double at = 0.02 + 0.3 * rng.Uniform();
         const double hz = rng.Range(350.0, 1300.0);
-        Signal grain = NoiseBurst(0.05, 69 + std::uint64_t(i), FilterType::BandPass, Constant(hz), 2.5, 0.001,
-                                  0.012);
+        Signal grain =
+            NoiseBurst(0.05, 69 + std::uint64_t(i), FilterType::BandPass, Constant(hz), 2.5, 0.001, 0.012);
         Mix(s, grain, rng.Range(0.3, 0.8) * (1.0 - 0.8 * at / 0.35), at);
     }
     Filter(s, FilterType::LowPass, 5000.0);
@@ -215,7 +217,8 @@ Signal CollectibleSparkle() {
 
 Signal GrassRustle() {
     const double len = 0.26;
-    Signal s = NoiseBurst(len, 72, FilterType::BandPass, Path({{0.0, 3500.0}, {len, 2500.0}}), 1.2, 0.03, 0.09);
+    Signal s =
+        NoiseBurst(len, 72, FilterType::BandPass, Path({{0.0, 3500.0}, {len, 2500.0}}), 1.2, 0.03, 0.09);
     // Leaves brushing: the noise comes in small irregular bunches.
     Rng rng(73);
     double g = 0.0;

@@ -6,8 +6,9 @@
 
 namespace synth {
 
-Signal Marimba(int rate, double hz, double seconds, double velocity);    // warm mallet, the menus' lead
-Signal SquareLead(int rate, double hz, double seconds, double velocity); // soft filtered square, levels' lead
+Signal Marimba(int rate, double hz, double seconds, double velocity);  // warm mallet, the menus' lead
+Signal SquareLead(int rate, double hz, double seconds,
+                  double velocity);                                      // soft filtered square, levels' lead
 Signal Glock(int rate, double hz, double seconds, double velocity);      // small FM bell for sparkles
 Signal PluckBass(int rate, double hz, double seconds, double velocity);  // round, short bass
 Signal Pad(int rate, double hz, double seconds, double velocity);        // detuned, slow, dark chord pad

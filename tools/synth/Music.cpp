@@ -35,7 +35,9 @@ Chord ParseChord(std::string_view symbol) {
 }
 
 // Puts pitch class `pc` into the octave starting at midi `low`.
-int Place(int pc, int low) { return low + ((pc - low) % 12 + 12) % 12; }
+int Place(int pc, int low) {
+    return low + ((pc - low) % 12 + 12) % 12;
+}
 
 struct Chart {
     std::vector<std::string_view> chords;  // one per bar
@@ -94,8 +96,8 @@ std::vector<Note> OffbeatNotes(const Chart& chart, double velocity) {
         const Chord c = ParseChord(chart.chords[bar]);
         for (int beat = 0; beat < chart.beatsPerBar; ++beat) {
             for (int iv : c.intervals) {
-                out.push_back({double(bar * chart.beatsPerBar + beat) + 0.5, 0.22, Place(c.rootClass + iv, 60),
-                               velocity});
+                out.push_back({double(bar * chart.beatsPerBar + beat) + 0.5, 0.22,
+                               Place(c.rootClass + iv, 60), velocity});
             }
         }
     }
@@ -111,7 +113,8 @@ std::vector<Note> Join(std::initializer_list<std::vector<Note>> parts) {
 // The master: the sum minus its mean, then a soft limiter. All memoryless or global, so the loop's
 // seam, made continuous by the wrapped mixing, stays continuous.
 Signal Master(Signal mix) {
-    const double mean = std::accumulate(mix.samples.begin(), mix.samples.end(), 0.0) / double(mix.samples.size());
+    const double mean =
+        std::accumulate(mix.samples.begin(), mix.samples.end(), 0.0) / double(mix.samples.size());
     for (float& x : mix.samples) x = float(x - mean);
     Normalise(mix, 0.0);
     Gain(mix, 1.25);
@@ -124,17 +127,22 @@ Signal Master(Signal mix) {
 
 Signal MenuMusic() {
     // F major, 120 beats per minute, 20 bars (40 s): a calm A, a fuller B, and a turnaround into A.
-    const Chart chart{{"F", "Dm", "Bb", "C", "F", "Dm", "Gm", "C",       // A
-                       "Bb", "C", "Am", "Dm", "Bb", "C", "F", "F",       // B
-                       "Gm", "Am", "Bb", "C"}};                          // turnaround
+    const Chart chart{{"F",  "Dm", "Bb", "C",  "F",  "Dm", "Gm", "C",  // A
+                       "Bb", "C",  "Am", "Dm", "Bb", "C",  "F",  "F",  // B
+                       "Gm", "Am", "Bb", "C"}};                        // turnaround
     const Tempo tempo{kMusicRate, 120.0, 80};
     const double step = 0.5;
     const std::vector<Note> melody = Join({
-        Pattern("A4 - C5 - F5 - E5 F5  D5 - - C5 A4 - F4 -  Bb4 - D5 - F5 - D5 -  C5 - E5 - G5 - - -", step, 0),
-        Pattern("A4 - C5 - F5 - E5 F5  A5 - - F5 D5 - F5 -  G5 - F5 - D5 - Bb4 -  C5 - D5 - E5 - G5 -", step, 16),
-        Pattern("F5 - D5 - Bb4 - D5 F5  G5 - E5 - C5 - E5 G5  A5 - G5 - E5 - C5 -  D5 - F5 - A5 - - -", step, 32),
-        Pattern("Bb5 - A5 - F5 - D5 -  G5 - A5 - G5 - E5 -  F5 - - - C5 - A4 -  F4 - A4 - C5 - - -", step, 48),
-        Pattern("Bb4 - D5 - G5 - F5 -  E5 - C5 - A4 - C5 -  D5 - F5 - Bb5 - A5 -  G5 - - - E5 - - -", step, 64),
+        Pattern("A4 - C5 - F5 - E5 F5  D5 - - C5 A4 - F4 -  Bb4 - D5 - F5 - D5 -  C5 - E5 - G5 - - -", step,
+                0),
+        Pattern("A4 - C5 - F5 - E5 F5  A5 - - F5 D5 - F5 -  G5 - F5 - D5 - Bb4 -  C5 - D5 - E5 - G5 -", step,
+                16),
+        Pattern("F5 - D5 - Bb4 - D5 F5  G5 - E5 - C5 - E5 G5  A5 - G5 - E5 - C5 -  D5 - F5 - A5 - - -", step,
+                32),
+        Pattern("Bb5 - A5 - F5 - D5 -  G5 - A5 - G5 - E5 -  F5 - - - C5 - A4 -  F4 - A4 - C5 - - -", step,
+                48),
+        Pattern("Bb4 - D5 - G5 - F5 -  E5 - C5 - A4 - C5 -  D5 - F5 - Bb5 - A5 -  G5 - - - E5 - - -", step,
+                64),
     });
 
     Signal lead = EmptyLoop(tempo);
@@ -150,7 +158,8 @@ Signal MenuMusic() {
     Signal mix = EmptyLoop(tempo);
     Mix(mix, lead);
     PlayNotes(mix, tempo, PadNotes(chart, 1.0), Pad, 0.07);
-    PlayNotes(mix, tempo, BassNotes(chart, {{0, 0.8, 0}, {1.5, 0.4, 0}, {2, 0.8, 7}, {3, 0.4, 12}, {3.5, 0.4, 7}}, 1.0),
+    PlayNotes(mix, tempo,
+              BassNotes(chart, {{0, 0.8, 0}, {1.5, 0.4, 0}, {2, 0.8, 7}, {3, 0.4, 12}, {3.5, 0.4, 7}}, 1.0),
               PluckBass, 0.42);
     PlayNotes(mix, tempo, ArpNotes(chart, 8, 20, 1.0), Pluck, 0.07);
 
@@ -169,26 +178,28 @@ Signal MenuMusic() {
 
 Signal LevelMusic() {
     // G major, 140 beats per minute, 28 bars (48 s): bouncy A, B, A with a bell doubling, turnaround.
-    const Chart chart{{"G", "Em", "C", "D", "G", "Em", "Am", "D",   // A
-                       "C", "D", "Bm", "Em", "C", "D", "G", "G",    // B
-                       "G", "Em", "C", "D", "G", "Em", "Am", "D",   // A again
-                       "Am", "Bm", "C", "D"}};                      // turnaround
+    const Chart chart{{"G",  "Em", "C",  "D",  "G", "Em", "Am", "D",  // A
+                       "C",  "D",  "Bm", "Em", "C", "D",  "G",  "G",  // B
+                       "G",  "Em", "C",  "D",  "G", "Em", "Am", "D",  // A again
+                       "Am", "Bm", "C",  "D"}};                       // turnaround
     const Tempo tempo{kMusicRate, 140.0, 112};
     const double step = 0.5;
     const char* a1 = "D5 - B4 - G4 - B4 D5  E5 - - D5 B4 - G4 -  C5 - E5 - G5 - E5 -  F#5 - - E5 D5 - - -";
     const char* a2 = "D5 - B4 - G4 - B4 D5  G5 - - F#5 E5 - B4 -  C5 - E5 - A5 - G5 -  F#5 - E5 - D5 - A4 -";
     const std::vector<Note> a = Join({Pattern(a1, step, 0), Pattern(a2, step, 16)});
     const std::vector<Note> b = Join({
-        Pattern("E5 - G5 - E5 - C5 -  F#5 - A5 - F#5 - D5 -  D5 - F#5 - B5 - A5 -  G5 - - - E5 - - -", step, 32),
-        Pattern("C5 - E5 G5 - E5 C5 -  D5 - F#5 A5 - F#5 D5 -  B5 - A5 - G5 - D5 -  G5 - - - - - . .", step, 48),
+        Pattern("E5 - G5 - E5 - C5 -  F#5 - A5 - F#5 - D5 -  D5 - F#5 - B5 - A5 -  G5 - - - E5 - - -", step,
+                32),
+        Pattern("C5 - E5 G5 - E5 C5 -  D5 - F#5 A5 - F#5 D5 -  B5 - A5 - G5 - D5 -  G5 - - - - - . .", step,
+                48),
     });
     std::vector<Note> aAgain;
     for (Note n : a) {
         n.beat += 64;
         aAgain.push_back(n);
     }
-    const std::vector<Note> turn =
-        Pattern("A4 - C5 - E5 - C5 -  B4 - D5 - F#5 - D5 -  C5 - E5 - G5 - A5 -  F#5 - - - A5 - - -", step, 96);
+    const std::vector<Note> turn = Pattern(
+        "A4 - C5 - E5 - C5 -  B4 - D5 - F#5 - D5 -  C5 - E5 - G5 - A5 -  F#5 - - - A5 - - -", step, 96);
     const std::vector<Note> melody = Join({a, b, aAgain, turn});
 
     Signal lead = EmptyLoop(tempo);
@@ -200,10 +211,12 @@ Signal LevelMusic() {
     Mix(mix, lead);
     PlayNotes(mix, tempo, PadNotes(chart, 1.0), Pad, 0.05);
     PlayNotes(mix, tempo, OffbeatNotes(chart, 1.0), Pluck, 0.06);
-    PlayNotes(mix, tempo,
-              BassNotes(chart, {{0, 0.45, 0}, {1, 0.3, 12}, {1.5, 0.3, 0}, {2, 0.45, 7}, {3, 0.3, 12}, {3.5, 0.3, 7}},
-                        1.0),
-              PluckBass, 0.4);
+    PlayNotes(
+        mix, tempo,
+        BassNotes(chart,
+                  {{0, 0.45, 0}, {1, 0.3, 12}, {1.5, 0.3, 0}, {2, 0.45, 7}, {3, 0.3, 12}, {3.5, 0.3, 7}},
+                  1.0),
+        PluckBass, 0.4);
 
     const Signal kick = Kick(kMusicRate);
     const Signal snare = Snare(kMusicRate);

@@ -44,7 +44,9 @@ int NoteNumber(std::string_view name) {
     return 12 * (name[i] - '0' + 1) + n;
 }
 
-double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double MidiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 int MidiOf(std::string_view name) {
     const int midi = NoteNumber(name);
@@ -52,7 +54,9 @@ int MidiOf(std::string_view name) {
     return midi;
 }
 
-double NoteHz(std::string_view name) { return MidiToHz(MidiOf(name)); }
+double NoteHz(std::string_view name) {
+    return MidiToHz(MidiOf(name));
+}
 
 std::vector<Note> Pattern(std::string_view steps, double stepBeats, double startBeat, double velocity) {
     std::vector<Note> notes;
@@ -81,7 +85,9 @@ std::vector<Note> Transposed(std::vector<Note> notes, int semitones, double velo
     return notes;
 }
 
-std::int64_t Tempo::SampleAt(double beat) const { return std::llround(beat * SecondsPerBeat() * rate); }
+std::int64_t Tempo::SampleAt(double beat) const {
+    return std::llround(beat * SecondsPerBeat() * rate);
+}
 
 Signal EmptyLoop(const Tempo& tempo) {
     Signal s;
@@ -93,7 +99,8 @@ Signal EmptyLoop(const Tempo& tempo) {
 void PlayNotes(Signal& loop, const Tempo& tempo, const std::vector<Note>& notes, const Instrument& instrument,
                double gain) {
     for (const Note& n : notes) {
-        const Signal sound = instrument(tempo.rate, MidiToHz(n.midi), n.beats * tempo.SecondsPerBeat(), n.velocity);
+        const Signal sound =
+            instrument(tempo.rate, MidiToHz(n.midi), n.beats * tempo.SecondsPerBeat(), n.velocity);
         MixWrapped(loop, sound, gain, tempo.SampleAt(n.beat));
     }
 }

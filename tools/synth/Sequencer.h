@@ -29,7 +29,8 @@ double NoteHz(std::string_view name);
 // One token per step of `stepBeats`, separated by spaces: a note name starts a note, "-" holds the
 // previous one a step longer, "." is a step of rest. Notes start at `startBeat`. Bad tokens are a
 // programming error in a recipe and abort (the synthesiser never ships wrong music silently).
-std::vector<Note> Pattern(std::string_view steps, double stepBeats, double startBeat = 0, double velocity = 1);
+std::vector<Note> Pattern(std::string_view steps, double stepBeats, double startBeat = 0,
+                          double velocity = 1);
 // Shifts every note by `semitones` (and keeps the rest), for octave doublings and harmonies.
 std::vector<Note> Transposed(std::vector<Note> notes, int semitones, double velocity = 1);
 

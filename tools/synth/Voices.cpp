@@ -7,7 +7,9 @@ namespace synth {
 namespace {
 
 // Parts are cut to their length; a short fade stops the cut from clicking when the part still rings.
-void EndFade(Signal& s) { Fade(s, 0.0, std::min(0.005, s.Seconds() / 4.0)); }
+void EndFade(Signal& s) {
+    Fade(s, 0.0, std::min(0.005, s.Seconds() / 4.0));
+}
 
 }  // namespace
 

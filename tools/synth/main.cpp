@@ -33,8 +33,8 @@ bool Report(const Asset& a, const Pcm& pcm, const Measures& m) {
 int List() {
     for (const Group& g : Catalogue()) {
         for (std::size_t i = 0; i < g.clips.size(); ++i) {
-            std::printf("%s %zu %s \"%s\"\n", std::string(g.field).c_str(), i, std::string(g.clips[i].path).c_str(),
-                        std::string(g.clips[i].nombre).c_str());
+            std::printf("%s %zu %s \"%s\"\n", std::string(g.field).c_str(), i,
+                        std::string(g.clips[i].path).c_str(), std::string(g.clips[i].nombre).c_str());
         }
     }
     return 0;

@@ -1,0 +1,21 @@
+#pragma once
+// The one seedable random source of the process. Deterministic across compilers and standard libraries
+// (xoshiro256** seeded through splitmix64), so a seeded headless run repeats exactly.
+
+#include <cstdint>
+
+namespace engine {
+
+class Random {
+  public:
+    static void Seed(std::uint64_t seed);
+    static std::uint64_t Next();
+    // Uniform in [0, 1).
+    static float Value();
+    // Uniform float in [min, max).
+    static float Range(float min, float max);
+    // Uniform integer in [min, max) (max exclusive); min when max <= min.
+    static int Range(int min, int max);
+};
+
+}  // namespace engine

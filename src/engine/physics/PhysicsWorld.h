@@ -1,0 +1,128 @@
+#pragma once
+// Engine-internal: the Box2D world behind Physics, Rigidbody and the colliders, with the contact
+// bookkeeping that turns solver callbacks into after-step events. Only engine sources include this
+// (it includes Box2D); game code uses Physics.h and the component headers.
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Collision.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/physics/PairTable.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+
+class Collider;
+class FrictionJoint;
+class PointEffector;
+class Rigidbody;
+
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionListener {
+  public:
+    // Lives for the whole process (never destroyed), so components destroyed during static
+    // destruction can still leave it.
+    static PhysicsWorld& Get();
+
+    b2World& World() { return world_; }
+    // A fixture-less static body at the origin: what joints hold against when connected to nothing.
+    b2Body* Ground() const { return ground_; }
+
+    // Body user data: a Rigidbody, or a static collider's body tagged kStaticTag; kAwakeTag marks a body
+    // that was awake when the step began (it moved even if the step put it to sleep).
+    static constexpr std::uintptr_t kStaticTag = 1u, kAwakeTag = 2u, kTags = kStaticTag | kAwakeTag;
+    static std::uintptr_t TagStatic(Collider* c) { return reinterpret_cast<std::uintptr_t>(c) | kStaticTag; }
+    static Collider* ColliderOf(b2Fixture* f) {
+        return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+    }
+
+    bool LayersCollide(int a, int b) const { return ((collides_[static_cast<size_t>(a)] >> b) & 1u) != 0; }
+    void SetLayersCollide(int a, int b, bool collide);
+
+    void Install();
+    void Reset();
+    SimulationMode Mode() const { return mode_; }
+    void SetMode(SimulationMode mode) { mode_ = mode; }
+    void Simulate(float dt);
+    // Bodies follow moved Transforms, colliders their layers and scales (before a step or a query).
+    void SyncFromScene();
+
+    // A collider leaves the world: forget its pairs so that a later touch starts afresh.
+    void DropCollider(const Collider* c);
+    // Joints are (re)built at the start of the next step, once the game has placed both bodies.
+    void RequestJoint(FrictionJoint* j);
+    void CancelJoint(FrictionJoint* j);
+    // Kinematic bodies in the world; with none, the kinematic overlap scan is skipped.
+    void CountKinematic(int delta) { kinematicBodies_ += delta; }
+    void AddEffector(PointEffector* e);
+    void RemoveEffector(PointEffector* e);
+    // Wakes the dynamic bodies whose fixtures overlap the box (after a static shape appeared or moved).
+    void WakeBodiesIn(const b2AABB& box);
+
+  private:
+    PhysicsWorld();
+
+    // What the step's bookkeeping holds without touching the heap; past it, storage doubles.
+    static constexpr std::size_t kReservedPairs = 4096, kReservedEvents = 1024, kReservedKinematicPairs = 256,
+                                 kReservedBodies = 1024, kReservedJoints = 64;
+
+    struct PendingEvent {
+        ObjectRef<Collider> a, b;
+        bool trigger = false;
+        Vec2 relativeVelocity;  // of b relative to a
+        Vec2 normal;            // from a towards b
+        int contactCount = 0;
+        std::array<Vec2, 2> contacts{};
+    };
+
+    // b2ContactListener / b2ContactFilter / b2DestructionListener
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture*) override {}
+
+    // Counts one more touch of the pair; true when that starts the pair (an event is due).
+    bool Touch(const Collider* a, const Collider* b, bool trigger);
+    void Untouch(const Collider* a, const Collider* b);
+    void BuildPendingJoints();
+    void ApplyEffectors(float dt);
+    void WriteBack();
+    void ScanKinematicOverlaps();
+    void SweepEndedPairs();
+    void Deliver();
+    void DeliverTo(const ObjectRef<Collider>& own, const ObjectRef<Collider>& other, const PendingEvent& e,
+                   bool sideA);
+
+    b2World world_;
+    b2Body* ground_ = nullptr;
+    std::array<std::uint32_t, Physics::kLayerCount> collides_{};
+    SimulationMode mode_ = SimulationMode::Automatic;
+    int hookId_ = 0;
+    int kinematicBodies_ = 0;
+    bool stepping_ = false;
+    bool delivering_ = false;
+
+    // Members, reserved at construction and cleared (never shrunk): a steady step allocates nothing.
+    PairTable pairs_{kReservedPairs};
+    std::vector<PairKey> ended_;  // pairs whose count reached 0; erased after the next step if still 0
+    std::vector<PairKey> kinematicPairs_, scan_;  // our own overlaps: last step's and this step's, sorted
+    std::vector<PendingEvent> pending_, deliveringEvents_;
+    std::vector<PointEffector*> effectors_;
+    std::vector<FrictionJoint*> pendingJoints_, buildingJoints_;
+    std::vector<std::pair<int, Rigidbody*>> nested_;  // write-back of bodies on child objects, by depth
+};
+
+}  // namespace engine

@@ -1,0 +1,331 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Loop.h"
+#include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/Textures.h"
+
+namespace engine {
+namespace detail {
+
+RenderDevice& Device() {
+    static RenderDevice device;
+    return device;
+}
+
+void EnsureMediaLibraries() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::Device;
+
+struct Listener {
+    int id;
+    Display::EventListener onEvent;
+    std::function<void(bool)> onFocus;
+};
+
+struct DisplayState {
+    std::vector<Listener> listeners;
+    int nextId = 1;
+    int targetFps = -1;
+    std::uint64_t lastThrottle = 0;
+    bool focused = true;
+    bool fullScreen = false;
+    bool videoInit = false;
+};
+
+DisplayState& State() {
+    static DisplayState s;
+    return s;
+}
+
+void SetError(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+}
+
+void RefreshSize() {
+    auto& d = Device();
+    if (d.renderer && d.window) SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
+}
+
+bool MakeHeadlessTarget(int width, int height) {
+    auto& d = Device();
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return false;
+    }
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.surface) SDL_FreeSurface(d.surface);
+    d.surface = surface;
+    d.renderer = renderer;
+    d.width = width;
+    d.height = height;
+    ++d.generation;
+    return true;
+}
+
+void NotifyFocus(bool focused) {
+    auto& s = State();
+    if (s.focused == focused) return;
+    s.focused = focused;
+    const auto copy = s.listeners;  // a listener may add or remove listeners
+    for (const auto& l : copy)
+        if (l.onFocus) l.onFocus(focused);
+}
+
+}  // namespace
+
+bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
+    Close();
+    auto& s = State();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SetError(error, "cannot start the video subsystem");
+        return false;
+    }
+    s.videoInit = true;
+    detail::EnsureMediaLibraries();
+    Uint32 flags = SDL_WINDOW_SHOWN;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+    auto& d = Device();
+    d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, settings.width), std::max(1, settings.height), flags);
+    if (!d.window) {
+        SetError(error, "cannot open a window");
+        Close();
+        return false;
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED;
+    if (settings.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
+    if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d.renderer) {
+        SetError(error, "cannot create a renderer");
+        Close();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d.renderer, &info);
+    d.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    d.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    d.headless = false;
+    ++d.generation;
+    s.fullScreen = settings.fullScreen;
+    s.focused = true;
+    RefreshSize();
+    return true;
+}
+
+bool Display::OpenHeadless(int width, int height, std::string* error) {
+    Close();
+    detail::EnsureMediaLibraries();
+    if (!MakeHeadlessTarget(width, height)) {
+        SetError(error, "cannot create the off-screen frame buffer");
+        return false;
+    }
+    Device().headless = true;
+    Device().software = true;
+    State().focused = true;
+    return true;
+}
+
+void Display::Close() {
+    detail::CloseFonts();
+    auto& d = Device();
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.surface) SDL_FreeSurface(d.surface);
+    if (d.window) SDL_DestroyWindow(d.window);
+    const int generation = d.generation + 1;
+    d = detail::RenderDevice{};
+    d.generation = generation;
+    auto& s = State();
+    if (s.videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    s.videoInit = false;
+    s.fullScreen = false;
+}
+
+bool Display::IsOpen() {
+    return Device().renderer != nullptr;
+}
+bool Display::Headless() {
+    return Device().headless;
+}
+int Display::Width() {
+    return Device().width;
+}
+int Display::Height() {
+    return Device().height;
+}
+bool Display::FullScreen() {
+    return State().fullScreen;
+}
+bool Display::Focused() {
+    return State().focused;
+}
+
+std::uint32_t Display::WindowId() {
+    return Device().window ? SDL_GetWindowID(Device().window) : 0;
+}
+
+Vec2 Display::FromWindowPoint(float x, float y) {
+    auto& d = Device();
+    float sx = 1.f, sy = 1.f;
+    if (d.window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(d.window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            sx = static_cast<float>(d.width) / static_cast<float>(ww);
+            sy = static_cast<float>(d.height) / static_cast<float>(wh);
+        }
+    }
+    return {x * sx, static_cast<float>(d.height) - y * sy};
+}
+
+void Display::SetResolution(int width, int height, bool fullScreen) {
+    auto& d = Device();
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    if (d.headless) {
+        if (width != d.width || height != d.height) MakeHeadlessTarget(width, height);
+        State().fullScreen = fullScreen;
+        return;
+    }
+    if (!d.window) return;
+    if (fullScreen) {
+        SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, 0, nullptr}, got{};
+        const int index = SDL_GetWindowDisplayIndex(d.window);
+        if (SDL_GetClosestDisplayMode(index < 0 ? 0 : index, &want, &got))
+            SDL_SetWindowDisplayMode(d.window, &got);
+        SDL_SetWindowFullscreen(d.window, SDL_WINDOW_FULLSCREEN);
+    } else {
+        SDL_SetWindowFullscreen(d.window, 0);
+        SDL_SetWindowSize(d.window, width, height);
+    }
+    State().fullScreen = fullScreen;
+    RefreshSize();
+}
+
+void Display::DesktopSize(int& width, int& height) {
+    auto& d = Device();
+    width = d.width;
+    height = d.height;
+    if (!d.window) return;
+    SDL_DisplayMode mode{};
+    const int index = SDL_GetWindowDisplayIndex(d.window);
+    if (SDL_GetDesktopDisplayMode(index < 0 ? 0 : index, &mode) == 0) {
+        width = mode.w;
+        height = mode.h;
+    }
+}
+
+void Display::SetTargetFrameRate(int fps) {
+    State().targetFps = fps;
+}
+int Display::TargetFrameRate() {
+    return State().targetFps;
+}
+
+void Display::Throttle() {
+    auto& s = State();
+    const std::uint64_t freq = SDL_GetPerformanceFrequency();
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (Device().headless || s.targetFps <= 0 || s.lastThrottle == 0) {
+        s.lastThrottle = now;
+        return;
+    }
+    const std::uint64_t frame = freq / static_cast<std::uint64_t>(s.targetFps);
+    const std::uint64_t due = s.lastThrottle + frame;
+    if (now < due) {
+        const std::uint64_t ms = (due - now) * 1000 / freq;
+        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
+        while ((now = SDL_GetPerformanceCounter()) < due) {
+        }
+    }
+    // A long frame does not earn a burst of short ones afterwards.
+    s.lastThrottle = (now - due > frame) ? now : due;
+}
+
+void Display::PumpEvents() {
+    if (!State().videoInit) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Loop::Get().RequestQuit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                NotifyFocus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                NotifyFocus(true);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RefreshSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        NotifyFocus(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        NotifyFocus(true);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+        const auto copy = State().listeners;
+        for (const auto& l : copy)
+            if (l.onEvent) l.onEvent(e);
+    }
+}
+
+int Display::AddEventListener(EventListener listener) {
+    auto& s = State();
+    s.listeners.push_back({s.nextId, std::move(listener), nullptr});
+    return s.nextId++;
+}
+
+int Display::AddFocusListener(std::function<void(bool)> listener) {
+    auto& s = State();
+    s.listeners.push_back({s.nextId, nullptr, std::move(listener)});
+    return s.nextId++;
+}
+
+void Display::RemoveListener(int id) {
+    auto& l = State().listeners;
+    l.erase(std::remove_if(l.begin(), l.end(), [id](const Listener& x) { return x.id == id; }), l.end());
+}
+
+void Display::Present() {
+    auto& d = Device();
+    if (d.renderer && d.window) SDL_RenderPresent(d.renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The process's single display: a window with a hardware renderer (software when there is none) or,
+// headless, an off-screen frame buffer drawn by SDL's software renderer only when a frame is asked for.
+// The app opens it once at start and closes it at exit; everything that draws goes through it.
+//
+// Window events: PumpEvents() reads SDL's queue once per frame (the app calls it before the frame's
+// Input stage). It handles quit (Loop::RequestQuit), size changes and focus itself, and forwards every
+// event, those included, to the listeners added with AddEventListener (the input layer).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+union SDL_Event;
+
+namespace engine {
+
+struct WindowSettings {
+    std::string title = "Resortera";
+    int width = 1920;
+    int height = 1080;
+    bool fullScreen = false;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+class Display {
+  public:
+    // Opens a window. On failure returns false and, when `error` is given, one line saying why.
+    static bool OpenWindow(const WindowSettings& settings, std::string* error = nullptr);
+    // Opens an off-screen frame buffer of this size (no video subsystem, works with no display).
+    static bool OpenHeadless(int width, int height, std::string* error = nullptr);
+    // Closes whatever is open; textures made for it are dropped. Safe to call when nothing is open.
+    static void Close();
+
+    static bool IsOpen();
+    static bool Headless();
+    static int Width();  // drawable pixels; 0 when closed
+    static int Height();
+    // Resizes the window (or the headless buffer); full screen uses the desktop mode of that size.
+    static void SetResolution(int width, int height, bool fullScreen);
+    static bool FullScreen();
+    // The size of the desktop the window is on (the headless buffer's size when headless).
+    static void DesktopSize(int& width, int& height);
+
+    // Frame-rate cap: Throttle() waits for the rest of 1/fps since the previous Throttle(). Values of
+    // 0 or below, or headless, never wait. With vsync the display may cap lower by itself.
+    static void SetTargetFrameRate(int fps);
+    static int TargetFrameRate();
+    static void Throttle();
+
+    static void PumpEvents();
+    using EventListener = std::function<void(const SDL_Event&)>;
+    static int AddEventListener(EventListener listener);
+    // Told false when the window loses focus, is minimised or the app goes to the background, true when
+    // it comes back.
+    static int AddFocusListener(std::function<void(bool focused)> listener);
+    static void RemoveListener(int id);
+    static bool Focused();
+    static std::uint32_t WindowId();  // SDL window id; 0 when headless
+    // An SDL mouse or window position (window points, origin top-left) as a screen position (drawable
+    // pixels, origin bottom-left), for the input layer. Handles windows whose pixels are not points.
+    static Vec2 FromWindowPoint(float x, float y);
+
+    // Shows the drawn frame (windowed only).
+    static void Present();
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/detail/Draw.h"
+#include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/Textures.h"
+#include "engine/render/detail/UIDraw.h"
+
+namespace engine {
+namespace {
+
+struct Sorted {
+    int layer, order;
+    float z;
+    std::uint64_t serial;
+    RendererComponent* renderer;
+};
+
+struct State {
+    int hook = 0;
+    detail::DrawList list;
+    std::vector<Sorted> sorted;
+    std::vector<Camera*> cameras;
+    std::vector<RendererComponent*> advancing;
+    std::string capturePath;
+    double captureAt = 0;
+    bool capturePending = false, captureTaken = false, captureOk = false;
+    Renderer::Stats stats;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void SortRenderers() {
+    auto& sorted = S().sorted;
+    sorted.clear();
+    for (RendererComponent* r : RendererComponent::All())
+        sorted.push_back(
+            {r->SortingLayer(), r->SortingOrder(), r->transform().Position().z, r->CreationSerial(), r});
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.serial < b.serial;
+    });
+}
+
+void DrawCamera(Camera& camera, SDL_Renderer* r, int w, int h) {
+    const Rect pr = camera.PixelRect();
+    // Viewport rows counted from the top, clipped to the screen.
+    const int x0 = std::max(0, static_cast<int>(std::floor(pr.x + 0.5f)));
+    const int x1 = std::min(w, static_cast<int>(std::floor(pr.x + pr.width + 0.5f)));
+    const int y0 =
+        std::max(0, static_cast<int>(std::floor(static_cast<float>(h) - (pr.y + pr.height) + 0.5f)));
+    const int y1 = std::min(h, static_cast<int>(std::floor(static_cast<float>(h) - pr.y + 0.5f)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(r, &clip);
+    if (camera.ClearFlags() == CameraClear::SolidColor) {
+        const SDL_Color c = detail::ToSdl(camera.BackgroundColor());
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(r, &clip);
+    }
+    const std::uint32_t mask = camera.CullingMask();
+    if (mask == 0) return;
+    detail::Projector projector(camera, h);
+    detail::DrawContext ctx{projector, S().list};
+    for (const Sorted& s : S().sorted)
+        if (mask & (1u << (s.renderer->gameObject().Layer() & 31))) s.renderer->Draw(ctx);
+    S().list.Flush(r);
+}
+
+bool SavePng(const std::string& path) {
+    auto& d = detail::Device();
+    if (!d.renderer) return false;
+    if (d.surface) return IMG_SavePNG(d.surface, path.c_str()) == 0;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+void OnRenderStage() {
+    State& s = S();
+    s.advancing.assign(RendererComponent::All().begin(), RendererComponent::All().end());
+    for (RendererComponent* r : s.advancing) r->AdvanceFrame();
+    const bool capture = s.capturePending && Time::UnscaledTime() + 1e-9 >= s.captureAt;
+    const bool windowed = Display::IsOpen() && !Display::Headless();
+    if (capture) {
+        s.capturePending = false;
+        s.captureTaken = true;
+        s.captureOk = Renderer::CaptureFrame(s.capturePath);
+    } else if (windowed) {
+        Renderer::DrawFrame();
+    }
+    if (windowed) Display::Present();
+}
+
+}  // namespace
+
+void Renderer::Install() {
+    Uninstall();  // hook ids are never reused, so a stale one removes nothing
+    S().hook = Loop::Get().AddHook(Stage::Render, OnRenderStage);
+}
+
+void Renderer::Uninstall() {
+    if (S().hook) Loop::Get().RemoveHook(S().hook);
+    S().hook = 0;
+}
+
+void Renderer::DrawFrame() {
+    auto& d = detail::Device();
+    if (!d.renderer) return;
+    State& s = S();
+    SDL_Renderer* r = d.renderer;
+    s.list.ResetStats();
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SortRenderers();
+    s.cameras.assign(Camera::All().begin(), Camera::All().end());
+    std::stable_sort(s.cameras.begin(), s.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* c : s.cameras) DrawCamera(*c, r, d.width, d.height);
+    SDL_RenderSetClipRect(r, nullptr);
+    detail::DrawCanvases(s.list, d.height);
+    s.list.Flush(r);
+    detail::DestroyRetiredTextures();
+    s.stats = {s.list.drawCalls, s.list.triangles};
+}
+
+bool Renderer::CaptureFrame(const std::string& path) {
+    if (!Display::IsOpen()) return false;
+    DrawFrame();
+    return SavePng(path);
+}
+
+void Renderer::CaptureAt(std::string path, double unscaledSeconds) {
+    State& s = S();
+    s.capturePath = std::move(path);
+    s.captureAt = unscaledSeconds;
+    s.capturePending = true;
+    s.captureTaken = s.captureOk = false;
+}
+
+bool Renderer::CaptureTaken() {
+    return S().captureTaken;
+}
+bool Renderer::CaptureSucceeded() {
+    return S().captureOk;
+}
+Renderer::Stats Renderer::LastFrameStats() {
+    return S().stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/render/detail/RenderDevice.h"
+#include "engine/render/detail/Textures.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxNatural = 8192;     // larger declared sizes are refused
+constexpr int kMaxRasterSide = 4096;  // the largest texture a sprite may become
+constexpr std::size_t kMaxFileBytes = 32u << 20;
+constexpr std::size_t kSvgHeaderScan = 64u << 10;
+
+std::unordered_map<std::string, std::unique_ptr<Sprite>>& Cache() {
+    static std::unordered_map<std::string, std::unique_ptr<Sprite>> cache;
+    return cache;
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+    const std::size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+
+std::string ReadPrefix(const std::string& path, std::size_t max) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::string data(max, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(max));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
+// Value of attribute `name` inside the tag text, only where it starts an attribute (so "width" does
+// not match "stroke-width").
+bool Attribute(const std::string& tag, const char* name, std::string& value) {
+    const std::size_t n = std::strlen(name);
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+        std::size_t i = at + n;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const char quote = tag[i++];
+        const std::size_t end = tag.find(quote, i);
+        if (end == std::string::npos) return false;
+        value = tag.substr(i, end - i);
+        return true;
+    }
+    return false;
+}
+
+// A plain length ("512", "512px", "512.5"); percentages and other units are not a natural size.
+bool Length(const std::string& s, float& out) {
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str()) return false;
+    std::string unit(end);
+    unit.erase(std::remove_if(unit.begin(), unit.end(),
+                              [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+               unit.end());
+    if (!unit.empty() && unit != "px") return false;
+    out = v;
+    return std::isfinite(v) && v > 0;
+}
+
+bool SvgSize(const std::string& text, float& w, float& h) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string::npos) return false;
+    const std::size_t close = text.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string tag = text.substr(open + 4, close - open - 4);
+    std::string a, b;
+    float vw = 0, vh = 0;
+    bool haveBox = false;
+    if (Attribute(tag, "viewBox", a)) {
+        std::replace(a.begin(), a.end(), ',', ' ');
+        float box[4];
+        const char* p = a.c_str();
+        int k = 0;
+        for (; k < 4; ++k) {
+            char* end = nullptr;
+            box[k] = std::strtof(p, &end);
+            if (end == p) break;
+            p = end;
+        }
+        if (k == 4 && box[2] > 0 && box[3] > 0 && std::isfinite(box[2]) && std::isfinite(box[3])) {
+            vw = box[2];
+            vh = box[3];
+            haveBox = true;
+        }
+    }
+    float aw = 0, ah = 0;
+    const bool haveW = Attribute(tag, "width", a) && Length(a, aw);
+    const bool haveH = Attribute(tag, "height", b) && Length(b, ah);
+    if (haveW && haveH) {
+        w = aw;
+        h = ah;
+    } else if (haveBox) {
+        w = haveW ? aw : (haveH ? ah * vw / vh : vw);
+        h = haveH ? ah : (haveW ? aw * vh / vw : vh);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool PngSize(const std::string& head, int& w, int& h) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (head.size() < 24 || std::memcmp(head.data(), sig, 8) != 0 || head.compare(12, 4, "IHDR") != 0)
+        return false;
+    auto be = [&](std::size_t at) {
+        const auto* u = reinterpret_cast<const unsigned char*>(head.data() + at);
+        return (static_cast<std::uint32_t>(u[0]) << 24) | (u[1] << 16) | (u[2] << 8) | u[3];
+    };
+    const std::uint32_t uw = be(16), uh = be(20);
+    if (uw == 0 || uh == 0 || uw > kMaxNatural || uh > kMaxNatural) return false;
+    w = static_cast<int>(uw);
+    h = static_cast<int>(uh);
+    return true;
+}
+
+SDL_RWops* OpenBounded(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    const Sint64 size = SDL_RWsize(rw);
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxFileBytes) {
+        SDL_RWclose(rw);
+        return nullptr;
+    }
+    return rw;
+}
+
+SDL_Texture* Upload(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(detail::Device().renderer, surface);
+    SDL_FreeSurface(surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string path, bool vector, int width, int height)
+    : path_(std::move(path)),
+      vector_(vector),
+      width_(width),
+      height_(height),
+      raster_(std::make_unique<detail::SpriteRaster>()) {}
+
+Sprite::~Sprite() {
+    auto& r = *raster_;
+    if (r.texture && r.generation == detail::Device().generation && detail::Device().renderer)
+        SDL_DestroyTexture(r.texture);
+}
+
+Sprite* Sprite::Load(const std::string& path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    const bool svg = EndsWith(path, ".svg");
+    int w = 0, h = 0;
+    if (svg) {
+        float fw = 0, fh = 0;
+        const std::string head = ReadPrefix(path, kSvgHeaderScan);
+        if (head.empty() || !SvgSize(head, fw, fh)) return nullptr;
+        if (fw > kMaxNatural || fh > kMaxNatural) return nullptr;
+        w = std::max(1, static_cast<int>(std::lround(fw)));
+        h = std::max(1, static_cast<int>(std::lround(fh)));
+    } else if (EndsWith(path, ".png")) {
+        if (!PngSize(ReadPrefix(path, 24), w, h)) return nullptr;
+    } else {
+        return nullptr;
+    }
+    auto sprite = std::make_unique<Sprite>(path, svg, w, h);
+    Sprite* raw = sprite.get();
+    cache.emplace(path, std::move(sprite));
+    return raw;
+}
+
+void Sprite::ClearCache() {
+    Cache().clear();
+}
+
+float Sprite::RasterScale() const {
+    return raster_->generation == detail::Device().generation && raster_->texture ? raster_->scale : 0.f;
+}
+
+namespace detail {
+
+SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
+    RenderDevice& d = Device();
+    if (!d.renderer) return nullptr;
+    SpriteRaster& r = sprite.Raster();
+    if (r.generation != d.generation) {
+        r = SpriteRaster{};  // the old renderer took its textures with it
+        r.generation = d.generation;
+    }
+    if (r.failed) return r.texture;
+    if (!sprite.IsVector()) {
+        if (!r.texture) {
+            EnsureMediaLibraries();
+            SDL_RWops* rw = OpenBounded(sprite.Path());
+            r.texture = rw ? Upload(IMG_LoadPNG_RW(rw)) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            r.scale = 1.f;
+            r.failed = r.texture == nullptr;
+        }
+        return r.texture;
+    }
+    // Power-of-two steps of the natural size, within the texture limit.
+    const float side = static_cast<float>(std::max(sprite.PixelWidth(), sprite.PixelHeight()));
+    const float maxScale = static_cast<float>(kMaxRasterSide) / side;
+    float want = 1.f / 16.f;
+    const float need = std::min(std::isfinite(pixelScale) ? pixelScale : 1.f, maxScale);
+    while (want < need && want * 2.f <= maxScale) want *= 2.f;
+    if (want < need) want = maxScale;
+    if (r.texture && r.scale >= want) return r.texture;
+    EnsureMediaLibraries();
+    SDL_RWops* rw = OpenBounded(sprite.Path());
+    if (!rw) {
+        r.failed = true;
+        return r.texture;
+    }
+    // Both sides bound the raster, whatever aspect the file's own parser finds.
+    const int pw = std::max(1, static_cast<int>(std::lround(sprite.PixelWidth() * want)));
+    const int ph = std::max(1, static_cast<int>(std::lround(sprite.PixelHeight() * want)));
+    SDL_Texture* t = Upload(IMG_LoadSizedSVG_RW(rw, pw, ph));
+    SDL_RWclose(rw);
+    if (!t) {
+        r.failed = r.texture == nullptr;
+        return r.texture;
+    }
+    detail::RetireTexture(r.texture);  // batches of this frame may still use it
+    r.texture = t;
+    r.scale = want;
+    return t;
+}
+
+}  // namespace detail
+}  // namespace engine

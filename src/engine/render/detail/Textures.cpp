@@ -1,0 +1,145 @@
+#include "engine/render/detail/Textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "engine/render/detail/RenderDevice.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kMinFont = 4, kMaxFont = 400;
+constexpr int kMaxTextSide = 4096;
+
+std::map<int, TTF_Font*>& Fonts() {
+    static std::map<int, TTF_Font*> fonts;
+    return fonts;
+}
+
+struct Shared {  // textures of the current renderer
+    SDL_Texture* dot = nullptr;
+    int generation = -1;
+};
+
+Shared& SharedTextures() {
+    static Shared s;
+    return s;
+}
+
+std::vector<SDL_Texture*>& Retired() {
+    static std::vector<SDL_Texture*> retired;
+    return retired;
+}
+int retiredGeneration = -1;
+
+}  // namespace
+
+void RetireTexture(SDL_Texture* texture) {
+    if (!texture) return;
+    if (retiredGeneration != Device().generation) Retired().clear();  // the old renderer freed them
+    retiredGeneration = Device().generation;
+    Retired().push_back(texture);
+}
+
+void DestroyRetiredTextures() {
+    if (retiredGeneration == Device().generation && Device().renderer)
+        for (SDL_Texture* t : Retired()) SDL_DestroyTexture(t);
+    Retired().clear();
+}
+
+int SnapFontSize(float pixels) {
+    if (!(pixels > kMinFont)) return kMinFont;
+    if (pixels >= kMaxFont) return kMaxFont;
+    // Exact below 24 px (small text is where a pixel shows); ~12 % steps above.
+    if (pixels < 24.f) return static_cast<int>(std::lround(pixels));
+    const float k = std::round(std::log(pixels / 24.f) / std::log(1.125f));
+    return std::clamp(static_cast<int>(std::lround(24.f * std::pow(1.125f, k))), kMinFont, kMaxFont);
+}
+
+TTF_Font* UiFont(int pixelSize) {
+    EnsureMediaLibraries();
+    pixelSize = std::clamp(pixelSize, kMinFont, kMaxFont);
+    auto& fonts = Fonts();
+    if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(kFontPath, pixelSize);
+    fonts[pixelSize] = font;  // a missing font is remembered too: no retry every frame
+    return font;
+}
+
+void CloseFonts() {
+    for (auto& [size, font] : Fonts())
+        if (font) TTF_CloseFont(font);
+    Fonts().clear();
+}
+
+TextTexture::~TextTexture() {
+    Drop();
+}
+
+void TextTexture::Drop() {
+    if (texture_ && generation_ == Device().generation && Device().renderer) RetireTexture(texture_);
+    texture_ = nullptr;
+    w_ = h_ = 0;
+}
+
+SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWidth, int align) {
+    RenderDevice& d = Device();
+    if (!d.renderer) return nullptr;
+    if (generation_ == d.generation && text == text_ && pixelSize == size_ && wrapWidth == wrap_ &&
+        align == align_)
+        return texture_;
+    Drop();
+    text_ = text;
+    size_ = pixelSize;
+    wrap_ = wrapWidth;
+    align_ = align;
+    generation_ = d.generation;
+    if (text.empty()) return nullptr;
+    TTF_Font* font = UiFont(pixelSize);
+    if (!font) return nullptr;
+    TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                    static_cast<Uint32>(std::max(0, wrapWidth)));
+    if (!s) return nullptr;
+    if (s->w <= kMaxTextSide && s->h <= kMaxTextSide) {
+        texture_ = SDL_CreateTextureFromSurface(d.renderer, s);
+        if (texture_) {
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+            w_ = s->w;
+            h_ = s->h;
+        }
+    }
+    SDL_FreeSurface(s);
+    return texture_;
+}
+
+SDL_Texture* DotTexture() {
+    RenderDevice& d = Device();
+    Shared& s = SharedTextures();
+    if (!d.renderer) return nullptr;
+    if (s.generation == d.generation) return s.dot;
+    s = Shared{};
+    s.generation = d.generation;
+    constexpr int n = 64;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surf) return nullptr;
+    auto* px = static_cast<Uint32*>(surf->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2.f - 1.f, dy = (y + 0.5f) / n * 2.f - 1.f;
+            const float a = Clamp01((1.f - std::sqrt(dx * dx + dy * dy)) * 4.f);  // solid disc, soft rim
+            px[y * (surf->pitch / 4) + x] = (static_cast<Uint32>(a * 255.f + 0.5f) << 24) | 0xFFFFFFu;
+        }
+    s.dot = SDL_CreateTextureFromSurface(d.renderer, surf);
+    SDL_FreeSurface(surf);
+    if (s.dot) SDL_SetTextureBlendMode(s.dot, SDL_BLENDMODE_BLEND);
+    return s.dot;
+}
+
+}  // namespace engine::detail

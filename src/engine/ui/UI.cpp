@@ -1,0 +1,106 @@
+#include "engine/ui/UI.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/detail/UIDraw.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+namespace {
+
+struct Placed {
+    Graphic* graphic;
+    Rect rect;
+    Transform::Affine toScreen;
+};
+
+// Every drawable graphic of the canvas in draw order (parents before children, siblings in order).
+void Collect(const GameObject& object, const Rect& rect, const Transform::Affine& m,
+             std::vector<Placed>& out) {
+    for (const auto& c : object.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back({g, rect, m});
+    for (const Transform* child : object.transform().Children()) {
+        const GameObject& o = child->Owner();
+        if (!o.ActiveSelf()) continue;
+        Rect r;
+        Transform::Affine cm;
+        if (const RectTransform* rt = o.GetComponent<RectTransform>()) {
+            rt->Place(rect, m, r, cm);
+        } else {
+            r = rect;
+            cm = m;
+        }
+        Collect(o, r, cm, out);
+    }
+}
+
+void CollectCanvas(const Canvas& canvas, std::vector<Placed>& out) {
+    out.clear();
+    Rect rect;
+    Transform::Affine m;
+    if (LayoutUiObject(canvas.gameObject(), rect, m)) Collect(canvas.gameObject(), rect, m, out);
+}
+
+std::vector<Placed>& Scratch() {
+    static std::vector<Placed> scratch;
+    return scratch;
+}
+
+bool Hits(const Placed& p, Vec2 screen) {
+    const Transform::Affine& m = p.toScreen;
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-12f) return false;  // scaled to nothing
+    return p.rect.Contains(m.Inverse().Apply(screen));
+}
+
+GameObject* Receiver(Graphic& g) {
+    for (Transform* t = &g.transform(); t; t = t->Parent()) {
+        if (t->Owner().GetComponent<Selectable>()) return &t->Owner();
+        if (t->Owner().GetComponent<Canvas>()) break;
+    }
+    return &g.gameObject();
+}
+
+}  // namespace
+
+UIHit UI::Raycast(Vec2 screenPoint) {
+    const std::vector<Canvas*>& canvases = Canvas::All();
+    auto& placed = Scratch();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        CollectCanvas(**it, placed);
+        for (auto p = placed.rbegin(); p != placed.rend(); ++p)
+            if (p->graphic->RaycastTarget() && Hits(*p, screenPoint))
+                return {Receiver(*p->graphic), p->graphic};
+    }
+    return {};
+}
+
+namespace detail {
+
+void UIQuad(UIDrawContext& ctx, SDL_Texture* texture, const Transform::Affine& m, float x0, float y0,
+            float x1, float y1, float u0, float v0, float u1, float v1, SDL_Color color) {
+    const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+    const SDL_FPoint uv[4] = {{u0, 1.f - v0}, {u1, 1.f - v0}, {u1, 1.f - v1}, {u0, 1.f - v1}};
+    static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Vertex* v = ctx.list.Add(texture, SDL_BLENDMODE_BLEND, 6);
+    for (int i = 0; i < 6; ++i) {
+        const int k = order[i];
+        v[i] = {{p[k].x, ctx.screenHeight - p[k].y}, color, uv[k]};
+    }
+}
+
+void DrawCanvases(DrawList& list, int screenHeight) {
+    auto& placed = Scratch();
+    for (Canvas* canvas : Canvas::All()) {
+        CollectCanvas(*canvas, placed);
+        UIDrawContext ctx{list, static_cast<float>(screenHeight), canvas->ScaleFactor()};
+        for (Placed& p : placed) p.graphic->DrawUI(ctx, p.rect, p.toScreen);
+    }
+}
+
+}  // namespace detail
+}  // namespace engine
