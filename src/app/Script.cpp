@@ -59,6 +59,13 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
         if (c.a < 0 || c.a != std::floor(c.a)) return "'" + w[2] + "' is not a button number";
         return "";
     }
+    if (verb == "app") {
+        // The platform's lifecycle: "app background" as when a phone switches to another app.
+        if (args != 1 || (w[2] != "background" && w[2] != "foreground"))
+            return "app takes background|foreground";
+        c.kind = w[2] == "background" ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
+        return "";
+    }
     if (verb == "pointer") {
         if (args != 3) return "pointer takes down|move|up X Y";
         const std::string& phase = w[2];

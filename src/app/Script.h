@@ -15,7 +15,18 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Shoot, Tap, Press, Power, PointerDown, PointerMove, PointerUp, Quit };
+    enum class Kind {
+        Shoot,
+        Tap,
+        Press,
+        Power,
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Background,
+        Foreground,
+        Quit
+    };
     double time = 0;
     Kind kind = Kind::Quit;
     double a = 0, b = 0;  // shoot: angle, pull; pointer: x, y; power: index

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PressButton.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 
 namespace app {
 namespace {
@@ -90,6 +91,10 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             return;
         case Kind::PointerUp:
             gestos_.push_back({frame, Gesto::Tipo::Up, {static_cast<float>(c.a), static_cast<float>(c.b)}});
+            return;
+        case Kind::Background:
+        case Kind::Foreground:
+            engine::Display::InjectAppLifecycle(c.kind == Kind::Background);
             return;
         case Kind::Quit:
             engine::Loop::Get().RequestQuit();

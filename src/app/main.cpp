@@ -4,7 +4,9 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunMain(int argc, char** argv) {
     auto parsed = app::ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<app::ParseError>(&parsed)) {
         std::fprintf(stderr, "resortera: %s\n", error->message.c_str());
@@ -21,3 +23,16 @@ int main(int argc, char** argv) {
     }
     return app::Run(options);
 }
+
+}  // namespace
+
+#ifdef RESORTERA_ANDROID
+// SDL's Android activity loads libmain.so and calls SDL_main on its own thread.
+extern "C" __attribute__((visibility("default"))) int SDL_main(int argc, char** argv) {
+    return RunMain(argc, argv);
+}
+#else
+int main(int argc, char** argv) {
+    return RunMain(argc, argv);
+}
+#endif

@@ -9,6 +9,7 @@
 #include "content/LectorJson.h"
 #include "content/LectorProgresion.h"
 #include "content/LectorTiposMundo.h"
+#include "engine/platform/DataRoot.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
 
@@ -642,11 +643,17 @@ std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro, const
     return std::nullopt;
 }
 
+// Found once from the executable's place: installed under /usr/share/resortera, or the source tree
+// above a build folder.
+static const fs::path& DataRoot() {
+    static const fs::path root = engine::FindDataRoot("resortera", "content/ajustes.json");
+    return root;
+}
 fs::path DefaultContentDir() {
-    return fs::path(RESORTERA_SOURCE_DIR) / "content";
+    return DataRoot() / "content";
 }
 fs::path DefaultAssetsDir() {
-    return fs::path(RESORTERA_SOURCE_DIR) / "assets";
+    return DataRoot() / "assets";
 }
 
 }  // namespace content

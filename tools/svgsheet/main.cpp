@@ -6,6 +6,9 @@
 //       the game layers eyes over a body.
 //   resortera-svgsheet scene scene.txt out.png
 //       composes a picture from a small text file (see ParseScene) in world units, y up.
+//   resortera-svgsheet icon SIZE out.png body.svg[+eyes.svg...]
+//       one square picture of SIZE pixels on a transparent background, the layers fitted with a small
+//       margin: the package's application icons are made this way from the game's own art.
 //
 // Each sprite is rasterised at the exact pixel size it is drawn at, as a game that calls
 // IMG_LoadSizedSVG_RW would, so what is seen here is what the renderer can get.
@@ -353,6 +356,46 @@ int Scene(int argc, char** argv) {
     return failures == 0 ? 0 : 1;
 }
 
+int Icon(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "icon: SIZE out.png layer.svg[+layer.svg...]\n");
+        return 2;
+    }
+    const int size = std::atoi(argv[2]);
+    if (size < 8 || size > 4096) {
+        std::fprintf(stderr, "icon: SIZE must be 8 to 4096 pixels\n");
+        return 2;
+    }
+    Canvas canvas(size, size);
+    if (!canvas.Ok()) {
+        std::fprintf(stderr, "icon: %s\n", SDL_GetError());
+        return 1;
+    }
+    canvas.Fill({0, 0, 0, 0});
+    // A margin of 1/16 keeps the outline clear of the edge at every size the desktop shows.
+    const int inner = size - 2 * std::max(1, size / 16);
+    const std::string layers = argv[4];
+    for (size_t from = 0; from <= layers.size();) {
+        const size_t plus = layers.find('+', from);
+        const std::string file =
+            layers.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        SurfacePtr s = LoadSized(file, inner, inner);
+        if (!s) {
+            std::fprintf(stderr, "icon: %s: %s\n", file.c_str(), IMG_GetError());
+            return 1;
+        }
+        canvas.Blit(s.get(), size / 2.0f, size / 2.0f, static_cast<float>(s->w), static_cast<float>(s->h), 0,
+                    1);
+        if (plus == std::string::npos) break;
+        from = plus + 1;
+    }
+    if (!canvas.Save(argv[3])) {
+        std::fprintf(stderr, "icon: nothing written to %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,13 +403,15 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: %s sheet [--cell N] [--cols N] [--bg checker|grey|dark] [--frame] -o out.png files...\n"
-            "       %s scene scene.txt out.png\n",
-            argv[0], argv[0]);
+            "       %s scene scene.txt out.png\n"
+            "       %s icon SIZE out.png layer.svg[+layer.svg...]\n",
+            argv[0], argv[0], argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
     if (mode == "sheet") return Sheet(argc, argv);
     if (mode == "scene") return Scene(argc, argv);
+    if (mode == "icon") return Icon(argc, argv);
     std::fprintf(stderr, "unknown mode '%s'\n", mode.c_str());
     return 2;
 }

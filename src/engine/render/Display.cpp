@@ -266,44 +266,56 @@ void Display::Throttle() {
     s.lastThrottle = (now - due > frame) ? now : due;
 }
 
+namespace {
+
+void HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Loop::Get().RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            NotifyFocus(false);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            NotifyFocus(true);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    NotifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    NotifyFocus(true);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+    const auto copy = State().listeners;
+    for (const auto& l : copy)
+        if (l.onEvent) l.onEvent(e);
+}
+
+}  // namespace
+
 void Display::PumpEvents() {
     if (!State().videoInit) return;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                Loop::Get().RequestQuit();
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                NotifyFocus(false);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                NotifyFocus(true);
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        RefreshSize();
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        NotifyFocus(false);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED:
-                        NotifyFocus(true);
-                        break;
-                    default:
-                        break;
-                }
-                break;
-            default:
-                break;
-        }
-        const auto copy = State().listeners;
-        for (const auto& l : copy)
-            if (l.onEvent) l.onEvent(e);
-    }
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void Display::InjectAppLifecycle(bool background) {
+    SDL_Event e{};
+    e.type = background ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
+    HandleEvent(e);
 }
 
 int Display::AddEventListener(EventListener listener) {

@@ -59,6 +59,9 @@ class Display {
     static int AddFocusListener(std::function<void(bool focused)> listener);
     static void RemoveListener(int id);
     static bool Focused();
+    // What the platform says when the app goes to the background (true) or comes back (false), handled
+    // exactly as the real event: for scripts and tests, and it works headless.
+    static void InjectAppLifecycle(bool background);
     static std::uint32_t WindowId();  // SDL window id; 0 when headless
     // An SDL mouse or window position (window points, origin top-left) as a screen position (drawable
     // pixels, origin bottom-left), for the input layer. Handles windows whose pixels are not points.

@@ -5,12 +5,12 @@
 #include <map>
 #include <vector>
 
+#include "engine/platform/DataRoot.h"
 #include "engine/render/detail/RenderDevice.h"
 
 namespace engine::detail {
 namespace {
 
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kMinFont = 4, kMaxFont = 400;
 constexpr int kMaxTextSide = 4096;
 
@@ -64,7 +64,7 @@ TTF_Font* UiFont(int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinFont, kMaxFont);
     auto& fonts = Fonts();
     if (auto it = fonts.find(pixelSize); it != fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(kFontPath, pixelSize);
+    TTF_Font* font = TTF_OpenFont(UiFontPath().c_str(), pixelSize);
     fonts[pixelSize] = font;  // a missing font is remembered too: no retry every frame
     return font;
 }

@@ -1,0 +1,67 @@
+# Installation in FHS places and the Debian package. The game finds its data at run time from the
+# executable's folder (`../share/resortera`), so nothing here is compiled into the binary.
+include(GNUInstallDirs)
+set(RESORTERA_INSTALL_BINDIR "games" CACHE STRING "Where the game binary goes, under the prefix")
+set(RESORTERA_DATADIR "${CMAKE_INSTALL_DATAROOTDIR}/resortera")
+
+install(TARGETS resortera RUNTIME DESTINATION ${RESORTERA_INSTALL_BINDIR})
+install(DIRECTORY assets content DESTINATION ${RESORTERA_DATADIR})
+
+# Desktop integration: icons drawn from the game's own character art at the sizes desktops ask for.
+set(icon_layers "${CMAKE_SOURCE_DIR}/assets/sprites/personajes/0_cuerpo.svg+${CMAKE_SOURCE_DIR}/assets/sprites/personajes/0_ojos_idle.svg")
+set(icon_outputs)
+foreach(size 16 24 32 48 64 128 256 512)
+  set(png "${CMAKE_BINARY_DIR}/icons/${size}x${size}/resortera.png")
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND resortera-svgsheet icon ${size} ${png} ${icon_layers}
+    DEPENDS resortera-svgsheet ${CMAKE_SOURCE_DIR}/assets/sprites/personajes/0_cuerpo.svg
+            ${CMAKE_SOURCE_DIR}/assets/sprites/personajes/0_ojos_idle.svg
+    VERBATIM)
+  list(APPEND icon_outputs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# The manual page comes from --help; Debian wants it and the changelog compressed.
+set(man "${CMAKE_BINARY_DIR}/packaging/resortera.6")
+add_custom_command(OUTPUT ${man}.gz
+  COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:resortera> -DVERSION=${PROJECT_VERSION} -DOUT=${man}
+          -P ${CMAKE_SOURCE_DIR}/packaging/make-manpage.cmake
+  COMMAND gzip -9nf ${man}
+  DEPENDS resortera ${CMAKE_SOURCE_DIR}/packaging/make-manpage.cmake
+  VERBATIM)
+configure_file(packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
+  VERBATIM)
+add_custom_target(resortera_desktop_files ALL DEPENDS ${icon_outputs} ${man}.gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+
+configure_file(packaging/org.resortera.Resortera.metainfo.xml
+  ${CMAKE_BINARY_DIR}/packaging/org.resortera.Resortera.metainfo.xml @ONLY)
+install(FILES packaging/resortera.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/org.resortera.Resortera.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME resortera)
+set(CPACK_PACKAGE_VENDOR "The Resortera developers")
+set(CPACK_PACKAGE_CONTACT "The Resortera developers <dev@resortera.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "physics slingshot game")
+set(CPACK_PACKAGE_DESCRIPTION "Drag the slingshot and launch characters with special abilities at
+structures of breakable blocks held by joints, with enemies, balloons and
+explosive tanks among them. Two games share the play, each with its own maps,
+records, battle pass, missions, powers shop and upgrades.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The UI font is read from the system at run time, so shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://resortera.invalid/")
+include(CPack)

@@ -1,0 +1,40 @@
+# Writes the manual page resortera(6) from the binary's own --help, so the two never disagree.
+#   cmake -DBINARY=<resortera> -DVERSION=<x.y.z> -DOUT=<resortera.6> -P make-manpage.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${BINARY}" --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "make-manpage: ${BINARY} --help exited with ${rc}")
+endif()
+
+# roff treats a leading dot or backslash specially, and "-" must be "\-" to stay a hyphen-minus.
+function(roff_escape in out)
+  string(REPLACE "\\" "\\\\" t "${in}")
+  string(REPLACE "-" "\\-" t "${t}")
+  set(${out} "${t}" PARENT_SCOPE)
+endfunction()
+
+set(page ".TH RESORTERA 6 \"\" \"resortera ${VERSION}\" \"Games\"\n")
+string(APPEND page ".SH NAME\nresortera \\- a physics slingshot game\n")
+string(APPEND page ".SH SYNOPSIS\n.B resortera\n[\\fIoptions\\fR]\n")
+string(APPEND page ".SH DESCRIPTION\nDrag the slingshot with the mouse or a finger and launch characters with special \
+abilities at structures of breakable blocks; a level is won when the last enemy falls. Press on the character in \
+the slingshot, drag back to aim (the further, the stronger) and release; click the character in flight to use its \
+ability. The mouse wheel zooms, dragging the sky pans, Escape pauses or goes back.\n")
+string(APPEND page ".SH OPTIONS\n")
+string(REPLACE "\n" ";" lines "${help}")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  (--[^ ].*[^ ]) +  ([^ ].*)$")
+    roff_escape("${CMAKE_MATCH_1}" opt)
+    roff_escape("${CMAKE_MATCH_2}" text)
+    string(APPEND page ".TP\n.B ${opt}\n${text}\n")
+  elseif(line MATCHES "^  (--[^ ].*)$")
+    roff_escape("${CMAKE_MATCH_1}" opt)
+    string(APPEND page ".TP\n.B ${opt}\n")
+  endif()
+endforeach()
+string(APPEND page ".SH FILES\n.TP\n.I ~/.local/share/resortera/\nsaves and preferences (or the folder given with \
+\\fB\\-\\-data\\-dir\\fR); every write is atomic, an unreadable file is kept as \\fINAME\\fR.corrupt.\n.TP\n\
+.I /usr/share/resortera/\nthe game's art, sounds and levels.\n")
+string(APPEND page ".SH EXIT STATUS\n0 when the game ends normally; 2 for a bad option, a bad content file or a data \
+folder in use by another instance.\n")
+file(WRITE "${OUT}" "${page}")

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunBinary.h"
+
+// Going to the background (a phone switching apps) pauses the level, and a process killed there loses
+// nothing, because every record is written when it changes.
+namespace {
+
+using testing_support::RunResortera;
+using testing_support::TempDir;
+
+nlohmann::json Records(const std::string& dataDir) {
+    auto p = RunResortera({"--print-records", "--data-dir", dataDir});
+    return p.status == 0 ? nlohmann::json::parse(p.out, nullptr, false) : nlohmann::json();
+}
+
+bool WinIsStored(const nlohmann::json& r) {
+    return r.is_object() && r["wallet"]["Coins"].get<int>() > 0 &&
+           r["games"][0]["levels"]["nivelesDesbloqueado"][1] == true;
+}
+
+TEST(SegundoPlano, PausesTheLevelSoTheNextDragLaunchesNothing) {
+    struct Caso {
+        const char* script;
+        std::size_t shots;
+    };
+    for (const Caso& c :
+         {Caso{"2.0 shoot 15 2.4\n6 quit\n", 1}, Caso{"1.0 app background\n2.0 shoot 15 2.4\n6 quit\n", 0}}) {
+        TempDir data;
+        const std::string script = data.Path() + "/s.txt", report = data.Path() + "/r.json";
+        std::ofstream(script) << c.script;
+        auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--report",
+                               report, "--data-dir", data.Path()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::ifstream in(report);
+        const auto j = nlohmann::json::parse(in, nullptr, false);
+        EXPECT_EQ(j["levels"][0]["shots"].size(), c.shots) << c.script;
+    }
+}
+
+TEST(SegundoPlano, AProcessKilledInTheBackgroundKeepsTheWin) {
+    TempDir data;
+    const std::string script = data.Path() + "/s.txt";
+    std::ofstream(script) << "2.0 shoot 15 2.4\n9 press BotonSiguiente\n14 app background\n";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl(RESORTERA_BINARY, RESORTERA_BINARY, "--headless", "--game", "1", "--level", "0", "--script",
+              script.c_str(), "--seconds", "100000", "--data-dir", data.Path().c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    nlohmann::json before;
+    for (int i = 0; i < 600 && !WinIsStored(before); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        before = Records(data.Path());
+    }
+    // The game runs many times faster than real time: half a second more is far past the background event.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended before it was killed";
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WinIsStored(before)) << before.dump();
+
+    const auto after = Records(data.Path());
+    ASSERT_TRUE(WinIsStored(after)) << after.dump();
+    EXPECT_EQ(after["wallet"], before["wallet"]);
+    EXPECT_EQ(after["games"][0]["levels"], before["games"][0]["levels"]);
+    for (const auto& f : std::filesystem::directory_iterator(data.Path()))
+        EXPECT_NE(f.path().extension(), ".corrupt") << f.path();
+}
+
+}  // namespace
