@@ -98,16 +98,20 @@ bool NombresUnicos(LectorJson& l, const std::string& ruta, const std::vector<std
     return true;
 }
 
-// Fails on consecutive points that coincide; a closed outline also compares its last point with its first.
+// Fails on consecutive points that coincide; a closed outline also compares its last point with its first,
+// and names the last one: an author who repeats the first point to close the outline put it there.
 template <class V>
 bool PuntosSeparados(LectorJson& l, const std::string& ruta, const std::vector<V>& puntos, bool cerrado) {
-    for (std::size_t i = 0; i < puntos.size(); ++i) {
-        if (i == 0 && !cerrado) continue;
-        const V& anterior = puntos[i == 0 ? puntos.size() - 1 : i - 1];
-        if ((puntos[i] - anterior).Length() < kSeparacionMinima)
-            return l.Falla(LectorJson::Ruta(ruta, i), "lies on the point before it (closer than " +
-                                                          LectorJson::Numero(kSeparacionMinima) + ")");
-    }
+    const std::string cerca = "(closer than " + LectorJson::Numero(kSeparacionMinima) + ")";
+    for (std::size_t i = 1; i < puntos.size(); ++i)
+        if ((puntos[i] - puntos[i - 1]).Length() < kSeparacionMinima)
+            return l.Falla(LectorJson::Ruta(ruta, i), "lies on the point before it " + cerca);
+    if (!cerrado || puntos.size() < 2) return true;
+    const std::size_t ultimo = puntos.size() - 1;
+    if ((puntos[ultimo] - puntos[0]).Length() < kSeparacionMinima)
+        return l.Falla(
+            LectorJson::Ruta(ruta, ultimo),
+            "lies on the first point " + cerca + ": the outline already joins its last point to its first");
     return true;
 }
 

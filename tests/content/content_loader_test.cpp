@@ -316,6 +316,14 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
         {"unknown profile", "juego1/niveles/000.json",
          [](J&, J&, J&, J& n) { n["posicionesTerrainShapes"][0]["terrainShapeRender"] = "rocas"; },
          "/posicionesTerrainShapes/0/terrainShapeRender: \"rocas\" is not a profile of perfilesTerreno in mapas.json"},
+        {"closed outline repeating its first point", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) {
+             auto& s = n["posicionesTerrainShapes"][0];
+             for (const char* campo : {"posiciones", "shapeTangentMode", "leftTangent", "rightTangent", "indexSprite"})
+                 s[campo].push_back(s[campo][0]);
+         },
+         "/posicionesTerrainShapes/0/posiciones/4: lies on the first point (closer than 0.01): the outline "
+         "already joins its last point to its first"},
         {"one-point polyline", "juego1/niveles/000.json",
          [](J&, J&, J&, J& n) { n["edgeCollider2DPoints"][0]["colliderEdges"].erase(1); },
          "/edgeCollider2DPoints/0/colliderEdges: has 1 entry, at least 2 required"},

@@ -1,6 +1,8 @@
 // The slingshot in a real scene: what a pull launches, what a short or off-cone pull does, and the
 // trajectory preview against the launched body's real flight.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
@@ -69,6 +71,35 @@ TEST_F(Tiro, OutsideTheConeThePouchStaysWithinARadiusOfPointThree) {
         EXPECT_EQ(PoolPersonajeSO::count, 2) << "no launch";
         Seconds(0.3f);
         ASSERT_TRUE(Honda::isPickable);
+    }
+}
+
+// The slingshot's own cone, half a degree either side of both edges: 25 degrees short of straight
+// below the anchor, and straight left of it (where the aim angle wraps).
+TEST_F(Tiro, AimJustInsideAndOutsideTheConeEdges) {
+    struct Caso {
+        const char* nombre;
+        float grados;  // direction of the finger from the anchor
+        bool permitido;
+    };
+    const Caso casos[] = {
+        {"just inside the steep edge", -115.5f, true},
+        {"just outside the steep edge", -114.5f, false},
+        {"just below straight left", -179.5f, true},
+        {"just above straight left", 179.5f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ResetEngine();
+        Construir();
+        ASSERT_TRUE(EsperarPouch());
+        const float a = c.grados / Juego1::TiroHonda::kGradosPorRadian;
+        Arrastrar(Vec2{std::cos(a), std::sin(a)} * 5.f);
+        const float r = (honda->_transform->Position().xy() - honda->AnchorPos()).Length();
+        EXPECT_NEAR(r, c.permitido ? 2.7f : 0.3f, 1e-4f);
+        EXPECT_NEAR(honda->Fuerza(), c.permitido ? honda->FuerzaMaxima() : 5.f, 1e-3f);
+        honda->DragEnd();
+        EXPECT_EQ(PoolPersonajeSO::count, c.permitido ? 1 : 2) << "a launch only from inside the cone";
     }
 }
 

@@ -1,6 +1,8 @@
 // The launched character in a real scene: the abilities, what a contact or the boundary does, the
 // enlarge power, and retirement.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "core/TagManager.h"
@@ -74,6 +76,67 @@ TEST_F(Habilidades, AbilityOneAddsPointThreeOfTheVelocityOverTheNewMass) {
         EXPECT_EQ(p->_rb->Velocity(), despues);
         personajes.Clear();
         hondas.Clear();
+    }
+}
+
+// Each ability's numbers at the tap, for a character of upgrade level 1 (mass 1) launched flat to the
+// right: the velocity it leaves with, its mass, its turn, its eyes, and when it retires.
+TEST_F(Habilidades, EachAbilitySetsItsOwnVelocityMassAndTurn) {
+    struct Caso {
+        TipoPersonaje tipo;
+        Vec2 (*velocidad)(Vec2 antes);  // from the velocity at the tap
+        float masa;
+        std::optional<float> giro;  // rotation z; none where the ability leaves it
+        int ojos;                   // eyes sprite index; -1 where the ability leaves it
+        float retiro;               // seconds from the tap until it retires
+    };
+    const Caso casos[] = {
+        {TipoPersonaje::PajaroMarronCaballo, [](Vec2 v) { return v + v * (1.3f / 1.5f); }, 1.5f, {}, -1, 10},
+        {TipoPersonaje::PajaroBlancoGallina,
+         [](Vec2) {
+             return Vec2{20.f, 15.f};
+         },
+         1.f,
+         {},
+         -1,
+         10},
+        {TipoPersonaje::PajaroNegroGorilla, [](Vec2) { return Vec2{}; }, 1.f, {}, -1, 0},
+        {TipoPersonaje::PajaroVerde,
+         [](Vec2) {
+             return Vec2{40.f, -30.f};
+         },
+         1.7f, -45.f, 1, 10},
+        {TipoPersonaje::PajaroRosadoCerdo, [](Vec2) { return Vec2{}; }, 1.f, 0.f, -1, 10},
+        {TipoPersonaje::PajaroCebra,
+         [](Vec2) {
+             return Vec2{0.f, -60.f};
+         },
+         3.f, 90.f, 1, 10},
+    };
+    for (const Caso& c : casos) {
+        const int tipo = static_cast<int>(c.tipo);
+        SCOPED_TRACE(tipo);
+        ResetEngine();
+        Personaje* p = Lanzar(c.tipo);
+        ASSERT_FLOAT_EQ(p->_rb->Mass(), 1.f);
+        const Vec2 esperada = c.velocidad(p->_rb->Velocity());
+        Tocar(*p);
+        EXPECT_NEAR(p->_rb->Velocity().x, esperada.x, 1e-3f);
+        EXPECT_NEAR(p->_rb->Velocity().y, esperada.y, 1e-3f);
+        EXPECT_FLOAT_EQ(p->_rb->Mass(), c.masa);
+        if (c.giro) EXPECT_NEAR(engine::DeltaAngle(p->transform().RotationZ(), *c.giro), 0.f, 1e-3f);
+        if (c.ojos >= 0)
+            EXPECT_EQ(p->_spriteRendererOjos->GetSprite(), personajes.SpritePersonajeOjos(tipo, c.ojos));
+        if (c.retiro > 0) {
+            Seconds(c.retiro - 0.1f);
+            EXPECT_TRUE(p->gameObject().ActiveSelf());
+            Seconds(0.2f);
+        }
+        EXPECT_FALSE(p->gameObject().ActiveSelf());
+        personajes.Clear();
+        hondas.Clear();
+        bombas.Clear();
+        proyectiles.Clear();
     }
 }
 

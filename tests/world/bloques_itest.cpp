@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 
 #include "MundoPrueba.h"
 
@@ -78,6 +79,35 @@ TEST_F(BloquesTest, EachBoundIsOnTheRightSideOfItsRule) {
     EXPECT_EQ(score.score, 0);
 }
 
+// Every family's threshold, pinned at its bound: a hit just under it leaves the block standing, one just
+// over it breaks it.
+TEST_F(BloquesTest, EachFamilyBreaksJustOverItsThresholdAndNotJustUnder) {
+    struct Caso {
+        DamageBloques familia;
+        float umbral;
+    };
+    const Caso casos[] = {
+        {DamageBloques::damageCeleste, 50},     {DamageBloques::damageAzul, 60},
+        {DamageBloques::damageAmarillo, 70},    {DamageBloques::damageVioleta, 80},
+        {DamageBloques::damageVerde, 90},       {DamageBloques::damageNaranja, 100},
+        {DamageBloques::damageMarron, 120},     {DamageBloques::damageGris, 150},
+        {DamageBloques::damageGrisFuerte, 300},
+    };
+    Nivel({Bloque({0, 2, 0}, kDinamico, -1, true)});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.umbral);
+        tiposBloque[kDinamico]->damageBloques = c.familia;
+        bloques.DisableObjects();
+        bloques.IReset();
+        Bloques& b = B(0);
+        b.OnCollisionStart(Contacto(c.umbral - 0.01f));
+        EXPECT_TRUE(Activo(b));
+        b.OnCollisionStart(Contacto(c.umbral + 0.01f));
+        EXPECT_FALSE(Activo(b));
+    }
+    EXPECT_EQ(score.score, 100 * static_cast<int>(std::size(casos)));
+}
+
 TEST_F(BloquesTest, AStaticBlockIgnoresEveryContactAndTrigger) {
     Nivel({Bloque({0, 2, 0}, kEstatico, -1, true)});
     Bloques& b = B(0);
@@ -139,6 +169,7 @@ TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
         Bloque({6, 1, 0}, kDinamico, -1, false, true),  // only keeps from turning
         Bloque({8, 1, 0}, kDinamico),                   // free
         Bloque({10, 1, 0}, kDinamico, -1, true, true),  // pinning wins over the frozen turn
+        Bloque({12, 1, 0}, kDinamico, 0),               // glued to the first block: 0 is a partner
     });
     struct Fila {
         bool activa;
@@ -146,10 +177,10 @@ TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
         engine::Rigidbody* conectado;
     };
     const Fila filas[] = {
-        {true, M, M, B(2).rb}, {false, 0, 0, nullptr}, {true, M, M, nullptr},
-        {true, 0, M, nullptr}, {false, 0, 0, nullptr}, {true, M, M, nullptr},
+        {true, M, M, B(2).rb},  {false, 0, 0, nullptr}, {true, M, M, nullptr}, {true, 0, M, nullptr},
+        {false, 0, 0, nullptr}, {true, M, M, nullptr},  {true, M, M, B(0).rb},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const engine::FrictionJoint& j = *B(i).frictionJoint2D;
         const Fila& f = filas[i];
         EXPECT_EQ(j.Enabled(), f.activa) << i;

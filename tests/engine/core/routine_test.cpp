@@ -74,6 +74,38 @@ TEST_F(RoutineTest, WaitStandsStillWhileTimeScaleIsZero) {
     EXPECT_NEAR(m.at[1], 1.5, 1e-6);  // 1.5 s of game time after it began
 }
 
+// The game time each wait starts from is the scaled clock's, not the real one: after a pause or a
+// slow-motion stretch the two clocks differ, and a wait must still last its seconds of game time.
+TEST_F(RoutineTest, WaitStartedAfterPauseOrSlowMotionLastsItsGameTime) {
+    struct Case {
+        const char* name;
+        float scaleBefore;   // time scale while the clocks drift apart
+        int framesBefore;    // frames run at that scale before the wait starts
+        float scaleDuring;   // time scale while the wait runs
+        int framesToFinish;  // frames a 1.5 s wait takes at that scale
+    };
+    const Case cases[] = {
+        {"after a 10 s pause", 0.f, 600, 1.f, 90},
+        {"after slow motion", 0.25f, 240, 1.f, 90},
+        {"during slow motion", 0.5f, 60, 0.5f, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngine();
+        Host& h = MakeHost();
+        engine::Time::SetTimeScale(c.scaleBefore);
+        Frames(c.framesBefore);
+        engine::Time::SetTimeScale(c.scaleDuring);
+        Marks m;
+        h.StartRoutine(Stepper(m, 1.5f, 1));
+        Frames(c.framesToFinish - 1);
+        EXPECT_EQ(m.at.size(), 1u);
+        Frames(1);
+        ASSERT_EQ(m.at.size(), 2u);
+        EXPECT_NEAR(m.at[1] - m.at[0], 1.5, 1e-6);
+    }
+}
+
 TEST_F(RoutineTest, StoppingAndDeactivatingEndPendingWaits) {
     struct Case {
         const char* name;

@@ -48,6 +48,42 @@ TEST_P(DropTest, ContactReportsTheApproachSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Heights, DropTest, ::testing::Values(0.2f, 1.f, 2.5f, 6.f, 12.f));
 
+// Two moving bodies: each sees the other's velocity minus its own at the contact, not only one half of
+// it. Gravity is off, so the approach velocities are the ones set.
+TEST_F(PhysicsTest, ContactBetweenTwoMovingBodiesReportsTheirVelocityDifference) {
+    struct Case {
+        const char* name;
+        Vec2 aAt, aVelocity, bAt, bVelocity;
+    };
+    const Case cases[] = {
+        {"head-on", {-1.f, 0.f}, {3.f, 0.f}, {1.f, 0.f}, {-5.f, 0.f}},
+        {"catching up", {-1.f, 0.f}, {6.f, 0.f}, {1.f, 0.f}, {2.f, 0.f}},
+        {"across", {-1.f, 0.f}, {4.f, 0.f}, {0.f, 1.f}, {0.f, -3.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        GameObject& a = Ball(c.aAt);
+        GameObject& b = Ball(c.bAt);
+        auto& aRec = a.AddComponent<Recorder>();
+        auto& bRec = b.AddComponent<Recorder>();
+        for (GameObject* o : {&a, &b}) Body(*o).SetGravityScale(0.f);
+        Body(a).SetVelocity(c.aVelocity);
+        Body(b).SetVelocity(c.bVelocity);
+
+        ASSERT_TRUE(StepUntilHit(aRec, 100));
+        ASSERT_EQ(bRec.collisions.size(), 1u);
+        const Vec2 seenByA = aRec.collisions.front().relativeVelocity;
+        const Vec2 seenByB = bRec.collisions.front().relativeVelocity;
+        const Vec2 expected = c.bVelocity - c.aVelocity;
+        EXPECT_NEAR(seenByA.x, expected.x, 1e-3f);
+        EXPECT_NEAR(seenByA.y, expected.y, 1e-3f);
+        EXPECT_NEAR(seenByB.x, -expected.x, 1e-3f);
+        EXPECT_NEAR(seenByB.y, -expected.y, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsTest, BouncinessComesFromTheMaterial) {
     Ground().GetComponent<BoxCollider>()->SetMaterial({0.4f, 0.f});
     GameObject& lively = Ball({-2.f, 2.25f});

@@ -313,6 +313,17 @@ TEST_F(TweenTest, StartValueIsCapturedWhenTheDelayEnds) {
     EXPECT_EQ(X(o), 7.f);
 }
 
+TEST_F(TweenTest, ADelayEndingPartWayThroughAFramePlaysTheRestOfThatFrame) {
+    auto& o = Make("o");
+    Tweens::LocalMoveX(o.transform(), 8.f, 1.f).SetEase(Ease::Linear).SetDelay(0.3125f);  // 2.5 frames
+    Frames(2);
+    EXPECT_EQ(X(o), 0.f);
+    Frames(1);
+    EXPECT_EQ(X(o), 0.5f) << "the delay ends half way through the frame: half a frame of the move plays";
+    Frames(1);
+    EXPECT_EQ(X(o), 1.5f);
+}
+
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheCapturedStart) {
     auto& o = Make("o");
     SetX(o, 3.f);
