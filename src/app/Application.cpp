@@ -75,7 +75,9 @@ std::string OpenPlatform(const Options& o) {
     const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
                                    : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
     if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
-    error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
+    error = engine::AudioSystem::Get().Open({.headless = o.headless,
+                                             .captureFile = o.audioOut,
+                                             .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
     if (!error.empty()) return error;
     engine::Input::Install();
     engine::EventSystem::Install();

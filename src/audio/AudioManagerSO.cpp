@@ -1,5 +1,8 @@
 #include "audio/AudioManagerSO.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
@@ -43,6 +46,7 @@ bool RutaSegura(const std::filesystem::path& ruta) {
 }  // namespace
 
 void AudioManagerSO::IniciarAudioManagerSo() {
+    _iniciosRecientes = {};
     engine::GameObject& objeto = engine::World::Get().CreateObject("AudioManager");
     engine::AudioSource& musica = objeto.AddComponent<engine::AudioSource>(engine::AudioSourceDef{
         .clip = Clip(_clipsMusicaFondo, 0),
@@ -82,6 +86,20 @@ void AudioManagerSO::CambiarMusica(int index) {
     });
 }
 
+bool AudioManagerSO::DemasiadasRepeticiones(const engine::AudioClip* clip) {
+    const double ahora = engine::Time::UnscaledTime();
+    int mismoClip = 0, todos = 0;
+    for (const InicioEfecto& i : _iniciosRecientes) {
+        if (!i.clip || std::abs(ahora - i.tiempo) >= kVentanaRepeticion) continue;
+        ++todos;
+        if (i.clip == clip) ++mismoClip;
+    }
+    if (mismoClip >= kMaximoRepeticiones || todos >= kMaximoInicios) return true;
+    _iniciosRecientes[_siguienteInicio] = {clip, ahora};
+    _siguienteInicio = (_siguienteInicio + 1) % _iniciosRecientes.size();
+    return false;
+}
+
 void AudioManagerSO::UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch) {
     engine::AudioSource* efectos = audioSourceAudioEfectos.Get();
     const engine::AudioClip* clip = Clip(clips, numero);
@@ -92,7 +110,12 @@ void AudioManagerSO::UnDisparo(const std::vector<const engine::AudioClip*>& clip
 
 void AudioManagerSO::AudioEfectos(int numero) {
     if (!audioManagerSO) return;
-    UnDisparo(audioManagerSO->_clipsEfectos, numero, engine::Random::Range(0.95f, 1.f));
+    // The pitch is drawn even for a start the cap drops, so the shared random sequence (debris and
+    // particles draw from it too) is the same whatever the mix does.
+    const float pitch = engine::Random::Range(0.95f, 1.f);
+    const engine::AudioClip* clip = Clip(audioManagerSO->_clipsEfectos, numero);
+    if (clip && audioManagerSO->DemasiadasRepeticiones(clip)) return;
+    UnDisparo(audioManagerSO->_clipsEfectos, numero, pitch);
 }
 
 void AudioManagerSO::AudiosUI(int numero) {

@@ -8,6 +8,8 @@
 // engine::AudioClipCache; its mixer (and the groups in it) by whoever built it, for the whole run. The
 // statics are non-owning and stay valid (or turn null) as the audio object lives or goes.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,12 @@ class Sprite;
 }  // namespace engine
 
 namespace Juego1 {
+
+// One recent start of a world effect (for the cap on repeats below).
+struct InicioEfecto {
+    const engine::AudioClip* clip = nullptr;
+    double tiempo = 0;
+};
 
 class AudioManagerSO : public engine::Asset {
   public:
@@ -99,8 +107,21 @@ class AudioManagerSO : public engine::Asset {
     // path and the problem; on failure the tables are left as they were.
     std::string CargarClips(const nlohmann::json& tabla, const std::string& carpetaAssets);
 
+    // World effects (AudioEfectos): within kVentanaRepeticion seconds of real time, one start per clip
+    // and kMaximoInicios starts in all. A tower falling breaks a dozen blocks in one frame, and a dozen
+    // copies of its sounds only add level (the mix would pass full scale), not detail.
+    static constexpr int kMaximoRepeticiones = 1;
+    // The whole mix's headroom (-7.5 dB): every clip is mastered to peak near -3 dBFS, and with the cap
+    // above a level's busiest moment stays below full scale before the output limiter.
+    static constexpr float kGananciaMaestra = 0.42f;
+    static constexpr int kMaximoInicios = 3;
+    static constexpr double kVentanaRepeticion = 0.1;
+
   private:
     static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch);
+    bool DemasiadasRepeticiones(const engine::AudioClip* clip);
+    std::array<InicioEfecto, 16> _iniciosRecientes{};
+    std::size_t _siguienteInicio = 0;
 };
 
 }  // namespace Juego1

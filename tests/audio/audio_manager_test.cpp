@@ -153,8 +153,16 @@ TEST_F(AudioManagerTest, WorldEffectsPlayAtARandomPitchFrom095To1AndTheOtherGrou
     audio_.IniciarAudioManagerSo();
     audio_.AudioMixerMusica(0.0001f);
     engine::Random::Seed(7);
+    // One effect alone: the heard frequency is the clip's at the drawn pitch.
+    AudioManagerSO::AudioEfectos(4);
+    const double oido = Frecuencia(1, 4) * Efectos().Pitch();
+    Frames(12);
+    const engine::PcmAudio mezcla = Captured();
+    EXPECT_NEAR(testing_support::ZeroCrossingFrequency(mezcla, At(0.01), At(0.19)), oido, 1.0);
+
     float lo = 2.f, hi = 0.f;
     for (int i = 0; i < 200; ++i) {
+        Frames(7);  // past the cap on repeated starts of one clip
         AudioManagerSO::AudioEfectos(0);
         lo = std::min(lo, Efectos().Pitch());
         hi = std::max(hi, Efectos().Pitch());
@@ -164,14 +172,31 @@ TEST_F(AudioManagerTest, WorldEffectsPlayAtARandomPitchFrom095To1AndTheOtherGrou
     EXPECT_GT(hi - lo, 0.04f);
     AudioManagerSO::AudiosUI(0);
     EXPECT_FLOAT_EQ(Efectos().Pitch(), 1.f);
+}
 
-    // One effect alone: the heard frequency is the clip's at the drawn pitch.
-    Efectos().Stop();
-    AudioManagerSO::AudioEfectos(4);
-    const double oido = Frecuencia(1, 4) * Efectos().Pitch();
-    Frames(12);
-    const engine::PcmAudio mezcla = Captured();
-    EXPECT_NEAR(testing_support::ZeroCrossingFrequency(mezcla, At(0.01), At(0.19)), oido, 1.0);
+// A tower falling fires a dozen world effects in one frame: one start per clip and three in all get
+// through within a tenth of a second, so the mix stays below full scale; later starts play again, and
+// the random sequence is drawn the same whatever is dropped.
+TEST_F(AudioManagerTest, WorldEffectsStartedTogetherAreCappedPerClipAndInAll) {
+    audio_.IniciarAudioManagerSo();
+    audio_.AudioMixerMusica(0.0001f);
+    auto& sistema = engine::AudioSystem::Get();
+    const int musica = sistema.BusyVoices();
+    for (int i = 0; i < 3; ++i) AudioManagerSO::AudioEfectos(2);
+    EXPECT_EQ(sistema.BusyVoices(), musica + 1) << "one start per clip";
+    for (int clip : {3, 4, 5, 6}) AudioManagerSO::AudioEfectos(clip);
+    EXPECT_EQ(sistema.BusyVoices(), musica + AudioManagerSO::kMaximoInicios) << "three in all";
+    Frames(7);
+    const int antes = sistema.BusyVoices();
+    AudioManagerSO::AudioEfectos(2);
+    EXPECT_EQ(sistema.BusyVoices(), antes + 1) << "plays again after the window";
+
+    engine::Random::Seed(3);
+    for (int i = 0; i < 5; ++i) AudioManagerSO::AudioEfectos(7);
+    const float siguiente = engine::Random::Range(0.f, 1.f);
+    engine::Random::Seed(3);
+    for (int i = 0; i < 5; ++i) engine::Random::Range(0.95f, 1.f);
+    EXPECT_EQ(engine::Random::Range(0.f, 1.f), siguiente) << "a dropped start still draws its pitch";
 }
 
 TEST_F(AudioManagerTest, ChangingMusicFadesOutThenStartsTheNewClipFromItsBeginningAndFadesIn) {

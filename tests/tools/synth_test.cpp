@@ -12,6 +12,7 @@
 #include "Catalogue.h"
 #include "Sequencer.h"
 #include "Wav.h"
+#include "gameplay/UIManagerJuego.h"
 
 namespace {
 
@@ -236,3 +237,23 @@ TEST(SynthSequencer, TailsAndEchoesWrapOntoTheLoopStart) {
 }
 
 }  // namespace
+
+namespace {
+
+double CommittedRmsDb(std::string_view path) {
+    const auto bytes = ReadFileBytes(AssetsDir() + std::string(path));
+    if (!bytes) return 0;
+    const auto pcm = DecodeWav(*bytes);
+    return pcm ? Measure(*pcm).rmsDb : 0;
+}
+
+}  // namespace
+
+// The two music loops sound equally loud where each is heard: the menu loop at full volume, the level
+// loop under the level flow's fade; a player moving between scenes hears no jump.
+TEST(SynthMusic, BothLoopsAreEquallyLoudWhereTheyAreHeard) {
+    EXPECT_FLOAT_EQ(float(kLevelMusicVolume), Juego1::UIManagerJuego::kVolumenMusicaJuego);
+    const double menu = CommittedRmsDb("music/menus.wav");
+    const double level = CommittedRmsDb("music/niveles.wav") + 20.0 * std::log10(kLevelMusicVolume);
+    EXPECT_NEAR(menu, level, 0.5) << "menu " << menu << " dBFS, level as heard " << level << " dBFS";
+}

@@ -98,6 +98,7 @@ TEST_F(SonidosTest, EachSoundPlaysFromItsBoundAndOnlyInPlay) {
     for (const Caso& c : casos) {
         EstadoJuegos::EstadoJuego = Estado::EnJuego;
         Solo(c.indice);
+        Frames(7);  // past the audio manager's cap on repeated starts of one clip
         c.hacer();
         EXPECT_EQ(Efectos().IsPlaying(), c.suena) << c.que;
     }

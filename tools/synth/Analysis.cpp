@@ -33,14 +33,17 @@ Measures Measure(const Pcm& pcm) {
     if (n == 0 || pcm.rate <= 0) return m;
     m.seconds = double(n) / pcm.rate;
     double peak = 0.0;
-    double sum = 0.0;
+    double sum = 0.0, squares = 0.0;
     for (std::int16_t s : pcm.samples) {
         peak = std::max(peak, std::abs(double(s)));
         sum += s;
+        squares += double(s) * s;
         if (s >= 32767 || s <= -32767) ++m.clipped;
     }
     m.peakDb = peak > 0 ? 20.0 * std::log10(peak / kFull) : -200.0;
     m.dc = sum / double(n) / kFull;
+    const double rms = std::sqrt(squares / double(n));
+    m.rmsDb = rms > 0 ? 20.0 * std::log10(rms / kFull) : -200.0;
     auto x = [&](std::size_t i) { return double(pcm.samples[i % n]) / kFull; };
     m.edge = std::max(std::abs(x(0)), std::abs(x(n - 1)));
     if (n >= 3) {
@@ -69,8 +72,9 @@ std::vector<std::string> Problems(const Asset& asset, const Pcm& pcm, const Meas
     if (m.seconds < lim.minSeconds || m.seconds > lim.maxSeconds) {
         out.push_back(Format("length %.3f s outside %.3f-%.3f s", m.seconds, lim.minSeconds, lim.maxSeconds));
     }
-    if (m.peakDb < -6.0 || m.peakDb > -1.0)
-        out.push_back(Format("peak %.2f dBFS outside -6 to -1 dBFS", m.peakDb));
+    if (m.peakDb < lim.minPeakDb || m.peakDb > lim.maxPeakDb)
+        out.push_back(
+            Format("peak %.2f dBFS outside %.0f to %.0f dBFS", m.peakDb, lim.minPeakDb, lim.maxPeakDb));
     if (m.clipped > 0) out.push_back(Format("%.0f clipped samples", double(m.clipped)));
     if (std::abs(m.dc) > kMaxDc) out.push_back(Format("DC offset %.5f (limit %.4f)", m.dc, kMaxDc));
     if (lim.loops) {

@@ -13,6 +13,7 @@ namespace synth {
 struct Measures {
     double seconds = 0;
     double peakDb = -200;     // relative to full scale
+    double rmsDb = -200;      // the whole asset's root-mean-square level, relative to full scale
     std::size_t clipped = 0;  // samples at full scale
     double dc = 0;            // mean, full scale = 1
     double edge = 0;          // the larger of |first| and |last| sample, full scale = 1

@@ -11,8 +11,10 @@ Limits LimitsOf(Kind kind) {
             return {kEffectRate, 0.03, 0.4, false};
         case Kind::Call:
             return {kEffectRate, 0.03, 0.6, false};
+        case Kind::Jingle:
+            return {kEffectRate, 1.5, 3.0, false};
         case Kind::Music:
-            return {kMusicRate, 30.0, 60.0, true};
+            return {kMusicRate, 30.0, 60.0, true, -30.0, -1.0};
     }
     return {kEffectRate, 0.0, 0.0, false};
 }
@@ -28,8 +30,8 @@ const std::vector<Group>& Catalogue() {
              {"sounds/ui/monedas.wav", "monedas", K::Effect, CoinChime},
              {"sounds/ui/compra.wav", "compra", K::Effect, PurchaseChing},
              {"sounds/ui/seleccion.wav", "seleccion", K::Effect, SelectTick},
-             {"sounds/ui/victoria.wav", "victoria", K::Effect, WinFanfare},
-             {"sounds/ui/derrota.wav", "derrota", K::Effect, LoseWahWah},
+             {"sounds/ui/victoria.wav", "victoria", K::Jingle, WinFanfare},
+             {"sounds/ui/derrota.wav", "derrota", K::Jingle, LoseWahWah},
              {"sounds/ui/nivel_pase.wav", "nivel pase", K::Effect, PassLevelUp},
          }},
         {"_clipsEfectos",

@@ -9,15 +9,22 @@
 
 namespace synth {
 
-// What an asset is decides its rate and its allowed length.
-enum class Kind { Effect, Call, Music };
+// What an asset is decides its rate, its allowed length and its level.
+enum class Kind { Effect, Call, Jingle, Music };
 
 struct Limits {
     int rate;
     double minSeconds;
     double maxSeconds;
     bool loops;
+    double minPeakDb = -6.0, maxPeakDb = -1.0;
 };
+
+// The music is heard at two volumes: full in the menus, and at this fraction under a level (the level
+// flow fades its source down while a level plays). Each loop is mastered so that it sounds as loud as
+// the other where it is heard: the level loop at kLevelMusicRmsDb, the menu loop that much lower.
+inline constexpr double kLevelMusicVolume = 0.3;
+inline constexpr double kLevelMusicRmsDb = -13.0;
 Limits LimitsOf(Kind kind);
 
 struct Asset {

@@ -1,5 +1,6 @@
 // Interface sounds: short, bright and friendly, pitched high enough to sit above the music.
 
+#include "Instruments.h"
 #include "Recipes.h"
 #include "Sequencer.h"
 #include "Voices.h"
@@ -72,51 +73,64 @@ Signal SelectTick() {
     return FinishEffect(s, -4.0);
 }
 
+namespace {
+
+// One brassy fanfare note: a pulse through a closing filter, a little vibrato once it is held.
+Signal Brass(double hz, double seconds, double release) {
+    Signal n = Oscillator(kEffectRate, seconds, Wave::Pulse, Vibrato(Constant(hz), 5.5, 0.005), 0.0, 0.35);
+    Filter(n, FilterType::LowPass, Path({{0.0, 5200.0}, {seconds, 1800.0}}, true));
+    ApplyAdsr(n, {0.006, 0.1, 0.6, release}, seconds - release);
+    return n;
+}
+
+}  // namespace
+
 Signal WinFanfare() {
-    Signal s = Silence(kEffectRate, 0.4);
-    const char* run[3] = {"C5", "E5", "G5"};
-    for (int i = 0; i < 3; ++i) {
-        const double hz = NoteHz(run[i]);
-        Signal n = Oscillator(kEffectRate, 0.09, Wave::Pulse, Constant(hz), 0.0, 0.3);
-        Filter(n, FilterType::LowPass, 3500.0);
-        Percussive(n, 0.003, 0.06);
-        Fade(n, 0.0, 0.01);
-        Mix(s, n, 0.6, 0.065 * i);
-    }
-    // The landing chord: a brassy square with a bell on top of its root.
-    const char* chord[3] = {"C6", "E6", "G6"};
-    for (int i = 0; i < 3; ++i) {
-        const double hz = NoteHz(chord[i]);
-        Signal n = Oscillator(kEffectRate, 0.205, Wave::Pulse, Vibrato(Constant(hz), 6.0, 0.004), 0.0, 0.4);
-        Filter(n, FilterType::LowPass, Path({{0.0, 5000.0}, {0.2, 2000.0}}, true));
-        ApplyAdsr(n, {0.004, 0.08, 0.5, 0.08}, 0.12);
-        Mix(s, n, 0.35, 0.195);
-    }
-    Mix(s, Bell(0.2, NoteHz("C7"), 2.0, 1.0, 0.1), 0.25, 0.195);
-    Resize(s, 0.4);
+    // About 2.6 s in C major: a quick pickup, a held fifth, a turn, and the landing chord that rings out
+    // under a sparkle of bells and two drum thumps.
+    Signal s = Silence(kEffectRate, 2.6);
+    const struct {
+        const char* note;
+        double at, seconds;
+    } line[] = {{"G4", 0.0, 0.1},  {"C5", 0.09, 0.1}, {"E5", 0.18, 0.1},
+                {"G5", 0.28, 0.3}, {"E5", 0.6, 0.12}, {"G5", 0.74, 0.14}};
+    for (const auto& n : line) Mix(s, Brass(NoteHz(n.note), n.seconds, 0.04), 0.55, n.at);
+    const char* chord[4] = {"C5", "E5", "G5", "C6"};
+    for (int i = 0; i < 4; ++i) Mix(s, Brass(NoteHz(chord[i]), 1.55, 0.7), 0.3, 0.92);
+    Mix(s, Tone(1.2, Wave::Triangle, Constant(NoteHz("C3")), 0.005, 0.5), 0.5, 0.92);
+    const char* sparkle[4] = {"C7", "E7", "G7", "C8"};
+    for (int i = 0; i < 4; ++i) Mix(s, Bell(0.9, NoteHz(sparkle[i]), 2.0, 1.0, 0.25), 0.12, 1.0 + 0.08 * i);
+    const Signal thump = Kick(kEffectRate);
+    Mix(s, thump, 0.5, 0.6);
+    Mix(s, thump, 0.7, 0.92);
+    Resize(s, 2.6);
     return FinishEffect(s);
 }
 
 Signal LoseWahWah() {
-    Signal s = Silence(kEffectRate, 0.4);
-    // Two falling "wah"s: a nasal buzz whose mouth opens (formants rise) as its pitch sags.
-    const double start[2] = {NoteHz("G4"), NoteHz("E4")};
-    const double at[2] = {0.0, 0.17};
-    const double len[2] = {0.16, 0.23};
-    for (int i = 0; i < 2; ++i) {
-        Formants wa{Path({{0.0, 350.0}, {0.06, 750.0}}),
-                    Path({{0.0, 800.0}, {0.06, 1150.0}}),
+    // About 2 s: three falling "wah"s, a nasal buzz whose mouth opens (formants rise) as its pitch sags,
+    // and a last long one that droops and wobbles away over a soft low thud.
+    Signal s = Silence(kEffectRate, 2.0);
+    const double start[4] = {NoteHz("G4"), NoteHz("F#4"), NoteHz("F4"), NoteHz("E4")};
+    const double at[4] = {0.0, 0.3, 0.6, 0.92};
+    const double len[4] = {0.26, 0.26, 0.26, 0.95};
+    const double sag[4] = {0.95, 0.95, 0.95, 0.84};
+    for (int i = 0; i < 4; ++i) {
+        Formants wa{Path({{0.0, 350.0}, {0.08, 750.0}}),
+                    Path({{0.0, 800.0}, {0.08, 1150.0}}),
                     Constant(2500.0),
                     1.0,
                     0.5,
                     0.15,
                     4.0};
-        Signal v = Voice(len[i], Vibrato(Glide(start[i], start[i] * 0.9, len[i]), 5.0, 0.012 * (i + 1)), wa);
-        ApplyAdsr(v, {0.02, 0.1, 0.8, 0.06}, len[i] - 0.06);
+        const double wobble = i == 3 ? 0.03 : 0.01;
+        Signal v = Voice(len[i], Vibrato(Glide(start[i], start[i] * sag[i], len[i]), 5.0, wobble), wa);
+        ApplyAdsr(v, {0.02, 0.1, 0.8, i == 3 ? 0.4 : 0.08}, len[i] - (i == 3 ? 0.4 : 0.08));
         Mix(s, v, 1.0, at[i]);
     }
+    Mix(s, Tone(0.6, Wave::Sine, Glide(90.0, 55.0, 0.5), 0.005, 0.25), 0.6, 0.95);
     Filter(s, FilterType::LowPass, 3000.0);
-    Resize(s, 0.4);
+    Resize(s, 2.0);
     return FinishEffect(s);
 }
 

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Catalogue.h"
 #include "Instruments.h"
 #include "Recipes.h"
 #include "Sequencer.h"
@@ -110,16 +112,23 @@ std::vector<Note> Join(std::initializer_list<std::vector<Note>> parts) {
     return out;
 }
 
-// The master: the sum minus its mean, then a soft limiter. All memoryless or global, so the loop's
-// seam, made continuous by the wrapped mixing, stays continuous.
-Signal Master(Signal mix) {
+double RmsDb(const Signal& s) {
+    double squares = 0.0;
+    for (float x : s.samples) squares += double(x) * x;
+    return 10.0 * std::log10(squares / double(s.samples.size()));
+}
+
+// The master: the sum minus its mean, a soft limiter, then the level that makes the loop as loud as
+// the other one where each is heard (rmsDb). All memoryless or global, so the loop's seam, made
+// continuous by the wrapped mixing, stays continuous.
+Signal Master(Signal mix, double rmsDb) {
     const double mean =
         std::accumulate(mix.samples.begin(), mix.samples.end(), 0.0) / double(mix.samples.size());
     for (float& x : mix.samples) x = float(x - mean);
     Normalise(mix, 0.0);
-    Gain(mix, 1.25);
-    SoftLimit(mix, 0.7);
-    Normalise(mix, -3.0);
+    Gain(mix, 1.6);
+    SoftLimit(mix, 0.6);
+    Gain(mix, DbToGain(rmsDb - RmsDb(mix)));
     return mix;
 }
 
@@ -173,7 +182,7 @@ Signal MenuMusic() {
     PlayHits(mix, tempo, ".... x... .... x.x.", 0.25, 76, 1, clap, 0.22);  // a little fill into the top
     PlayHits(mix, tempo, "..x. ..x. ..x. ..x.", 0.25, 0, 20, hat, 0.14);
     PlayHits(mix, tempo, "oxox oxox oxox oxox", 0.25, 32, 12, shaker, 0.06);
-    return Master(mix);
+    return Master(mix, kLevelMusicRmsDb + 20.0 * std::log10(kLevelMusicVolume));
 }
 
 Signal LevelMusic() {
@@ -227,7 +236,7 @@ Signal LevelMusic() {
     PlayHits(mix, tempo, ".... x... .... x.xx", 0.25, 108, 1, snare, 0.22);
     PlayHits(mix, tempo, "x.o. x.o. x.o. x...", 0.25, 0, 28, hat, 0.13);
     PlayHits(mix, tempo, ".... .... .... ..x.", 0.25, 0, 28, open, 0.08);
-    return Master(mix);
+    return Master(mix, kLevelMusicRmsDb);
 }
 
 }  // namespace synth

@@ -54,6 +54,7 @@ struct AudioSystem::State {
     WavWriter capture;
     double renderedSeconds = 0.0;
     std::int64_t renderedFrames = 0;
+    float masterGain = 1.f;
     std::uint64_t serial = 0;
     unsigned epoch = 0;  // which device the clips' uploaded copies belong to
     int hook = 0;
@@ -121,7 +122,10 @@ bool AudioSystem::State::OpenLoopbackDevice() {
 
 bool AudioSystem::State::CreateContext(const ALCint* attrs) {
     context = alcCreateContext(device, attrs);
-    if (context && alcMakeContextCurrent(context)) return true;
+    if (context && alcMakeContextCurrent(context)) {
+        alListenerf(AL_GAIN, masterGain);
+        return true;
+    }
     ReleaseDevice();
     return false;
 }
@@ -257,6 +261,7 @@ std::string AudioSystem::Open(const AudioSettings& settings) {
     State& s = *state_;
     static unsigned epochs = 0;
     s.epoch = ++epochs;
+    s.masterGain = settings.masterGain >= 0.f ? settings.masterGain : 0.f;
     if (!settings.headless && s.OpenDefaultDevice()) s.output = AudioOutput::Device;
     if (s.output == AudioOutput::None && s.OpenLoopbackDevice())
         s.output = settings.headless ? AudioOutput::Loopback : AudioOutput::Silent;

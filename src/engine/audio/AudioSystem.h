@@ -37,6 +37,7 @@ enum class AudioOutput {
 struct AudioSettings {
     bool headless = false;      // false: the default sound device (Silent if there is none)
     std::string captureFile{};  // non-empty: capture the whole mixed output into this WAV (headless only)
+    float masterGain = 1.f;     // linear gain of the whole mix, before the output limiter
 };
 
 class AudioSystem {
