@@ -1,10 +1,11 @@
 #pragma once
 // The game scene's screen UI: the two top HUD panels, the pause button, the four end-of-level buttons
 // that slide in, the pause, results and lose panels, the wallet bar with its payout coins, and the
-// powers bar. Buttons are named after the handler fields they stand for ("BotonSiguiente",
-// "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir", "BotonPausa"; in the pause panel
-// "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"), because scripted input presses buttons by
-// object name. Everything is built under a canvas object the caller owns.
+// powers bar ("BotonPoder0".."BotonPoder2", "BotonTiendaPoderes") with the in-level shop's panel. Buttons are
+// named after the handler fields they stand for ("BotonSiguiente", "BotonSiguienteNivel", "BotonReiniciar",
+// "BotonSalir", "BotonPausa"; in the pause panel "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"),
+// because scripted input presses buttons by object name. Everything is built under a canvas object the caller
+// owns.
 
 #include <array>
 #include <string>
@@ -57,6 +58,9 @@ struct HudJuegoUI {
     engine::Image* imagenDiamantes = nullptr;
     engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
     std::array<engine::Button*, 3> botonesPoder{};
+    std::array<engine::Text*, 3> textosCantidadPoderes{};
+    engine::Button* botonTiendaPoderes = nullptr;
+    engine::GameObject* tiendaPoderes = nullptr;  // the in-level shop's panel, hidden
 };
 
 // Builds the whole HUD under `canvas` (an object with an engine::Canvas), sprites from `carpetaAssets`.
