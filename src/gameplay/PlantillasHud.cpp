@@ -165,6 +165,11 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
 
+    // The in-level powers shop is built into this panel at level start; shown while the shop is open.
+    engine::RectTransform& tienda = engine::CreateStretchedElement(canvas, "TiendaPoderesNivel");
+    hud.tiendaPoderes = &tienda.gameObject();
+    tienda.gameObject().SetActive(false);
+
     // The wallet bar: hidden in play, slides down into view at a win; the payout coins fly to its icon.
     engine::RectTransform& padre =
         Elemento(canvas, "HudCoinsPadre", {{0.5f, 1}, {0.5f, 1}, {}, {1920.f, 400.f}});
@@ -222,10 +227,6 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         .SetRaycastTarget(false);
     hud.hudPoderes = &poderes;
 
-    // The in-level powers shop is built into this panel at level start; shown while the shop is open.
-    engine::RectTransform& tienda = engine::CreateStretchedElement(canvas, "TiendaPoderesNivel");
-    hud.tiendaPoderes = &tienda.gameObject();
-    tienda.gameObject().SetActive(false);
     return hud;
 }
 

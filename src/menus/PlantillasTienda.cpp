@@ -67,7 +67,7 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
             ui._imageIcono.push_back(&imagen);
             const std::string etiqueta = "TextoCantidadPoder" + std::to_string(j);
             ui._cantidadPoderesTexto.push_back(&Etiqueta(
-                p, etiqueta.c_str(), {{0.5f, 1}, {0.5f, 1}, {x, -385.f}, {200.f, 70.f}}, "0", 56.f));
+                p, etiqueta.c_str(), {{0.5f, 1}, {0.5f, 1}, {x, -420.f}, {200.f, 70.f}}, "0", 56.f));
         }
         // The four packs of the power on show: its background and icon, the units and the price.
         for (int k = 0; k < UIPoderes::kPaquetes; ++k) {
@@ -91,7 +91,7 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
             fondoPaquete.SetRaycastTarget(false);
             iconoPaquete.SetRaycastTarget(false);
             const std::string unidades = "x" + std::to_string(UIPoderes::_cantidadComprar[i]);
-            Etiqueta(b, "Unidades", {{1, 1}, {1, 1}, {-20.f, -15.f}, {120.f, 60.f}}, unidades.c_str(), 48.f);
+            Etiqueta(b, "Unidades", {{1, 1}, {1, 1}, {-18.f, -15.f}, {170.f, 60.f}}, unidades.c_str(), 44.f);
             engine::Image& moneda = engine::AddImage(
                 engine::CreateUIElement(b, "Moneda", {{0.5f, 0}, {0.5f, 0.5f}, {-85.f, 55.f}, {60.f, 60.f}}),
                 Ui(a, "moneda"));
