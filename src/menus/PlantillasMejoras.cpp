@@ -38,6 +38,7 @@ engine::Image& Dibujo(engine::GameObject& padre, const char* nombre, const Caja&
 // The level bar (1 to 4) with its label and, under it, the upgrade button with the price.
 struct Nivel {
     engine::Slider* slider;
+    engine::Image* escudo;
     engine::Text* nivel;
     engine::Text* precio;
     engine::Button* boton;
@@ -62,7 +63,8 @@ Nivel BarraNivel(engine::GameObject& panel, const std::string& a, const char* no
     slider.SetColors({1, 1, 1, 1}, {1, 1, 1, 1});
     engine::RectTransform& escudo = engine::CreateUIElement(
         panel, "EscudoNivel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {30.f, 90.f}, {130.f, 130.f}});
-    engine::AddImage(escudo, Ui(a, "escudo_alcanzado")).SetRaycastTarget(false);
+    engine::Image& imagenEscudo = engine::AddImage(escudo, Ui(a, "escudo_alcanzado"));
+    imagenEscudo.SetRaycastTarget(false);
     engine::Text& nivel =
         engine::AddLabel(engine::CreateStretchedElement(escudo.gameObject(), "TextoNivel"), "1", 54.f);
     nivel.SetRaycastTarget(false);
@@ -76,7 +78,7 @@ Nivel BarraNivel(engine::GameObject& panel, const std::string& a, const char* no
                                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {40.f, 8.f}, {220.f, 90.f}}),
                          "", 64.f);
     precio.SetRaycastTarget(false);
-    return {&slider, &nivel, &precio, &boton};
+    return {&slider, &imagenEscudo, &nivel, &precio, &boton};
 }
 
 }  // namespace
@@ -110,7 +112,7 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
                 personajes.SpritePersonajeUI(0));
     ui._iconoBotonHonda =
         &Dibujo(tabHonda.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110.f, 110.f}},
-                engine::Sprite::Load(a + "/sprites/honda/marco_delante.svg"));
+                engine::Sprite::Load(a + "/sprites/honda/marco_atras.svg"));
     tabPersonajes.onClick.AddListener([&ui] { ui.BotonSeleccion(); });
     tabHonda.onClick.AddListener([&ui] { ui.BotonSeleccion(); });
 
@@ -126,9 +128,6 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     ui._imagePersonajeOjos =
         &engine::AddImage(engine::CreateStretchedElement(cuerpo.gameObject(), "Ojos"), nullptr);
     ui._imagePersonajeOjos->SetRaycastTarget(false);
-    sistema.imagePersonajeMejora = &Dibujo(
-        pp, "Flecha", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-120.f, 150.f}, {90.f, 90.f}}, Ui(a, "boton_siguiente"));
-    sistema.imagePersonajeMejora->transform().SetLocalEulerAngles({0, 0, 90.f});
     ui._botonAtras =
         &engine::CreateButton(pp, "BotonAtras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-580.f, 0.f}, {130.f, 130.f}},
                               Ui(a, "boton_siguiente"));
@@ -140,6 +139,7 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     ui._botonAdelante->onClick.AddListener([&ui] { ui.BotonAdelante(); });
     const Nivel np = BarraNivel(pp, a, "BotonMejoraPersonaje");
     ui._sliderNivelPersonaje = np.slider;
+    sistema.imagePersonajeMejora = np.escudo;
     ui._textoNivelPersonaje = np.nivel;
     ui._textoPrecioPersonaje = np.precio;
     ui._botonMejoraPersonaje = np.boton;
