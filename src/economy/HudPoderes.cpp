@@ -170,6 +170,7 @@ void HudPoderes::BotonTiendaPoderes() {
 }
 
 void HudPoderes::BotonSalir() {
+    if (_tienda && !_tienda->ActiveSelf()) return;  // only an open shop closes
     engine::Time::SetTimeScale(1.f);
     MostrarCantidades();
     AbrirTienda(false);

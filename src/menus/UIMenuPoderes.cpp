@@ -11,6 +11,10 @@ void UIMenuPoderes::Start() {
         menuUIPoderesSO->Init(*_tiendaJuegos, *_menuPrincipal);
 }
 
+void UIMenuPoderes::OnDestroy() {
+    if (menuUIPoderesSO) menuUIPoderesSO->Clear();
+}
+
 void UIMenuPoderes::BotonComprarPoderes() {
     engine::GameObject* tienda = menuUIPoderesSO ? menuUIPoderesSO->GetParentTiendaPoderes() : nullptr;
     if (!tienda) return;

@@ -19,6 +19,8 @@ class UIMenuPoderes : public engine::Component {
     MenuUIPoderesSO* menuUIPoderesSO = nullptr;    // authored asset; outlives the scene
 
     void Start() override;
+    // The shop built in this scene dies with it: the assets forget it.
+    void OnDestroy() override;
     // The main menu's powers button: the main menu hides, the shop shows.
     void BotonComprarPoderes();
 };
