@@ -60,8 +60,4 @@ engine::GameObject* MenuUIPoderesSO::GetParentTiendaPoderes() const {
     return so ? so->parentTiendaPoderes : nullptr;
 }
 
-void MenuUIPoderesSO::SetParentTiendaPoderes(engine::GameObject* parent) {
-    if (MenuUIPoderesJuegosSO* so = Actual()) so->parentTiendaPoderes = parent;
-}
-
 }  // namespace Juego1

@@ -52,7 +52,6 @@ class MenuUIPoderesSO : public engine::Asset {
     void Clear();
     // The current game's built container (nullptr when that game has no shop asset or none is built).
     engine::GameObject* GetParentTiendaPoderes() const;
-    void SetParentTiendaPoderes(engine::GameObject* parent);
 
   private:
     MenuUIPoderesJuegosSO* Actual() const;
