@@ -226,7 +226,6 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
           "+", 90.f)
         .SetRaycastTarget(false);
     hud.hudPoderes = &poderes;
-
     return hud;
 }
 

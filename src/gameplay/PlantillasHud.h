@@ -1,11 +1,12 @@
 #pragma once
 // The game scene's screen UI: the two top HUD panels, the pause button, the four end-of-level buttons
 // that slide in, the pause, results and lose panels, the wallet bar with its payout coins, and the
-// powers bar ("BotonPoder0".."BotonPoder2", "BotonTiendaPoderes") with the in-level shop's panel. Buttons are
-// named after the handler fields they stand for ("BotonSiguiente", "BotonSiguienteNivel", "BotonReiniciar",
-// "BotonSalir", "BotonPausa"; in the pause panel "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"),
-// because scripted input presses buttons by object name. Everything is built under a canvas object the caller
-// owns.
+// powers bar. Buttons are named after the handler fields they stand for ("BotonSiguiente",
+// "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir", "BotonPausa"; in the pause panel
+// "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"), because scripted input presses buttons by
+// object name. Everything is built under a canvas object the caller owns.
+// The powers bar holds "BotonPoder0".."BotonPoder2" and "BotonTiendaPoderes", and the in-level powers
+// shop is built into its own hidden panel.
 
 #include <array>
 #include <string>
