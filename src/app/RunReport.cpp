@@ -5,6 +5,7 @@
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
+#include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -23,6 +24,9 @@ void RunReport::Install() {
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
         if (Nivel* n = Actual())
             n->tiros.push_back({engine::Time::UnscaledTime(), p.tipoDePersonaje, desde, v});
+    };
+    Juego1::HudPoderes::alUsarPoder = [this](int indice) {
+        if (Nivel* n = Actual()) n->poderes.push_back({engine::Time::UnscaledTime(), indice});
     };
 }
 
@@ -68,6 +72,8 @@ std::string RunReport::Write(const std::string& path) const {
                              {"type", t.tipo},
                              {"from", {t.desde.x, t.desde.y}},
                              {"velocity", {t.velocidad.x, t.velocidad.y}}});
+        json powers = json::array();
+        for (const Poder& p : n.poderes) powers.push_back({{"t", p.t}, {"index", p.indice}});
         levels.push_back({{"level", n.nivel},
                           {"result", n.resultado},
                           {"score", n.score},
@@ -75,6 +81,7 @@ std::string RunReport::Write(const std::string& path) const {
                           {"enemiesLeft", n.enemigos},
                           {"anchor", {n.anchor.x, n.anchor.y}},
                           {"shots", shots},
+                          {"powers", powers},
                           {"collectibles", json::array()}});
     }
     json wallet = nullptr;

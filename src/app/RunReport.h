@@ -2,7 +2,7 @@
 // The --report of a run: what happened in each level played, written as JSON when the run ends.
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
 //  "enemiesLeft":0, "anchor":[x,y], "shots":[{"t":1.9, "type":0, "from":[x,y], "velocity":[vx,vy]}],
-//  "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}}
+//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}}
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace app {
 class RunReport {
   public:
     explicit RunReport(escenas::RecursosJuego& recursos) : recursos_(recursos) {}
-    // Watches the game scene once a frame and listens for launches.
+    // Watches the game scene once a frame and listens for launches and powers spent.
     void Install();
     // Writes the report atomically; returns "" or one line saying why it could not be written.
     std::string Write(const std::string& path) const;
@@ -29,12 +29,17 @@ class RunReport {
         int tipo;
         engine::Vec2 desde, velocidad;
     };
+    struct Poder {
+        double t;
+        int indice;
+    };
     struct Nivel {
         int nivel = 0;
         std::string resultado = "playing";
         int score = 0, estrellas = 0, enemigos = 0;
         engine::Vec2 anchor{};
         std::vector<Tiro> tiros;
+        std::vector<Poder> poderes;
     };
     void Frame();
     Nivel* Actual();

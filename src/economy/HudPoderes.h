@@ -1,9 +1,11 @@
 #pragma once
-// The in-game powers bar, as far as the slingshot and the characters need it: the three power flags and
-// the bar's two slides with its buttons. Buying, spending and the in-level shop are not here yet.
+// The in-game powers bar: three power buttons with the owned counts, which spend one power and apply it
+// to the character in the slingshot or to the slingshot, and a fourth button that opens the powers shop
+// inside the level with play paused. The bar slides in while a character sits in the slingshot.
 // A game-scene component; listed for IStart, Next, IReset and ButtonNext.
 
 #include <array>
+#include <functional>
 
 #include "core/IListener.h"
 #include "engine/core/Component.h"
@@ -11,10 +13,15 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace Juego1 {
+
+class MenuUIPoderesJuegosSO;
+class PoolPersonajeSO;
 
 class HudPoderes : public engine::Component,
                    public EventosIListener::IListenerStart,
@@ -23,17 +30,28 @@ class HudPoderes : public engine::Component,
                    public EventosIListener::IListenerButtonNext {
   public:
     static inline HudPoderes* hudPoderes = nullptr;
+    // Told of every power spent (the headless run's report listens; nothing in the game does).
+    static inline std::function<void(int index)> alUsarPoder;
 
     // Power i is active now: 0 the aiming laser, 1 the big character, 2 low gravity.
     std::array<bool, 3> poderesActivados{};
-    std::array<engine::Button*, 3> _botonesPoder{};  // by power index; optional
-    engine::RectTransform* _hudPoderes = nullptr;    // the bar; its authored position is the hidden one
-    engine::Tween _tweenHudPoderes;                  // the bar's slide in (id 8)
+    // Authored parts, each optional.
+    std::array<engine::Button*, 3> _botonesPoder{};        // by power index
+    std::array<engine::Text*, 3> _textoCantidadPoderes{};  // owned counts, by power index
+    engine::Button* _botonTiendaPoderes = nullptr;         // opens the shop
+    engine::RectTransform* _hudPoderes = nullptr;          // the bar; its authored position is the hidden one
+    engine::GameObject* _tienda = nullptr;                 // the shop is built into it; shown while open
+    engine::GameObject* _hudCoins = nullptr;               // the wallet, shown with the shop
+    engine::GameObject* _hud = nullptr;                    // hidden while the shop is open
+    engine::GameObject* _hudBotones = nullptr;             // hidden while the shop is open
+    MenuUIPoderesJuegosSO* _menuUIPoderesJuegosSO = nullptr;  // authored asset; builds the shop
+    PoolPersonajeSO* _personajes = nullptr;                   // authored asset: the character in the pouch
+    engine::Tween _tweenHudPoderes;                           // the bar's slide in (id 8)
 
     void Awake() override { hudPoderes = this; }
     void OnDestroy() override;
 
-    // Every flag off, every button off, the slide built.
+    // The shop built, the buttons bound and showing the counts, every flag and button off, the slide built.
     void IStart() override;
     void Next() override;
     void IReset() override;
@@ -46,10 +64,22 @@ class HudPoderes : public engine::Component,
     // Buttons off and the bar slides away.
     void HudPoderesAnimacionAbajo();
 
+    // Button handlers. A power with none owned, or already active, is ignored.
+    void BotonAccionPoder(int index);
+    void BotonTiendaPoderes();
+    void BotonSalir();
+
     static constexpr int kIdTween = 8;
+    static constexpr float kEscalaGrande = 1.2f;
+    static constexpr float kMasaExtra = 0.3f;
+    static constexpr float kEscalaGravedadBaja = 0.3f;
+    static constexpr int kCapaPocaGravedad = 19;
 
   private:
     void Resetear();
+    void ActivarPoderes(int index);
+    void MostrarCantidades();
+    void AbrirTienda(bool abrir);
 };
 
 }  // namespace Juego1

@@ -65,6 +65,7 @@ constexpr float kBoton = 160.f;
 // Power button n's icon, by power index: the trajectory laser, the enlarged character, low gravity.
 constexpr const char* kIconosPoder[3] = {"poder_laser", "poder_agrandar", "poder_gravedad"};
 constexpr Vec2 kTamanoBoton{kBoton, kBoton};
+constexpr Vec2 kTamanoPoder{120.f, 120.f};
 constexpr Vec2 kTamanoPanel{900.f, 640.f};
 
 }  // namespace
@@ -164,6 +165,11 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
 
+    // The in-level powers shop is built into this panel at level start; shown while the shop is open.
+    engine::RectTransform& tienda = engine::CreateStretchedElement(canvas, "TiendaPoderesNivel");
+    hud.tiendaPoderes = &tienda.gameObject();
+    tienda.gameObject().SetActive(false);
+
     // The wallet bar: hidden in play, slides down into view at a win; the payout coins fly to its icon.
     engine::RectTransform& padre =
         Elemento(canvas, "HudCoinsPadre", {{0.5f, 1}, {0.5f, 1}, {}, {1920.f, 400.f}});
@@ -186,18 +192,39 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
     hud.hudCoinsPadre = &padre;
     padre.gameObject().SetActive(false);
 
-    // The powers bar, below the screen until a character sits in the slingshot.
+    // The powers bar, below the screen until a character sits in the slingshot: three power buttons,
+    // each with its owned count on a badge, and the shop button.
     engine::RectTransform& poderes =
-        Elemento(canvas, "HudPoderes", {{0, 0}, {0, 0}, {20.f, -300.f}, {560.f, 180.f}});
+        Elemento(canvas, "HudPoderes", {{0, 0}, {0, 0}, {20.f, -300.f}, {620.f, 170.f}});
+    engine::Image& placaPoderes = Imagen(
+        Elemento(poderes.gameObject(), "PlacaPoderes", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {620.f, 170.f}}),
+        Ui(a, "panel"));
+    placaPoderes.SetType(engine::ImageType::Sliced);
+    placaPoderes.SetPreserveAspect(false);
+    placaPoderes.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
+    placaPoderes.SetRaycastTarget(false);
     for (int i = 0; i < 3; ++i) {
         const std::string nombre = "BotonPoder" + std::to_string(i);
         engine::Button& b =
             Boton(poderes.gameObject(), nombre.c_str(),
-                  {{0, 0.5f}, {0, 0.5f}, {20.f + 180.f * static_cast<float>(i), 0.f}, kTamanoBoton},
+                  {{0, 0.5f}, {0, 0.5f}, {20.f + 150.f * static_cast<float>(i), 0.f}, kTamanoPoder},
                   Ui(a, kIconosPoder[i]));
         b.SetInteractable(false);
         hud.botonesPoder[static_cast<size_t>(i)] = &b;
+        engine::RectTransform& insignia =
+            Elemento(b.gameObject(), "Cantidad", {{1, 0}, {0.5f, 0.5f}, {-12.f, 14.f}, {64.f, 64.f}});
+        Imagen(insignia, Ui(a, "boton_redondo_rojo")).SetRaycastTarget(false);
+        engine::Text& cantidad = Texto(insignia, "0", 40.f);
+        cantidad.SetRaycastTarget(false);
+        hud.textosCantidadPoderes[static_cast<size_t>(i)] = &cantidad;
     }
+    hud.botonTiendaPoderes =
+        &Boton(poderes.gameObject(), "BotonTiendaPoderes", {{0, 0.5f}, {0, 0.5f}, {480.f, 0.f}, kTamanoPoder},
+               Ui(a, "boton_redondo_verde"));
+    Texto(Elemento(hud.botonTiendaPoderes->gameObject(), "Mas",
+                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100.f, 100.f}}),
+          "+", 90.f)
+        .SetRaycastTarget(false);
     hud.hudPoderes = &poderes;
     return hud;
 }
@@ -261,6 +288,12 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
     if (hudPoderes) {
         hudPoderes->_hudPoderes = hud.hudPoderes;
         hudPoderes->_botonesPoder = hud.botonesPoder;
+        hudPoderes->_textoCantidadPoderes = hud.textosCantidadPoderes;
+        hudPoderes->_botonTiendaPoderes = hud.botonTiendaPoderes;
+        hudPoderes->_tienda = hud.tiendaPoderes;
+        hudPoderes->_hudCoins = &hud.hudCoinsPadre->gameObject();
+        hudPoderes->_hud = &hud.hudPoderes->gameObject();
+        hudPoderes->_hudBotones = hud.hudBotones;
     }
 }
 

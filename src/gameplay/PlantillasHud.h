@@ -5,6 +5,8 @@
 // "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir", "BotonPausa"; in the pause panel
 // "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"), because scripted input presses buttons by
 // object name. Everything is built under a canvas object the caller owns.
+// The powers bar holds "BotonPoder0".."BotonPoder2" and "BotonTiendaPoderes", and the in-level powers
+// shop is built into its own hidden panel.
 
 #include <array>
 #include <string>
@@ -57,6 +59,9 @@ struct HudJuegoUI {
     engine::Image* imagenDiamantes = nullptr;
     engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
     std::array<engine::Button*, 3> botonesPoder{};
+    std::array<engine::Text*, 3> textosCantidadPoderes{};
+    engine::Button* botonTiendaPoderes = nullptr;
+    engine::GameObject* tiendaPoderes = nullptr;  // the in-level shop's panel, hidden
 };
 
 // Builds the whole HUD under `canvas` (an object with an engine::Canvas), sprites from `carpetaAssets`.

@@ -202,6 +202,9 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     hudScore._scoreSO = &a.score;
     hudCoins._activarHudCoinsSO = true;
     hudCoins._hudCoinsSo = &a.hudCoins;
+    hudPoderes._personajes = &a.personajes;
+    hudPoderes._menuUIPoderesJuegosSO =
+        &r.tiendasPoderes[static_cast<size_t>(Juego1::TipoDeJuego::TipoDeJuegoIndex())];
     ui._controladorEventos = &controlador;
     ui._eventSystem = &eventSystem;
     ui._sceneIndex = kSeleccion;  // the menus take this over once they exist

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/ArchivosJuegos.h"
+#include "menus/PlantillasTienda.h"
 #include "world/TipoPersonaje.h"
 
 namespace escenas {
@@ -85,6 +86,10 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
         d3.push_back(r->datos3[static_cast<size_t>(juego)].get());
     }
     r->datos = std::make_unique<Juego1::DatosSO>(d2, d3);
+    for (Juego1::MenuUIPoderesJuegosSO& tienda : r->tiendasPoderes) {
+        Juego1::ConfigurarTiendaPoderes(tienda, carpetaAssets);
+        r->tiendaPoderes._menuUIPoderesJuegosSo.push_back(&tienda);
+    }
 
     r->escenaJuego = CrearActivosEscenaJuego(*r);
     r->tweenIDSoGeneric.IDs = {{"audio", kIdTweenAudio}};

@@ -12,6 +12,7 @@
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
 #include "engine/audio/AudioMixer.h"
+#include "menus/MenuUIPoderesJuegosSO.h"
 #include "scenes/EscenaJuego.h"
 
 namespace escenas {
@@ -33,6 +34,9 @@ struct RecursosJuego {
     std::string rewardID;
     std::string urlTerminos;
     std::string urlPrivacidad;
+    // The powers shop of each game, and the shared asset that picks the current game's.
+    std::array<Juego1::MenuUIPoderesJuegosSO, 2> tiendasPoderes;
+    Juego1::MenuUIPoderesSO tiendaPoderes;
     // The game scene's data assets.
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
 };

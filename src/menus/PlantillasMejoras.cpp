@@ -1,0 +1,171 @@
+#include "menus/PlantillasMejoras.h"
+
+#include "economy/MejorasUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIBuilder.h"
+#include "gameplay/PoolPersonajeSO.h"
+
+namespace Juego1 {
+namespace {
+
+using engine::Vec2;
+using Caja = engine::UIBox;
+
+constexpr engine::Color kTinta{0.27f, 0.17f, 0.09f, 1.f};
+constexpr float kEscalaPulso = 0.92f;  // the pictures breathe from here to full size
+
+const engine::Sprite* Ui(const std::string& a, const std::string& nombre) {
+    return engine::Sprite::Load(a + "/sprites/ui/" + nombre + ".svg");
+}
+
+engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const Caja& caja, const char* texto,
+                       float tamano) {
+    engine::Text& t = engine::AddLabel(engine::CreateUIElement(padre, nombre, caja), texto, tamano);
+    t.SetColor(kTinta);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+engine::Image& Dibujo(engine::GameObject& padre, const char* nombre, const Caja& caja,
+                      const engine::Sprite* s) {
+    engine::Image& i = engine::AddImage(engine::CreateUIElement(padre, nombre, caja), s);
+    i.SetRaycastTarget(false);
+    return i;
+}
+
+// The level bar (1 to 4) with its label and, under it, the upgrade button with the price.
+struct Nivel {
+    engine::Slider* slider;
+    engine::Image* escudo;
+    engine::Text* nivel;
+    engine::Text* precio;
+    engine::Button* boton;
+};
+
+Nivel BarraNivel(engine::GameObject& panel, const std::string& a, const char* nombreBoton) {
+    engine::RectTransform& barra = engine::CreateUIElement(
+        panel, "SliderNivel", {{0.5f, 0.5f}, {0, 0.5f}, {100.f, 90.f}, {520.f, 60.f}});
+    engine::Image& fondo = engine::AddImage(barra, Ui(a, "panel"), false);
+    fondo.SetType(engine::ImageType::Sliced);
+    fondo.SetColor({0.6f, 0.55f, 0.5f, 1.f});
+    engine::RectTransform& area = engine::CreateStretchedElement(barra.gameObject(), "Relleno");
+    engine::RectTransform& relleno = engine::CreateStretchedElement(area.gameObject(), "Barra");
+    engine::Image& color = engine::AddImage(relleno, Ui(a, "panel"), false);
+    color.SetType(engine::ImageType::Sliced);
+    color.SetColor({0.35f, 0.75f, 0.25f, 1.f});
+    color.SetRaycastTarget(false);
+    auto& slider = barra.gameObject().AddComponent<engine::Slider>();
+    slider.SetFillRect(&relleno);
+    slider.SetWholeNumbers(true);
+    slider.SetInteractable(false);  // shows the level; only the button raises it
+    slider.SetColors({1, 1, 1, 1}, {1, 1, 1, 1});
+    engine::RectTransform& escudo = engine::CreateUIElement(
+        panel, "EscudoNivel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {30.f, 90.f}, {130.f, 130.f}});
+    engine::Image& imagenEscudo = engine::AddImage(escudo, Ui(a, "escudo_alcanzado"));
+    imagenEscudo.SetRaycastTarget(false);
+    engine::Text& nivel =
+        engine::AddLabel(engine::CreateStretchedElement(escudo.gameObject(), "TextoNivel"), "1", 54.f);
+    nivel.SetRaycastTarget(false);
+    engine::Button& boton =
+        engine::CreateButton(panel, nombreBoton, {{0.5f, 0.5f}, {0, 0.5f}, {60.f, -80.f}, {420.f, 150.f}},
+                             Ui(a, "boton_alargado_verde"));
+    Dibujo(boton.gameObject(), "Moneda", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-110.f, 8.f}, {80.f, 80.f}},
+           Ui(a, "moneda"));
+    engine::Text& precio =
+        engine::AddLabel(engine::CreateUIElement(boton.gameObject(), "Precio",
+                                                 {{0.5f, 0.5f}, {0.5f, 0.5f}, {40.f, 8.f}, {220.f, 90.f}}),
+                         "", 64.f);
+    precio.SetRaycastTarget(false);
+    return {&slider, &imagenEscudo, &nivel, &precio, &boton};
+}
+
+}  // namespace
+
+MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, PoolPersonajeSO& personajes,
+                            const ContenedorDatos& contenedor) {
+    engine::RectTransform& raiz = engine::CreateStretchedElement(padre, "Mejoras");
+    engine::GameObject& o = raiz.gameObject();
+    auto& ui = o.AddComponent<MejorasUI>();
+    auto& sistema = o.AddComponent<SistemaMejoras>();
+    ui._personaje = &personajes;
+    ui._contenedorDatos = &contenedor;
+
+    engine::RectTransform& marco = engine::CreateUIElement(
+        o, "PanelMejoras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {1400.f, 800.f}});
+    engine::Image& fondo = engine::AddImage(marco, Ui(a, "panel"), false);
+    fondo.SetType(engine::ImageType::Sliced);
+    engine::GameObject& m = marco.gameObject();
+
+    // The two tabs above the panel: characters (0) and slingshot (1).
+    engine::Button& tabPersonajes =
+        engine::CreateButton(m, "BotonSeleccion0", {{0.5f, 1}, {0.5f, 0.5f}, {-120.f, 20.f}, {170.f, 170.f}},
+                             Ui(a, "boton_redondo_azul"));
+    engine::Button& tabHonda =
+        engine::CreateButton(m, "BotonSeleccion1", {{0.5f, 1}, {0.5f, 0.5f}, {120.f, 20.f}, {170.f, 170.f}},
+                             Ui(a, "boton_redondo_azul"));
+    ui._botonSeleccionPersonajes = &tabPersonajes;
+    ui._botonSeleccionHonda = &tabHonda;
+    ui._iconoBotonPersonajes =
+        &Dibujo(tabPersonajes.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110.f, 110.f}},
+                personajes.SpritePersonajeUI(0));
+    ui._iconoBotonHonda =
+        &Dibujo(tabHonda.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110.f, 110.f}},
+                engine::Sprite::Load(a + "/sprites/honda/marco_atras.svg"));
+    tabPersonajes.onClick.AddListener([&ui] { ui.BotonSeleccion(); });
+    tabHonda.onClick.AddListener([&ui] { ui.BotonSeleccion(); });
+
+    // Character tab: the character between the paging arrows, its level and the upgrade.
+    engine::RectTransform& panelPersonaje = engine::CreateStretchedElement(m, "PanelPersonaje");
+    engine::GameObject& pp = panelPersonaje.gameObject();
+    ui._panelPersonaje = &pp;
+    Etiqueta(pp, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, "Personajes", 70.f);
+    engine::Image& cuerpo =
+        Dibujo(pp, "ImagePersonaje", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}}, nullptr);
+    cuerpo.transform().SetLocalScale({kEscalaPulso, kEscalaPulso, 1.f});
+    ui._imagePersonaje = &cuerpo;
+    ui._imagePersonajeOjos =
+        &engine::AddImage(engine::CreateStretchedElement(cuerpo.gameObject(), "Ojos"), nullptr);
+    ui._imagePersonajeOjos->SetRaycastTarget(false);
+    ui._botonAtras =
+        &engine::CreateButton(pp, "BotonAtras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-580.f, 0.f}, {130.f, 130.f}},
+                              Ui(a, "boton_siguiente"));
+    ui._botonAtras->transform().SetLocalScale({-1.f, 1.f, 1.f});
+    ui._botonAdelante =
+        &engine::CreateButton(pp, "BotonAdelante", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-80.f, 0.f}, {130.f, 130.f}},
+                              Ui(a, "boton_siguiente"));
+    ui._botonAtras->onClick.AddListener([&ui] { ui.BotonAtras(); });
+    ui._botonAdelante->onClick.AddListener([&ui] { ui.BotonAdelante(); });
+    const Nivel np = BarraNivel(pp, a, "BotonMejoraPersonaje");
+    ui._sliderNivelPersonaje = np.slider;
+    sistema.imagePersonajeMejora = np.escudo;
+    ui._textoNivelPersonaje = np.nivel;
+    ui._textoPrecioPersonaje = np.precio;
+    ui._botonMejoraPersonaje = np.boton;
+    np.boton->onClick.AddListener([&ui] { ui.BotonMejoraPersonaje(); });
+
+    // Slingshot tab.
+    engine::RectTransform& panelHonda = engine::CreateStretchedElement(m, "PanelHonda");
+    engine::GameObject& ph = panelHonda.gameObject();
+    ui._panelHonda = &ph;
+    Etiqueta(ph, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, "Resortera", 70.f);
+    engine::RectTransform& honda =
+        engine::CreateUIElement(ph, "HondaUI", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}});
+    sistema.hondaUI = &honda;
+    Dibujo(honda.gameObject(), "MarcoAtras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300.f, 300.f}},
+           engine::Sprite::Load(a + "/sprites/honda/marco_atras.svg"));
+    ui._imageHonda =
+        &Dibujo(honda.gameObject(), "ImageHonda", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300.f, 300.f}},
+                engine::Sprite::Load(a + "/sprites/honda/marco_delante.svg"));
+    ui._imageHonda->transform().SetLocalScale({kEscalaPulso, kEscalaPulso, 1.f});
+    const Nivel nh = BarraNivel(ph, a, "BotonMejoraHonda");
+    ui._sliderNivelHonda = nh.slider;
+    ui._textoNivelHonda = nh.nivel;
+    ui._textoPrecioHonda = nh.precio;
+    ui._botonMejoraHonda = nh.boton;
+    nh.boton->onClick.AddListener([&ui] { ui.BotonMejoraHonda(); });
+    return ui;
+}
+
+}  // namespace Juego1

@@ -1,0 +1,127 @@
+#include "menus/PlantillasTienda.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UIBuilder.h"
+#include "menus/MenuUIPoderesJuegosSO.h"
+#include "menus/UIPoderes.h"
+
+namespace Juego1 {
+namespace {
+
+using engine::Vec2;
+
+const engine::Sprite* Ui(const std::string& carpeta, const std::string& nombre) {
+    return engine::Sprite::Load(carpeta + "/sprites/ui/" + nombre + ".svg");
+}
+
+constexpr int kTiposPoder = 3;
+constexpr const char* kIconos[kTiposPoder] = {"poder_laser", "poder_agrandar", "poder_gravedad"};
+constexpr const char* kFondos[kTiposPoder] = {"boton_redondo_rojo", "boton_redondo_azul",
+                                              "boton_redondo_verde"};
+constexpr engine::Color kTinta{0.27f, 0.17f, 0.09f, 1.f};
+constexpr Vec2 kPanel{1500.f, 900.f};
+
+engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const engine::UIBox& caja,
+                       const char* texto, float tamano) {
+    engine::Text& t = engine::AddLabel(engine::CreateUIElement(padre, nombre, caja), texto, tamano);
+    t.SetColor(kTinta);
+    t.SetRaycastTarget(false);
+    return t;
+}
+
+engine::RectTransform& Raiz(engine::GameObject* padre) {
+    return engine::CreateStretchedElement(*padre, "TiendaPoderes");
+}
+
+}  // namespace
+
+engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuegosSO* so) {
+    return [a, so](engine::GameObject* padre) -> engine::GameObject& {
+        engine::RectTransform& raiz = Raiz(padre);
+        engine::GameObject& o = raiz.gameObject();
+        // A dark veil over the level or the menu keeps the pointer off what lies behind.
+        engine::Image& velo = engine::AddImage(raiz, nullptr, false);
+        velo.SetColor({0.f, 0.f, 0.f, 0.55f});
+
+        engine::RectTransform& panel =
+            engine::CreateUIElement(o, "PanelTienda", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, kPanel});
+        engine::Image& fondo = engine::AddImage(panel, Ui(a, "panel"), false);
+        fondo.SetType(engine::ImageType::Sliced);
+        engine::GameObject& p = panel.gameObject();
+        Etiqueta(p, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -70.f}, {900.f, 100.f}}, "Poderes", 80.f);
+
+        auto& ui = o.AddComponent<UIPoderes>();
+        ui._menuUIPoderesJuegosSO = so;
+        // The power cards, each with the owned count under it.
+        for (int j = 0; j < kTiposPoder; ++j) {
+            const float x = -300.f + 300.f * static_cast<float>(j);
+            const std::string nombre = "BotonSeleccionPoder" + std::to_string(j);
+            engine::Button& carta = engine::CreateButton(
+                p, nombre, {{0.5f, 1}, {0.5f, 1}, {x, -260.f}, {170.f, 170.f}}, Ui(a, kFondos[j]));
+            engine::RectTransform& icono = engine::CreateUIElement(
+                carta.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130.f, 130.f}});
+            engine::Image& imagen = engine::AddImage(icono, Ui(a, kIconos[j]));
+            imagen.SetRaycastTarget(false);
+            ui._botonesCarta.push_back(&carta);
+            ui._imageIcono.push_back(&imagen);
+            const std::string etiqueta = "TextoCantidadPoder" + std::to_string(j);
+            ui._cantidadPoderesTexto.push_back(&Etiqueta(
+                p, etiqueta.c_str(), {{0.5f, 1}, {0.5f, 1}, {x, -420.f}, {200.f, 70.f}}, "0", 56.f));
+        }
+        // The four packs of the power on show: its background and icon, the units and the price.
+        for (int k = 0; k < UIPoderes::kPaquetes; ++k) {
+            const size_t i = static_cast<size_t>(k);
+            const float x = -525.f + 350.f * static_cast<float>(k);
+            const std::string nombre = "BotonComprarProducto" + std::to_string(k);
+            engine::Button& paquete = engine::CreateButton(
+                p, nombre, {{0.5f, 0}, {0.5f, 0}, {x, 110.f}, {300.f, 300.f}}, Ui(a, "panel"));
+            engine::Image* marco = paquete.gameObject().GetComponent<engine::Image>();
+            marco->SetType(engine::ImageType::Sliced);
+            marco->SetPreserveAspect(false);
+            engine::GameObject& b = paquete.gameObject();
+            engine::Image& fondoPaquete =
+                engine::AddImage(engine::CreateUIElement(
+                                     b, "Fondo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {170.f, 170.f}}),
+                                 nullptr);
+            engine::Image& iconoPaquete =
+                engine::AddImage(engine::CreateUIElement(
+                                     b, "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {125.f, 125.f}}),
+                                 nullptr);
+            fondoPaquete.SetRaycastTarget(false);
+            iconoPaquete.SetRaycastTarget(false);
+            const std::string unidades = "x" + std::to_string(UIPoderes::_cantidadComprar[i]);
+            Etiqueta(b, "Unidades", {{1, 1}, {1, 1}, {-18.f, -15.f}, {170.f, 60.f}}, unidades.c_str(), 44.f);
+            engine::Image& moneda = engine::AddImage(
+                engine::CreateUIElement(b, "Moneda", {{0.5f, 0}, {0.5f, 0.5f}, {-85.f, 55.f}, {60.f, 60.f}}),
+                Ui(a, "moneda"));
+            moneda.SetRaycastTarget(false);
+            ui._botonesCompra[i] = &paquete;
+            ui._spritesFondosPoderes[i] = &fondoPaquete;
+            ui._spriteTipoDePoder[i] = &iconoPaquete;
+            ui._precioTexto[i] =
+                &Etiqueta(b, "Precio", {{0.5f, 0}, {0.5f, 0.5f}, {30.f, 55.f}, {170.f, 70.f}}, "", 56.f);
+        }
+        ui.botonSalir = &engine::CreateButton(p, "BotonSalirTiendaPoderes",
+                                              {{1, 1}, {0.5f, 0.5f}, {-30.f, -30.f}, {130.f, 130.f}},
+                                              Ui(a, "boton_salir"));
+        return o;
+    };
+}
+
+engine::Template PlantillaContenedorTienda() {
+    return [](engine::GameObject* padre) -> engine::GameObject& { return Raiz(padre).gameObject(); };
+}
+
+void ConfigurarTiendaPoderes(MenuUIPoderesJuegosSO& so, const std::string& a) {
+    so._prefapMenuUIPoderes = PlantillaTiendaPoderes(a, &so);
+    so._prefapParent = PlantillaContenedorTienda();
+    so.spritesUIPoderes.clear();
+    so.spritesFondosUIPoderes.clear();
+    for (int j = 0; j < kTiposPoder; ++j) {
+        so.spritesUIPoderes.push_back(Ui(a, kIconos[j]));
+        so.spritesFondosUIPoderes.push_back(Ui(a, kFondos[j]));
+    }
+}
+
+}  // namespace Juego1

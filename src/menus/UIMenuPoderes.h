@@ -1,0 +1,28 @@
+#pragma once
+// The menu scene's entry to the powers shop: builds the current game's shop on its first frame and
+// opens it from the main menu's powers button.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Juego1 {
+
+class MenuUIPoderesSO;
+
+class UIMenuPoderes : public engine::Component {
+  public:
+    engine::GameObject* _menuPrincipal = nullptr;  // hidden while the shop is open
+    engine::GameObject* _tiendaJuegos = nullptr;   // the shops are built under it
+    MenuUIPoderesSO* menuUIPoderesSO = nullptr;    // authored asset; outlives the scene
+
+    void Start() override;
+    // The shop built in this scene dies with it: the assets forget it.
+    void OnDestroy() override;
+    // The main menu's powers button: the main menu hides, the shop shows.
+    void BotonComprarPoderes();
+};
+
+}  // namespace Juego1
