@@ -75,8 +75,11 @@ std::string OpenPlatform(const Options& o) {
     const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
                                    : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
     if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
-    error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
-    if (!error.empty()) return error;
+    // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
+    if (!o.headless || !o.audioOut.empty()) {
+        error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
+        if (!error.empty()) return error;
+    }
     engine::Input::Install();
     engine::EventSystem::Install();
     engine::Renderer::Install();

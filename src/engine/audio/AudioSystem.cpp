@@ -6,6 +6,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <vector>
 
@@ -257,6 +258,9 @@ std::string AudioSystem::Open(const AudioSettings& settings) {
     State& s = *state_;
     static unsigned epochs = 0;
     s.epoch = ++epochs;
+    // The loopback device needs no backend: OpenAL is limited to its null output, so a headless run
+    // starts no sound-server client (which would also create its folders in HOME).
+    if (settings.headless) setenv("ALSOFT_DRIVERS", "null", 1);
     if (!settings.headless && s.OpenDefaultDevice()) s.output = AudioOutput::Device;
     if (s.output == AudioOutput::None && s.OpenLoopbackDevice())
         s.output = settings.headless ? AudioOutput::Loopback : AudioOutput::Silent;
