@@ -52,8 +52,9 @@ class Physics {
     // first run of a process does (its broad phase hands out proxies in the same order).
     static void Reset();
 
-    // What still moves: enabled dynamic and kinematic bodies that are awake, and point effectors that
-    // push. The world is at rest when both are 0 (nothing changes until something wakes a body).
+    // What still moves: enabled dynamic bodies that are awake, kinematic ones that are awake and have a
+    // collider in the world, and point effectors that push. The world is at rest when both are 0
+    // (nothing changes until something wakes a body).
     static int AwakeBodies();
     static int ActiveEffectors();
 

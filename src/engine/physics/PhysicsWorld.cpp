@@ -55,8 +55,11 @@ void PhysicsWorld::BuildWorld() {
 
 int PhysicsWorld::AwakeBodies() const {
     int awake = 0;
+    // A kinematic body without a fixture (a collider switched off) touches nothing, however it moves.
     for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
-        if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) ++awake;
+        if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake() &&
+            (b->GetType() == b2_dynamicBody || b->GetFixtureList()))
+            ++awake;
     return awake;
 }
 
