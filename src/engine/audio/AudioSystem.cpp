@@ -6,8 +6,8 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
