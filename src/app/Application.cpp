@@ -36,6 +36,7 @@
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "world/Enemy.h"
 #include "world/LevelManagerSO.h"
 
 namespace app {
@@ -245,9 +246,11 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["frames"] = engine::Time::FrameCount();
         r["settledAt"] = reposo ? nlohmann::json(*reposo) : nlohmann::json();
         lineas += r.dump() + "\n";
+        // The report goes with this job: nothing may tell it of the next one's events.
+        Juego1::Personaje::alLanzar = nullptr;
+        Juego1::Honda::alRechazar = nullptr;
+        Juego1::Enemy::alMorir = nullptr;
     }
-    Juego1::Personaje::alLanzar = nullptr;
-    Juego1::Honda::alRechazar = nullptr;
     const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
     if (status.Ok()) return 0;
     std::fprintf(stderr, "resortera: --results: %s\n", status.error.c_str());

@@ -15,6 +15,7 @@
 #include "gameplay/UIManagerJuego.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "world/Enemy.h"
 
 namespace app {
 namespace {
@@ -42,6 +43,9 @@ void RunReport::Install() {
         if (!t) t = &n->tiros.emplace_back();
         *t = {engine::Time::UnscaledTime(), true, "", p.tipoDePersonaje, desde, v};
         n->pendiente = false;
+    };
+    Juego1::Enemy::alMorir = [this](const Juego1::Enemy&) {
+        if (Nivel* n = Actual()) n->muertes.push_back(engine::Time::UnscaledTime());
     };
     Juego1::Honda::alRechazar = [this](Juego1::Honda::Rechazo r) {
         Nivel* n = Actual();
@@ -85,16 +89,10 @@ void RunReport::Frame() {
         n = &niveles_.back();
         n->nivel = nivel;
         juego_ = Juego1::TipoDeJuego::TipoDeJuegoIndex() + 1;
-        n->enemigos = -1;
     }
     enJuego_ = true;
     const Juego1::PoolEnemigosSO& enemigos = recursos_.escenaJuego->enemigos;
-    const int vivos = enemigos.EnemigosVivos();
-    // Once the level is in place, each enemy fewer is a kill in this frame.
-    if (n->enemigos > 0 && vivos < n->enemigos && !n->tiros.empty())
-        n->muertes.insert(n->muertes.end(), static_cast<size_t>(n->enemigos - vivos),
-                          engine::Time::UnscaledTime());
-    n->enemigos = vivos;
+    n->enemigos = enemigos.EnemigosVivos();
     n->score = Juego1::ScoreSO::Score();
     if (Juego1::Honda::honda) n->anchor = Juego1::Honda::honda->AnchorPos();
     const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
@@ -122,7 +120,7 @@ nlohmann::json RunReport::AJson(const Nivel& n) {
             {"result", n.resultado},
             {"score", n.score},
             {"stars", n.estrellas},
-            {"enemiesLeft", std::max(n.enemigos, 0)},
+            {"enemiesLeft", n.enemigos},
             {"anchor", {n.anchor.x, n.anchor.y}},
             {"kills", n.muertes},
             {"shots", shots},

@@ -47,7 +47,7 @@ class RunReport {
         int score = 0, estrellas = 0, enemigos = 0;
         engine::Vec2 anchor{};
         std::vector<Tiro> tiros;
-        std::vector<double> muertes;  // when each enemy died (game-loop time of the frame)
+        std::vector<double> muertes;  // when each enemy died (game-loop time)
         bool pendiente = false;       // the last shot is a scripted attempt still without an outcome
     };
     void Frame();

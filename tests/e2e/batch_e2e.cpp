@@ -22,6 +22,7 @@ using testing_support::TempDir;
 struct Nivel {
     int juego, nivel;
     std::string nombre;  // "juego1_005"
+    size_t enemigos = 0;
 };
 
 // Every shipped level, found in the content folders (new levels are picked up by themselves).
@@ -34,7 +35,8 @@ std::vector<Nivel> NivelesDe(int juego) {
             const int n = std::stoi(e.path().stem().string());
             char nombre[32];
             std::snprintf(nombre, sizeof nombre, "juego%d_%03d", juego, n);
-            niveles.push_back({juego, n, nombre});
+            std::ifstream in(e.path());
+            niveles.push_back({juego, n, nombre, json::parse(in)["posicionesEnemigos"].size()});
         }
     std::sort(niveles.begin(), niveles.end(),
               [](const Nivel& a, const Nivel& b) { return a.nivel < b.nivel; });
@@ -101,6 +103,7 @@ TEST_P(NivelesEnLote, SolutionsWinThreeStarsScoreAndLevelsAreStable) {
     for (size_t i = 0; i < niveles.size(); ++i) {
         const std::string& nombre = niveles[i].nombre;
         EXPECT_EQ(r[3 * i]["result"], "won") << nombre << ": " << r[3 * i].dump();
+        EXPECT_EQ(r[3 * i]["kills"].size(), niveles[i].enemigos) << nombre;
         EXPECT_EQ(r[3 * i + 1]["result"], "won") << nombre << " (three stars): " << r[3 * i + 1].dump();
         EXPECT_GE(r[3 * i + 1]["score"].get<int>(), 50000) << nombre << " (three stars)";
         EXPECT_TRUE(r[3 * i + 2]["kills"].empty()) << nombre << " is not stable: " << r[3 * i + 2].dump();
