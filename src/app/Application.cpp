@@ -4,14 +4,18 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <variant>
 
+#include "app/Batch.h"
 #include "app/PrintRecords.h"
 #include "app/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
+#include "core/TipoDeJuego.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
@@ -20,15 +24,20 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
+#include "gameplay/PoolPersonajeSO.h"
+#include "scenes/EscenaJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "world/Enemy.h"
+#include "world/LevelManagerSO.h"
 
 namespace app {
 namespace {
@@ -69,22 +78,30 @@ void RunWindowed(const Options& o) {
     }
 }
 
-// Opens the display and the audio device for this run; one line saying what failed otherwise.
-std::string OpenPlatform(const Options& o) {
-    std::string error;
-    const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
-                                   : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
-    if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
-    error = engine::AudioSystem::Get().Open({.headless = o.headless,
-                                             .captureFile = o.audioOut,
-                                             .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
-    if (!error.empty()) return error;
+// The loop's hooks of a run, in the order every run adds them.
+void InstalarMotor(const Options& o) {
     engine::Input::Install();
     engine::EventSystem::Install();
     engine::Renderer::Install();
     engine::Tweens::Install();
     engine::Physics::Install();
     if (!o.screenshotFile.empty()) engine::Renderer::CaptureAt(o.screenshotFile, *o.screenshotAt);
+}
+
+// Opens the display and the audio device for this run; one line saying what failed otherwise.
+std::string OpenPlatform(const Options& o) {
+    std::string error;
+    const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
+                                   : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
+    if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
+    // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
+    if (!o.headless || !o.audioOut.empty()) {
+        error = engine::AudioSystem::Get().Open({.headless = o.headless,
+                                                 .captureFile = o.audioOut,
+                                                 .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
+        if (!error.empty()) return error;
+    }
+    InstalarMotor(o);
     return "";
 }
 
@@ -131,6 +148,117 @@ ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
     return o;
 }
 
+// Opens the scenes as a run starts: the boot and selection scene, then the command line's choice as
+// its buttons make it.
+void Arrancar(escenas::RecursosJuego& recursos, std::optional<int> juego, std::optional<int> nivel,
+              float primerFrame) {
+    Juego1::SingletonManager::CargadoEditor();
+    escenas::RegistrarEscenas(recursos);
+    engine::World::Get().LoadScene(escenas::kSeleccion);
+    if (juego) {
+        // The boot's first frame starts the audio; then the choice is made as its button makes it.
+        engine::Loop::Get().RunFrame(primerFrame);
+        escenas::ElegirDesdeLineaDeOrdenes(*juego, nivel);
+    }
+}
+
+// Back to the state of a process that has loaded its content and opened its platform, and no more:
+// no object, no hook, clocks at 0, the default or given seed, the game's static state as at start and
+// the game scene's data assets new. A batch job that follows plays exactly as a run of its own.
+void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
+                  std::optional<unsigned long long> seed) {
+    engine::World::Get().Clear();
+    engine::Loop::Get().Reset();
+    engine::Time::Reset();
+    engine::Tweens::Clear();
+    engine::Input::Reset();
+    engine::Physics::Reset();
+    engine::Random::Seed(seed.value_or(engine::Random::kDefaultSeed));
+    Juego1::Honda::isPickable = false;
+    Juego1::Honda::usandoHonda = false;
+    Juego1::PoolPersonajeSO::count = -1;
+    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
+    Juego1::LevelManagerSO::nivel = 0;
+    Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
+    recursos.escenaJuego = escenas::CrearActivosEscenaJuego(recursos);
+    InstalarMotor(o);
+}
+
+// Nothing can change the outcome any more: physics runs and nothing moves or pushes, no character is on
+// its way to the pouch, and each launched character still in play has no ability effect pending and
+// touches no dynamic body (its removal, 12 s after the launch, then wakes nothing). docs/solver.md says
+// why that is enough.
+bool EnReposo(const escenas::RecursosJuego& recursos) {
+    if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
+    if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
+    const int count = Juego1::PoolPersonajeSO::count;
+    if (count >= 0 && !Juego1::Honda::isPickable) return false;
+    const auto& personajes = recursos.escenaJuego->personajes._objectos;
+    for (size_t i = static_cast<size_t>(count + 1); i < personajes.size(); ++i) {
+        const Juego1::Personaje* p = personajes[i];
+        if (!p || !p->gameObject().ActiveInHierarchy()) continue;
+        if (p->tipoDePersonaje != 0 && !p->ActivableHabilidad()) return false;
+        if (p->_rb && p->_rb->TouchesDynamicBody()) return false;
+    }
+    return true;
+}
+
+// Plays every job of the batch, each as a run of its own, and writes one result line per job.
+int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vector<Trabajo>& trabajos) {
+    std::string lineas;
+    for (size_t i = 0; i < trabajos.size(); ++i) {
+        const Trabajo& t = trabajos[i];
+        NuevaCorrida(o, recursos, t.semilla ? t.semilla : o.seed);
+        Juego1::Honda::nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
+        RunReport report(recursos);
+        ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
+        objetivos.alTirar = [&report] { report.TiroIntentado(); };
+        ScriptRunner runner(t.comandos, std::move(objetivos));
+        runner.Install();
+        report.Install();
+        Arrancar(recursos, t.juego, t.nivel, kHeadlessFrameTime);
+
+        Options limite;
+        limite.seconds = t.segundos;
+        engine::Loop& loop = engine::Loop::Get();
+        std::string fin = "time";
+        std::optional<double> reposo;
+        while (!loop.QuitRequested() && !LimitReached(limite)) {
+            loop.RunFrame(kHeadlessFrameTime);
+            const bool quieto = runner.Terminado() && EnReposo(recursos);
+            if (!quieto) reposo.reset();
+            if (quieto && !reposo) reposo = engine::Time::UnscaledTime();
+            if (!t.temprano) continue;
+            if (report.Resultado() != "playing") {
+                fin = report.Resultado();
+                break;
+            }
+            if (quieto) {
+                fin = "settled";
+                break;
+            }
+        }
+        if (fin == "time" && report.Resultado() != "playing") fin = report.Resultado();
+        nlohmann::json r = report.UltimoNivel();
+        if (r.is_null()) r = nlohmann::json::object();
+        r["job"] = i;
+        r["game"] = t.juego;
+        r["end"] = fin;
+        r["endedAt"] = engine::Time::UnscaledTime();
+        r["frames"] = engine::Time::FrameCount();
+        r["settledAt"] = reposo ? nlohmann::json(*reposo) : nlohmann::json();
+        lineas += r.dump() + "\n";
+        // The report goes with this job: nothing may tell it of the next one's events.
+        Juego1::Personaje::alLanzar = nullptr;
+        Juego1::Honda::alRechazar = nullptr;
+        Juego1::Enemy::alMorir = nullptr;
+    }
+    const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
+    if (status.Ok()) return 0;
+    std::fprintf(stderr, "resortera: --results: %s\n", status.error.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int Run(const Options& o) {
@@ -147,6 +275,21 @@ int Run(const Options& o) {
             return Fail("--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) +
                         " has " + std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) +
                         ")");
+    }
+
+    std::vector<Trabajo> trabajos;
+    if (!o.batchFile.empty()) {
+        auto parsed = LoadJobs(o.batchFile);
+        if (auto* error = std::get_if<ErrorTrabajos>(&parsed)) return Fail(error->message);
+        trabajos = std::move(std::get<std::vector<Trabajo>>(parsed));
+        for (size_t i = 0; i < trabajos.size(); ++i) {
+            const int niveles =
+                static_cast<int>(registro.LevelManager(trabajos[i].juego - 1).nivelesSo.size());
+            if (trabajos[i].nivel >= niveles)
+                return Fail("--batch: job " + std::to_string(i + 1) + ": game " +
+                            std::to_string(trabajos[i].juego) + " has " + std::to_string(niveles) +
+                            " levels");
+        }
     }
 
     std::vector<ScriptCommand> script;
@@ -175,18 +318,19 @@ int Run(const Options& o) {
         engine::Display::Close();
         return Fail(error);
     }
-    ScriptRunner runner(std::move(script), ObjetivosDelJuego(*recursos));
-    if (!o.scriptFile.empty()) runner.Install();
-    RunReport report(*recursos);
-    if (!o.reportFile.empty()) report.Install();
-    Juego1::SingletonManager::CargadoEditor();
-    escenas::RegistrarEscenas(*recursos);
-    engine::World::Get().LoadScene(escenas::kSeleccion);
-    if (o.game) {
-        // The boot's first frame starts the audio; then the choice is made as its button makes it.
-        engine::Loop::Get().RunFrame(o.headless ? kHeadlessFrameTime : 0.f);
-        escenas::ElegirDesdeLineaDeOrdenes(*o.game, o.level);
+    if (!o.batchFile.empty()) {
+        const int status = RunBatch(o, *recursos, trabajos);
+        const int closed = ClosePlatform(o);
+        return status ? status : closed;
     }
+    Juego1::Honda::nivelHondaFijo = o.hondaLevel.value_or(0);
+    RunReport report(*recursos);
+    ObjetivosScript objetivos = ObjetivosDelJuego(*recursos);
+    objetivos.alTirar = [&report] { report.TiroIntentado(); };
+    ScriptRunner runner(std::move(script), std::move(objetivos));
+    if (!o.scriptFile.empty()) runner.Install();
+    if (!o.reportFile.empty()) report.Install();
+    Arrancar(*recursos, o.game, o.level, o.headless ? kHeadlessFrameTime : 0.f);
     o.headless ? RunHeadless(o) : RunWindowed(o);
     int status = 0;
     if (!o.reportFile.empty())

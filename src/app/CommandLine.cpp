@@ -42,6 +42,9 @@ std::string UsageText() {
            "  --print-records         load the records as the game does, print them as JSON, exit\n"
            "  --seed N                seed of the random source\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
+           "  --batch JOBS.jsonl      headless: play each shot job of the file (docs/solver.md)\n"
+           "  --results OUT.jsonl     where --batch writes one result line per job\n"
+           "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --help, --version\n";
 }
 
@@ -81,10 +84,13 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
             o.level = n;
-        } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out") {
+        } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out" ||
+                   arg == "--batch" || arg == "--results") {
             if (!value(v)) return missing();
             if (v.empty()) return bad(v, "a file name");
             if (arg == "--script") o.scriptFile = v;
+            if (arg == "--batch") o.batchFile = v;
+            if (arg == "--results") o.resultsFile = v;
             if (arg == "--report") o.reportFile = v;
             if (arg == "--screenshot") o.screenshotFile = v;
             if (arg == "--audio-out") {
@@ -101,6 +107,11 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 0) return bad(v, "a number of frames");
             o.frames = n;
+        } else if (arg == "--honda-level") {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < 1 || n > 4) return bad(v, "a slingshot level from 1 to 4");
+            o.hondaLevel = n;
         } else if (arg == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return missing();
@@ -115,6 +126,15 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         return ParseError{"--screenshot-at needs --screenshot FILE"};
     if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
     if (!o.audioOut.empty() && !o.headless) return ParseError{"--audio-out works only with --headless"};
+    if (o.batchFile.empty() != o.resultsFile.empty()) return ParseError{"--batch and --results go together"};
+    if (!o.batchFile.empty()) {
+        if (!o.headless) return ParseError{"--batch works only with --headless"};
+        if (o.game || !o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
+            !o.audioOut.empty() || o.seconds || o.frames)
+            return ParseError{"--batch takes the game, level, shots and seconds from each job"};
+        if (!std::filesystem::is_regular_file(o.batchFile))
+            return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
+    }
     if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))

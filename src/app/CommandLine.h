@@ -25,6 +25,9 @@ struct Options {
     std::optional<long long> frames;
     std::optional<unsigned long long> seed;
     std::string audioOut;
+    std::string batchFile;  // --batch JOBS.jsonl (with --results OUT.jsonl, headless only)
+    std::string resultsFile;
+    std::optional<int> hondaLevel;  // 1-4: the slingshot upgrade in force instead of the saved one
 };
 
 struct ParseError {

@@ -16,22 +16,66 @@
 #include "gameplay/UIManagerJuego.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "world/Enemy.h"
 
 namespace app {
+namespace {
+
+const char* Motivo(Juego1::Honda::Rechazo r) {
+    switch (r) {
+        case Juego1::Honda::Rechazo::NoListo:
+            return "notReady";
+        case Juego1::Honda::Rechazo::FueraDelCono:
+            return "outsideCone";
+        case Juego1::Honda::Rechazo::Corto:
+            return "tooShort";
+    }
+    return "";
+}
+
+}  // namespace
 
 void RunReport::Install() {
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
-        if (Nivel* n = Actual())
-            n->tiros.push_back({engine::Time::UnscaledTime(), p.tipoDePersonaje, desde, v});
+        Nivel* n = Actual();
+        if (!n) return;
+        Tiro* t = Pendiente();
+        if (!t) t = &n->tiros.emplace_back();
+        *t = {engine::Time::UnscaledTime(), true, "", p.tipoDePersonaje, desde, v};
+        n->pendiente = false;
     };
     Juego1::HudPoderes::alUsarPoder = [this](int indice) {
         if (Nivel* n = Actual()) n->poderes.push_back({engine::Time::UnscaledTime(), indice});
     };
+    Juego1::Enemy::alMorir = [this](const Juego1::Enemy&) {
+        if (Nivel* n = Actual()) n->muertes.push_back(engine::Time::UnscaledTime());
+    };
+    Juego1::Honda::alRechazar = [this](Juego1::Honda::Rechazo r) {
+        Nivel* n = Actual();
+        if (!n) return;
+        Tiro* t = Pendiente();
+        if (!t) t = &n->tiros.emplace_back(Tiro{.t = engine::Time::UnscaledTime()});
+        t->motivo = Motivo(r);
+        n->pendiente = false;
+    };
+}
+
+void RunReport::TiroIntentado() {
+    Nivel* n = Actual();
+    if (!n) return;
+    // Until the pouch says otherwise, the press did not reach it.
+    n->tiros.push_back({.t = engine::Time::UnscaledTime(), .motivo = "notPicked"});
+    n->pendiente = true;
 }
 
 RunReport::Nivel* RunReport::Actual() {
     return niveles_.empty() ? nullptr : &niveles_.back();
+}
+
+RunReport::Tiro* RunReport::Pendiente() {
+    Nivel* n = Actual();
+    return n && n->pendiente ? &n->tiros.back() : nullptr;
 }
 
 void RunReport::Frame() {
@@ -62,28 +106,42 @@ void RunReport::Frame() {
     n->estrellas = n->resultado == "won" ? Juego1::BandasScore::Estrellas(n->score) : 0;
 }
 
+nlohmann::json RunReport::AJson(const Nivel& n) {
+    using json = nlohmann::json;
+    json shots = json::array();
+    for (const Tiro& t : n.tiros) {
+        if (!t.lanzado) {
+            shots.push_back({{"t", t.t}, {"launched", false}, {"reason", t.motivo}});
+            continue;
+        }
+        shots.push_back({{"t", t.t},
+                         {"launched", true},
+                         {"type", t.tipo},
+                         {"from", {t.desde.x, t.desde.y}},
+                         {"velocity", {t.velocidad.x, t.velocidad.y}}});
+    }
+    json powers = json::array();
+    for (const Poder& p : n.poderes) powers.push_back({{"t", p.t}, {"index", p.indice}});
+    return {{"level", n.nivel},          {"result", n.resultado},
+            {"score", n.score},          {"stars", n.estrellas},
+            {"enemiesLeft", n.enemigos}, {"anchor", {n.anchor.x, n.anchor.y}},
+            {"kills", n.muertes},        {"shots", shots},
+            {"powers", powers},          {"collectibles", json::array()}};
+}
+
+const std::string& RunReport::Resultado() const {
+    static const std::string kJugando = "playing";
+    return niveles_.empty() ? kJugando : niveles_.back().resultado;
+}
+
+nlohmann::json RunReport::UltimoNivel() const {
+    return niveles_.empty() ? nlohmann::json() : AJson(niveles_.back());
+}
+
 std::string RunReport::Write(const std::string& path) const {
     using json = nlohmann::json;
     json levels = json::array();
-    for (const Nivel& n : niveles_) {
-        json shots = json::array();
-        for (const Tiro& t : n.tiros)
-            shots.push_back({{"t", t.t},
-                             {"type", t.tipo},
-                             {"from", {t.desde.x, t.desde.y}},
-                             {"velocity", {t.velocidad.x, t.velocidad.y}}});
-        json powers = json::array();
-        for (const Poder& p : n.poderes) powers.push_back({{"t", p.t}, {"index", p.indice}});
-        levels.push_back({{"level", n.nivel},
-                          {"result", n.resultado},
-                          {"score", n.score},
-                          {"stars", n.estrellas},
-                          {"enemiesLeft", n.enemigos},
-                          {"anchor", {n.anchor.x, n.anchor.y}},
-                          {"shots", shots},
-                          {"powers", powers},
-                          {"collectibles", json::array()}});
-    }
+    for (const Nivel& n : niveles_) levels.push_back(AJson(n));
     json wallet = nullptr;
     if (const Juego1::Datos1Juegos* d = Juego1::DatosSO::Datos1Juegos())
         wallet = {{"coins", d->Data1().Coins()}, {"diamonds", d->Data1().Diamantes()}};

@@ -1,9 +1,12 @@
 #pragma once
 // The --report of a run: what happened in each level played, written as JSON when the run ends.
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
-//  "enemiesLeft":0, "anchor":[x,y], "shots":[{"t":1.9, "type":0, "from":[x,y], "velocity":[vx,vy]}],
+//  "enemiesLeft":0, "anchor":[x,y], "kills":[t, ...], "shots":[{"t":1.9, "launched":true, "type":0,
+//  "from":[x,y], "velocity":[vx,vy]}, {"t":5.0, "launched":false, "reason":"outsideCone"}],
 //  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}}
+// docs/script.md describes every field.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -18,15 +21,24 @@ namespace app {
 class RunReport {
   public:
     explicit RunReport(escenas::RecursosJuego& recursos) : recursos_(recursos) {}
-    // Watches the game scene once a frame and listens for launches and powers spent.
+    // Watches the game scene once a frame and listens for launches, refused releases and powers spent.
     void Install();
+    // A scripted shot starts now: its outcome (a launch, or why none) is the next one reported.
+    void TiroIntentado();
     // Writes the report atomically; returns "" or one line saying why it could not be written.
     std::string Write(const std::string& path) const;
+    // The entry of the level played last (null before the game scene opened).
+    nlohmann::json UltimoNivel() const;
+    int Juego() const { return juego_; }
+    // The result of the level played last: "won", "lost" or "playing" (also before the game scene).
+    const std::string& Resultado() const;
 
   private:
     struct Tiro {
-        double t;
-        int tipo;
+        double t = 0;
+        bool lanzado = false;
+        std::string motivo;  // why not launched
+        int tipo = 0;
         engine::Vec2 desde, velocidad;
     };
     struct Poder {
@@ -40,9 +52,13 @@ class RunReport {
         engine::Vec2 anchor{};
         std::vector<Tiro> tiros;
         std::vector<Poder> poderes;
+        std::vector<double> muertes;  // when each enemy died (game-loop time)
+        bool pendiente = false;       // the last shot is a scripted attempt still without an outcome
     };
     void Frame();
     Nivel* Actual();
+    Tiro* Pendiente();
+    static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;
     std::vector<Nivel> niveles_;

@@ -62,6 +62,7 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
         case Kind::Shoot: {
             const auto anchor = objetivos_.anchor ? objetivos_.anchor() : std::nullopt;
             if (!anchor) return;
+            if (objetivos_.alTirar) objetivos_.alTirar();
             const float rad = static_cast<float>(c.a) * engine::kDeg2Rad;
             const engine::Vec2 end =
                 *anchor - engine::Vec2{std::cos(rad), std::sin(rad)} * static_cast<float>(c.b);

@@ -25,6 +25,7 @@ struct ObjetivosScript {
     std::function<std::optional<engine::Vec2>()> anchor;
     std::function<std::optional<engine::Vec2>()> personajeEnVuelo;
     std::function<std::string(int)> nombreBotonPoder;
+    std::function<void()> alTirar;  // a shoot command starts (the report waits for its outcome)
 };
 
 class ScriptRunner {
@@ -35,6 +36,8 @@ class ScriptRunner {
     ScriptRunner(std::vector<ScriptCommand> commands, ObjetivosScript objetivos);
     // Adds the runner to the loop's Input stage (after the input system's own poll).
     void Install();
+    // Every command has been played and every gesture has happened.
+    bool Terminado() const { return next_ >= commands_.size() && gestos_.empty(); }
 
   private:
     struct Gesto {

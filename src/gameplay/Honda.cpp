@@ -58,7 +58,7 @@ void Honda::Start() {
     if (_transform) _cueroInicial = _transform->LocalPosition();
     _activarLaser = false;
     if (_lineRenderer) _lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
-    _fuerzaMaxima = FuerzaParaNivel(NivelHondaGuardado());
+    _fuerzaMaxima = FuerzaParaNivel(nivelHondaFijo > 0 ? nivelHondaFijo : NivelHondaGuardado());
     if (!_rotacionHonda) return;
     _rotacionInicialHonda = _rotacionHonda->LocalEulerAngles();
     const engine::Vec3 r = _rotacionInicialHonda;
@@ -148,7 +148,10 @@ void Honda::Plot() {
 
 void Honda::DragEnd() {
     usandoHonda = false;
-    if (!Aceptado()) return;
+    if (!Aceptado()) {
+        if (alRechazar) alRechazar(Rechazo::NoListo);
+        return;
+    }
     if (_size > TiroHonda::kUmbralTiro) {
         isPickable = false;
         if (_personajes && PoolPersonajeSO::count >= 0)
@@ -160,6 +163,7 @@ void Honda::DragEnd() {
         _animacion.Restart();
         return;
     }
+    if (alRechazar) alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono : Rechazo::Corto);
     if (_activarLaser) MostrarTrayectoria(false);
     if (PoolPersonajeSO::count >= 0)
         if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();

@@ -5,6 +5,7 @@
 // the pouch (a child with a trigger collider) receives the pointer drag.
 
 #include <array>
+#include <functional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -28,6 +29,18 @@ class Honda : public engine::Component {
     static inline bool isPickable = false;
     // A drag is in progress; the camera stands still meanwhile.
     static inline bool usandoHonda = false;
+    // The slingshot upgrade level (1-4) in force instead of the saved one; 0: the saved one. Set by the
+    // command line's --honda-level so that shots are judged without a data folder.
+    static inline int nivelHondaFijo = 0;
+
+    // Why a release on the pouch launched nothing.
+    enum class Rechazo {
+        NoListo,       // no character in the pouch yet, none left, or play paused
+        FueraDelCono,  // the last aim was in the forbidden cone, so the pull stayed at 0.3
+        Corto,         // the pull was at or below the launch threshold
+    };
+    // Told of every release that launched nothing (the run report listens).
+    static inline std::function<void(Rechazo)> alRechazar;
 
     // Authored parts of the slingshot object; all belong to it.
     engine::Transform* _transformPadre = nullptr;  // the root, placed by the level builder

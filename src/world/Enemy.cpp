@@ -132,6 +132,7 @@ void Enemy::Enemigo() {
 
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoMuerte);
     _transform->SetParent(nullptr, true);
+    if (alMorir) alMorir(*this);
     if (_scoreSO) _scoreSO->SumarScore();
     if (IVerificarVictoria* flujo = IVerificarVictoria::uI) {
         flujo->Ganar();

@@ -8,6 +8,8 @@
 // The score keeper and the level flow are reached through IPuntuacion and IVerificarVictoria::uI; both
 // may be missing (the step is skipped). A light contact (7 or less) has no effect.
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/tween/Sequence.h"
 
@@ -33,6 +35,8 @@ constexpr bool ContactoMata(float s) {
 
 class Enemy : public engine::Component {
   public:
+    // Told of every death (the headless run's report listens; nothing in the game does).
+    static inline std::function<void(const Enemy&)> alMorir;
     engine::Rigidbody* _rb = nullptr;
     engine::SpriteRenderer* _spriteRenderer = nullptr;      // body
     engine::SpriteRenderer* _spriteRendererOjos = nullptr;  // eyes, over the body

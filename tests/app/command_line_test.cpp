@@ -32,6 +32,13 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
         {{"--audio-out", "x.wav"}, "--audio-out works only with --headless"},
         {{"--script", "/nonexistent/script.txt"}, "--script: cannot read '/nonexistent/script.txt'"},
         {{"--content-dir", "/nonexistent"}, "--content-dir: '/nonexistent' is not a folder"},
+        {{"--honda-level", "5"}, "option --honda-level: '5' is not a slingshot level from 1 to 4"},
+        {{"--headless", "--batch", "j.jsonl"}, "--batch and --results go together"},
+        {{"--batch", "j.jsonl", "--results", "o.jsonl"}, "--batch works only with --headless"},
+        {{"--headless", "--batch", "j.jsonl", "--results", "o.jsonl", "--level", "2"},
+         "--batch takes the game, level, shots and seconds from each job"},
+        {{"--headless", "--batch", "/nonexistent/j.jsonl", "--results", "o.jsonl"},
+         "--batch: cannot read '/nonexistent/j.jsonl'"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);

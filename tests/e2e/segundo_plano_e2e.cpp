@@ -45,7 +45,9 @@ TEST(SegundoPlano, PausesTheLevelSoTheNextDragLaunchesNothing) {
         ASSERT_EQ(r.status, 0) << r.err;
         std::ifstream in(report);
         const auto j = nlohmann::json::parse(in, nullptr, false);
-        EXPECT_EQ(j["levels"][0]["shots"].size(), c.shots) << c.script;
+        std::size_t launched = 0;
+        for (const auto& shot : j["levels"][0]["shots"]) launched += shot.value("launched", false) ? 1 : 0;
+        EXPECT_EQ(launched, c.shots) << c.script;
     }
 }
 

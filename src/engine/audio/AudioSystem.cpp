@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -262,6 +263,9 @@ std::string AudioSystem::Open(const AudioSettings& settings) {
     static unsigned epochs = 0;
     s.epoch = ++epochs;
     s.masterGain = settings.masterGain >= 0.f ? settings.masterGain : 0.f;
+    // The loopback device needs no backend: OpenAL is limited to its null output, so a headless run
+    // starts no sound-server client (which would also create its folders in HOME).
+    if (settings.headless) setenv("ALSOFT_DRIVERS", "null", 1);
     if (!settings.headless && s.OpenDefaultDevice()) s.output = AudioOutput::Device;
     if (s.output == AudioOutput::None && s.OpenLoopbackDevice())
         s.output = settings.headless ? AudioOutput::Loopback : AudioOutput::Silent;

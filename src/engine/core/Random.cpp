@@ -17,7 +17,7 @@ std::uint64_t Rotl(std::uint64_t x, int k) {
 }
 
 struct AutoSeed {
-    AutoSeed() { Random::Seed(0x5EED); }
+    AutoSeed() { Random::Seed(Random::kDefaultSeed); }
 } gAutoSeed;
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace engine {
 
 class Random {
   public:
+    static constexpr std::uint64_t kDefaultSeed = 0x5EED;  // the seed of a process that sets none
     static void Seed(std::uint64_t seed);
     static std::uint64_t Next();
     // Uniform in [0, 1).

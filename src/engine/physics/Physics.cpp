@@ -23,6 +23,14 @@ void Physics::Reset() {
     PhysicsWorld::Get().Reset();
 }
 
+int Physics::AwakeBodies() {
+    return PhysicsWorld::Get().AwakeBodies();
+}
+
+int Physics::ActiveEffectors() {
+    return PhysicsWorld::Get().ActiveEffectors();
+}
+
 Vec2 Physics::Gravity() {
     return FromB2(PhysicsWorld::Get().World().GetGravity());
 }

@@ -47,8 +47,16 @@ class Physics {
     // Adds the FixedStep hook to the loop (again after Loop::Reset; calling twice keeps one hook).
     static void Install();
     // Defaults again: gravity, Automatic mode, every layer pair colliding, no pending events. Bodies and
-    // colliders belong to their objects: clear the World first (tests).
+    // colliders belong to their objects: clear the World first (tests). Once the World is cleared (no
+    // body is left), the Box2D world is also built anew, so a run that follows steps exactly as the
+    // first run of a process does (its broad phase hands out proxies in the same order).
     static void Reset();
+
+    // What still moves: enabled dynamic bodies that are awake, kinematic ones that are awake and have a
+    // collider in the world, and point effectors that push. The world is at rest when both are 0
+    // (nothing changes until something wakes a body).
+    static int AwakeBodies();
+    static int ActiveEffectors();
 
     static Vec2 Gravity();
     static void SetGravity(Vec2 gravity);

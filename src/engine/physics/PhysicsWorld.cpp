@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -31,12 +32,7 @@ PhysicsWorld& PhysicsWorld::Get() {
 }
 
 PhysicsWorld::PhysicsWorld() : world_(ToB2(Physics::kDefaultGravity)) {
-    world_.SetContactListener(this);
-    world_.SetContactFilter(this);
-    world_.SetDestructionListener(this);
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    ground_ = world_.CreateBody(&def);
+    BuildWorld();
     collides_.fill(0xffffffffu);
     ended_.reserve(kReservedEvents);
     kinematicPairs_.reserve(kReservedKinematicPairs);
@@ -48,6 +44,25 @@ PhysicsWorld::PhysicsWorld() : world_(ToB2(Physics::kDefaultGravity)) {
     nested_.reserve(kReservedBodies);
 }
 
+void PhysicsWorld::BuildWorld() {
+    world_.SetContactListener(this);
+    world_.SetContactFilter(this);
+    world_.SetDestructionListener(this);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    ground_ = world_.CreateBody(&def);
+}
+
+int PhysicsWorld::AwakeBodies() const {
+    int awake = 0;
+    // A kinematic body without a fixture (a collider switched off) touches nothing, however it moves.
+    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake() &&
+            (b->GetType() == b2_dynamicBody || b->GetFixtureList()))
+            ++awake;
+    return awake;
+}
+
 void PhysicsWorld::Install() {
     Loop& loop = Loop::Get();
     if (hookId_) loop.RemoveHook(hookId_);
@@ -57,6 +72,14 @@ void PhysicsWorld::Install() {
 }
 
 void PhysicsWorld::Reset() {
+    // Only the ground is left: a new world, whose broad phase and block allocator start as a new
+    // process's do (the old one's free lists would hand out proxy ids in another order, and the order of
+    // new contacts, hence the solver's results, follows those ids).
+    if (world_.GetBodyCount() == 1 && world_.GetJointCount() == 0) {
+        world_.~b2World();
+        new (&world_) b2World(ToB2(Physics::kDefaultGravity));
+        BuildWorld();
+    }
     world_.SetGravity(ToB2(Physics::kDefaultGravity));
     mode_ = SimulationMode::Automatic;
     collides_.fill(0xffffffffu);

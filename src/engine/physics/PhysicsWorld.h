@@ -53,6 +53,8 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
 
     void Install();
     void Reset();
+    int AwakeBodies() const;
+    int ActiveEffectors() const { return static_cast<int>(effectors_.size()); }
     SimulationMode Mode() const { return mode_; }
     void SetMode(SimulationMode mode) { mode_ = mode; }
     void Simulate(float dt);
@@ -73,6 +75,8 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
 
   private:
     PhysicsWorld();
+    // The Box2D world with its listeners and the ground body, as at construction.
+    void BuildWorld();
 
     // What the step's bookkeeping holds without touching the heap; past it, storage doubles.
     static constexpr std::size_t kReservedPairs = 4096, kReservedEvents = 1024, kReservedKinematicPairs = 256,

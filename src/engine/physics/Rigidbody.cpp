@@ -185,6 +185,13 @@ bool Rigidbody::IsSleeping() const {
     return body_ && !body_->IsAwake();
 }
 
+bool Rigidbody::TouchesDynamicBody() const {
+    if (!body_) return false;
+    for (const b2ContactEdge* ce = body_->GetContactList(); ce; ce = ce->next)
+        if (ce->contact->IsTouching() && ce->other->GetType() == b2_dynamicBody) return true;
+    return false;
+}
+
 void Rigidbody::SetFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
     if (!body_) return;

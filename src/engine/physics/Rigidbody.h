@@ -65,6 +65,8 @@ class Rigidbody : public Component {
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
+    // Touching another dynamic body now (switching this body off would wake it).
+    bool TouchesDynamicBody() const;
 
     bool FreezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
