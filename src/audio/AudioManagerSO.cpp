@@ -127,7 +127,8 @@ void AudioManagerSO::AudioMixerMusica(float value) {
 }
 
 void AudioManagerSO::AudioMixerSonido(float value) {
-    if (_audioMixer) _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(VolumenDeslizador(value)));
+    if (_audioMixer)
+        _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(VolumenDeslizador(value)));
 }
 
 void AudioManagerSO::ConfigurarMezclador(engine::AudioMixer& mezclador) {

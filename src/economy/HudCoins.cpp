@@ -88,7 +88,8 @@ void HudCoins::ButtonNext() {
     if (!_activarHudCoinsSO || !_hudCoinsSo || !_hudCoinsSo->ActivateCoins()) return;
     _hudCoinsSo->ResetearCoinsRect();
     // The payout is in the wallet already; the counter gives it back one coin per landing.
-    _monedasEnVuelo = std::min(BandasScore::Coins(ScoreSO::Score()), static_cast<int>(_hudCoinsSo->_coinsRect.size()));
+    _monedasEnVuelo =
+        std::min(BandasScore::Coins(ScoreSO::Score()), static_cast<int>(_hudCoinsSo->_coinsRect.size()));
     ActualizarTextos();
     ActivarHudCoinsPadre(true);
     if (!_hudCoins) {

@@ -237,8 +237,8 @@ TEST_F(AudioManagerTest, SliderValuesSetGroupVolumesInDecibelsAndChooseTheIcons)
         float decibelios;
     };
     // Outside the sliders' range (an edited preferences file): clamped as the sliders clamp.
-    const Fila filas[] = {{1.f, 0.f},     {0.5f, -6.0206f}, {0.1f, -20.f}, {0.0001f, -80.f},
-                          {0.f, -80.f},   {10.f, 0.f},      {1.5f, 0.f},   {-5.f, -80.f}};
+    const Fila filas[] = {{1.f, 0.f},   {0.5f, -6.0206f}, {0.1f, -20.f}, {0.0001f, -80.f},
+                          {0.f, -80.f}, {10.f, 0.f},      {1.5f, 0.f},   {-5.f, -80.f}};
     for (const Fila& f : filas) {
         audio_.AudioMixerMusica(f.valor);
         EXPECT_NEAR(*mezclador_.GetFloat(AudioManagerSO::MUSICA), f.decibelios, 1e-3f) << f.valor;

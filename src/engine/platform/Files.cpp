@@ -230,7 +230,7 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
 FileStatus WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (g_readOnly) return RefusedReadOnly(path);
     // Renaming over a device or a folder would replace it with a plain file (or fail late).
-    if (struct stat st {}; ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (struct stat st{}; ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return {"cannot replace " + path + ": not a regular file"};
     // A fresh name each time, so that nothing left under one name (a file, a folder) blocks the save.
     std::string tmp = path;
@@ -247,7 +247,8 @@ FileStatus WriteFileAtomic(const std::string& path, std::string_view bytes) {
         if (rc != 0) status = {Describe("cannot flush", tmp, errno)};
     }
     // Linux releases the descriptor even when close reports EINTR, so only other errors count.
-    if (Calls().close(fd) != 0 && errno != EINTR && status.Ok()) status = {Describe("cannot close", tmp, errno)};
+    if (Calls().close(fd) != 0 && errno != EINTR && status.Ok())
+        status = {Describe("cannot close", tmp, errno)};
     if (status.Ok() && Calls().rename(tmp.c_str(), path.c_str()) != 0) {
         status = {Describe("cannot replace", path, errno)};
     }
@@ -280,7 +281,8 @@ FileStatus QuarantineFile(const std::string& path, std::string* movedTo) {
         if (slot > 1) target.append(".").append(std::to_string(slot));
         if (!Exists(target)) break;
     }
-    if (Calls().rename(path.c_str(), target.c_str()) != 0) return {Describe("cannot move aside", path, errno)};
+    if (Calls().rename(path.c_str(), target.c_str()) != 0)
+        return {Describe("cannot move aside", path, errno)};
     if (movedTo != nullptr) *movedTo = target;
     return SyncFolder(ParentOf(path));
 }

@@ -84,7 +84,8 @@ void RemoveStaleTemporaries(const std::string& folder);
 // The system calls the durable write goes through. Tests swap entries to watch their order or to make
 // one step fail; the game never changes them.
 struct FileCalls {
-    int (*createTemporary)(char* pattern, int suffixLength);  // as mkostemps(pattern, suffixLength, O_CLOEXEC)
+    int (*createTemporary)(char* pattern,
+                           int suffixLength);  // as mkostemps(pattern, suffixLength, O_CLOEXEC)
     ssize_t (*write)(int fd, const void* data, std::size_t size);
     int (*fsync)(int fd);
     int (*close)(int fd);

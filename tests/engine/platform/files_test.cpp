@@ -149,9 +149,8 @@ TEST(Files, OpeningTheDataFolderCreatesItAndRemovesOnlyOurStaleTemporaries) {
     WriteAll(folder + "/Datos1.json.resortera-abc.tmp", "not our pattern");
     std::filesystem::create_directory(folder + "/x.resortera-abcdef.tmp");
     ASSERT_TRUE(engine::OpenDataFolder(folder).Ok());
-    EXPECT_EQ(Listing(folder),
-              (std::vector<std::string>{"Datos1.json", "Datos1.json.resortera-abc.tmp", "notes.tmp",
-                                        "x.resortera-abcdef.tmp"}));
+    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"Datos1.json", "Datos1.json.resortera-abc.tmp",
+                                                         "notes.tmp", "x.resortera-abcdef.tmp"}));
     EXPECT_TRUE(Exists(folder + "/" + engine::kLockFileName));
 
     WriteAll(dir / "file", "x");
@@ -194,7 +193,8 @@ TEST(Files, AReadOnlyDataFolderIsNeitherCreatedNorChanged) {
     EXPECT_FALSE(engine::RemoveFile(dir / "Datos1.json").Ok());
     std::string moved;
     EXPECT_FALSE(engine::QuarantineFile(dir / "Datos1.json", &moved).Ok());
-    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"Datos1.json", "Datos2.json.resortera-a1B2c3.tmp"}));
+    EXPECT_EQ(Listing(dir.path()),
+              (std::vector<std::string>{"Datos1.json", "Datos2.json.resortera-a1B2c3.tmp"}));
     EXPECT_EQ(ReadAll(dir / "Datos1.json"), "old");
 
     ASSERT_TRUE(engine::OpenDataFolder(dir.path()).Ok());
