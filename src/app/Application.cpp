@@ -74,7 +74,9 @@ std::string OpenPlatform(const Options& o) {
     std::string error;
     const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
                                    : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
-    if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
+    if (!opened)
+        return "cannot open the display: " + error +
+               (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
     error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
     if (!error.empty()) return error;
     engine::Input::Install();
