@@ -172,6 +172,8 @@ int Run(const Options& o) {
 
     if (o.seed) engine::Random::Seed(*o.seed);
     if (error = OpenPlatform(o); !error.empty()) {
+        (void)engine::AudioSystem::Get()
+            .Close();  // a device left open has the audio library complain at exit
         engine::Display::Close();
         return Fail(error);
     }

@@ -108,10 +108,13 @@ void NotifyFocus(bool focused) {
 bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
     Close();
     auto& s = State();
+    // A driver asked for by name (SDL_VIDEODRIVER, or the hint tests set) is used as asked. Otherwise:
+    // with nothing to connect to, probing would only print the libraries' own complaints, and the
+    // fallbacks SDL would pick show nothing: the window would be invisible and spin for nobody.
+    const char* pedido = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool porNombre = pedido != nullptr && *pedido != '\0';
     constexpr const char* kSinPantalla = "no display (no X11 or Wayland session)";
-    // Nothing to connect to: probing for it would only print the libraries' own complaints. A console
-    // display (KMS) is still reachable by naming it in SDL_VIDEODRIVER.
-    if (!HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY") && !HasEnv("SDL_VIDEODRIVER")) {
+    if (!porNombre && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
         if (error) *error = kSinPantalla;
         return false;
     }
@@ -120,10 +123,9 @@ bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
         return false;
     }
     s.videoInit = true;
-    // Without X11 or Wayland SDL falls back to drivers that show nothing: the window would be invisible
-    // and its loop would spin for nobody.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if (!porNombre && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
         if (error) *error = kSinPantalla;
         Close();
         return false;
