@@ -114,8 +114,8 @@ TEST(Files, FailedWriteKeepsTheOldFileRemovesTheTemporaryAndSaysWhy) {
 TEST(Files, NothingLeftUnderATemporaryNameBlocksASave) {
     TempFolder dir;
     const std::string path = dir / "Datos3.json";
-    WriteAll(path + ".tmp", "left by an older build");
-    ::chmod((path + ".tmp").c_str(), 0444);
+    // Folders under a temporary's name: the one-name-for-all scheme of older builds, and ours.
+    std::filesystem::create_directories(path + ".tmp/kept");
     std::filesystem::create_directory(path + ".resortera-AAAAAA.tmp");
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(engine::WriteFileAtomic(path, "{}").Ok());
