@@ -220,16 +220,20 @@ Juego1::Data3 NivelesGuardados() {
 }
 
 TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
-    using Boton = void (UIManagerJuego::*)();
+    using Boton = void (*)(UIManagerJuego&);
+    const Boton continuar = [](UIManagerJuego& u) { u.BotonSiguiente(); };
+    const Boton reiniciar = [](UIManagerJuego& u) { u.Reiniciar(); };
+    const Boton salir = [](UIManagerJuego& u) { u.Salir(); };
+    const Boton pausa = [](UIManagerJuego& u) { u.PauseEntrar(); };
     struct Caso {
         const char* nombre;
         std::vector<Boton> botones;  // pressed one after another once the win buttons show
     };
     const Caso casos[] = {
-        {"continue, then restart", {&UIManagerJuego::BotonSiguiente, &UIManagerJuego::Reiniciar}},
-        {"continue, then exit", {&UIManagerJuego::BotonSiguiente, &UIManagerJuego::Salir}},
-        {"restart from the win panel", {&UIManagerJuego::Reiniciar}},
-        {"exit through the pause menu", {&UIManagerJuego::PauseEntrar, &UIManagerJuego::Salir}},
+        {"continue, then restart", {continuar, reiniciar}},
+        {"continue, then exit", {continuar, salir}},
+        {"restart from the win panel", {reiniciar}},
+        {"exit through the pause menu", {pausa, salir}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -243,7 +247,7 @@ TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
         score.SumarScore(52000);
         Matar();
         Hasta(inicio + 1.6);
-        for (Boton b : c.botones) (ui->*b)();
+        for (Boton b : c.botones) b(*ui);
         EXPECT_EQ(Juego1::DatosSO::Datos1Juegos()->Data1().Coins(), antes + 6);
         EXPECT_EQ(CoinsGuardados(), antes + 6);
         const Juego1::Data3 niveles = NivelesGuardados();

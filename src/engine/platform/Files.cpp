@@ -229,8 +229,9 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
 
 FileStatus WriteFileAtomic(const std::string& path, std::string_view bytes) {
     if (g_readOnly) return RefusedReadOnly(path);
-    // Renaming over a device or a folder would replace it with a plain file (or fail late).
-    if (struct stat st{}; ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    // Renaming over a device or a folder would replace it with a plain file (or fail late). A link to a
+    // regular file is replaced by the file, as before.
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return {"cannot replace " + path + ": not a regular file"};
     // A fresh name each time, so that nothing left under one name (a file, a folder) blocks the save.
     std::string tmp = path;

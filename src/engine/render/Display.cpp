@@ -278,11 +278,10 @@ namespace {
 // cap of the game's own); drawing the rest would only burn the processor.
 int WindowFrameCap(int targetFps) {
     SDL_DisplayMode mode{};
-    const SDL_Window* window = Device().window;
-    const int refresh =
-        window && SDL_GetWindowDisplayMode(Device().window, &mode) == 0 && mode.refresh_rate > 0
-            ? mode.refresh_rate
-            : 60;
+    SDL_Window* window = Device().window;
+    const int refresh = window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : 60;
     return targetFps > 0 ? std::min(targetFps, refresh) : refresh;
 }
 
