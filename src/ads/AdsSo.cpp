@@ -1,6 +1,6 @@
 #include "ads/AdsSo.h"
 
-#include "economy/DatosSO.h"
+#include "economy/HudCoins.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 
@@ -41,10 +41,7 @@ void AdsSo::MostrarReward() {
 }
 
 void AdsSo::HandleUserEarnedReward(engine::RewardedAd&, const engine::RewardedAd::Reward&) {
-    Datos1Juegos* wallet = DatosSO::Datos1Juegos();
-    if (!wallet) return;
-    wallet->Data1().Coins() += kMonedasPorAnuncio;
-    DatosSO::GuardarDatos1();
+    HudCoins::PagarCoins(kMonedasPorAnuncio);
 }
 
 void AdsSo::OnAdClosedReward(engine::RewardedAd&) {

@@ -93,7 +93,9 @@ std::string OpenPlatform(const Options& o) {
     std::string error;
     const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
                                    : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
-    if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
+    if (!opened)
+        return "cannot open the display: " + error +
+               (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
     // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
     if (!o.headless || !o.audioOut.empty()) {
         error = engine::AudioSystem::Get().Open({.headless = o.headless,
@@ -315,6 +317,8 @@ int Run(const Options& o) {
 
     if (o.seed) engine::Random::Seed(*o.seed);
     if (error = OpenPlatform(o); !error.empty()) {
+        (void)engine::AudioSystem::Get()
+            .Close();  // a device left open has the audio library complain at exit
         engine::Display::Close();
         return Fail(error);
     }

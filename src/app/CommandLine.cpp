@@ -39,7 +39,7 @@ std::string UsageText() {
            "  --frames N              stop after N frames\n"
            "  --screenshot FILE       render one frame to a PNG file (with --screenshot-at S)\n"
            "  --screenshot-at S       the game-loop time of that frame\n"
-           "  --print-records         load the records as the game does, print them as JSON, exit\n"
+           "  --print-records         print the records the game would load, as JSON (only reads), exit\n"
            "  --seed N                seed of the random source\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
            "  --batch JOBS.jsonl      headless: play each shot job of the file (docs/solver.md)\n"

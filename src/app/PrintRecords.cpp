@@ -44,7 +44,9 @@ Json ProgressJson(const Juego1::Data2& d) {
 }  // namespace
 
 PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<TamanosJuego, 2>& juegos) {
-    if (const engine::FileStatus opened = engine::OpenDataFolder(dataDir); !opened.Ok())
+    // Read-only: no lock (a running game may hold it), and nothing converted, moved aside or deleted.
+    if (const engine::FileStatus opened = engine::OpenDataFolder(dataDir, engine::FolderAccess::ReadOnly);
+        !opened.Ok())
         return {{}, opened.error};
 
     std::vector<std::unique_ptr<Juego1::Datos2Juegos>> progreso;

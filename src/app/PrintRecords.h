@@ -1,7 +1,8 @@
 #pragma once
-// --print-records: load the saves exactly as a run does (the wallet at boot, then each game's records
-// as on its first choice, Juego1 first), so pending conversions of old files run and write and delete
-// their files, and describe what was loaded as JSON.
+// --print-records: load the saves as a run does (the wallet at boot, then each game's records as on
+// its first choice, Juego1 first), pending conversions of old files included, and describe what was
+// loaded as JSON. It only reads: the data folder is opened read-only, so nothing is converted on disk,
+// moved aside or deleted, and no lock is needed.
 
 #include <array>
 #include <string>

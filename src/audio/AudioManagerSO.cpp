@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -138,12 +139,19 @@ void AudioManagerSO::TweenAudioEfecto() {
     _tweenAudioEfectos.Restart();
 }
 
+// The sliders' own range: a stored value from anywhere else (an edited preferences file) cannot push a
+// group above 0 dB.
+static float VolumenDeslizador(float value) {
+    return std::clamp(value, AudioManagerSO::kVolumenMinimo, 1.f);
+}
+
 void AudioManagerSO::AudioMixerMusica(float value) {
-    if (_audioMixer) _audioMixer->SetFloat(MUSICA, engine::LinearToDecibels(value));
+    if (_audioMixer) _audioMixer->SetFloat(MUSICA, engine::LinearToDecibels(VolumenDeslizador(value)));
 }
 
 void AudioManagerSO::AudioMixerSonido(float value) {
-    if (_audioMixer) _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(value));
+    if (_audioMixer)
+        _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(VolumenDeslizador(value)));
 }
 
 void AudioManagerSO::ConfigurarMezclador(engine::AudioMixer& mezclador) {

@@ -83,8 +83,9 @@ class AudioManagerSO : public engine::Asset {
     // Restarts the effects pitch dip: to 0.5 over 0.2 s and back over 0.2 s, linear, in scaled time.
     static void TweenAudioEfecto();
 
-    // Volumes from a linear slider value (0.0001 to 1): 20·log10(value) dB, so the minimum is -80 dB,
-    // silent. Also the way stored volumes are applied.
+    // Volumes from a linear slider value (0.0001 to 1, values outside clamped to it as the sliders do):
+    // 20·log10(value) dB, so the minimum is -80 dB, silent. Also the way stored volumes are applied.
+    static constexpr float kVolumenMinimo = 0.0001f;
     void AudioMixerMusica(float value);
     void AudioMixerSonido(float value);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "audio/AudioManagerSO.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class ConfiguracionSo;
 
 class UIMenuOpciones : public engine::Component {
   public:
-    static constexpr float kVolumenMinimo = 0.0001f;
+    static constexpr float kVolumenMinimo = AudioManagerSO::kVolumenMinimo;
     static constexpr int kOpcionPorDefecto = 2;
 
     // Authored references, all of this screen's scene.

@@ -25,6 +25,11 @@ std::optional<std::string> ArchivoGuardado::LeerBytes(const std::string& path, s
 }
 
 void ArchivoGuardado::Apartar(const std::string& path, const std::string& motivo) {
+    if (engine::DataFolderReadOnly()) {
+        std::fprintf(stderr, "warning: save file %s unreadable (%s); its record starts from defaults\n",
+                     path.c_str(), motivo.c_str());
+        return;
+    }
     std::string movido;
     const engine::FileStatus status = engine::QuarantineFile(path, &movido);
     if (status.Ok()) {
@@ -38,12 +43,14 @@ void ArchivoGuardado::Apartar(const std::string& path, const std::string& motivo
 }
 
 bool ArchivoGuardado::Escribir(const std::string& path, std::string_view bytes) {
+    if (engine::DataFolderReadOnly()) return false;  // looking only: the records stay in memory
     const engine::FileStatus status = engine::WriteFileAtomic(path, bytes);
     if (!status.Ok()) std::fprintf(stderr, "warning: progress not saved: %s\n", status.error.c_str());
     return status.Ok();
 }
 
 bool ArchivoGuardado::Borrar(const std::string& path) {
+    if (engine::DataFolderReadOnly()) return false;
     const engine::FileStatus status = engine::RemoveFile(path);
     if (!status.Ok()) std::fprintf(stderr, "warning: old save file not removed: %s\n", status.error.c_str());
     return status.Ok();

@@ -1,7 +1,9 @@
 #pragma once
 // File access for the save records, on top of engine/Files.h. This is where the saves speak: one
 // warning line on stderr for a file that cannot be read (it is moved aside to name + ".corrupt" and its
-// record starts from defaults, so nothing overwrites it) and for a write or delete that fails.
+// record starts from defaults, so nothing overwrites it) and for a write or delete that fails. With the
+// data folder open read-only nothing is written, deleted or moved, silently: the records in memory are
+// what a run would load.
 
 #include <cstddef>
 #include <optional>

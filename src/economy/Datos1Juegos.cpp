@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "economy/ArchivosAntiguos.h"
 #include "economy/FormatoBinario.h"
@@ -15,11 +14,6 @@ namespace {
 // Coins paid per owned card of each of the old record's five card kinds.
 constexpr std::int64_t kMonedasPorCarta[5] = {0, 5, 7, 15, 10};
 
-int Saturar(std::int64_t v) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 void Datos1Juegos::CargarDatos() {
@@ -27,7 +21,7 @@ void Datos1Juegos::CargarDatos() {
     const std::string& carpeta = engine::DataFolder();
     _pathBinary.clear();
     if (carpeta.empty()) return;  // no data folder: the wallet lives in memory only
-    _pathBinary = carpeta + "/Datos1.json";
+    _pathBinary = carpeta + kArchivoDatos1;
     if (CargarArchivo() != EstadoLectura::Ausente) return;
     for (const char* antiguo : kArchivosDatosManager) {
         if (CargarArchivoAntiguos(carpeta + antiguo) == EstadoLectura::Leido) {
@@ -66,7 +60,7 @@ EstadoLectura Datos1Juegos::CargarArchivoAntiguos(const std::string& path) {
     const std::size_t tipos =
         std::min<std::size_t>(antiguo.cantidadCartas.size(), std::size(kMonedasPorCarta));
     for (std::size_t i = 0; i < tipos; ++i) coins += kMonedasPorCarta[i] * antiguo.cantidadCartas[i];
-    _data1.Coins() = Saturar(coins);
+    _data1.Coins() = Juego1::Data1::Saturar(coins);
     _data1.Diamantes() = antiguo.diamantes;
     return lectura.estado;
 }

@@ -37,8 +37,9 @@ void Datos2Juegos::CargarDatos() {
     for (const char* antiguo : kArchivosDatosManager) {
         const std::string path = carpeta + antiguo;
         if (CargarArchivoAntiguos(path) == EstadoLectura::Leido) {
-            // The old file goes only once its contents are safely in the new one.
-            if (GuardarDatos()) ArchivoGuardado::Borrar(path);
+            // The old file goes only once every record made from it is safely on disk: this one, and the
+            // wallet converted at start (a failed wallet write would otherwise lose its coins for good).
+            if (GuardarDatos() && engine::FileExists(carpeta + kArchivoDatos1)) ArchivoGuardado::Borrar(path);
             return;
         }
     }

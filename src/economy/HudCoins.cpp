@@ -1,9 +1,13 @@
 #include "economy/HudCoins.h"
 
+#include <algorithm>
 #include <string>
 
+#include "audio/AudioManagerSO.h"
+#include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoinsSO.h"
+#include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -37,10 +41,30 @@ void HudCoins::Start() {
     if (_imagenDiamantes) _tweenDiamantes = Pulso(_imagenDiamantes->transform(), kIdTweenDiamantes);
 }
 
+void HudCoins::PagarVictoria() {
+    Datos1Juegos* wallet = DatosSO::Datos1Juegos();
+    if (!wallet) return;
+    wallet->Data1().SumarCoins(BandasScore::Coins(ScoreSO::Score()));
+    DatosSO::GuardarDatos1();
+    if (hudCoins) hudCoins->ActualizarTextos();
+}
+
+void HudCoins::PagarCoins(int cantidad) {
+    Datos1Juegos* wallet = DatosSO::Datos1Juegos();
+    if (!wallet) return;
+    wallet->Data1().SumarCoins(cantidad);
+    if (hudCoins) {
+        hudCoins->ActualizarTextos();
+        hudCoins->AnimacionCoins();
+    }
+    DatosSO::GuardarDatos1();
+    AudioManagerSO::AudiosUI(2);
+}
+
 void HudCoins::ActualizarTextos() {
     const Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
-    if (_coinsText) _coinsText->SetText(std::to_string(wallet->Data1().Coins()));
+    if (_coinsText) _coinsText->SetText(std::to_string(wallet->Data1().Coins() - _monedasEnVuelo));
     if (_diamanteText) _diamanteText->SetText(std::to_string(wallet->Data1().Diamantes()));
 }
 
@@ -48,9 +72,25 @@ void HudCoins::ActivarHudCoinsPadre(bool activar) {
     if (_hudCoinsPadre) _hudCoinsPadre->gameObject().SetActive(activar);
 }
 
+void HudCoins::MonedaAterrizada() {
+    _monedasEnVuelo = std::max(_monedasEnVuelo - 1, 0);
+    ActualizarTextos();
+    AnimacionCoins();
+}
+
+void HudCoins::OcultarPago() {
+    _monedasEnVuelo = 0;
+    ActualizarTextos();
+    ActivarHudCoinsPadre(false);
+}
+
 void HudCoins::ButtonNext() {
     if (!_activarHudCoinsSO || !_hudCoinsSo || !_hudCoinsSo->ActivateCoins()) return;
     _hudCoinsSo->ResetearCoinsRect();
+    // The payout is in the wallet already; the counter gives it back one coin per landing.
+    _monedasEnVuelo =
+        std::min(BandasScore::Coins(ScoreSO::Score()), static_cast<int>(_hudCoinsSo->_coinsRect.size()));
+    ActualizarTextos();
     ActivarHudCoinsPadre(true);
     if (!_hudCoins) {
         _hudCoinsSo->CoinsRectEstrellas(_imagenCoin ? &_imagenCoin->transform() : nullptr);

@@ -42,18 +42,33 @@ class HudCoins : public engine::Component,
     void OnDestroy() override;
     // Makes the flying coins (if used), shows the wallet and builds the pulses.
     void Start() override;
-    // The win payout: the bar slides in over 0.3 s, then the coins fly.
+    // The picture of the win payout (already in the wallet, see PagarVictoria): the bar slides in over
+    // 0.3 s, then the coins fly and the counter counts up as each one lands.
     void ButtonNext() override;
-    void Next() override { ActivarHudCoinsPadre(false); }
-    void IReset() override { ActivarHudCoinsPadre(false); }
+    void Next() override { OcultarPago(); }
+    void IReset() override { OcultarPago(); }
 
-    // The two labels show the wallet.
+    // A won level's whole payout, 1, 3 or 6 coins by the score bands, goes into the wallet and its file
+    // at once when the win is settled: leaving or restarting during the flying coins loses nothing.
+    static void PagarVictoria();
+    // A wallet change outside the win (the advert reward): coins added, the counters refreshed, the
+    // coin pulse restarted, the wallet written and UI sound 2 played.
+    static void PagarCoins(int cantidad);
+
+    // The two labels show the wallet (less the payout coins still in the air).
     void ActualizarTextos();
+    // A payout coin has landed on the bar: the counter shows it with a pulse.
+    void MonedaAterrizada();
     void AnimacionCoins() { _tweenCoins.Restart(); }
     void AnimacionDiamantes() { _tweenDiamantes.Restart(); }
     // Shows or hides the bar's parent; for authored bindings.
     void ActivarHudCoinsPadre(bool activar);
 
+  private:
+    void OcultarPago();
+    int _monedasEnVuelo = 0;  // payout coins already in the wallet that the counter does not show yet
+
+  public:
     static constexpr int kIdTweenCoins = 6;
     static constexpr int kIdTweenDiamantes = 7;
     static constexpr float kDuracionBarra = 0.3f;

@@ -2,7 +2,6 @@
 
 #include "audio/AudioManagerSO.h"
 #include "economy/BandasScore.h"
-#include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
@@ -82,20 +81,13 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform* posicion) {
         engine::TweenAnchorPos(*coin, hasta, kDuracionVuelo)
             .SetEase(engine::Ease::Linear)
             .SetDelay(kPasoVuelo * static_cast<float>(i + 1))
-            .OnComplete([this, i, n] { Aterrizar(i, n); });
+            .OnComplete([this, i] { Aterrizar(i); });
     }
 }
 
-void HudCoinsSO::Aterrizar(int i, int n) {
+void HudCoinsSO::Aterrizar(int i) {
     if (engine::RectTransform* coin = En(_coinsRect, i)) coin->gameObject().SetActive(false);
-    if (Datos1Juegos* wallet = DatosSO::Datos1Juegos()) {
-        wallet->Data1().Coins() += 1;
-        if (i == n - 1) DatosSO::GuardarDatos1();
-    }
-    if (HudCoins* hud = HudCoins::hudCoins) {
-        hud->ActualizarTextos();
-        hud->AnimacionCoins();
-    }
+    if (HudCoins* hud = HudCoins::hudCoins) hud->MonedaAterrizada();
     AudioManagerSO::AudiosUI(2);
 }
 

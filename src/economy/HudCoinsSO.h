@@ -36,8 +36,9 @@ class HudCoinsSO : public engine::Asset, public EventosIListener::IListenerClear
     void InitCoins(engine::RectTransform* parent);
     // The same for diamonds, drawn in front of their siblings.
     void InitDiamantes(engine::RectTransform* parent);
-    // The win payout: 1, 3 or 6 coins by the score bands fly to `posicion` (a UI element's transform),
-    // each adding one coin when it lands; the wallet is written when the last one lands.
+    // The picture of the win payout: 1, 3 or 6 coins by the score bands fly to `posicion` (a UI
+    // element's transform); each landing shows one more coin on the counter, with a pulse and UI sound 2.
+    // The coins themselves were paid when the win was settled (HudCoins::PagarVictoria).
     void CoinsRectEstrellas(engine::Transform* posicion);
     // Every flying icon hidden and back on its start position.
     void ResetearCoinsRect();
@@ -52,7 +53,7 @@ class HudCoinsSO : public engine::Asset, public EventosIListener::IListenerClear
     static constexpr float kPasoVuelo = 0.1f;
 
   private:
-    void Aterrizar(int i, int n);
+    void Aterrizar(int i);
 };
 
 }  // namespace Juego1

@@ -10,6 +10,7 @@
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
+#include "economy/HudCoins.h"
 #include "economy/ScoreSO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTweens.h"
@@ -116,7 +117,9 @@ bool UIManagerJuego::SinEnemigos() const {
 }
 
 void UIManagerJuego::Ganar() {
-    if (SinEnemigos()) StartRoutine(Ganaste());
+    if (!SinEnemigos()) return;
+    _ganado = true;
+    StartRoutine(Ganaste());
 }
 
 engine::Routine UIManagerJuego::Ganaste() {
@@ -166,6 +169,7 @@ void UIManagerJuego::BotonSiguiente() {
     AudioManagerSO::AudiosUI(0);
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
+    LiquidarVictoria();
     const LevelManagerSO* catalogo = Catalogo();
     const int mapas = catalogo ? static_cast<int>(catalogo->fondosSpritesSO.size()) : 0;
     if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa)
@@ -175,7 +179,6 @@ void UIManagerJuego::BotonSiguiente() {
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
     AudioManagerSO::AudiosUI(5);
-    GuardadoDatos();
 }
 
 engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
@@ -184,6 +187,13 @@ engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
     _tweenBotonSiguienteNivel.PlayForward();
     _tweenBotonSalir.PlayForward();
     ActivarInput(true);
+}
+
+void UIManagerJuego::LiquidarVictoria() {
+    if (!_ganado || _victoriaLiquidada) return;
+    _victoriaLiquidada = true;
+    HudCoins::PagarVictoria();
+    GuardadoDatos();
 }
 
 void UIManagerJuego::GuardadoDatos() {
@@ -199,6 +209,8 @@ void UIManagerJuego::GuardadoDatos() {
 }
 
 void UIManagerJuego::SiguienteNivel() {
+    LiquidarVictoria();
+    _ganado = _victoriaLiquidada = false;
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     ActivarInput(false);
     LevelManagerSO::nivel += 1;
@@ -246,6 +258,8 @@ void UIManagerJuego::PauseSalir() {
 }
 
 void UIManagerJuego::Reiniciar() {
+    LiquidarVictoria();
+    _ganado = _victoriaLiquidada = false;
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);
@@ -270,6 +284,7 @@ void UIManagerJuego::Reiniciar() {
 }
 
 void UIManagerJuego::Salir() {
+    LiquidarVictoria();
     EstadoJuegos::EstadoJuego = Estado::EnPausa;
     ActivarInput(false);
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);

@@ -68,12 +68,17 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
 
   private:
     int _escuchaFoco = 0;
+    // The level was won (its last enemy died) / that win has been paid and saved. Whichever button
+    // ends a won level (continue, restart, exit) settles it, once.
+    bool _ganado = false;
+    bool _victoriaLiquidada = false;
     engine::Routine CorutinaHud();
     engine::Routine Ganaste();
     engine::Routine PerdisteCorutina();
     engine::Routine CorutinaBotonesResultados();
     engine::Routine CorutinaInput();
     void ReiniciarHud();
+    void LiquidarVictoria();
     void GuardadoDatos();
     void MostrarHud(bool mostrar);
     void DetenerRutinas();

@@ -1,9 +1,14 @@
 #include "ads/AdsSo.h"
+#include "economy/HudCoins.h"
 #include "economy/save_app.h"
 #include "economy/save_fixture.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RewardedAds.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -63,14 +68,23 @@ TEST_F(AdsSoTest, EarlierConsentStartsAtTheFirstFrame) {
     EXPECT_NE(ads.rewardAd, nullptr);
 }
 
-TEST_F(AdsSoTest, WatchedToTheEndPaysFiftyCoinsOnceAndLoadsTheNext) {
+TEST_F(AdsSoTest, WatchedToTheEndPaysFiftyCoinsOnceShowsThemAndLoadsTheNext) {
+    // The shop's wallet bar: its counter and coin icon.
+    engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto& hud = canvas.AddComponent<Juego1::HudCoins>();
+    hud._coinsText = &engine::AddLabel(engine::CreateUIElement(canvas, "Coins", {}), "", 20.f);
+    hud._imagenCoin = &engine::AddImage(engine::CreateUIElement(canvas, "Coin", {}), nullptr);
     Juego1::AdsSo& ads = Boot();
+    EXPECT_EQ(hud._coinsText->GetText(), "0");
     ads.PedirAnuncios();
     Play(1);
     ads.MostrarReward();
     Play(RewardedAds::Get().settings.showSeconds + 0.5);
     EXPECT_EQ(app->Wallet().Coins(), 50);
     EXPECT_FALSE(WalletBytes().empty());
+    EXPECT_EQ(hud._coinsText->GetText(), "50");
+    EXPECT_TRUE(hud._tweenCoins.IsPlaying()) << "the coin counter pulses";
     Play(1);
     EXPECT_TRUE(ads.rewardAd->IsLoaded());  // the next one loaded after the close
     EXPECT_EQ(app->Wallet().Coins(), 50);

@@ -40,13 +40,15 @@ TEST(PrintRecords, EmptyFolderPrintsTheDefaultsAndWritesNothing) {
     EXPECT_TRUE(Listing(dir.path()).empty());
 }
 
-TEST(PrintRecords, RunsPendingConversionsAsTheGameWould) {
+TEST(PrintRecords, PrintsWhatPendingConversionsWouldLoadAndChangesNothing) {
     TempFolder dir;
     WriteAll(dir / "Data1111.json",
              OldRecord{.coins = 100, .diamantes = 3, .cartas = {2, 1, 1, 1, 1}, .nivel = 4}.Encode());
     WriteAll(dir / "Dataa.json",
              R"({"nivelesJuegos":[{"nivelesDesbloqueado":[false,true],"score":[50000]}]})");
-    WriteAll(dir / "Datos2.json.tmp", "left by a crash");
+    WriteAll(dir / "Datos3Juego2.json", "damaged");
+    WriteAll(dir / "Datos2.json.resortera-a1B2c3.tmp", "left by a crash");
+    const std::vector<std::string> before = Listing(dir.path());
     const app::PrintRecordsResult r = app::PrintRecords(dir.path(), kSizes);
     ASSERT_EQ(r.error, "");
     const nlohmann::json j = nlohmann::json::parse(r.json);
@@ -54,7 +56,10 @@ TEST(PrintRecords, RunsPendingConversionsAsTheGameWould) {
     EXPECT_EQ(j["games"][0]["progress"]["Nivel"], 4);
     EXPECT_EQ(j["games"][0]["levels"]["score"], nlohmann::json::parse("[50000,0]"));
     EXPECT_EQ(j["games"][1]["progress"]["Nivel"], 1);
-    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"Datos1.json", "Datos2.json", "Datos3.json"}));
+    EXPECT_EQ(j["games"][1]["levels"]["score"], nlohmann::json::parse("[0]"));
+    EXPECT_EQ(Listing(dir.path()), before);
+    EXPECT_FALSE(Exists(dir / engine::kLockFileName));
+    EXPECT_EQ(save_test::ReadAll(dir / "Datos3Juego2.json"), "damaged");
 }
 
 TEST(PrintRecords, UnusableDataFolderIsOneErrorLine) {

@@ -261,12 +261,16 @@ TEST_F(AudioManagerTest, SliderValuesSetGroupVolumesInDecibelsAndChooseTheIcons)
         float valor;
         float decibelios;
     };
-    const Fila filas[] = {{1.f, 0.f}, {0.5f, -6.0206f}, {0.1f, -20.f}, {0.0001f, -80.f}, {0.f, -80.f}};
+    // Outside the sliders' range (an edited preferences file): clamped as the sliders clamp.
+    const Fila filas[] = {{1.f, 0.f},   {0.5f, -6.0206f}, {0.1f, -20.f}, {0.0001f, -80.f},
+                          {0.f, -80.f}, {10.f, 0.f},      {1.5f, 0.f},   {-5.f, -80.f}};
     for (const Fila& f : filas) {
         audio_.AudioMixerMusica(f.valor);
         EXPECT_NEAR(*mezclador_.GetFloat(AudioManagerSO::MUSICA), f.decibelios, 1e-3f) << f.valor;
         EXPECT_FLOAT_EQ(*mezclador_.GetFloat(AudioManagerSO::SONIDOS_EFECTOS), 0.f);
     }
+    audio_.AudioMixerSonido(10.f);
+    EXPECT_FLOAT_EQ(*mezclador_.GetFloat(AudioManagerSO::SONIDOS_EFECTOS), 0.f);
     audio_.AudioMixerSonido(0.5f);
     EXPECT_NEAR(*mezclador_.GetFloat(AudioManagerSO::SONIDOS_EFECTOS), -6.0206f, 1e-3f);
 

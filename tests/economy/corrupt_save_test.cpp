@@ -51,6 +51,9 @@ std::vector<Corruption> Corruptions() {
         {"progress truncated", "Datos2.json", progress.substr(0, progress.size() - 3)},
         {"progress huge count", "Datos2.json", Bytes(Bytes::kData2).Int(0x7fffffff).Int(1).str()},
         {"progress negative count", "Datos2.json", Bytes(Bytes::kData2).Int(-2).str()},
+        // Only -1 stands for an absent array: read as absent, -2 here would leave a well-formed record.
+        {"progress count -2 where absent is allowed", "Datos2.json",
+         Bytes(Bytes::kData2).Ints({}).Int(-2).Int(1).Int(1).Int(0).Flag(false).Flag(false).str()},
         {"progress flag not 0 or 1", "Datos2.json",
          Bytes(Bytes::kData2)
              .Ints({})

@@ -383,8 +383,7 @@ TEST_F(SaveData, EmptyOldLevelRecordStillLeavesANewRecordBehind) {
 TEST_F(SaveData, AFailedWriteIsReportedAndTheOldFileIsNotDeleted) {
     WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .nivel = 7}.Encode());
     SaveApp app;
-    // A folder in the temporary's place makes every write of the progress file fail.
-    std::filesystem::create_directories(dir / "Datos2.json.tmp/x");
+    save_test::FailingSaves failing("Datos2.json");
     testing::internal::CaptureStderr();
     app.Elegir(1);
     const std::string err = testing::internal::GetCapturedStderr();
@@ -394,6 +393,24 @@ TEST_F(SaveData, AFailedWriteIsReportedAndTheOldFileIsNotDeleted) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(Juego1::DatosSO::GuardarDatos2());
     testing::internal::GetCapturedStderr();
+}
+
+TEST_F(SaveData, TheOldRecordStaysUntilTheWalletMadeFromItIsOnDiskToo) {
+    WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .cartas = {0, 1}, .nivel = 7}.Encode());
+    {
+        save_test::FailingSaves failing("Datos1.json");
+        testing::internal::CaptureStderr();
+        SaveApp app;  // the wallet's conversion fails to reach the disk
+        app.Elegir(1);
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(Exists(dir / "Datos2.json"));
+        EXPECT_FALSE(Exists(dir / "Datos1.json"));
+        EXPECT_TRUE(Exists(dir / "Data1111.json"));
+    }
+    SaveApp app;  // the next start converts the wallet again instead of losing its coins
+    EXPECT_EQ(app.Wallet().Coins(), 105);
+    app.Elegir(1);
+    EXPECT_EQ(app.Progress(1).Nivel(), 7);
 }
 
 TEST_F(SaveData, SavesBeforeAnyLoadWriteNothing) {

@@ -1,5 +1,5 @@
-// The win payout of flying coins in the game scene's HUD: how many, when each lands, and when the wallet
-// reaches the disk.
+// The win payout in the game scene's HUD: the whole payout reaches the wallet and the disk when the win
+// is settled; the flying coins are its picture (how many, when each lands and shows on the counter).
 
 #include <gtest/gtest.h>
 
@@ -44,10 +44,11 @@ class Payout : public gameplay_test::GameplayFixture {
         so.Clear();
         GameplayFixture::TearDown();
     }
-    // A won level with this score.
+    // A won level with this score, settled and shown as the level flow does it.
     void Ganar(int puntos) {
         score.ResetearScore();
         score.SumarScore(puntos);
+        Juego1::HudCoins::PagarVictoria();
         coins->ButtonNext();
     }
     int Coins() const { return Juego1::DatosSO::Datos1Juegos()->Data1().Coins(); }
@@ -67,8 +68,11 @@ class Payout : public gameplay_test::GameplayFixture {
     Juego1::UIManagerJuego* ui = nullptr;
 };
 
-TEST_F(Payout, ThreeCoinsLandOneAfterAnotherAndTheWalletIsWrittenOnceAtTheEnd) {
+TEST_F(Payout, ThePayoutIsSavedAtOnceAndThreeCoinsCountItUpOneAfterAnother) {
     Ganar(45000);
+    EXPECT_EQ(Coins(), 3);
+    EXPECT_EQ(CoinsGuardados(), 3);
+    EXPECT_EQ(hud.coinsText->GetText(), "0");
     EXPECT_TRUE(hud.hudCoinsPadre->gameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(hud.hudCoins->AnchoredPosition().y, hud.hudCoins->LocalRect().height);
     Seconds(0.3f);  // the bar has slid in
@@ -78,20 +82,18 @@ TEST_F(Payout, ThreeCoinsLandOneAfterAnotherAndTheWalletIsWrittenOnceAtTheEnd) {
     float t = 0.f;
     for (int i = 0; i < 3; ++i) {
         Seconds(aterrizajes[i] - 0.03f - t);
-        EXPECT_EQ(Coins(), i) << "before coin " << i;
+        EXPECT_EQ(hud.coinsText->GetText(), std::to_string(i)) << "before coin " << i;
         EXPECT_TRUE(so.GetCoinsRect(i)->gameObject().ActiveSelf());
-        EXPECT_FALSE(Escrito());
         Seconds(0.05f);
         t = aterrizajes[i] + 0.02f;
-        EXPECT_EQ(Coins(), i + 1) << "after coin " << i;
+        EXPECT_EQ(hud.coinsText->GetText(), std::to_string(i + 1)) << "after coin " << i;
         EXPECT_FALSE(so.GetCoinsRect(i)->gameObject().ActiveSelf());
         const engine::Vec2 llegada =
             so.GetCoinsRect(i)->ScreenCenter() -
             hud.imagenCoin->gameObject().GetComponent<engine::RectTransform>()->ScreenCenter();
         EXPECT_LT(llegada.Length(), 1.f) << "coin " << i << " landed on the icon";
-        EXPECT_EQ(hud.coinsText->GetText(), std::to_string(i + 1));
     }
-    EXPECT_TRUE(Escrito());
+    EXPECT_EQ(Coins(), 3);
     EXPECT_EQ(CoinsGuardados(), 3);
     EXPECT_FALSE(so.GetCoinsRect(3)->gameObject().ActiveSelf());  // only three flew
 }
@@ -103,30 +105,47 @@ TEST_F(Payout, CoinsByScoreBand) {
     int total = 0;
     for (Caso c : {Caso{12000, 1}, Caso{40000, 3}, Caso{52000, 6}}) {
         Ganar(c.score);
-        Seconds(2.f);
         total += c.coins;
+        EXPECT_EQ(CoinsGuardados(), total) << c.score;
+        Seconds(2.f);
         EXPECT_EQ(Coins(), total) << c.score;
+        EXPECT_EQ(hud.coinsText->GetText(), std::to_string(total));
         coins->IReset();
         EXPECT_FALSE(hud.hudCoinsPadre->gameObject().ActiveSelf());
     }
 }
 
-TEST_F(Payout, ASceneWithoutFlyingCoinsPaysNothing) {
+TEST_F(Payout, ASceneWithoutFlyingCoinsShowsTheWholePayoutAtOnce) {
     coins->_activarHudCoinsSO = false;
     Ganar(52000);
-    Seconds(2.f);
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_EQ(hud.coinsText->GetText(), "6");
     EXPECT_FALSE(hud.hudCoinsPadre->gameObject().ActiveSelf());
 }
 
-TEST_F(Payout, AKilledCoinAddsNothing) {
+TEST_F(Payout, ARestartDuringTheFlyingCoinsLosesNone) {
     Ganar(52000);
     Seconds(0.3f + 0.75f);  // coins 0 and 1 have landed (at 0.9 s and 1.0 s)
-    EXPECT_EQ(Coins(), 2);
+    EXPECT_EQ(hud.coinsText->GetText(), "2");
     engine::Tweens::KillAll();
+    coins->IReset();
+    EXPECT_EQ(hud.coinsText->GetText(), "6");
     Seconds(1.f);
-    EXPECT_EQ(Coins(), 2);
-    EXPECT_FALSE(Escrito());  // the landed coins wait for the next wallet write
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_EQ(CoinsGuardados(), 6);
+}
+
+TEST_F(Payout, WalletChangesStopAtTheLargestBalanceInsteadOfWrapping) {
+    Juego1::DatosSO::Datos1Juegos()->Data1().Coins() = 2147483645;
+    Ganar(52000);
+    EXPECT_EQ(Coins(), 2147483647);
+    EXPECT_EQ(CoinsGuardados(), 2147483647);
+    Juego1::HudCoins::PagarCoins(50);
+    EXPECT_EQ(CoinsGuardados(), 2147483647);
+    Juego1::Data1 monedero;
+    monedero.Diamantes() = 2147483647;
+    monedero.SumarDiamantes(1);
+    EXPECT_EQ(monedero.Diamantes(), 2147483647);
 }
 
 TEST_F(Payout, ThePulsePlaysAtTimeScaleZero) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -51,14 +52,40 @@ inline void WriteAll(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-// Names of regular files in `folder`, sorted.
+// Names in `folder`, sorted, without the lock file an open data folder always holds.
 inline std::vector<std::string> Listing(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
+        if (e.path().filename() != engine::kLockFileName) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// While it lives, every save of the file `name` (in any folder) fails at its rename, as on a full disk;
+// other files save as usual.
+class FailingSaves {
+  public:
+    explicit FailingSaves(std::string name) : saved_(engine::SystemFileCalls()) {
+        Name() = "/" + std::move(name);
+        engine::SystemFileCalls().rename = [](const char* from, const char* to) {
+            if (std::string_view(to).ends_with(Name())) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return ::rename(from, to);
+        };
+    }
+    ~FailingSaves() { engine::SystemFileCalls() = saved_; }
+    FailingSaves(const FailingSaves&) = delete;
+    FailingSaves& operator=(const FailingSaves&) = delete;
+
+  private:
+    static std::string& Name() {
+        static std::string name;
+        return name;
+    }
+    engine::FileCalls saved_;
+};
 
 // Little-endian writer of the binary record layout, independent of the game's encoder.
 class Bytes {

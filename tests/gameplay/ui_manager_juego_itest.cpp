@@ -6,9 +6,12 @@
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
+#include "economy/FormatoBinario.h"
+#include "economy/FormatoJson.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudScore.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -199,6 +202,58 @@ TEST_F(Flujo, ContinueShowsTheResultsAndKeepsOnlyAHigherBestScore) {
         EXPECT_NEAR(X(hud.botonSiguienteNivel), -10.f, 1e-3f);
         EXPECT_NEAR(X(hud.botonSalir), 10.f, 1e-3f);
         EXPECT_TRUE(Input());
+        personajes.Clear();
+        hondas.Clear();
+    }
+}
+
+// What the next start of the game would load.
+int CoinsGuardados() {
+    const auto leido = Juego1::FormatoBinario::LeerData1(
+        engine::ReadFile(engine::DataFolder() + "/Datos1.json", 1024).bytes);
+    return leido ? leido->Coins() : -1;
+}
+Juego1::Data3 NivelesGuardados() {
+    return Juego1::FormatoJson::LeerData3(
+               engine::ReadFile(engine::DataFolder() + "/niveles.json", 1 << 20).bytes)
+        .value_or(Juego1::Data3{});
+}
+
+TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
+    using Boton = void (*)(UIManagerJuego&);
+    const Boton continuar = [](UIManagerJuego& u) { u.BotonSiguiente(); };
+    const Boton reiniciar = [](UIManagerJuego& u) { u.Reiniciar(); };
+    const Boton salir = [](UIManagerJuego& u) { u.Salir(); };
+    const Boton pausa = [](UIManagerJuego& u) { u.PauseEntrar(); };
+    struct Caso {
+        const char* nombre;
+        std::vector<Boton> botones;  // pressed one after another once the win buttons show
+    };
+    const Caso casos[] = {
+        {"continue, then restart", {continuar, reiniciar}},
+        {"continue, then exit", {continuar, salir}},
+        {"restart from the win panel", {reiniciar}},
+        {"exit through the pause menu", {pausa, salir}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ResetEngine();
+        Juego1::LevelManagerSO::nivel = 0;
+        Abrir();
+        const int antes = Juego1::DatosSO::Datos1Juegos()->Data1().Coins();
+        (*d3->Data3().score)[0] = 0;
+        d3->Data3().nivelesDesbloqueado[1] = false;
+        score.ResetearScore();
+        score.SumarScore(52000);
+        Matar();
+        Hasta(inicio + 1.6);
+        for (Boton b : c.botones) b(*ui);
+        EXPECT_EQ(Juego1::DatosSO::Datos1Juegos()->Data1().Coins(), antes + 6);
+        EXPECT_EQ(CoinsGuardados(), antes + 6);
+        const Juego1::Data3 niveles = NivelesGuardados();
+        ASSERT_TRUE(niveles.score);
+        EXPECT_EQ((*niveles.score)[0], 52000);
+        EXPECT_TRUE(niveles.nivelesDesbloqueado[1]);
         personajes.Clear();
         hondas.Clear();
     }

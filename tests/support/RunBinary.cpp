@@ -35,7 +35,8 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds) {
+RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds,
+                       const std::vector<std::string>& unsetEnv) {
     TempDir io;
     const std::string outPath = io.Path() + "/out", errPath = io.Path() + "/err";
     const pid_t pid = fork();
@@ -46,6 +47,7 @@ RunResult RunResortera(const std::vector<std::string>& args, double timeoutSecon
         dup2(err, 2);
         const int devnull = open("/dev/null", O_RDONLY);
         dup2(devnull, 0);
+        for (const std::string& name : unsetEnv) unsetenv(name.c_str());
         std::vector<char*> argv;
         std::string binary = RESORTERA_BINARY;
         argv.push_back(binary.data());

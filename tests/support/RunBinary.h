@@ -12,8 +12,10 @@ struct RunResult {
     std::string err;
 };
 
-// Kills the child with SIGKILL after `timeoutSeconds` (SDL would turn SIGTERM into a quit event).
-RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds = 120);
+// Kills the child with SIGKILL after `timeoutSeconds` (SDL would turn SIGTERM into a quit event). The
+// variables named in `unsetEnv` are removed from the child's environment.
+RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds = 120,
+                       const std::vector<std::string>& unsetEnv = {});
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {

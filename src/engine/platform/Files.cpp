@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
@@ -15,6 +18,28 @@ namespace {
 
 std::string g_dataFolder;
 bool g_dataFolderOpened = false;
+bool g_readOnly = false;
+int g_lockFd = -1;
+
+constexpr std::string_view kTemporaryInfix = ".resortera-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryRandom = 6;
+
+int CreateTemporary(char* pattern, int suffixLength) {
+    return ::mkostemps(pattern, suffixLength, O_CLOEXEC);
+}
+int OpenFolderForSync(const char* path) {
+    return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+FileCalls& Calls() {
+    static FileCalls calls{CreateTemporary, ::write, ::fsync, ::close, ::rename, ::unlink, OpenFolderForSync};
+    return calls;
+}
+
+FileStatus RefusedReadOnly(const std::string& path) {
+    return {"cannot change " + path + ": the data folder is open read-only"};
+}
 
 std::string Describe(const std::string& what, const std::string& path, int err) {
     return what + " " + path + ": " + std::strerror(err);
@@ -53,21 +78,21 @@ FileStatus MakeDirectories(const std::string& path) {
 // Makes a rename or unlink in `folder` durable. Filesystems that cannot sync a folder say EINVAL;
 // there is nothing better to do on them, so that alone is not a failure.
 FileStatus SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = Calls().openFolder(folder.c_str());
     if (fd < 0) return {Describe("cannot open folder", folder, errno)};
     int rc;
     do {
-        rc = ::fsync(fd);
+        rc = Calls().fsync(fd);
     } while (rc != 0 && errno == EINTR);
     const int syncErr = rc != 0 ? errno : 0;
-    if (::close(fd) != 0 && errno != EINTR) return {Describe("cannot close folder", folder, errno)};
+    if (Calls().close(fd) != 0 && errno != EINTR) return {Describe("cannot close folder", folder, errno)};
     if (syncErr != 0 && syncErr != EINVAL) return {Describe("cannot flush folder", folder, syncErr)};
     return {};
 }
 
 FileStatus WriteAll(int fd, std::string_view bytes, const std::string& path) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = Calls().write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
             return {Describe("cannot write", path, errno)};
@@ -83,11 +108,51 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+void ReleaseLock() {
+    if (g_lockFd >= 0) ::close(g_lockFd);
+    g_lockFd = -1;
+}
+
+// Two processes saving into one folder overwrite each other's records; the second one is refused.
+FileStatus LockFolder(const std::string& folder) {
+    const std::string path = folder + "/" + kLockFileName;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return {Describe("cannot open the lock file", path, errno)};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return {"data folder " + folder + " is in use by another resortera process"};
+        return {Describe("cannot lock the data folder with", path, err)};
+    }
+    g_lockFd = fd;
+    return {};
+}
+
 }  // namespace
 
-FileStatus OpenDataFolder(const std::string& overridePath) {
+FileCalls& SystemFileCalls() {
+    return Calls();
+}
+
+bool DataFolderReadOnly() {
+    return g_readOnly;
+}
+
+bool IsOurTemporaryName(std::string_view name) {
+    const std::size_t tail = kTemporaryInfix.size() + kTemporaryRandom + kTemporarySuffix.size();
+    if (name.size() <= tail || !name.ends_with(kTemporarySuffix)) return false;
+    const std::string_view rest = name.substr(name.size() - tail);
+    if (!rest.starts_with(kTemporaryInfix)) return false;
+    for (char c : rest.substr(kTemporaryInfix.size(), kTemporaryRandom))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+FileStatus OpenDataFolder(const std::string& overridePath, FolderAccess access) {
     g_dataFolderOpened = true;
     g_dataFolder.clear();
+    g_readOnly = access == FolderAccess::ReadOnly;
+    ReleaseLock();
     std::string folder;
     if (overridePath.empty()) {
         char* pref = SDL_GetPrefPath("", "resortera");
@@ -98,7 +163,14 @@ FileStatus OpenDataFolder(const std::string& overridePath) {
         folder = overridePath;
     }
     folder = WithoutTrailingSlashes(folder);
+    if (g_readOnly) {
+        // A missing folder reads as empty; something else under its name cannot be read at all.
+        if (Exists(folder) && !IsDirectory(folder)) return {"data folder " + folder + " is not a folder"};
+        g_dataFolder = folder;
+        return {};
+    }
     if (FileStatus made = MakeDirectories(folder); !made.Ok()) return made;
+    if (FileStatus locked = LockFolder(folder); !locked.Ok()) return locked;
     RemoveStaleTemporaries(folder);
     g_dataFolder = folder;
     return {};
@@ -156,33 +228,45 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 FileStatus WriteFileAtomic(const std::string& path, std::string_view bytes) {
-    const std::string tmp = path + ".tmp";
-    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return {Describe("cannot remove", tmp, errno)};
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (g_readOnly) return RefusedReadOnly(path);
+    // Renaming over a device or a folder would replace it with a plain file (or fail late). A link to a
+    // regular file is replaced by the file, as before.
+    if (struct stat st{}; ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return {"cannot replace " + path + ": not a regular file"};
+    // A fresh name each time, so that nothing left under one name (a file, a folder) blocks the save.
+    std::string tmp = path;
+    tmp.append(kTemporaryInfix).append(kTemporaryRandom, 'X').append(kTemporarySuffix);
+    const int fd = Calls().createTemporary(tmp.data(), static_cast<int>(kTemporarySuffix.size()));
     if (fd < 0) return {Describe("cannot create", tmp, errno)};
 
     FileStatus status = WriteAll(fd, bytes, tmp);
     if (status.Ok()) {
         int rc;
         do {
-            rc = ::fsync(fd);
+            rc = Calls().fsync(fd);
         } while (rc != 0 && errno == EINTR);
         if (rc != 0) status = {Describe("cannot flush", tmp, errno)};
     }
     // Linux releases the descriptor even when close reports EINTR, so only other errors count.
-    if (::close(fd) != 0 && errno != EINTR && status.Ok()) status = {Describe("cannot close", tmp, errno)};
-    if (status.Ok() && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (Calls().close(fd) != 0 && errno != EINTR && status.Ok())
+        status = {Describe("cannot close", tmp, errno)};
+    if (status.Ok() && Calls().rename(tmp.c_str(), path.c_str()) != 0) {
         status = {Describe("cannot replace", path, errno)};
     }
     if (!status.Ok()) {
-        ::unlink(tmp.c_str());
+        Calls().unlink(tmp.c_str());
         return status;
     }
     return SyncFolder(ParentOf(path));
 }
 
+bool FileExists(const std::string& path) {
+    return Exists(path);
+}
+
 FileStatus RemoveFile(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) {
+    if (g_readOnly) return RefusedReadOnly(path);
+    if (Calls().unlink(path.c_str()) != 0) {
         if (errno == ENOENT) return {};
         return {Describe("cannot remove", path, errno)};
     }
@@ -190,6 +274,7 @@ FileStatus RemoveFile(const std::string& path) {
 }
 
 FileStatus QuarantineFile(const std::string& path, std::string* movedTo) {
+    if (g_readOnly) return RefusedReadOnly(path);
     constexpr int kSlots = 9;
     std::string target;
     for (int slot = 1; slot <= kSlots; ++slot) {
@@ -197,7 +282,8 @@ FileStatus QuarantineFile(const std::string& path, std::string* movedTo) {
         if (slot > 1) target.append(".").append(std::to_string(slot));
         if (!Exists(target)) break;
     }
-    if (::rename(path.c_str(), target.c_str()) != 0) return {Describe("cannot move aside", path, errno)};
+    if (Calls().rename(path.c_str(), target.c_str()) != 0)
+        return {Describe("cannot move aside", path, errno)};
     if (movedTo != nullptr) *movedTo = target;
     return SyncFolder(ParentOf(path));
 }
@@ -206,10 +292,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     const int dirFd = ::dirfd(dir);
-    constexpr std::string_view kSuffix = ".tmp";
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) continue;
+        if (!IsOurTemporaryName(entry->d_name)) continue;
         struct stat st {};
         // Best effort: a leftover that cannot be removed is harmless, the next write replaces it.
         if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {

@@ -5,6 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Loop.h"
@@ -64,6 +68,11 @@ void RefreshSize() {
     if (d.renderer && d.window) SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
 }
 
+bool HasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
 bool MakeHeadlessTarget(int width, int height) {
     auto& d = Device();
     width = std::clamp(width, 1, 8192);
@@ -99,11 +108,28 @@ void NotifyFocus(bool focused) {
 bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
     Close();
     auto& s = State();
+    // A driver asked for by name (SDL_VIDEODRIVER, or the hint tests set) is used as asked. Otherwise:
+    // with nothing to connect to, probing would only print the libraries' own complaints, and the
+    // fallbacks SDL would pick show nothing: the window would be invisible and spin for nobody.
+    const char* pedido = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool porNombre = pedido != nullptr && *pedido != '\0';
+    constexpr const char* kSinPantalla = "no display (no X11 or Wayland session)";
+    if (!porNombre && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
+        if (error) *error = kSinPantalla;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SetError(error, "cannot start the video subsystem");
         return false;
     }
     s.videoInit = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!porNombre && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        if (error) *error = kSinPantalla;
+        Close();
+        return false;
+    }
     detail::EnsureMediaLibraries();
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -246,24 +272,38 @@ int Display::TargetFrameRate() {
     return State().targetFps;
 }
 
+namespace {
+
+// A window shows no more frames than its display refreshes, whatever the target asks (999 means no
+// cap of the game's own); drawing the rest would only burn the processor.
+int WindowFrameCap(int targetFps) {
+    SDL_DisplayMode mode{};
+    SDL_Window* window = Device().window;
+    const int refresh = window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                            ? mode.refresh_rate
+                            : 60;
+    return targetFps > 0 ? std::min(targetFps, refresh) : refresh;
+}
+
+}  // namespace
+
 void Display::Throttle() {
     auto& s = State();
-    const std::uint64_t freq = SDL_GetPerformanceFrequency();
-    std::uint64_t now = SDL_GetPerformanceCounter();
-    if (Device().headless || s.targetFps <= 0 || s.lastThrottle == 0) {
+    using Clock = std::chrono::steady_clock;
+    const std::uint64_t now = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
+    if (Device().headless || !Device().window || s.lastThrottle == 0) {
         s.lastThrottle = now;
         return;
     }
-    const std::uint64_t frame = freq / static_cast<std::uint64_t>(s.targetFps);
+    const auto frame = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)).count() /
+        WindowFrameCap(s.targetFps));
     const std::uint64_t due = s.lastThrottle + frame;
-    if (now < due) {
-        const std::uint64_t ms = (due - now) * 1000 / freq;
-        if (ms > 1) SDL_Delay(static_cast<Uint32>(ms - 1));
-        while ((now = SDL_GetPerformanceCounter()) < due) {
-        }
-    }
+    // Sleep, not spin, until the frame is due: an idle game leaves the processor alone.
+    if (now < due) std::this_thread::sleep_for(Clock::duration(due - now));
+    const std::uint64_t after = static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
     // A long frame does not earn a burst of short ones afterwards.
-    s.lastThrottle = (now - due > frame) ? now : due;
+    s.lastThrottle = (after > due + frame) ? after : due;
 }
 
 namespace {

@@ -28,7 +28,8 @@ struct WindowSettings {
 
 class Display {
   public:
-    // Opens a window. On failure returns false and, when `error` is given, one line saying why.
+    // Opens a window. On failure returns false and, when `error` is given, one line saying why; with no
+    // display to show it on (no X11 or Wayland, SDL would fall back to an invisible one) it fails.
     static bool OpenWindow(const WindowSettings& settings, std::string* error = nullptr);
     // Opens an off-screen frame buffer of this size (no video subsystem, works with no display).
     static bool OpenHeadless(int width, int height, std::string* error = nullptr);
@@ -45,8 +46,9 @@ class Display {
     // The size of the desktop the window is on (the headless buffer's size when headless).
     static void DesktopSize(int& width, int& height);
 
-    // Frame-rate cap: Throttle() waits for the rest of 1/fps since the previous Throttle(). Values of
-    // 0 or below, or headless, never wait. With vsync the display may cap lower by itself.
+    // Frame-rate cap: Throttle() sleeps for the rest of 1/fps since the previous Throttle(). A window
+    // never goes faster than its display's refresh rate (60 when unknown), also with a target of 0 or
+    // below or a target above it; headless never waits. With vsync the display may cap lower by itself.
     static void SetTargetFrameRate(int fps);
     static int TargetFrameRate();
     static void Throttle();

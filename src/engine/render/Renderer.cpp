@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -84,15 +86,48 @@ void DrawCamera(Camera& camera, SDL_Renderer* r, int w, int h) {
     S().list.Flush(r);
 }
 
+// The PNG encoder's output, collected in memory (the encoder only ever appends).
+SDL_RWops* MemoryWriter(std::string& into) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &into;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+// IMG_SavePNG checks neither its writes nor the file's close, so a full disk left an empty PNG behind a
+// success: the image is encoded in memory and written out here with every step checked.
+bool WritePng(SDL_Surface* surface, const std::string& path) {
+    std::string png;
+    SDL_RWops* rw = MemoryWriter(png);
+    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0 || png.empty()) return false;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
 bool SavePng(const std::string& path) {
     auto& d = detail::Device();
     if (!d.renderer) return false;
-    if (d.surface) return IMG_SavePNG(d.surface, path.c_str()) == 0;
+    if (d.surface) return WritePng(d.surface, path);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, d.width, d.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
     bool ok =
         SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    ok = ok && IMG_SavePNG(shot, path.c_str()) == 0;
+    ok = ok && WritePng(shot, path);
     SDL_FreeSurface(shot);
     return ok;
 }
