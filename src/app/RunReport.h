@@ -35,9 +35,11 @@ class RunReport {
         int score = 0, estrellas = 0, enemigos = 0;
         engine::Vec2 anchor{};
         std::vector<Tiro> tiros;
+        std::vector<int> coleccionables;  // indices of the level's collectibles picked up
     };
     void Frame();
     Nivel* Actual();
+    void Coleccionables(Nivel& n) const;
 
     escenas::RecursosJuego& recursos_;
     std::vector<Nivel> niveles_;

@@ -10,6 +10,8 @@
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
+#include "economy/HudColeccionables.h"
+#include "economy/HudEnemigos.h"
 #include "economy/ScoreSO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTweens.h"
@@ -119,6 +121,10 @@ void UIManagerJuego::Ganar() {
     if (SinEnemigos()) StartRoutine(Ganaste());
 }
 
+void UIManagerJuego::RestarEnemigos() {
+    if (hudEnemigos) hudEnemigos->RestarEnemigos();
+}
+
 engine::Routine UIManagerJuego::Ganaste() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
     _tweenBotonReiniciar.PlayForward();
@@ -195,7 +201,10 @@ void UIManagerJuego::GuardadoDatos() {
         int& guardado = (*scores)[static_cast<size_t>(nivel)];
         if (guardado < ScoreSO::Score()) guardado = ScoreSO::Score();
     }
-    DatosSO::GuardarDatos3();
+    if (hudColeccionables && hudColeccionables->_guardarColeccionables)
+        hudColeccionables->Guardar();
+    else
+        DatosSO::GuardarDatos3();
 }
 
 void UIManagerJuego::SiguienteNivel() {
