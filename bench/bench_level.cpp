@@ -78,8 +78,10 @@ NivelesSo NivelConObjetos() {
             {{-20.f + 2.f * static_cast<float>(i), kSuelo + 0.45f, 0}, 0, i % 2, {0.5f, 0.85f, 0.35f, 1}});
     for (int i = 0; i < 5; ++i)
         n.posicionesTanques.push_back({{30.f + 1.5f * static_cast<float>(i), kSuelo + 0.77f, 0}, 0, false});
-    for (int i = 0; i < 6; ++i) n.posicionesGlobos.push_back({{-5.f + 4.f * static_cast<float>(i), 12.f, 0}, i % 2});
-    for (int i = 0; i < 3; ++i) n.posicionesObjectosExtras.push_back({{-10.f + 3.f * static_cast<float>(i), 4.f, 0}, i % 2});
+    for (int i = 0; i < 6; ++i)
+        n.posicionesGlobos.push_back({{-5.f + 4.f * static_cast<float>(i), 12.f, 0}, i % 2});
+    for (int i = 0; i < 3; ++i)
+        n.posicionesObjectosExtras.push_back({{-10.f + 3.f * static_cast<float>(i), 4.f, 0}, i % 2});
     n.areasAgua = {{{45.f, kSuelo - 0.65f, 0}, {8.f, 1.8f}}, {{58.f, kSuelo - 0.65f, 0}, {6.f, 1.8f}}};
     return n;
 }

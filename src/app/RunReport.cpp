@@ -67,7 +67,8 @@ void RunReport::Coleccionables(Nivel& n) const {
     const Juego1::LevelManagerSO& catalogo =
         recursos_.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
     if (!hud || n.nivel < 0 || n.nivel >= static_cast<int>(catalogo.nivelesSo.size())) return;
-    const std::size_t k = catalogo.nivelesSo[static_cast<std::size_t>(n.nivel)].posicionesObjectosExtras.size();
+    const std::size_t k =
+        catalogo.nivelesSo[static_cast<std::size_t>(n.nivel)].posicionesObjectosExtras.size();
     n.coleccionables.clear();
     for (std::size_t j = 0; j < k && j < hud->_coleccionables.size(); ++j)
         if (hud->_coleccionables[j]) n.coleccionables.push_back(static_cast<int>(j));

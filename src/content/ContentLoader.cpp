@@ -122,10 +122,10 @@ class LectorNivel {
         const std::string r;
         return _l.Objeto(raiz, r,
                          {"posicionesBloques", "posicionesEnemigos", "posicionesTanques", "posicionesGlobos",
-                          "posicionesObjectosExtras", "posicionesGrassInteractives", "areasAgua", "posicionCamara",
-                          "sizeCamera", "posicionHonda", "posicionesPersonajes", "edgeCollider2DPoints",
-                          "posicionesTerrainShapes", "nivelMapa", "spriteTutorial", "posicionTutorial",
-                          "posicionTutorialMano"}) &&
+                          "posicionesObjectosExtras", "posicionesGrassInteractives", "areasAgua",
+                          "posicionCamara", "sizeCamera", "posicionHonda", "posicionesPersonajes",
+                          "edgeCollider2DPoints", "posicionesTerrainShapes", "nivelMapa", "spriteTutorial",
+                          "posicionTutorial", "posicionTutorialMano"}) &&
                Bloques(raiz, n) && Enemigos(raiz, n) && Tanques(raiz, n) && Globos(raiz, n) &&
                Coleccionables(raiz, n) && Grass(raiz, n) && Aguas(raiz, n) &&
                _l.Vec2(raiz, r, "posicionCamara", kLimiteMundo, n.posicionCamara) &&
@@ -234,15 +234,16 @@ class LectorNivel {
     }
 
     bool Aguas(const json& raiz, Juego1::NivelesSo& n) {
-        return _l.Array(raiz, "", "areasAgua", 0, kMaxAguas, kOpcional, [&](const json& j, const std::string& r) {
-            auto& a = n.areasAgua.emplace_back();
-            return _l.Objeto(j, r, {"posicionAgua", "tamanoAgua"}) &&
-                   _l.Vec3(j, r, "posicionAgua", kLimiteMundo, a.posicionAgua) &&
-                   _l.Vec2(j, r, "tamanoAgua", kMaxTamanoAgua, a.tamanoAgua) &&
-                   ((a.tamanoAgua.x >= kMinTamanoAgua && a.tamanoAgua.y >= kMinTamanoAgua) ||
-                    _l.Falla(LectorJson::Ruta(r, "tamanoAgua"),
-                             "each side must be at least " + LectorJson::Numero(kMinTamanoAgua)));
-        });
+        return _l.Array(
+            raiz, "", "areasAgua", 0, kMaxAguas, kOpcional, [&](const json& j, const std::string& r) {
+                auto& a = n.areasAgua.emplace_back();
+                return _l.Objeto(j, r, {"posicionAgua", "tamanoAgua"}) &&
+                       _l.Vec3(j, r, "posicionAgua", kLimiteMundo, a.posicionAgua) &&
+                       _l.Vec2(j, r, "tamanoAgua", kMaxTamanoAgua, a.tamanoAgua) &&
+                       ((a.tamanoAgua.x >= kMinTamanoAgua && a.tamanoAgua.y >= kMinTamanoAgua) ||
+                        _l.Falla(LectorJson::Ruta(r, "tamanoAgua"),
+                                 "each side must be at least " + LectorJson::Numero(kMinTamanoAgua)));
+            });
     }
 
     bool Grass(const json& raiz, Juego1::NivelesSo& n) {

@@ -14,11 +14,11 @@
 #include "world/BloquesSo.h"
 #include "world/ContenedorDatos.h"
 #include "world/GlobosSo.h"
-#include "world/ObjectosExtrasSo.h"
-#include "world/TiposDeGrassInteractive.h"
 #include "world/LevelManagerSO.h"
+#include "world/ObjectosExtrasSo.h"
 #include "world/PerfilTerreno.h"
 #include "world/TiposDeEnemigosSo.h"
+#include "world/TiposDeGrassInteractive.h"
 
 namespace content {
 

@@ -183,12 +183,12 @@ bool TipoGlobo(LectorJson& l, const json& j, const std::string& r, const std::fi
 }
 
 // A collectible's trigger: a circle, a box or both, at least one of them.
-bool TipoColeccionable(LectorJson& l, const json& j, const std::string& r, const std::filesystem::path& assets,
-                       Juego1::ObjectosExtrasSo& t) {
+bool TipoColeccionable(LectorJson& l, const json& j, const std::string& r,
+                       const std::filesystem::path& assets, Juego1::ObjectosExtrasSo& t) {
     t.circleColider = false;
     return l.Objeto(j, r,
-                    {"nombre", "spriteBase", "tamanoSprite", "circleColider", "circleColiderSize", "boxColider",
-                     "boxColiderSize"}) &&
+                    {"nombre", "spriteBase", "tamanoSprite", "circleColider", "circleColiderSize",
+                     "boxColider", "boxColiderSize"}) &&
            l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.name) &&
            SpriteCargado(l, j, r, "spriteBase", false, assets, t.spriteBase) &&
            Tamano(l, j, r, "tamanoSprite", t.tamanoSprite, kOpcional) &&
@@ -196,7 +196,8 @@ bool TipoColeccionable(LectorJson& l, const json& j, const std::string& r, const
            l.Float(j, r, "circleColiderSize", kMinTamano, kLimiteForma, t.circleColiderSize,
                    t.circleColider ? Presencia::Requerido : kOpcional) &&
            l.Bool(j, r, "boxColider", t.boxColider, kOpcional) &&
-           Tamano(l, j, r, "boxColiderSize", t.boxColiderSize, t.boxColider ? Presencia::Requerido : kOpcional) &&
+           Tamano(l, j, r, "boxColiderSize", t.boxColiderSize,
+                  t.boxColider ? Presencia::Requerido : kOpcional) &&
            (t.circleColider || t.boxColider ||
             l.Falla(r, "a collectible needs circleColider or boxColider: nothing could take it"));
 }

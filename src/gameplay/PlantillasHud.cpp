@@ -1,7 +1,7 @@
 #include "gameplay/PlantillasHud.h"
 
-#include "economy/HudColeccionables.h"
 #include "economy/HudCoins.h"
+#include "economy/HudColeccionables.h"
 #include "economy/HudEnemigos.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
@@ -73,13 +73,14 @@ constexpr Vec2 kTamanoPanel{900.f, 640.f};
 // the score's. The collectible panel waits off the right edge until a win completes the level's set.
 void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
     engine::GameObject& der = hud.hudArribaDerecha->gameObject();
-    engine::Image& placa =
-        Imagen(Elemento(der, "PlacaEnemigos", {{1, 1}, {1, 1}, {-10.f, -10.f}, {300.f, 150.f}}), Ui(a, "panel"));
+    engine::Image& placa = Imagen(
+        Elemento(der, "PlacaEnemigos", {{1, 1}, {1, 1}, {-10.f, -10.f}, {300.f, 150.f}}), Ui(a, "panel"));
     placa.SetType(engine::ImageType::Sliced);
     placa.SetPreserveAspect(false);
     placa.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
     placa.SetRaycastTarget(false);
-    engine::RectTransform& cara = Elemento(der, "ImagenEnemigos", {{1, 1}, {1, 1}, {-200.f, -25.f}, {120.f, 120.f}});
+    engine::RectTransform& cara =
+        Elemento(der, "ImagenEnemigos", {{1, 1}, {1, 1}, {-200.f, -25.f}, {120.f, 120.f}});
     Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg")).SetRaycastTarget(false);
     Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
            engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"))
@@ -87,14 +88,17 @@ void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& 
     hud.textoCantidadEnemigos =
         &Texto(Elemento(der, "TextoEnemigos", {{1, 1}, {1, 1}, {-30.f, -30.f}, {140.f, 110.f}}), "0", 80.f);
 
-    engine::RectTransform& panel = Panel(
-        canvas, "HudColeccionables", {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}}, a);
-    Imagen(Elemento(panel.gameObject(), "ImagenCaramelo", {{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, {100.f, 100.f}}),
-           engine::Sprite::Load(a + "/sprites/coleccionables/caramelo_rosa.svg"))
+    engine::RectTransform& panel =
+        Panel(canvas, "HudColeccionables",
+              {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}}, a);
+    Imagen(
+        Elemento(panel.gameObject(), "ImagenCaramelo", {{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, {100.f, 100.f}}),
+        engine::Sprite::Load(a + "/sprites/coleccionables/caramelo_rosa.svg"))
         .SetRaycastTarget(false);
-    hud.textoCantidadColeccionables = &TextoPanel(
-        Elemento(panel.gameObject(), "TextoColeccionables", {{1, 0.5f}, {1, 0.5f}, {-20.f, 0.f}, {130.f, 90.f}}),
-        "0/0", 56.f);
+    hud.textoCantidadColeccionables =
+        &TextoPanel(Elemento(panel.gameObject(), "TextoColeccionables",
+                             {{1, 0.5f}, {1, 0.5f}, {-20.f, 0.f}, {130.f, 90.f}}),
+                    "0/0", 56.f);
     hud.hudColeccionables = &panel;
 }
 

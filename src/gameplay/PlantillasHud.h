@@ -57,8 +57,8 @@ struct HudJuegoUI {
     engine::Text* diamanteText = nullptr;
     engine::Image* imagenCoin = nullptr;
     engine::Image* imagenDiamantes = nullptr;
-    engine::Text* textoCantidadEnemigos = nullptr;           // in the top-right panel
-    engine::RectTransform* hudColeccionables = nullptr;     // the collectible panel, off the right edge
+    engine::Text* textoCantidadEnemigos = nullptr;       // in the top-right panel
+    engine::RectTransform* hudColeccionables = nullptr;  // the collectible panel, off the right edge
     engine::Text* textoCantidadColeccionables = nullptr;
     engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
     std::array<engine::Button*, 3> botonesPoder{};

@@ -42,8 +42,8 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     HudColeccionables* hudColeccionables = nullptr;  // optional
     HudEnemigos* hudEnemigos = nullptr;              // optional
     TutorialJuego* tutorialJuego = nullptr;          // optional
-    TweenIDSo* _tweenIDSo1 = nullptr;           // spared by restarts and results: ids 0-14
-    TweenIDSo* _tweenIDSoGeneric = nullptr;     // spared on exit
+    TweenIDSo* _tweenIDSo1 = nullptr;                // spared by restarts and results: ids 0-14
+    TweenIDSo* _tweenIDSoGeneric = nullptr;          // spared on exit
 
     void Awake() override;
     void OnDestroy() override;

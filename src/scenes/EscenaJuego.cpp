@@ -5,8 +5,8 @@
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
-#include "economy/HudColeccionables.h"
 #include "economy/HudCoins.h"
+#include "economy/HudColeccionables.h"
 #include "economy/HudEnemigos.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
@@ -58,7 +58,8 @@ void ContarMisiones(RecursosJuego& r, ActivosEscenaJuego& a, int juego) {
     a.misionTanque = {misiones, 0, -1};
     const auto& requisitos = misiones->misionesRequisitos;
     for (std::size_t i = 0; i < requisitos.size(); ++i)
-        if (requisitos[i].objecto == "TanqueExplosivo") a.misionTanque = {misiones, static_cast<int>(i), requisitos[i].id};
+        if (requisitos[i].objecto == "TanqueExplosivo")
+            a.misionTanque = {misiones, static_cast<int>(i), requisitos[i].id};
 }
 
 std::string Assets() {

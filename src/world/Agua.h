@@ -23,9 +23,9 @@ class Agua : public engine::Component {
     // Sized to `tamano` (width, depth) with the waves rolling along its top edge.
     void Entrada(engine::Vec2 tamano);
 
-    static constexpr float kAlturaOla = 0.4f;    // drawn height of a wave strip
+    static constexpr float kAlturaOla = 0.4f;     // drawn height of a wave strip
     static constexpr float kRecorridoOla = 0.3f;  // how far a strip rolls each way
-    static constexpr float kPeriodoOla = 2.2f;   // seconds per roll
+    static constexpr float kPeriodoOla = 2.2f;    // seconds per roll
 };
 
 }  // namespace Juego1

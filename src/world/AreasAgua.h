@@ -6,8 +6,8 @@
 namespace Juego1 {
 
 struct AreasAgua {
-    engine::Vec3 posicionAgua;        // local position of the box's centre
-    engine::Vec2 tamanoAgua{4, 2};    // width and depth, metres
+    engine::Vec3 posicionAgua;      // local position of the box's centre
+    engine::Vec2 tamanoAgua{4, 2};  // width and depth, metres
 };
 
 }  // namespace Juego1

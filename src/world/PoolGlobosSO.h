@@ -11,7 +11,6 @@
 
 namespace Juego1 {
 
-
 template <class TGlobos = Globos, class TGlobosSo = GlobosSo>
 class PoolGlobosSO : public PoolNivelGenericSO<TGlobos, TGlobosSo> {
   protected:

@@ -17,7 +17,6 @@
 
 namespace Juego1 {
 
-
 inline constexpr float kGrassBajadaY = -25.f;        // world y of the parent after the slide
 inline constexpr float kGrassBajadaDuracion = 0.5f;  // seconds
 

@@ -15,7 +15,6 @@
 
 namespace Juego1 {
 
-
 // Whether collectible `indice` of level `nivel` is marked taken in the current game's level record. A
 // missing record, or one shorter than the level or its collectibles, marks nothing.
 bool ColeccionableTomado(int nivel, int indice);

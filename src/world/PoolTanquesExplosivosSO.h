@@ -13,7 +13,6 @@
 
 namespace Juego1 {
 
-
 template <class TTanque = TanqueExplosivo>
 class PoolTanquesExplosivosSO : public PoolNivelGenericSO<TTanque> {
   protected:

@@ -128,16 +128,13 @@ TEST(TiposMundo, EachBrokenTypeFieldIsNamedWhereItIs) {
          "/TiposDeEnemigosSo/0/spriteEnemigos: has 2 entries, 3 required"},
         {[](json& t) { t["TiposDeEnemigosSo"][1]["colorExplosion"][0] = 2; },
          "/TiposDeEnemigosSo/1/colorExplosion/0: 2 is out of range (0..1)"},
-        {[](json& t) { t["GlobosSo"][0].erase("spriteGlobo"); }, "/GlobosSo/0/spriteGlobo: required field is missing"},
+        {[](json& t) { t["GlobosSo"][0].erase("spriteGlobo"); },
+         "/GlobosSo/0/spriteGlobo: required field is missing"},
         {[](json& t) { t["GlobosSo"][1]["_id"] = -1; }, "/GlobosSo/1/_id: -1 is out of range (0..1000)"},
         {[](json& t) { t["GlobosSo"][0]["color"] = "rojo"; }, "/GlobosSo/0/color: unknown field"},
-        {[](json& t) {
-             t["ObjectosExtrasSo"][0]["circleColider"] = false;
-         },
+        {[](json& t) { t["ObjectosExtrasSo"][0]["circleColider"] = false; },
          "/ObjectosExtrasSo/0: a collectible needs circleColider or boxColider: nothing could take it"},
-        {[](json& t) {
-             t["ObjectosExtrasSo"][1]["boxColider"] = true;
-         },
+        {[](json& t) { t["ObjectosExtrasSo"][1]["boxColider"] = true; },
          "/ObjectosExtrasSo/1/boxColiderSize: required field is missing"},
         {[](json& t) { t["ObjectosExtrasSo"][0]["circleColiderSize"] = 0; },
          "/ObjectosExtrasSo/0/circleColiderSize: 0 is out of range (0.01..10)"},

@@ -87,14 +87,15 @@ class Objetos : public gameplay_test::GameplayFixture {
 
 TEST_F(Objetos, ABalloonPopsFromOneContactOfSquaredSpeedOneOrFromWhatPassesThroughIt) {
     struct Caso {
-        float s;           // a contact, or
-        const char* tag;   // a trigger entry by a collider with this tag
+        float s;          // a contact, or
+        const char* tag;  // a trigger entry by a collider with this tag
         bool revienta;
     };
     const Caso casos[] = {
-        {0.99f, nullptr, false}, {1.f, nullptr, true},          {1.5f, nullptr, true},
-        {0, "Personaje", true},  {0, "Explosiones", true},      {0, "Habilidad5", true},
-        {0, "", false},          {0, TagManager::TAG_LIMITES.c_str(), false},
+        {0.99f, nullptr, false},  {1.f, nullptr, true},
+        {1.5f, nullptr, true},    {0, "Personaje", true},
+        {0, "Explosiones", true}, {0, "Habilidad5", true},
+        {0, "", false},           {0, TagManager::TAG_LIMITES.c_str(), false},
     };
     for (const Caso& c : casos) {
         misiones.sumas.clear();
