@@ -42,6 +42,12 @@ engine::Collision Contacto(float s) {
     return c;
 }
 
+// Notes the tags of the triggers it enters.
+struct Sensor : engine::Component {
+    std::vector<std::string> tags;
+    void OnTriggerEnter(engine::Collider& other) override { tags.push_back(other.gameObject().Tag()); }
+};
+
 class Objetos : public gameplay_test::GameplayFixture {
   protected:
     void SetUp() override {
@@ -149,6 +155,23 @@ TEST_F(Objetos, ATankExplodesOnceAboveSquaredSpeed2Point5AndLeavesTheBoundsQuiet
     TanqueExplosivo& quinta = Tanque();
     quinta.OnTriggerEnter(Otro(TagManager::TAG_HABILIDAD5));
     EXPECT_FALSE(quinta._boxCollider2D->Enabled()) << "ability 5 sets a tank off";
+}
+
+// The blast reaches what stands beside the tank as an "Explosiones" trigger and pushes it away.
+TEST_F(Objetos, ATanksBlastTagsAndPushesWhatIsNearIt) {
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
+    TanqueExplosivo& t = Tanque();
+    t._rb->SetBodyType(engine::BodyType::Kinematic);
+    engine::GameObject& vecino = engine::World::Get().CreateObject("vecino");
+    vecino.transform().SetPosition({1.2f, 0, 0});
+    auto& rb = vecino.AddComponent<engine::Rigidbody>();
+    vecino.AddComponent<engine::CircleCollider>().SetRadius(0.4f);
+    auto& sensor = vecino.AddComponent<Sensor>();
+    Frames(2);
+    t.Tanque();
+    Seconds(0.2f);
+    EXPECT_EQ(sensor.tags, (std::vector<std::string>{TagManager::TAG_EXPLOSIONES}));
+    EXPECT_GT(rb.Velocity().x, 0.5f);
 }
 
 TEST_F(Objetos, GrassBurstsForCharactersAndBlastsOnly) {
