@@ -38,10 +38,13 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {1, 0, "juego1_000.txt"}, {1, 1, "juego1_001.txt"}, {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
-    {1, 4, "juego1_004.txt"}, {1, 5, "juego1_005.txt"}, {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
-    {1, 8, "juego1_008.txt"}, {1, 9, "juego1_009.txt"}, {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
-    {2, 0, "juego2_000.txt"}, {2, 1, "juego2_001.txt"}, {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
+    {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},
+    {1, 3, "juego1_003.txt"},  {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},
+    {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},  {1, 8, "juego1_008.txt"},
+    {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
+    {1, 12, "juego1_012.txt"}, {1, 13, "juego1_013.txt"}, {2, 0, "juego2_000.txt"},
+    {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
+    {2, 4, "juego2_004.txt"},
 };
 
 // Every shipped level has a scripted solution that wins it in the headless game and picks up every
