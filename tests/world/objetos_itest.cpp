@@ -25,6 +25,10 @@
 #include "world/ObjectosExtras.h"
 #include "world/ObjectosExtrasSo.h"
 #include "world/Plantillas.h"
+#include "world/PoolGlobosSO.h"
+#include "world/PoolGrassInteractiveSO.h"
+#include "world/PoolObjectosExtrasSO.h"
+#include "world/PoolTanquesExplosivosSO.h"
 #include "world/TanqueExplosivo.h"
 
 namespace {
@@ -223,6 +227,61 @@ TEST_F(Objetos, ACandyIsTakenOnceAndOnlyInPlay) {
     EXPECT_FALSE(contador._coleccionables[2]) << "taken once";
     Seconds(1.05f);
     EXPECT_FALSE(Activo(c)) << "gone when the glow has faded";
+}
+
+// A restart puts back what the attempt popped, blew up, burst and took (nothing of it was recorded).
+TEST_F(Objetos, ARebuildRestoresEveryPropTheAttemptUsedUp) {
+    NivelesSo n;
+    n.posicionesGlobos = {{{0, 5, 0}, 0}};
+    n.posicionesTanques = {{{4, 0, 0}, 0, true}};
+    n.posicionesGrassInteractives = {{{8, 0, 0}, 0, 0, {1, 1, 1, 1}}};
+    n.posicionesObjectosExtras = {{{12, 3, 0}, 0}};
+    LevelManagerSO catalogo;
+    catalogo.nivelesSo = {n};
+    TiposDeGrassInteractive tipoGrass;
+    ObjectosExtrasSo tipoCaramelo;
+    PoolGlobosSO<> globos;
+    PoolTanquesExplosivosSO<> tanques;
+    PoolGrassInteractiveSO<> grass;
+    PoolObjectosExtrasSO<> caramelos;
+    globos._prefap = PlantillaGlobo(recursos);
+    globos._contenedorSO = {&tipoGlobo};
+    tanques._prefap = PlantillaTanque(recursos);
+    grass._prefap = PlantillaGrass(recursos);
+    grass._contenedorSO = {&tipoGrass};
+    caramelos._prefap = PlantillaColeccionable(recursos);
+    caramelos._contenedorSO = {&tipoCaramelo};
+    for (auto* lm : {&globos._levelManagerSO, &tanques._levelManagerSO, &grass._levelManagerSO,
+                     &caramelos._levelManagerSO})
+        *lm = &catalogo;
+    auto cada = [&](auto&& f) {
+        f(globos);
+        f(tanques);
+        f(grass);
+        f(caramelos);
+    };
+    cada([](auto& c) { c.IStart(); });
+    Frames(1);
+    Globos& g = *globos._objectos[0];
+    TanqueExplosivo& t = *tanques._objectos[0];
+    GrassInteractive& h = *grass._objectos[0];
+    ObjectosExtras& c = *caramelos._objectos[0];
+    g.Explosion();
+    t.Tanque();
+    h.OnTriggerEnter(Otro(TagManager::TAG_PERSONAJE));
+    c.Explosion();
+    Seconds(0.5f);
+
+    cada([](auto& p) { p.DisableObjects(); });
+    cada([](auto& p) { p.IReset(); });
+    EXPECT_TRUE(Activo(g) && g._spriteRenderer->Enabled() && g._capsuleCollider2D->Enabled());
+    EXPECT_TRUE(Activo(t) && t._boxCollider2D->Enabled() && !t._collider2d->Enabled());
+    EXPECT_EQ(t._rb->Type(), engine::BodyType::Kinematic) << "as the record pins it";
+    EXPECT_TRUE(Activo(h));
+    EXPECT_TRUE(Activo(c) && c._colisionado && c._spriteRenderer->Enabled());
+    Seconds(2.f);
+    EXPECT_TRUE(Activo(g) && Activo(t) && Activo(c))
+        << "no routine or tween of the old attempt switched them off";
 }
 
 }  // namespace
