@@ -25,8 +25,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tweens.h"
 #include "world/Plantillas.h"
+#include "world/PoolAguasSO.h"
 #include "world/PoolBloquesSO.h"
 #include "world/PoolEnemigosSO.h"
+#include "world/PoolGlobosSO.h"
+#include "world/PoolGrassInteractiveSO.h"
+#include "world/PoolObjectosExtrasSO.h"
+#include "world/PoolTanquesExplosivosSO.h"
 
 namespace {
 
@@ -64,10 +69,28 @@ const NivelesSo& NivelBench() {
     return nivel;
 }
 
-// The game's side: the level world of a game scene with the shipped templates, physics running.
+// The bench level with the props a shipped level carries besides its structure: grass tufts along the
+// ground, tanks beside it, balloons above it, candies and two ponds.
+NivelesSo NivelConObjetos() {
+    NivelesSo n = NivelBench();
+    for (int i = 0; i < 20; ++i)
+        n.posicionesGrassInteractives.push_back(
+            {{-20.f + 2.f * static_cast<float>(i), kSuelo + 0.45f, 0}, 0, i % 2, {0.5f, 0.85f, 0.35f, 1}});
+    for (int i = 0; i < 5; ++i)
+        n.posicionesTanques.push_back({{30.f + 1.5f * static_cast<float>(i), kSuelo + 0.77f, 0}, 0, false});
+    for (int i = 0; i < 6; ++i)
+        n.posicionesGlobos.push_back({{-5.f + 4.f * static_cast<float>(i), 12.f, 0}, i % 2});
+    for (int i = 0; i < 3; ++i)
+        n.posicionesObjectosExtras.push_back({{-10.f + 3.f * static_cast<float>(i), 4.f, 0}, i % 2});
+    n.areasAgua = {{{45.f, kSuelo - 0.65f, 0}, {8.f, 1.8f}}, {{58.f, kSuelo - 0.65f, 0}, {6.f, 1.8f}}};
+    return n;
+}
+
+// The game's side: the level world of a game scene with the shipped templates, physics running. With
+// `objetos`, the level also holds the props and their builders take part in the rebuild.
 class EscenaJuego {
   public:
-    EscenaJuego() {
+    explicit EscenaJuego(bool objetos = false) {
         engine::World::Get().Clear();
         engine::Loop::Get().Reset();
         engine::Time::Reset();
@@ -78,20 +101,29 @@ class EscenaJuego {
         engine::Tweens::Reserve(256, 64);
         engine::RoutineScheduler::Get().Reserve(64);
         LevelManagerSO::nivel = 0;
-        catalogo.nivelesSo = {NivelBench()};
+        catalogo.nivelesSo = {objetos ? NivelConObjetos() : NivelBench()};
         engine::GameObject& suelo = engine::World::Get().CreateObject("suelo");
         suelo.transform().SetPosition({20, kSuelo - 1, 0});
         suelo.AddComponent<engine::BoxCollider>().SetSize({200, 2});
 
         const RecursosPlantillas recursos;
         bloques._prefap = PlantillaBloque(recursos);
-        bloques._levelManagerSO = &catalogo;
+        for (auto* lm : {&bloques._levelManagerSO, &enemigos._levelManagerSO, &grass._levelManagerSO,
+                         &tanques._levelManagerSO, &globos._levelManagerSO, &coleccionables._levelManagerSO,
+                         &aguas._levelManagerSO})
+            *lm = &catalogo;
         bloques._contenedorSO = Registro().TablaBloques();
         enemigos._prefap = PlantillaEnemigo(recursos);
-        enemigos._levelManagerSO = &catalogo;
         enemigos._contenedorSO = Registro().TablaEnemigos();
-        bloques.IStart();
-        enemigos.IStart();
+        grass._prefap = PlantillaGrass(recursos);
+        grass._contenedorSO = Registro().TablaGrass();
+        tanques._prefap = PlantillaTanque(recursos);
+        globos._prefap = PlantillaGlobo(recursos);
+        globos._contenedorSO = Registro().TablaGlobos();
+        coleccionables._prefap = PlantillaColeccionable(recursos);
+        coleccionables._contenedorSO = Registro().TablaColeccionables();
+        aguas._prefap = PlantillaAgua(recursos, 20);
+        Cada([](auto& c) { c.IStart(); });
         engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
     }
     ~EscenaJuego() {
@@ -103,17 +135,32 @@ class EscenaJuego {
 
     // What the coordinator's rebuild does at 0.7 s of a restart.
     void Reconstruir() {
-        bloques.DisableObjects();
-        enemigos.DisableObjects();
-        bloques.IReset();
-        enemigos.IReset();
+        Cada([](auto& c) { c.DisableObjects(); });
+        Cada([](auto& c) { c.IReset(); });
     }
     static void Frame() { engine::Loop::Get().RunFrame(kDt); }
 
   private:
+    // Every builder, in the game scene's rebuild order.
+    template <class F>
+    void Cada(F&& f) {
+        f(bloques);
+        f(enemigos);
+        f(grass);
+        f(tanques);
+        f(globos);
+        f(coleccionables);
+        f(aguas);
+    }
+
     LevelManagerSO catalogo;
     PoolBloquesSO bloques;
     PoolEnemigosSO enemigos;
+    PoolGrassInteractiveSO<> grass;
+    PoolTanquesExplosivosSO<> tanques;
+    PoolGlobosSO<> globos;
+    PoolObjectosExtrasSO<> coleccionables;
+    PoolAguasSO aguas;
 };
 
 // Plain Box2D: the same bodies, shapes, masses and surfaces, and the same ground.
@@ -217,10 +264,10 @@ void BM_RawBox2DLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBox2DLevel)->Unit(benchmark::kMicrosecond);
 
-// A restart of the same level: every object switched off and placed again, after a second of play
-// (untimed) has moved, broken and killed what it would.
+// A restart of the same level with its props: every object switched off and placed again, after a second
+// of play (untimed) has moved, broken and killed what it would.
 void BM_LevelRebuild(benchmark::State& state) {
-    EscenaJuego escena;
+    EscenaJuego escena(true);
     std::uint64_t allocs = 0;
     escena.Reconstruir();  // the first restart may still size what the later ones reuse
     for (auto _ : state) {

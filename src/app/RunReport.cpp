@@ -5,6 +5,7 @@
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
+#include "economy/HudColeccionables.h"
 #include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/Loop.h"
@@ -104,6 +105,21 @@ void RunReport::Frame() {
     if (n->resultado == "playing" && ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy())
         n->resultado = "lost";
     n->estrellas = n->resultado == "won" ? Juego1::BandasScore::Estrellas(n->score) : 0;
+    Coleccionables(*n);
+}
+
+// The collectibles of the level marked picked up (those stored by earlier wins included), counted only up to
+// the level's own number of collectibles.
+void RunReport::Coleccionables(Nivel& n) const {
+    const Juego1::HudColeccionables* hud = Juego1::UIManagerJuego::uI->hudColeccionables;
+    const Juego1::LevelManagerSO& catalogo =
+        recursos_.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
+    if (!hud || n.nivel < 0 || n.nivel >= static_cast<int>(catalogo.nivelesSo.size())) return;
+    const std::size_t k =
+        catalogo.nivelesSo[static_cast<std::size_t>(n.nivel)].posicionesObjectosExtras.size();
+    n.coleccionables.clear();
+    for (std::size_t j = 0; j < k && j < hud->_coleccionables.size(); ++j)
+        if (hud->_coleccionables[j]) n.coleccionables.push_back(static_cast<int>(j));
 }
 
 nlohmann::json RunReport::AJson(const Nivel& n) {
@@ -126,7 +142,7 @@ nlohmann::json RunReport::AJson(const Nivel& n) {
             {"score", n.score},          {"stars", n.estrellas},
             {"enemiesLeft", n.enemigos}, {"anchor", {n.anchor.x, n.anchor.y}},
             {"kills", n.muertes},        {"shots", shots},
-            {"powers", powers},          {"collectibles", json::array()}};
+            {"powers", powers},          {"collectibles", n.coleccionables}};
 }
 
 const std::string& RunReport::Resultado() const {

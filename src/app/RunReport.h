@@ -52,12 +52,14 @@ class RunReport {
         engine::Vec2 anchor{};
         std::vector<Tiro> tiros;
         std::vector<Poder> poderes;
-        std::vector<double> muertes;  // when each enemy died (game-loop time)
-        bool pendiente = false;       // the last shot is a scripted attempt still without an outcome
+        std::vector<double> muertes;      // when each enemy died (game-loop time)
+        std::vector<int> coleccionables;  // indices of the level's collectibles picked up
+        bool pendiente = false;           // the last shot is a scripted attempt still without an outcome
     };
     void Frame();
     Nivel* Actual();
     Tiro* Pendiente();
+    void Coleccionables(Nivel& n) const;
     static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;

@@ -37,6 +37,9 @@ constexpr std::size_t kMaxEnemigos = 50;
 constexpr std::size_t kMaxTanques = 50;
 constexpr std::size_t kMaxGlobos = 50;
 constexpr std::size_t kMaxGrass = 200;
+constexpr std::size_t kMaxAguas = 8;
+constexpr float kMinTamanoAgua = 0.5f;  // narrower than a wave strip would not show as water
+constexpr float kMaxTamanoAgua = 200;
 constexpr std::size_t kMaxPolilineas = 32;
 constexpr std::size_t kMaxPuntosPolilinea = 512;
 constexpr std::size_t kMaxSplines = 32;
@@ -124,12 +127,12 @@ class LectorNivel {
         const std::string r;
         return _l.Objeto(raiz, r,
                          {"posicionesBloques", "posicionesEnemigos", "posicionesTanques", "posicionesGlobos",
-                          "posicionesObjectosExtras", "posicionesGrassInteractives", "posicionCamara",
-                          "sizeCamera", "posicionHonda", "posicionesPersonajes", "edgeCollider2DPoints",
-                          "posicionesTerrainShapes", "nivelMapa", "spriteTutorial", "posicionTutorial",
-                          "posicionTutorialMano"}) &&
+                          "posicionesObjectosExtras", "posicionesGrassInteractives", "areasAgua",
+                          "posicionCamara", "sizeCamera", "posicionHonda", "posicionesPersonajes",
+                          "edgeCollider2DPoints", "posicionesTerrainShapes", "nivelMapa", "spriteTutorial",
+                          "posicionTutorial", "posicionTutorialMano"}) &&
                Bloques(raiz, n) && Enemigos(raiz, n) && Tanques(raiz, n) && Globos(raiz, n) &&
-               Coleccionables(raiz, n) && Grass(raiz, n) &&
+               Coleccionables(raiz, n) && Grass(raiz, n) && Aguas(raiz, n) &&
                _l.Vec2(raiz, r, "posicionCamara", kLimiteMundo, n.posicionCamara) &&
                _l.Float(raiz, r, "sizeCamera", kFovMinimo, kFovMaximo, n.sizeCamera) &&
                _l.Vec3(raiz, r, "posicionHonda", kLimiteMundo, n.posicionHonda) && Personajes(raiz, n) &&
@@ -233,6 +236,19 @@ class LectorNivel {
                                 " of numerosTextosColeccionables in contenedorDatos.json, which has " +
                                 std::to_string(_c.etiquetasColeccionables));
         return true;
+    }
+
+    bool Aguas(const json& raiz, Juego1::NivelesSo& n) {
+        return _l.Array(
+            raiz, "", "areasAgua", 0, kMaxAguas, kOpcional, [&](const json& j, const std::string& r) {
+                auto& a = n.areasAgua.emplace_back();
+                return _l.Objeto(j, r, {"posicionAgua", "tamanoAgua"}) &&
+                       _l.Vec3(j, r, "posicionAgua", kLimiteMundo, a.posicionAgua) &&
+                       _l.Vec2(j, r, "tamanoAgua", kMaxTamanoAgua, a.tamanoAgua) &&
+                       ((a.tamanoAgua.x >= kMinTamanoAgua && a.tamanoAgua.y >= kMinTamanoAgua) ||
+                        _l.Falla(LectorJson::Ruta(r, "tamanoAgua"),
+                                 "each side must be at least " + LectorJson::Numero(kMinTamanoAgua)));
+            });
     }
 
     bool Grass(const json& raiz, Juego1::NivelesSo& n) {
@@ -390,7 +406,10 @@ class Cargador {
                    Tabla(l, raiz, "ObjectosExtrasSo", t.objectosExtrasSo) &&
                    Tabla(l, raiz, "TiposDeGrassInteractive", t.tiposDeGrassInteractive) &&
                    LeerTiposBloques(l, raiz, _assets, _registro._bloquesSo) &&
-                   LeerTiposEnemigos(l, raiz, _assets, _registro._tiposDeEnemigosSo);
+                   LeerTiposEnemigos(l, raiz, _assets, _registro._tiposDeEnemigosSo) &&
+                   LeerTiposGlobos(l, raiz, _assets, _registro._globosSo) &&
+                   LeerTiposColeccionables(l, raiz, _assets, _registro._objectosExtrasSo) &&
+                   LeerTiposGrass(l, raiz, _assets, _registro._tiposDeGrass);
         });
     }
 

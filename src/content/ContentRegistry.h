@@ -13,9 +13,12 @@
 #include "progression/PaseDeBatallaSo.h"
 #include "world/BloquesSo.h"
 #include "world/ContenedorDatos.h"
+#include "world/GlobosSo.h"
 #include "world/LevelManagerSO.h"
+#include "world/ObjectosExtrasSo.h"
 #include "world/PerfilTerreno.h"
 #include "world/TiposDeEnemigosSo.h"
+#include "world/TiposDeGrassInteractive.h"
 
 namespace content {
 
@@ -44,10 +47,13 @@ class ContentRegistry {
     Juego1::MisionesSo& Misiones(int juego) { return _juegos[Slot(juego)]->misiones; }
     const Juego1::ContenedorDatos& ContenedorDatos() const { return *_contenedorDatos; }
     const TablasDeTipos& Tablas() const { return *_tablas; }
-    // The block and enemy types in table order: what the builders' _contenedorSO hold. The assets are
+    // The world's types in table order: what the builders' _contenedorSO hold. The assets are
     // the run's; builders may wire their run-time references (the missions asset) through these.
     std::vector<Juego1::BloquesSo*> TablaBloques() const { return Punteros(_bloquesSo); }
     std::vector<Juego1::TiposDeEnemigosSo*> TablaEnemigos() const { return Punteros(_tiposDeEnemigosSo); }
+    std::vector<Juego1::GlobosSo*> TablaGlobos() const { return Punteros(_globosSo); }
+    std::vector<Juego1::ObjectosExtrasSo*> TablaColeccionables() const { return Punteros(_objectosExtrasSo); }
+    std::vector<Juego1::TiposDeGrassInteractive*> TablaGrass() const { return Punteros(_tiposDeGrass); }
     // Every sprite path the content names, with the file and field that name it, in load order.
     const std::vector<ReferenciaSprite>& Sprites() const { return _sprites; }
 
@@ -70,6 +76,9 @@ class ContentRegistry {
     std::vector<ReferenciaSprite> _sprites;
     std::vector<std::unique_ptr<Juego1::BloquesSo>> _bloquesSo;
     std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>> _tiposDeEnemigosSo;
+    std::vector<std::unique_ptr<Juego1::GlobosSo>> _globosSo;
+    std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>> _objectosExtrasSo;
+    std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>> _tiposDeGrass;
 
     template <class T>
     static std::vector<T*> Punteros(const std::vector<std::unique_ptr<T>>& v) {

@@ -171,6 +171,46 @@ bool TipoEnemigo(LectorJson& l, const json& j, const std::string& r, const std::
            Tamano(l, j, r, "tamanoRamo", t.tamanoRamo, kOpcional);
 }
 
+bool TipoGlobo(LectorJson& l, const json& j, const std::string& r, const std::filesystem::path& assets,
+               Juego1::GlobosSo& t) {
+    return l.Objeto(j, r, {"nombre", "spriteGlobo", "spriteParticula", "tamanoSprite", "_index", "_id"}) &&
+           l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.name) &&
+           SpriteCargado(l, j, r, "spriteGlobo", false, assets, t.spriteGlobo) &&
+           SpriteCargado(l, j, r, "spriteParticula", false, assets, t.spriteParticula) &&
+           Tamano(l, j, r, "tamanoSprite", t.tamanoSprite, kOpcional) &&
+           l.Entero(j, r, "_index", 0, kMaxMision, t._index, kOpcional) &&
+           l.Entero(j, r, "_id", 0, kMaxMision, t._id, kOpcional);
+}
+
+// A collectible's trigger: a circle, a box or both, at least one of them.
+bool TipoColeccionable(LectorJson& l, const json& j, const std::string& r,
+                       const std::filesystem::path& assets, Juego1::ObjectosExtrasSo& t) {
+    t.circleColider = false;
+    return l.Objeto(j, r,
+                    {"nombre", "spriteBase", "tamanoSprite", "circleColider", "circleColiderSize",
+                     "boxColider", "boxColiderSize"}) &&
+           l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.name) &&
+           SpriteCargado(l, j, r, "spriteBase", false, assets, t.spriteBase) &&
+           Tamano(l, j, r, "tamanoSprite", t.tamanoSprite, kOpcional) &&
+           l.Bool(j, r, "circleColider", t.circleColider, kOpcional) &&
+           l.Float(j, r, "circleColiderSize", kMinTamano, kLimiteForma, t.circleColiderSize,
+                   t.circleColider ? Presencia::Requerido : kOpcional) &&
+           l.Bool(j, r, "boxColider", t.boxColider, kOpcional) &&
+           Tamano(l, j, r, "boxColiderSize", t.boxColiderSize,
+                  t.boxColider ? Presencia::Requerido : kOpcional) &&
+           (t.circleColider || t.boxColider ||
+            l.Falla(r, "a collectible needs circleColider or boxColider: nothing could take it"));
+}
+
+bool TipoGrass(LectorJson& l, const json& j, const std::string& r, const std::filesystem::path& assets,
+               Juego1::TiposDeGrassInteractive& t) {
+    return l.Objeto(j, r, {"nombre", "sprite", "sizeBoxCollider", "tamanoSprite"}) &&
+           l.Texto(j, r, "nombre", kMaxBytesNombre, false, t.name) &&
+           SpriteCargado(l, j, r, "sprite", false, assets, t.sprite) &&
+           Tamano(l, j, r, "sizeBoxCollider", t.sizeBoxCollider) &&
+           Tamano(l, j, r, "tamanoSprite", t.tamanoSprite, kOpcional);
+}
+
 // Each entry of table `clave` read into a new asset by `leer`.
 template <class T, class F>
 bool Tabla(const json& raiz, std::string_view clave, std::vector<std::unique_ptr<T>>& tipos, F&& leer) {
@@ -199,6 +239,29 @@ bool LeerTiposEnemigos(LectorJson& l, const json& raiz, const std::filesystem::p
     return Tabla(raiz, "TiposDeEnemigosSo", tipos,
                  [&](const json& j, const std::string& r, Juego1::TiposDeEnemigosSo& t) {
                      return TipoEnemigo(l, j, r, assets, t);
+                 });
+}
+
+bool LeerTiposGlobos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+                     std::vector<std::unique_ptr<Juego1::GlobosSo>>& tipos) {
+    return Tabla(raiz, "GlobosSo", tipos, [&](const json& j, const std::string& r, Juego1::GlobosSo& t) {
+        return TipoGlobo(l, j, r, assets, t);
+    });
+}
+
+bool LeerTiposColeccionables(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+                             std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>>& tipos) {
+    return Tabla(raiz, "ObjectosExtrasSo", tipos,
+                 [&](const json& j, const std::string& r, Juego1::ObjectosExtrasSo& t) {
+                     return TipoColeccionable(l, j, r, assets, t);
+                 });
+}
+
+bool LeerTiposGrass(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+                    std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>>& tipos) {
+    return Tabla(raiz, "TiposDeGrassInteractive", tipos,
+                 [&](const json& j, const std::string& r, Juego1::TiposDeGrassInteractive& t) {
+                     return TipoGrass(l, j, r, assets, t);
                  });
 }
 

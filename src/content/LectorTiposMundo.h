@@ -1,6 +1,7 @@
 #pragma once
-// Reads the behaviour of the block and enemy types from their entries in tablas.json (/BloquesSo and
-// /TiposDeEnemigosSo) into one asset per entry, in table order. Sprites are loaded from `assets` (the
+// Reads the behaviour of the world's types from their entries in tablas.json (/BloquesSo,
+// /TiposDeEnemigosSo, /GlobosSo, /ObjectosExtrasSo, /TiposDeGrassInteractive) into one asset per entry,
+// in table order. Sprites are loaded from `assets` (the
 // sprite cache keeps them; a file that cannot be read leaves the sprite empty, which the sprite-file
 // check reports when it is on). Format and limits in docs/content.md.
 
@@ -12,7 +13,10 @@
 
 #include "content/LectorJson.h"
 #include "world/BloquesSo.h"
+#include "world/GlobosSo.h"
+#include "world/ObjectosExtrasSo.h"
 #include "world/TiposDeEnemigosSo.h"
+#include "world/TiposDeGrassInteractive.h"
 
 namespace content {
 
@@ -20,5 +24,11 @@ bool LeerTiposBloques(LectorJson& l, const nlohmann::json& raiz, const std::file
                       std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos);
 bool LeerTiposEnemigos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
                        std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos);
+bool LeerTiposGlobos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+                     std::vector<std::unique_ptr<Juego1::GlobosSo>>& tipos);
+bool LeerTiposColeccionables(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+                             std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>>& tipos);
+bool LeerTiposGrass(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+                    std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>>& tipos);
 
 }  // namespace content

@@ -37,8 +37,8 @@ void Resetear(std::vector<engine::RectTransform*>& iconos, const std::vector<eng
     }
 }
 
-// The anchored position that puts `rect`'s pivot on a screen point (UI elements are placed by anchors,
-// not by their transform's position).
+}  // namespace
+
 engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 pantalla) {
     const engine::Transform* padre = rect.transform().Parent();
     const engine::RectTransform* rectPadre =
@@ -51,6 +51,8 @@ engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 
                              r.y + r.height * (a.y + (b.y - a.y) * rect.Pivot().y)};
     return local - ancla;
 }
+
+namespace {
 
 engine::RectTransform* En(const std::vector<engine::RectTransform*>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : nullptr;

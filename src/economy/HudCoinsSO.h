@@ -17,6 +17,10 @@ class Transform;
 
 namespace Juego1 {
 
+// The anchored position that puts `rect`'s pivot on a screen point (UI elements are placed by anchors,
+// not by their transform's position): where a flying icon must go to land on another element.
+engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 pantalla);
+
 class HudCoinsSO : public engine::Asset, public EventosIListener::IListenerClear {
   public:
     bool _activateCoins = true;

@@ -1,6 +1,8 @@
 #include "gameplay/PlantillasHud.h"
 
 #include "economy/HudCoins.h"
+#include "economy/HudColeccionables.h"
+#include "economy/HudEnemigos.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
 #include "economy/HudScore.h"
@@ -67,6 +69,39 @@ constexpr const char* kIconosPoder[3] = {"poder_laser", "poder_agrandar", "poder
 constexpr Vec2 kTamanoBoton{kBoton, kBoton};
 constexpr Vec2 kTamanoPoder{120.f, 120.f};
 constexpr Vec2 kTamanoPanel{900.f, 640.f};
+
+// The enemy counter in the top-right panel: an enemy's face and the number still alive, on a plate like
+// the score's. The collectible panel waits off the right edge until a win completes the level's set.
+void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    engine::GameObject& der = hud.hudArribaDerecha->gameObject();
+    engine::Image& placa = Imagen(
+        Elemento(der, "PlacaEnemigos", {{1, 1}, {1, 1}, {-10.f, -10.f}, {300.f, 150.f}}), Ui(a, "panel"));
+    placa.SetType(engine::ImageType::Sliced);
+    placa.SetPreserveAspect(false);
+    placa.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
+    placa.SetRaycastTarget(false);
+    engine::RectTransform& cara =
+        Elemento(der, "ImagenEnemigos", {{1, 1}, {1, 1}, {-200.f, -25.f}, {120.f, 120.f}});
+    Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg")).SetRaycastTarget(false);
+    Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
+           engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"))
+        .SetRaycastTarget(false);
+    hud.textoCantidadEnemigos =
+        &Texto(Elemento(der, "TextoEnemigos", {{1, 1}, {1, 1}, {-30.f, -30.f}, {140.f, 110.f}}), "0", 80.f);
+
+    engine::RectTransform& panel =
+        Panel(canvas, "HudColeccionables",
+              {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}}, a);
+    Imagen(
+        Elemento(panel.gameObject(), "ImagenCaramelo", {{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, {100.f, 100.f}}),
+        engine::Sprite::Load(a + "/sprites/coleccionables/caramelo_rosa.svg"))
+        .SetRaycastTarget(false);
+    hud.textoCantidadColeccionables =
+        &TextoPanel(Elemento(panel.gameObject(), "TextoColeccionables",
+                             {{1, 0.5f}, {1, 0.5f}, {-20.f, 0.f}, {130.f, 90.f}}),
+                    "0/0", 56.f);
+    hud.hudColeccionables = &panel;
+}
 
 }  // namespace
 
@@ -226,6 +261,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
           "+", 90.f)
         .SetRaycastTarget(false);
     hud.hudPoderes = &poderes;
+    Contadores(hud, canvas, a);
     return hud;
 }
 
@@ -239,6 +275,30 @@ engine::Template PlantillaCoinVolador(const std::string& carpetaAssets) {
         i.SetRaycastTarget(false);
         return coin;
     };
+}
+
+engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets) {
+    return [carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& diamante = engine::World::Get().CreateObject("DiamanteVolador", parent);
+        auto& r = diamante.AddComponent<engine::RectTransform>();
+        r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        r.SetSizeDelta({96.f, 96.f});
+        auto& i = diamante.AddComponent<engine::Image>(Ui(carpetaAssets, "diamante"));
+        i.SetRaycastTarget(false);
+        return diamante;
+    };
+}
+
+void ConectarContadores(const HudJuegoUI& hud, UIManagerJuego& ui, HudColeccionables* hudColeccionables,
+                        HudEnemigos* hudEnemigos) {
+    ui.hudColeccionables = hudColeccionables;
+    ui.hudEnemigos = hudEnemigos;
+    if (hudEnemigos) hudEnemigos->_textoCantidadEnemigos = hud.textoCantidadEnemigos;
+    if (hudColeccionables) {
+        hudColeccionables->_hudColeccionables = hud.hudColeccionables;
+        hudColeccionables->_textoCantidadColeccionables = hud.textoCantidadColeccionables;
+        hudColeccionables->_imagenDiamantes = hud.imagenDiamantes;
+    }
 }
 
 void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore,

@@ -23,8 +23,10 @@ class Text;
 
 namespace Juego1 {
 
+class HudColeccionables;
 class HudCoins;
 class HudCoinsSO;
+class HudEnemigos;
 class HudEstrellas;
 class HudPoderes;
 class HudScore;
@@ -57,6 +59,9 @@ struct HudJuegoUI {
     engine::Text* diamanteText = nullptr;
     engine::Image* imagenCoin = nullptr;
     engine::Image* imagenDiamantes = nullptr;
+    engine::Text* textoCantidadEnemigos = nullptr;       // in the top-right panel
+    engine::RectTransform* hudColeccionables = nullptr;  // the collectible panel, off the right edge
+    engine::Text* textoCantidadColeccionables = nullptr;
     engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
     std::array<engine::Button*, 3> botonesPoder{};
     std::array<engine::Text*, 3> textosCantidadPoderes{};
@@ -69,6 +74,14 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& carp
 
 // One flying payout coin (a coin image), for HudCoinsSO::_prefapCoin.
 engine::Template PlantillaCoinVolador(const std::string& carpetaAssets);
+
+// One flying diamond (a diamond image), for HudCoinsSO::_prefapDiamante.
+engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets);
+
+// Wires the enemy and collectible counters into their components and the level flow. The diamond of a
+// completed set lands on the wallet bar's diamond icon.
+void ConectarContadores(const HudJuegoUI& hud, UIManagerJuego& ui, HudColeccionables* hudColeccionables,
+                        HudEnemigos* hudEnemigos);
 
 // Wires the HUD into its components and the buttons into the level flow's handlers. Optional
 // components may be null.

@@ -11,6 +11,8 @@
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
+#include "economy/HudColeccionables.h"
+#include "economy/HudEnemigos.h"
 #include "economy/ScoreSO.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTweens.h"
@@ -122,6 +124,10 @@ void UIManagerJuego::Ganar() {
     StartRoutine(Ganaste());
 }
 
+void UIManagerJuego::RestarEnemigos() {
+    if (hudEnemigos) hudEnemigos->RestarEnemigos();
+}
+
 engine::Routine UIManagerJuego::Ganaste() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
     _tweenBotonReiniciar.PlayForward();
@@ -169,14 +175,13 @@ void UIManagerJuego::BotonSiguiente() {
     AudioManagerSO::AudiosUI(0);
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
-    LiquidarVictoria();
     const LevelManagerSO* catalogo = Catalogo();
     const int mapas = catalogo ? static_cast<int>(catalogo->fondosSpritesSO.size()) : 0;
     if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa)
         Mostrar(_botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
-    if (_controladorEventos) _controladorEventos->EventosButtonNext();
+    LiquidarVictoria();
     Mostrar(_menuGanaste, true);
     AudioManagerSO::AudiosUI(5);
 }
@@ -192,6 +197,9 @@ engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
 void UIManagerJuego::LiquidarVictoria() {
     if (!_ganado || _victoriaLiquidada) return;
     _victoriaLiquidada = true;
+    // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
+    // wallet), count the missions and the pass; then the wallet and the level record are written.
+    if (_controladorEventos) _controladorEventos->EventosButtonNext();
     HudCoins::PagarVictoria();
     GuardadoDatos();
 }
@@ -205,7 +213,10 @@ void UIManagerJuego::GuardadoDatos() {
         int& guardado = (*scores)[static_cast<size_t>(nivel)];
         if (guardado < ScoreSO::Score()) guardado = ScoreSO::Score();
     }
-    DatosSO::GuardarDatos3();
+    if (hudColeccionables && hudColeccionables->_guardarColeccionables)
+        hudColeccionables->Guardar();
+    else
+        DatosSO::GuardarDatos3();
 }
 
 void UIManagerJuego::SiguienteNivel() {

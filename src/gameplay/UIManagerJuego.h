@@ -17,6 +17,8 @@ class Text;
 
 namespace Juego1 {
 
+class HudColeccionables;
+class HudEnemigos;
 class PoolEnemigosSO;
 class TutorialJuego;
 class TweenIDSo;
@@ -37,9 +39,11 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     engine::RectTransform* _botonSalir = nullptr;
     engine::Text* _textoMapaNivel = nullptr;
     PoolEnemigosSO* _poolEnemigosSO = nullptr;  // authored asset: its parent object holds the living enemies
-    TutorialJuego* tutorialJuego = nullptr;     // optional
-    TweenIDSo* _tweenIDSo1 = nullptr;           // spared by restarts and results: ids 0-14
-    TweenIDSo* _tweenIDSoGeneric = nullptr;     // spared on exit
+    HudColeccionables* hudColeccionables = nullptr;  // optional
+    HudEnemigos* hudEnemigos = nullptr;              // optional
+    TutorialJuego* tutorialJuego = nullptr;          // optional
+    TweenIDSo* _tweenIDSo1 = nullptr;                // spared by restarts and results: ids 0-14
+    TweenIDSo* _tweenIDSoGeneric = nullptr;          // spared on exit
 
     void Awake() override;
     void OnDestroy() override;
@@ -50,8 +54,8 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
 
     // An enemy died and left the enemies' parent: the win sequence when none is left.
     void Ganar() override;
-    // The enemy counter is not part of this scene yet: nothing to lower.
-    void RestarEnemigos() override {}
+    // One enemy fewer on the enemy counter.
+    void RestarEnemigos() override;
     // The lose check, 12 s from now.
     void Perdiste();
 

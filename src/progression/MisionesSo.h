@@ -8,11 +8,16 @@
 #include "progression/EventosRecompensas.h"
 #include "progression/ListaMisionesSo.h"
 #include "progression/MisionesRequisitos.h"
+#include "world/IMisionSumar.h"
 
 namespace Juego1 {
 
-class MisionesSo : public engine::Asset {
+class MisionesSo : public engine::Asset, public IMisionSumar {
   public:
+    // One occurrence for requirement `index` of the level being played, when `index` is below _length
+    // and `id` is that requirement's id. Block, balloon and tank types report here.
+    void MisionSumar(int index, int id) override;
+
     std::vector<ListaMisionesSo> listaMisionesSo;
     std::vector<EventosRecompensas> eventosRecompensas;
     std::vector<MisionesRequisitos> misionesRequisitos;

@@ -6,6 +6,8 @@
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "economy/HudCoins.h"
+#include "economy/HudColeccionables.h"
+#include "economy/HudEnemigos.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
 #include "economy/HudScore.h"
@@ -43,6 +45,22 @@ constexpr Limite kLimites[] = {
 // Where the payout coins start, in the wallet bar's parent (a row under the results panel).
 constexpr engine::Vec2 kPosicionesMonedas[] = {{-250, -300}, {-150, -300}, {-50, -300},
                                                {50, -300},   {150, -300},  {250, -300}};
+
+// Where the flying diamond starts, in the collectible panel: over its candy picture.
+constexpr engine::Vec2 kPosicionDiamante{-60.f, 0.f};
+
+// Blocks, balloons and tanks report to the current game's missions: the block and balloon types carry
+// their requirement slot from tablas.json, the tanks take the requirement named "TanqueExplosivo".
+void ContarMisiones(RecursosJuego& r, ActivosEscenaJuego& a, int juego) {
+    Juego1::MisionesSo* misiones = &r.contenido.Misiones(juego);
+    for (Juego1::BloquesSo* t : a.bloques._contenedorSO) t->misionesSo = misiones;
+    for (Juego1::GlobosSo* t : a.globos._contenedorSO) t->misionesSo = misiones;
+    a.misionTanque = {misiones, 0, -1};
+    const auto& requisitos = misiones->misionesRequisitos;
+    for (std::size_t i = 0; i < requisitos.size(); ++i)
+        if (requisitos[i].objecto == "TanqueExplosivo")
+            a.misionTanque = {misiones, static_cast<int>(i), requisitos[i].id};
+}
 
 std::string Assets() {
     return content::DefaultAssetsDir().string();
@@ -109,8 +127,19 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     auto a = std::make_unique<ActivosEscenaJuego>();
     const std::string assets = Assets();
 
-    a->plantillas = {&a->coordinador, &a->score, &a->materialTransicion,
-                     Sprite("sprites/particulas/humo.svg"), Sprite("sprites/particulas/salpicadura.svg")};
+    a->plantillas = {&a->coordinador,
+                     &a->score,
+                     &a->materialTransicion,
+                     Sprite("sprites/particulas/humo.svg"),
+                     Sprite("sprites/particulas/salpicadura.svg"),
+                     Sprite("sprites/tanques/tanque.svg"),
+                     Sprite("sprites/efectos/explosion_tanque.svg"),
+                     Sprite("sprites/coleccionables/brillo.svg"),
+                     Sprite("sprites/particulas/estrella_chispa.svg"),
+                     Sprite("sprites/cesped/brizna.svg"),
+                     Sprite("sprites/agua/agua.svg"),
+                     Sprite("sprites/agua/ola.svg"),
+                     &a->misionTanque};
     a->gameplay = {assets, &a->personajes, &a->score, &a->coordinador};
 
     a->personajes._prefap = Juego1::PlantillaPersonaje(a->gameplay);
@@ -126,11 +155,21 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     a->hondas._prefap = Juego1::PlantillaHonda(a->gameplay);
     a->hudCoins._prefapCoin = Juego1::PlantillaCoinVolador(assets);
     a->hudCoins._posicionesCoins.assign(std::begin(kPosicionesMonedas), std::end(kPosicionesMonedas));
+    a->hudCoins._prefapDiamante = Juego1::PlantillaDiamanteVolador(assets);
+    a->hudCoins._posicionesDiamantes = {kPosicionDiamante};
 
     a->bloques._prefap = Juego1::PlantillaBloque(a->plantillas);
     a->bloques._contenedorSO = r.contenido.TablaBloques();
     a->enemigos._prefap = Juego1::PlantillaEnemigo(a->plantillas);
     a->enemigos._contenedorSO = r.contenido.TablaEnemigos();
+    a->grass._prefap = Juego1::PlantillaGrass(a->plantillas);
+    a->grass._contenedorSO = r.contenido.TablaGrass();
+    a->tanques._prefap = Juego1::PlantillaTanque(a->plantillas);
+    a->globos._prefap = Juego1::PlantillaGlobo(a->plantillas);
+    a->globos._contenedorSO = r.contenido.TablaGlobos();
+    a->coleccionables._prefap = Juego1::PlantillaColeccionable(a->plantillas);
+    a->coleccionables._contenedorSO = r.contenido.TablaColeccionables();
+    a->aguas._prefap = Juego1::PlantillaAgua(a->plantillas, kCapaLimites);
     a->salpicaduras._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
     a->terreno._prefap = Juego1::PlantillaTerrainShape();
     a->terreno._perfiles._assets = assets;
@@ -143,12 +182,19 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
 
     a->coordinador._particulas = &a->salpicaduras;
     a->coordinador._shadersMaterial = &a->transicion;
-    // Rebuild order: the structure first, then what stands on it and the ground, the slingshot last.
-    a->coordinador._eventos.Agregar(&a->bloques);
-    a->coordinador._eventos.Agregar(&a->enemigos);
-    a->coordinador._eventos.Agregar(&a->terreno);
-    a->coordinador._eventos.Agregar(&a->bordes);
-    a->coordinador._eventos.Agregar(&a->hondas);
+    // Rebuild order: the structure first, then what stands on it and the ground, the props, the slingshot
+    // last.
+    auto& lista = a->coordinador._eventos;
+    lista.Agregar(&a->bloques);
+    lista.Agregar(&a->enemigos);
+    lista.Agregar(&a->terreno);
+    lista.Agregar(&a->bordes);
+    lista.Agregar(&a->grass);
+    lista.Agregar(&a->tanques);
+    lista.Agregar(&a->globos);
+    lista.Agregar(&a->coleccionables);
+    lista.Agregar(&a->aguas);
+    lista.Agregar(&a->hondas);
 
     Juego1::EventosJuegosSO& e = a->eventos;
     e._eventosAwake.Agregar(&a->coordinador);
@@ -168,6 +214,12 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
     a.bloques._levelManagerSO = catalogo;
     a.enemigos._levelManagerSO = catalogo;
+    a.grass._levelManagerSO = catalogo;
+    a.tanques._levelManagerSO = catalogo;
+    a.globos._levelManagerSO = catalogo;
+    a.coleccionables._levelManagerSO = catalogo;
+    a.aguas._levelManagerSO = catalogo;
+    ContarMisiones(r, a, Juego1::TipoDeJuego::TipoDeJuegoIndex());
     a.terreno._levelManagerSO = catalogo;
     a.bordes._levelManagerSO = catalogo;
     a.hondas._levelManagerSO = catalogo;
@@ -198,7 +250,11 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     auto& hudCoins = flujo.AddComponent<Juego1::HudCoins>();
     auto& hudPoderes = flujo.AddComponent<Juego1::HudPoderes>();
     Juego1::TutorialJuego& tutorial = Tutorial(flujo);
+    auto& hudColeccionables = flujo.AddComponent<Juego1::HudColeccionables>();
+    auto& hudEnemigos = flujo.AddComponent<Juego1::HudEnemigos>();
     Juego1::ConectarHudJuego(hud, ui, &hudScore, &hudEstrellas, &hudCoins, &hudPoderes);
+    Juego1::ConectarContadores(hud, ui, &hudColeccionables, &hudEnemigos);
+    hudColeccionables._hudCoinsSo = &a.hudCoins;
     hudScore._scoreSO = &a.score;
     hudCoins._activarHudCoinsSO = true;
     hudCoins._hudCoinsSo = &a.hudCoins;
@@ -219,6 +275,8 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     componentes.Agregar(&hudEstrellas);
     componentes.Agregar(&hudCoins);
     componentes.Agregar(&hudPoderes);
+    componentes.Agregar(&hudColeccionables);
+    componentes.Agregar(&hudEnemigos);
     componentes.Agregar(&tutorial);
     componentes.Agregar(escenario.ambiente);
 }

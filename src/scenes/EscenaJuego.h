@@ -14,12 +14,17 @@
 #include "world/EscenarioJuego.h"
 #include "world/ObjectPoolingSo.h"
 #include "world/Plantillas.h"
+#include "world/PoolAguasSO.h"
 #include "world/PoolBloquesSO.h"
 #include "world/PoolEdgeColliders2DSO.h"
 #include "world/PoolEnemigosSO.h"
+#include "world/PoolGlobosSO.h"
+#include "world/PoolGrassInteractiveSO.h"
 #include "world/PoolHondaSO.h"
+#include "world/PoolObjectosExtrasSO.h"
 #include "world/PoolParticulasSo.h"
 #include "world/PoolSceneObjectsGenericSO.h"
+#include "world/PoolTanquesExplosivosSO.h"
 #include "world/PoolTerrainShapesSO.h"
 #include "world/ShadersMaterials.h"
 
@@ -39,6 +44,12 @@ struct ActivosEscenaJuego {
     Juego1::HudCoinsSO hudCoins;
     Juego1::PoolBloquesSO bloques;
     Juego1::PoolEnemigosSO enemigos;
+    Juego1::PoolGrassInteractiveSO<> grass;
+    Juego1::PoolTanquesExplosivosSO<> tanques;
+    Juego1::PoolGlobosSO<> globos;
+    Juego1::PoolObjectosExtrasSO<> coleccionables;
+    Juego1::PoolAguasSO aguas;
+    Juego1::MisionTanque misionTanque;  // the current game's requirement for tanks
     Juego1::PoolParticulasSo salpicaduras;
     engine::Material materialTransicion{"Transicion"};
     Juego1::ShadersMaterials transicion;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "world/AreasAgua.h"
 #include "world/EdgeCollider2DPoints.h"
 #include "world/PosicionesBloques.h"
 #include "world/PosicionesEnemigos.h"
@@ -31,9 +32,10 @@ struct NivelesSo {
     std::vector<PosicionesGlobos> posicionesGlobos;
     std::vector<PosicionesObjectosExtras> posicionesObjectosExtras;  // entry i is saved collectible i
     std::vector<PosicionesGrassInteractive> posicionesGrassInteractives;
-    engine::Vec2 posicionCamara;  // only x is used: the camera's horizontal position
-    float sizeCamera = 110;       // the camera's field of view for the level, degrees
-    engine::Vec3 posicionHonda;   // world position of the slingshot
+    std::vector<AreasAgua> areasAgua;  // triggers tagged "Water" with their animated surface
+    engine::Vec2 posicionCamara;       // only x is used: the camera's horizontal position
+    float sizeCamera = 110;            // the camera's field of view for the level, degrees
+    engine::Vec3 posicionHonda;        // world position of the slingshot
     std::vector<PosicionesPersonajes> posicionesPersonajes;  // queue order; 1..kMaxPersonajesPorNivel
     std::vector<EdgeCollider2DPoints> edgeCollider2DPoints;
     std::vector<PosicionesTerrainShapes> posicionesTerrainShapes;

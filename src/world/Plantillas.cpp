@@ -1,16 +1,24 @@
 #include "world/Plantillas.h"
 
+#include "core/TagManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FrictionJoint.h"
+#include "engine/physics/PointEffector.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "world/Agua.h"
 #include "world/Bloques.h"
 #include "world/Enemy.h"
+#include "world/Globos.h"
+#include "world/GrassInteractive.h"
+#include "world/ObjectosExtras.h"
+#include "world/TanqueExplosivo.h"
 
 namespace Juego1 {
 
@@ -144,6 +152,183 @@ engine::Template PlantillaSalpicadura(const RecursosPlantillas& recursos) {
         s.startColor2 = {0.55f, 0.8f, 1.f, 0.9f};
         particula.settings() = s;
         particula.SetSprite(recursos.spriteSalpicadura);
+        return o;
+    };
+}
+
+namespace {
+
+// The round part of a balloon picture lies 0.11 m above its centre (docs/art.md).
+constexpr engine::Vec2 kCentroGlobo{0.f, 0.11f};
+constexpr engine::Vec2 kCapsulaGlobo{0.85f, 0.92f};
+constexpr engine::Vec2 kCajaTanque{1.f, 1.3f};
+constexpr float kMasaTanque = 1.5f;
+constexpr float kFuerzaExplosionTanque = 60.f;
+constexpr float kTamanoExplosionTanque = 2.6f;  // drawn size; the swell takes it to about 3.9 m
+constexpr float kTamanoBrillo = 1.6f;
+
+}  // namespace
+
+engine::Template PlantillaGlobo(const RecursosPlantillas& recursos) {
+    return [recursos](GameObject* parent) -> GameObject& {
+        GameObject& o = engine::World::Get().CreateObject("Globo", parent);
+        auto& renderer = Renderer<engine::SpriteRenderer>(o, recursos, kOrdenObjetos);
+        auto& rb = o.AddComponent<engine::Rigidbody>();
+        rb.SetGravityScale(0.f);
+        auto& solido = o.AddComponent<engine::CapsuleCollider>();
+        solido.SetSize(kCapsulaGlobo);
+        solido.SetOffset(kCentroGlobo);
+        auto& sensor = o.AddComponent<engine::CapsuleCollider>();
+        sensor.SetSize(kCapsulaGlobo);
+        sensor.SetOffset(kCentroGlobo);
+        sensor.SetTrigger(true);
+        auto& junta = o.AddComponent<engine::FrictionJoint>();
+
+        GameObject& estallido = Hijo(o, "Estallido");
+        estallido.transform().SetLocalPosition({kCentroGlobo.x, kCentroGlobo.y, 0});
+        auto& particula = Renderer<engine::ParticleSystem>(estallido, recursos, kOrdenEfectos);
+        particula.settings() = Rafaga(10, {2.f, 4.5f}, {0.3f, 0.55f}, 0.3f);
+        estallido.SetActive(false);
+
+        Globos& g = o.AddComponent<Globos>();
+        g._spriteRenderer = &renderer;
+        g._capsuleCollider2D = &solido;
+        g._capsuleCollider2DTrigger = &sensor;
+        g._frictionJoint2D = &junta;
+        g._particulaGlobo = &particula;
+        g._transform = &o.transform();
+        return o;
+    };
+}
+
+engine::Template PlantillaTanque(const RecursosPlantillas& recursos) {
+    return [recursos](GameObject* parent) -> GameObject& {
+        GameObject& o = engine::World::Get().CreateObject("Tanque", parent);
+        auto& renderer = Renderer<engine::SpriteRenderer>(o, recursos, kOrdenObjetos);
+        renderer.SetSprite(recursos.spriteTanque);
+        renderer.SetSize(kCajaTanque);
+        auto& rb = o.AddComponent<engine::Rigidbody>();
+        rb.SetMass(kMasaTanque);
+        auto& caja = o.AddComponent<engine::BoxCollider>();
+        caja.SetSize(kCajaTanque);
+
+        // The blast lives on its own child so that only the blast, not the tank's solid box, carries the
+        // "Explosiones" tag that enemies, balloons and grass react to.
+        GameObject& onda = Hijo(o, "Onda");
+        onda.SetTag(TagManager::TAG_EXPLOSIONES);
+        auto& area = onda.AddComponent<engine::CircleCollider>();
+        area.SetTrigger(true);
+        area.SetUsedByEffector(true);
+        area.SetRadius(0.f);
+        area.SetEnabled(false);
+        auto& efector = onda.AddComponent<engine::PointEffector>();
+        efector.forceMagnitude = kFuerzaExplosionTanque;
+        efector.falloff = engine::EffectorFalloff::Constant;
+        efector.SetEnabled(false);
+
+        GameObject& explosion = Hijo(o, "Explosion");
+        auto& fuego = Renderer<engine::SpriteRenderer>(explosion, recursos, kOrdenEfectos);
+        fuego.SetSprite(recursos.spriteExplosionTanque);
+        fuego.SetSize({kTamanoExplosionTanque, kTamanoExplosionTanque});
+        explosion.SetActive(false);
+
+        TanqueExplosivo& t = o.AddComponent<TanqueExplosivo>();
+        t._collider2d = &area;
+        t._boxCollider2D = &caja;
+        t._pointEffector2D = &efector;
+        t._spriteRenderer = &renderer;
+        t._particulaExplosion = &explosion;
+        t._transform = &o.transform();
+        t._rb = &rb;
+        if (const MisionTanque* m = recursos.misionTanque) {
+            t.misionesSo = m->misionesSo;
+            t._index = m->_index;
+            t._id = m->_id;
+        }
+        return o;
+    };
+}
+
+engine::Template PlantillaGrass(const RecursosPlantillas& recursos) {
+    return [recursos](GameObject* parent) -> GameObject& {
+        GameObject& o = engine::World::Get().CreateObject("Grass", parent);
+        o.SetTag(TagManager::TAG_GRASS_INTERACTIVE);
+        auto& renderer = Renderer<engine::SpriteRenderer>(o, recursos, kOrdenObjetos);
+        auto& caja = o.AddComponent<engine::BoxCollider>();
+        caja.SetTrigger(true);
+
+        GameObject& burst = Hijo(o, "Briznas");
+        auto& particula = Renderer<engine::ParticleSystem>(burst, recursos, kOrdenEfectos);
+        particula.settings() = Rafaga(12, {1.5f, 3.5f}, {0.2f, 0.35f}, 0.8f);
+        particula.SetSprite(recursos.spriteBrizna);
+        burst.SetActive(false);
+
+        GrassInteractive& g = o.AddComponent<GrassInteractive>();
+        g._spriteRenderer = &renderer;
+        g._boxCollider2D = &caja;
+        g._transform = &o.transform();
+        g.particula = &particula;
+        return o;
+    };
+}
+
+engine::Template PlantillaColeccionable(const RecursosPlantillas& recursos) {
+    return [recursos](GameObject* parent) -> GameObject& {
+        GameObject& o = engine::World::Get().CreateObject("Coleccionable", parent);
+        o.SetTag(TagManager::TAG_COLLECCIONABLE);
+        auto& renderer = Renderer<engine::SpriteRenderer>(o, recursos, kOrdenObjetos + 1);
+        auto& circulo = o.AddComponent<engine::CircleCollider>();
+        circulo.SetTrigger(true);
+        auto& caja = o.AddComponent<engine::BoxCollider>();
+        caja.SetTrigger(true);
+        caja.SetEnabled(false);
+
+        GameObject& brillo = Hijo(o, "Brillo");
+        auto& glow = Renderer<engine::SpriteRenderer>(brillo, recursos, kOrdenObjetos);
+        glow.SetSprite(recursos.spriteBrillo);
+        glow.SetSize({kTamanoBrillo, kTamanoBrillo});
+
+        GameObject& recogida = Hijo(o, "Recogida");
+        auto& chispas = Renderer<engine::ParticleSystem>(recogida, recursos, kOrdenEfectos);
+        ParticleSettings s = Rafaga(12, {1.5f, 3.5f}, {0.25f, 0.45f}, -0.2f);
+        s.startColor = {1.f, 0.95f, 0.6f, 1.f};
+        s.startColor2 = {1.f, 0.7f, 0.9f, 1.f};
+        chispas.settings() = s;
+        chispas.SetSprite(recursos.spriteChispa);
+        recogida.SetActive(false);
+
+        ObjectosExtras& c = o.AddComponent<ObjectosExtras>();
+        c._circleCollider = &circulo;
+        c._boxCollider = &caja;
+        c._spriteRenderer = &renderer;
+        c._spriteRendererEfecto = &glow;
+        c._particula = &recogida;
+        c._transform = &o.transform();
+        return o;
+    };
+}
+
+engine::Template PlantillaAgua(const RecursosPlantillas& recursos, int capa) {
+    return [recursos, capa](GameObject* parent) -> GameObject& {
+        GameObject& o = engine::World::Get().CreateObject("Agua", parent);
+        o.SetTag(TagManager::TAG_WATER);
+        o.SetLayer(capa);
+        auto& caja = o.AddComponent<engine::BoxCollider>();
+        caja.SetTrigger(true);
+        auto& cuerpo = Renderer<engine::SpriteRenderer>(o, recursos, kOrdenAgua);
+        cuerpo.SetSprite(recursos.spriteAgua);
+        auto ola = [&](const char* nombre, int orden, float alfa) -> engine::SpriteRenderer& {
+            auto& r = Renderer<engine::SpriteRenderer>(Hijo(o, nombre), recursos, orden);
+            r.SetSprite(recursos.spriteOla);
+            r.SetTileX(true);
+            r.SetColor({1, 1, 1, alfa});
+            return r;
+        };
+        Agua& a = o.AddComponent<Agua>();
+        a._boxCollider = &caja;
+        a._cuerpo = &cuerpo;
+        a._olaDetras = &ola("OlaDetras", kOrdenAgua - 1, 0.7f);
+        a._olaDelante = &ola("OlaDelante", kOrdenAgua + 1, 1.f);
         return o;
     };
 }

@@ -1,17 +1,15 @@
 #pragma once
 // The balloon builder: places and types one balloon per entry of the level's posicionesGlobos.
 //
-// The balloon component (Globos) and its type (GlobosSo) come with the balloons themselves; until then
-// the builder is written against what it needs of them: a `globosSo` field to type the balloon and an
-// `Entrada()` to call before activation. PoolGlobosSO<> is the game's builder once they exist.
+// A template over what it uses of the balloon and its type (a `globosSo` field and `Entrada()` before
+// activation), so tests may build it over stand-ins; PoolGlobosSO<> is the game's builder.
 
 #include "engine/core/GameObject.h"
+#include "world/Globos.h"
+#include "world/GlobosSo.h"
 #include "world/PoolNivelGenericSO.h"
 
 namespace Juego1 {
-
-class Globos;
-class GlobosSo;
 
 template <class TGlobos = Globos, class TGlobosSo = GlobosSo>
 class PoolGlobosSO : public PoolNivelGenericSO<TGlobos, TGlobosSo> {

@@ -3,21 +3,19 @@
 // posicionesGrassInteractives. On a level change its parent slides down out of view (Animate); the
 // next rebuild snaps it back before the tufts are placed.
 //
-// The tuft component (GrassInteractive) and its type (TiposDeGrassInteractive) come with the grass
-// itself; until then the builder is written against what it needs of them: the tuft's `_spriteRenderer`
-// and `_boxCollider2D`, the type's `sprite` and `sizeBoxCollider`. PoolGrassInteractiveSO<> is the
-// game's builder once they exist.
+// A template over what it uses of the tuft and its type (the tuft's `_spriteRenderer` and
+// `_boxCollider2D`, the type's `sprite`, `tamanoSprite` and `sizeBoxCollider`), so tests may build it
+// over stand-ins; PoolGrassInteractiveSO<> is the game's builder.
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "world/GrassInteractive.h"
 #include "world/PoolNivelGenericSO.h"
+#include "world/TiposDeGrassInteractive.h"
 
 namespace Juego1 {
-
-class GrassInteractive;
-class TiposDeGrassInteractive;
 
 inline constexpr float kGrassBajadaY = -25.f;        // world y of the parent after the slide
 inline constexpr float kGrassBajadaDuracion = 0.5f;  // seconds
@@ -54,6 +52,7 @@ class PoolGrassInteractiveSO : public PoolNivelGenericSO<TGrass, TTipo>,
             t.SetLocalPosition(r.posicionesGrassInteractive);
             t.SetLocalEulerAngles({0, 0, r.rotacionZ});
             o._spriteRenderer->SetSprite(tipo->sprite);
+            o._spriteRenderer->SetSize(tipo->tamanoSprite);
             o._spriteRenderer->SetColor(r.colorSpriteRender);
             o._boxCollider2D->SetSize(tipo->sizeBoxCollider);
             o.gameObject().SetActive(true);

@@ -3,19 +3,17 @@
 // posicionesObjectosExtras, leaving out those the current game's level record marks as already taken
 // (they stay inactive). Each placed collectible learns its index in the record.
 //
-// The collectible component (ObjectosExtras) and its type (ObjectosExtrasSo) come with the collectibles
-// themselves; until then the builder is written against what it needs of them: the `objectosExtrasSo`
-// and `carameloColeccion` fields and `Entrada()` before activation. PoolObjectosExtrasSO<> is the game's
-// builder once they exist.
+// A template over what it uses of the collectible and its type (the `objectosExtrasSo` and
+// `carameloColeccion` fields and `Entrada()` before activation), so tests may build it over stand-ins;
+// PoolObjectosExtrasSO<> is the game's builder.
 
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
+#include "world/ObjectosExtras.h"
+#include "world/ObjectosExtrasSo.h"
 #include "world/PoolNivelGenericSO.h"
 
 namespace Juego1 {
-
-class ObjectosExtras;
-class ObjectosExtrasSo;
 
 // Whether collectible `indice` of level `nivel` is marked taken in the current game's level record. A
 // missing record, or one shorter than the level or its collectibles, marks nothing.

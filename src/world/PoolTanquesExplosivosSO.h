@@ -2,18 +2,16 @@
 // The explosive tank builder: places one tank per entry of the level's posicionesTanques, kinematic when
 // the record pins it.
 //
-// The tank component (TanqueExplosivo) comes with the tanks themselves; until then the builder is
-// written against what it needs of it: its body `_rb`, `Entrada()` before activation and
-// `DesactivarSceneObject()` before it is switched off. PoolTanquesExplosivosSO<> is the game's builder
-// once it exists.
+// A template over what it uses of the tank (its body `_rb`, `Entrada()` before activation and
+// `DesactivarSceneObject()` before it is switched off), so tests may build it over a stand-in;
+// PoolTanquesExplosivosSO<> is the game's builder.
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "world/PoolNivelGenericSO.h"
+#include "world/TanqueExplosivo.h"
 
 namespace Juego1 {
-
-class TanqueExplosivo;
 
 template <class TTanque = TanqueExplosivo>
 class PoolTanquesExplosivosSO : public PoolNivelGenericSO<TTanque> {

@@ -26,9 +26,17 @@ class ContentFolder : public ::testing::Test {
         assets = raiz / "assets";
         tablas = {{"BloquesSo", {TipoBloque("a"), TipoBloque("b"), TipoBloque("c")}},
                   {"TiposDeEnemigosSo", {TipoEnemigo("e0"), TipoEnemigo("e1")}},
-                  {"GlobosSo", {{{"nombre", "g0"}}}},
-                  {"ObjectosExtrasSo", {{{"nombre", "o0"}}}},
-                  {"TiposDeGrassInteractive", {{{"nombre", "h0"}}}}};
+                  {"GlobosSo",
+                   {{{"nombre", "g0"},
+                     {"spriteGlobo", "sprites/g/g0.svg"},
+                     {"spriteParticula", "sprites/g/p.svg"}}}},
+                  {"ObjectosExtrasSo",
+                   {{{"nombre", "o0"},
+                     {"spriteBase", "sprites/o/o0.svg"},
+                     {"circleColider", true},
+                     {"circleColiderSize", 0.3}}}},
+                  {"TiposDeGrassInteractive",
+                   {{{"nombre", "h0"}, {"sprite", "sprites/h/h0.svg"}, {"sizeBoxCollider", {1.1, 0.7}}}}}};
         contenedor = {{"numeros", json::array()},
                       {"numerosExpPaseDeBatalla", json::array()},
                       {"_textoCantidad", json::array()},

@@ -64,6 +64,35 @@ TEST(TiposMundo, ShippedSpritesAreLoadedWhenTheArtIsPresent) {
     }
     for (const auto* e : r.TablaEnemigos())
         for (const auto* s : e->spriteEnemigos) EXPECT_NE(s, nullptr) << e->name;
+    for (const auto* g : r.TablaGlobos()) {
+        EXPECT_NE(g->spriteGlobo, nullptr) << g->name;
+        EXPECT_NE(g->spriteParticula, nullptr) << g->name;
+    }
+    for (const auto* c : r.TablaColeccionables()) EXPECT_NE(c->spriteBase, nullptr) << c->name;
+    for (const auto* h : r.TablaGrass()) EXPECT_NE(h->sprite, nullptr) << h->name;
+}
+
+// The balloons count for the missions' balloon requirement; every candy can be taken; the tufts' triggers
+// sit inside their pictures.
+TEST(TiposMundo, ShippedPropTypesFollowTheirNameTables) {
+    const auto& r = Enviado();
+    const auto globos = r.TablaGlobos();
+    ASSERT_EQ(static_cast<int>(globos.size()), r.Tablas().globosSo.Cantidad());
+    const auto& requisitos = r.Misiones(0).misionesRequisitos;
+    for (std::size_t i = 0; i < globos.size(); ++i) {
+        EXPECT_EQ(globos[i]->name, r.Tablas().globosSo.nombres[i]);
+        ASSERT_LT(globos[i]->_index, static_cast<int>(requisitos.size()));
+        EXPECT_EQ(requisitos[static_cast<std::size_t>(globos[i]->_index)].id, globos[i]->_id);
+    }
+    const auto caramelos = r.TablaColeccionables();
+    ASSERT_EQ(static_cast<int>(caramelos.size()), r.Tablas().objectosExtrasSo.Cantidad());
+    for (const auto* c : caramelos) EXPECT_TRUE(c->circleColider || c->boxColider) << c->name;
+    const auto grass = r.TablaGrass();
+    ASSERT_EQ(static_cast<int>(grass.size()), r.Tablas().tiposDeGrassInteractive.Cantidad());
+    for (const auto* h : grass) {
+        EXPECT_LE(h->sizeBoxCollider.x, h->tamanoSprite.x) << h->name;
+        EXPECT_LE(h->sizeBoxCollider.y, h->tamanoSprite.y) << h->name;
+    }
 }
 
 TEST(TiposMundo, EachBrokenTypeFieldIsNamedWhereItIs) {
@@ -99,6 +128,22 @@ TEST(TiposMundo, EachBrokenTypeFieldIsNamedWhereItIs) {
          "/TiposDeEnemigosSo/0/spriteEnemigos: has 2 entries, 3 required"},
         {[](json& t) { t["TiposDeEnemigosSo"][1]["colorExplosion"][0] = 2; },
          "/TiposDeEnemigosSo/1/colorExplosion/0: 2 is out of range (0..1)"},
+        {[](json& t) { t["GlobosSo"][0].erase("spriteGlobo"); },
+         "/GlobosSo/0/spriteGlobo: required field is missing"},
+        {[](json& t) { t["GlobosSo"][1]["_id"] = -1; }, "/GlobosSo/1/_id: -1 is out of range (0..1000)"},
+        {[](json& t) { t["GlobosSo"][0]["color"] = "rojo"; }, "/GlobosSo/0/color: unknown field"},
+        {[](json& t) { t["ObjectosExtrasSo"][0]["circleColider"] = false; },
+         "/ObjectosExtrasSo/0: a collectible needs circleColider or boxColider: nothing could take it"},
+        {[](json& t) { t["ObjectosExtrasSo"][1]["boxColider"] = true; },
+         "/ObjectosExtrasSo/1/boxColiderSize: required field is missing"},
+        {[](json& t) { t["ObjectosExtrasSo"][0]["circleColiderSize"] = 0; },
+         "/ObjectosExtrasSo/0/circleColiderSize: 0 is out of range (0.01..10)"},
+        {[](json& t) {
+             t["TiposDeGrassInteractive"][1]["sizeBoxCollider"] = {1, 0};
+         },
+         "/TiposDeGrassInteractive/1/sizeBoxCollider: each side must be at least 0.01"},
+        {[](json& t) { t["TiposDeGrassInteractive"][0]["sprite"] = "cesped.svg"; },
+         "/TiposDeGrassInteractive/0/sprite:"},
     };
     for (const Caso& c : casos) {
         json t = original;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,15 @@ nlohmann::json ReadJson(const std::string& path) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+// The number of collectibles the shipped level holds.
+std::size_t Caramelos(int juego, int nivel) {
+    char nombre[8];
+    std::snprintf(nombre, sizeof nombre, "%03d", nivel);
+    const auto j = ReadJson(std::string(RESORTERA_SOURCE_DIR) + "/content/juego" + std::to_string(juego) +
+                            "/niveles/" + nombre + ".json");
+    return j.value("posicionesObjectosExtras", nlohmann::json::array()).size();
+}
+
 std::string Solucion(const std::string& nombre) {
     return std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/" + nombre;
 }
@@ -28,14 +38,17 @@ struct Caso {
 };
 
 const Caso kCasos[] = {
-    {1, 0, "juego1_000.txt"}, {1, 1, "juego1_001.txt"}, {1, 2, "juego1_002.txt"},  {1, 3, "juego1_003.txt"},
-    {1, 4, "juego1_004.txt"}, {1, 5, "juego1_005.txt"}, {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},
-    {1, 8, "juego1_008.txt"}, {1, 9, "juego1_009.txt"}, {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
-    {2, 0, "juego2_000.txt"}, {2, 1, "juego2_001.txt"}, {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
+    {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},
+    {1, 3, "juego1_003.txt"},  {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},
+    {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},  {1, 8, "juego1_008.txt"},
+    {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
+    {1, 12, "juego1_012.txt"}, {1, 13, "juego1_013.txt"}, {2, 0, "juego2_000.txt"},
+    {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
+    {2, 4, "juego2_004.txt"},
 };
 
-// Every shipped level has a scripted solution that wins it in the headless game (one test per level,
-// so they run side by side).
+// Every shipped level has a scripted solution that wins it in the headless game and picks up every
+// candy on the way (one test per level, so they run side by side).
 class NivelGanado : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(NivelGanado, ByItsScript) {
@@ -54,6 +67,7 @@ TEST_P(NivelGanado, ByItsScript) {
     EXPECT_EQ(nivel["result"], "won");
     EXPECT_EQ(nivel["enemiesLeft"], 0);
     EXPECT_GE(nivel["stars"].get<int>(), 1);
+    EXPECT_EQ(nivel["collectibles"].size(), Caramelos(c.juego, c.nivel)) << nivel["collectibles"];
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveles, NivelGanado, ::testing::ValuesIn(kCasos), [](const auto& info) {
@@ -86,6 +100,35 @@ TEST(Niveles, AConfirmedWinIsSavedAndShowsInTheRecords) {
     EXPECT_EQ(niveles["score"][0], score);
     EXPECT_EQ(niveles["nivelesDesbloqueado"][1], true);
     EXPECT_EQ(niveles["nivelesDesbloqueado"][2], false);
+}
+
+// The first win that picks up a level's whole set of candies stores them and pays one diamond; a later
+// win of the same level finds them taken (not placed again, still listed) and pays no second diamond.
+TEST(Niveles, AFullSetOfCandiesPaysOneDiamondOnce) {
+    TempDir data;
+    const std::string script = data.Path() + "/win.txt";
+    std::ofstream(script) << "2.0 shoot 15 2.4\n9 press BotonSiguiente\n13 quit\n";
+    const std::size_t caramelos = Caramelos(1, 0);
+    ASSERT_GE(caramelos, 1u);
+    for (int vez = 0; vez < 2; ++vez) {
+        const std::string report = data.Path() + "/report.json";
+        auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds",
+                               "30", "--report", report, "--data-dir", data.Path()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto j = ReadJson(report);
+        ASSERT_EQ(j["levels"][0]["result"], "won");
+        EXPECT_EQ(j["levels"][0]["collectibles"].size(), caramelos) << "play " << vez;
+        EXPECT_EQ(j["wallet"]["diamonds"], 1) << "play " << vez;
+
+        auto p = RunResortera({"--print-records", "--data-dir", data.Path()});
+        ASSERT_EQ(p.status, 0) << p.err;
+        const auto records = nlohmann::json::parse(p.out, nullptr, false);
+        ASSERT_TRUE(records.is_object()) << p.out;
+        EXPECT_EQ(records["wallet"]["Diamantes"], 1) << "play " << vez;
+        const auto& tomados = records["games"][0]["levels"]["listaColeccionables"][0]["coleccionables"];
+        ASSERT_EQ(tomados.size(), caramelos);
+        for (const auto& t : tomados) EXPECT_EQ(t, true);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ using engine::World;
 struct Tipo {
     const engine::Sprite* sprite = nullptr;
     engine::Vec2 sizeBoxCollider{1, 1};
+    engine::Vec2 tamanoSprite{1, 1};
 };
 
 // Records the builder's calls and whether the object was already active when they came.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "economy/HudPoderes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -136,6 +137,29 @@ TEST_F(Proyectiles, TheBombExplodesOnItsFirstSolidContactOnly) {
     EXPECT_FALSE(bomba->_col->Enabled()) << "the blast grew to 2.5 in 0.5 s and went";
     Seconds(1.f);
     EXPECT_FALSE(o.ActiveSelf());
+}
+
+// Under the enlarge power the bomb is drawn and collides 1.3 times larger, but its blast grows to the same
+// radius as without it.
+TEST_F(Proyectiles, TheEnlargePowerGrowsTheBombButNotItsBlast) {
+    engine::GameObject& poderes = engine::World::Get().CreateObject("HudPoderes");
+    auto& hud = poderes.AddComponent<Juego1::HudPoderes>();
+    Juego1::HudPoderes::hudPoderes = &hud;
+    Zona({0.f, -3.f}, {20.f, 1.f}, "Untagged", false);
+    for (const bool poder : {false, true}) {
+        hud.poderesActivados[1] = poder;
+        engine::GameObject& o = Juego1::PlantillaBomba(recursos)(nullptr);
+        Frames(1);
+        auto* bomba = o.GetComponent<Juego1::ExplosionHabilidad2>();
+        bomba->Lanzar();
+        EXPECT_FLOAT_EQ(o.transform().LocalScale().x, poder ? 1.3f : 1.f);
+        Seconds(0.3f);
+        ASSERT_TRUE(bomba->_col->IsTrigger()) << "exploded on the ground";
+        Seconds(0.45f);
+        EXPECT_FLOAT_EQ(bomba->_col->Radius(), Juego1::ExplosionHabilidad2::kRadioExplosion) << poder;
+        engine::World::Get().DestroyImmediate(o);
+    }
+    Juego1::HudPoderes::hudPoderes = nullptr;
 }
 
 }  // namespace

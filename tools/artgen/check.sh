@@ -16,7 +16,7 @@ sheet ojos 160 8 $(for t in 0 1 2 3 4 5 6; do for v in idle parpadeo vuelo golpe
 sheet enemigos 200 7 $(for n in 0 1 2; do echo $s/enemigos/enemigo${n}_cuerpo.svg+$s/enemigos/enemigo${n}_ojos_abiertos.svg $s/enemigos/enemigo${n}_cuerpo.svg+$s/enemigos/enemigo${n}_ojos_cerrados.svg; done) $s/enemigos/ramo.svg
 sheet honda_efectos 200 6 $s/honda/marco_atras.svg+$s/honda/marco_delante.svg $s/honda/*.svg $s/efectos/*.svg $s/particulas/*.svg $s/clima/*.svg $s/tutorial/*.svg
 sheet ui 200 7 $s/ui/*.svg
-sheet objetos 200 6 $s/globos/*.svg $s/tanques/*.svg $s/efectos/explosion_tanque.svg $s/coleccionables/brillo.svg+$s/coleccionables/caramelo_rosa.svg $s/coleccionables/brillo.svg+$s/coleccionables/caramelo_azul.svg $s/coleccionables/*.svg $s/cesped/*.svg
+sheet objetos 200 6 $s/globos/*.svg $s/tanques/*.svg $s/efectos/explosion_tanque.svg $s/coleccionables/brillo.svg+$s/coleccionables/caramelo_rosa.svg $s/coleccionables/brillo.svg+$s/coleccionables/caramelo_azul.svg $s/coleccionables/*.svg $s/cesped/*.svg $s/agua/*.svg
 # grass is tinted by the level: show it under a few tints the way colour modulation will
 tinted=""
 for t in 7ed957 a8e05a f0a040 d8ecff e8c890; do

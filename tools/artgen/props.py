@@ -305,6 +305,26 @@ def grass_blade():
     return svg
 
 
+# --- water ----------------------------------------------------------------------------------------
+def water_body():
+    """Water body 1 x 1 m (100 x 100), stretched over a water area: a translucent blue that deepens
+    downwards, so blocks and characters show through it."""
+    svg = Svg(100, 100)
+    svg.rect(0, 0, 100, 100, fill=svg.vlin([(0, "#6fd0ff"), (1, "#1f5fb4")], 0, 100), opacity=0.55)
+    return svg
+
+
+def water_surface():
+    """Water surface strip 2 x 0.4 m (200 x 40), tiles in x: two soft crests with foam along the top,
+    fading into the body below."""
+    svg = Svg(200, 40)
+    crest = "M0 14 Q25 4 50 14 T100 14 T150 14 T200 14 L200 40 L0 40 Z"
+    svg.path(crest, fill=svg.vlin([(0, "#bfefff"), (0.5, "#6fd0ff"), (1, "#6fd0ff")], 4, 40), opacity=0.6)
+    svg.path("M0 14 Q25 4 50 14 T100 14 T150 14 T200 14", fill="none", stroke="#ffffff", stroke_width=3,
+             stroke_linecap="round", opacity=0.85)
+    return svg
+
+
 def generate(out):
     for colour in BALLOONS:
         out(f"sprites/globos/globo_{colour}.svg", balloon(colour))
@@ -318,3 +338,5 @@ def generate(out):
     out("sprites/cesped/cesped_alto.svg", tuft(80))
     out("sprites/cesped/cesped_bajo.svg", tuft(50))
     out("sprites/cesped/brizna.svg", grass_blade())
+    out("sprites/agua/agua.svg", water_body())
+    out("sprites/agua/ola.svg", water_surface())

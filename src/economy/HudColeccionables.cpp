@@ -1,0 +1,98 @@
+#include "economy/HudColeccionables.h"
+
+#include <algorithm>
+#include <string>
+
+#include "economy/DatosSO.h"
+#include "economy/HudCoins.h"
+#include "economy/HudCoinsSO.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "world/LevelManagerSO.h"
+#include "world/NivelesSo.h"
+
+namespace Juego1 {
+
+namespace {
+
+// The current level's stored collectible flags, or null when the game keeps none for it.
+std::vector<bool>* Guardados() {
+    Datos3Juegos* registro = DatosSO::Datos3Juegos();
+    if (!registro || !registro->Data3().listaColeccionables) return nullptr;
+    auto& lista = *registro->Data3().listaColeccionables;
+    const int nivel = LevelManagerSO::nivel;
+    if (nivel < 0 || nivel >= static_cast<int>(lista.size())) return nullptr;
+    return &lista[static_cast<std::size_t>(nivel)].coleccionables;
+}
+
+}  // namespace
+
+void HudColeccionables::Start() {
+    _coleccionables.assign(kMaxColeccionablesPorNivel, false);
+    if (_activarHudCoinsSO && _hudCoinsSo) _hudCoinsSo->InitDiamantes(_hudColeccionables);
+    Cargar();
+}
+
+void HudColeccionables::Cargar() {
+    if (const std::vector<bool>* guardados = Guardados()) {
+        const std::size_t n = std::min(guardados->size(), _coleccionables.size());
+        for (std::size_t j = 0; j < n; ++j) _coleccionables[j] = (*guardados)[j];
+    }
+    if (_hudColeccionables) _hudColeccionables->SetAnchoredPositionX(kXEspera);
+}
+
+void HudColeccionables::Coleccionables(int index) {
+    if (index >= 0 && index < static_cast<int>(_coleccionables.size()))
+        _coleccionables[static_cast<std::size_t>(index)] = true;
+}
+
+void HudColeccionables::ButtonNext() {
+    std::vector<bool>* guardados = Guardados();
+    const std::size_t k = guardados ? guardados->size() : 0;
+    bool todos = true;
+    for (std::size_t j = 0; j < k; ++j) todos = todos && (*guardados)[j];
+    if (todos) {
+        _guardarColeccionables = false;
+        return;
+    }
+    _guardarColeccionables = true;
+    int n = 0;
+    for (std::size_t j = 0; j < k && j < _coleccionables.size(); ++j) {
+        if (!_coleccionables[j]) continue;
+        ++n;
+        (*guardados)[j] = true;
+    }
+    if (n < static_cast<int>(k)) return;
+    PagarDiamante(n, static_cast<int>(k));
+}
+
+void HudColeccionables::PagarDiamante(int n, int k) {
+    if (_textoCantidadColeccionables)
+        _textoCantidadColeccionables->SetText(std::to_string(n) + "/" + std::to_string(k));
+    if (Datos1Juegos* wallet = DatosSO::Datos1Juegos()) wallet->Data1().Diamantes() += 1;
+    if (!_hudColeccionables || !_hudCoinsSo) return;
+    engine::RectTransform* diamante = _hudCoinsSo->GetDiamanteRect(0);
+    if (diamante) diamante->gameObject().SetActive(true);
+    engine::TweenAnchorPosX(*_hudColeccionables, kXVisible, kDuracionPanel).OnComplete([this, diamante] {
+        const engine::RectTransform* destino =
+            _imagenDiamantes ? _imagenDiamantes->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!diamante || !destino) return;
+        const engine::Vec2 hasta = AnchoredEnPantalla(*diamante, destino->ScreenCenter());
+        engine::TweenAnchorPos(*diamante, hasta, kDuracionDiamante).OnComplete([this] {
+            _hudCoinsSo->ResetearDiamantesRect();
+            if (HudCoins* hud = HudCoins::hudCoins) {
+                hud->ActualizarTextos();
+                hud->AnimacionDiamantes();
+            }
+        });
+    });
+}
+
+void HudColeccionables::Guardar() {
+    DatosSO::GuardarDatos3(_coleccionables);
+}
+
+}  // namespace Juego1
