@@ -82,14 +82,21 @@ bool Honda::Aceptado() const {
 }
 
 void Honda::DragBegin(engine::Vec2) {
-    if (!Aceptado()) return;
+    // A press made before the character sat in the pouch is not a pull: it is ignored to its release.
+    _arrastreAceptado = Aceptado();
+    if (!_arrastreAceptado) return;
+    // Only this drag's steps count: nothing of the previous shot's pull or aim may launch this one.
+    _size = 0.f;
+    _direction = {};
+    _fuerza = TiroHonda::kFuerzaMinima;
+    _radio = TiroHonda::kRadioCono;
     usandoHonda = true;
     if (_activarLaser) MostrarTrayectoria(true);
     if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionAbajo();
 }
 
 void Honda::Drag(engine::Vec2 pantalla) {
-    if (!Aceptado() || !_transform) return;
+    if (!_arrastreAceptado || !Aceptado() || !_transform) return;
     Camaras(false, false);
     const engine::Camera* camara = Camara::camara ? Camara::camara->mainCamera : nullptr;
     if (!camara) camara = engine::Camera::Main();
@@ -148,7 +155,9 @@ void Honda::Plot() {
 
 void Honda::DragEnd() {
     usandoHonda = false;
-    if (!Aceptado()) return;
+    const bool aceptado = _arrastreAceptado;
+    _arrastreAceptado = false;
+    if (!aceptado || !Aceptado()) return;
     if (_size > TiroHonda::kUmbralTiro) {
         isPickable = false;
         if (_personajes && PoolPersonajeSO::count >= 0)

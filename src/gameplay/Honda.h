@@ -80,6 +80,7 @@ class Honda : public engine::Component {
     bool Aceptado() const;
 
     bool _activarLaser = false;
+    bool _arrastreAceptado = false;  // the drag in progress began with a character in the pouch
     float _radio = TiroHonda::kRadioCono;
     float _fuerza = TiroHonda::kFuerzaMinima;
     float _fuerzaMaxima = 28.f;

@@ -116,7 +116,14 @@ bool UIManagerJuego::SinEnemigos() const {
 }
 
 void UIManagerJuego::Ganar() {
-    if (SinEnemigos()) StartRoutine(Ganaste());
+    if (!SinEnemigos()) return;
+    _ganado = true;
+    StartRoutine(Ganaste());
+}
+
+bool UIManagerJuego::HayNivelSiguiente() const {
+    const LevelManagerSO* catalogo = Catalogo();
+    return catalogo && LevelManagerSO::nivel + 1 < static_cast<int>(catalogo->nivelesSo.size());
 }
 
 engine::Routine UIManagerJuego::Ganaste() {
@@ -158,7 +165,10 @@ void UIManagerJuego::DetenerRutinas() {
 }
 
 void UIManagerJuego::BotonSiguiente() {
-    if (!EstadoJuegos::ModoEnJuego()) return;
+    // Only a won level is confirmed (a press by name reaches the button while it is off screen).
+    if (!_ganado || !EstadoJuegos::ModoEnJuego()) return;
+    _ganado = false;
+    _confirmado = true;
     EstadoJuegos::EstadoJuego = Estado::EnPausa;
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     DetenerRutinas();
@@ -166,10 +176,8 @@ void UIManagerJuego::BotonSiguiente() {
     AudioManagerSO::AudiosUI(0);
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
-    const LevelManagerSO* catalogo = Catalogo();
-    const int mapas = catalogo ? static_cast<int>(catalogo->fondosSpritesSO.size()) : 0;
-    if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa)
-        Mostrar(_botonSiguienteNivel, false);
+    // The game's last level is the last one it ships, wherever that falls in its maps.
+    if (!HayNivelSiguiente()) Mostrar(_botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
@@ -199,6 +207,9 @@ void UIManagerJuego::GuardadoDatos() {
 }
 
 void UIManagerJuego::SiguienteNivel() {
+    // From the results of a confirmed win, and only when the game has a level after this one.
+    if (!_confirmado || !HayNivelSiguiente()) return;
+    _confirmado = false;
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     ActivarInput(false);
     LevelManagerSO::nivel += 1;
@@ -246,6 +257,8 @@ void UIManagerJuego::PauseSalir() {
 }
 
 void UIManagerJuego::Reiniciar() {
+    _ganado = false;
+    _confirmado = false;
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);

@@ -68,6 +68,9 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
 
   private:
     int _escuchaFoco = 0;
+    bool _ganado = false;      // the last enemy died and the win is not confirmed yet
+    bool _confirmado = false;  // continue was pressed: the results are shown
+    bool HayNivelSiguiente() const;
     engine::Routine CorutinaHud();
     engine::Routine Ganaste();
     engine::Routine PerdisteCorutina();
