@@ -88,9 +88,9 @@ class Camara : public engine::Component,
     engine::Transform* _posicionDerecha = nullptr;
     engine::Vec3 _positionClamp{}, _positionSmooth{};
     float _divisionScaleCamera = 0.f;
-    float _fovEncuadre = 0.f;        // the field of view the current framing glides to
-    bool _encuadrando = false;       // the framing glide is still running
-    bool _pulsacionAjena = false;    // the pointer held now was taken by an ability tap
+    float _fovEncuadre = 0.f;      // the field of view the current framing glides to
+    bool _encuadrando = false;     // the framing glide is still running
+    bool _pulsacionAjena = false;  // the pointer held now was taken by an ability tap
     engine::Tween _tweenShake;
     engine::Tween _tweenTime;
 };

@@ -82,9 +82,13 @@ bool Honda::Aceptado() const {
 }
 
 void Honda::DragBegin(engine::Vec2) {
-    // A press made before the character sat in the pouch is not a pull: it is ignored to its release.
-    _arrastreAceptado = Aceptado();
-    if (!_arrastreAceptado) return;
+    _arrastreAceptado = false;
+    EmpezarArrastre();
+}
+
+void Honda::EmpezarArrastre() {
+    if (!Aceptado()) return;
+    _arrastreAceptado = true;
     // Only this drag's steps count: nothing of the previous shot's pull or aim may launch this one.
     _size = 0.f;
     _direction = {};
@@ -96,6 +100,8 @@ void Honda::DragBegin(engine::Vec2) {
 }
 
 void Honda::Drag(engine::Vec2 pantalla) {
+    // A finger that took the pouch before the character sat in it starts pulling from here.
+    if (!_arrastreAceptado) EmpezarArrastre();
     if (!_arrastreAceptado || !Aceptado() || !_transform) return;
     Camaras(false, false);
     const engine::Camera* camara = Camara::camara ? Camara::camara->mainCamera : nullptr;

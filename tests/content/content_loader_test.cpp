@@ -228,9 +228,9 @@ TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
 
 TEST_F(ContentFolder, ALevelMayHaveNoTutorialNoCollectiblesAndNoStructures) {
     for (const char* campo :
-         {"posicionesObjectosExtras", "spriteTutorial", "posicionTutorial",
-          "posicionTutorialMano", "posicionesBloques", "posicionesTanques", "posicionesGlobos",
-          "posicionesGrassInteractives", "edgeCollider2DPoints", "posicionesTerrainShapes"})
+         {"posicionesObjectosExtras", "spriteTutorial", "posicionTutorial", "posicionTutorialMano",
+          "posicionesBloques", "posicionesTanques", "posicionesGlobos", "posicionesGrassInteractives",
+          "edgeCollider2DPoints", "posicionesTerrainShapes"})
         nivel.erase(campo);
     EscribirTodo();
     auto r = content::LoadContent(dir, assets, {false});
