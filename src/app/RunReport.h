@@ -2,7 +2,8 @@
 // The --report of a run: what happened in each level played, written as JSON when the run ends.
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
 //  "enemiesLeft":0, "anchor":[x,y], "shots":[{"t":1.9, "type":0, "from":[x,y], "velocity":[vx,vy]}],
-//  "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}}
+//  "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}, "scene":3}
+// "scene" is the build index of the scene up when the run ended (0 selection, 3 game).
 
 #include <string>
 #include <vector>
