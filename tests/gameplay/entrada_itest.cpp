@@ -145,15 +145,17 @@ TEST_F(Entrada, AnEarlyPressLaunchesOnlyWithItsOwnPull) {
         Seconds(0.3f);  // the empty pouch springs back to the anchor
         Input::InjectPointerDown(Pantalla(ancla));
         Frames(1);
-        Input::InjectPointerMove(Pantalla(ancla + Vec2{-0.3f, 0.f}));  // the drag begins, unaccepted
+        Vec2 dedo = Pantalla(ancla + Vec2{-0.8f, 0.f});
+        Input::InjectPointerMove(dedo);  // the drag begins, unaccepted
         Frames(1);
         ASSERT_FALSE(Juego1::Honda::isPickable);
         ASSERT_TRUE(EsperarPouch());
         for (int i = 1; tira && i <= 10; ++i) {
-            Input::InjectPointerMove(Pantalla(ancla + Vec2{-2.7f * static_cast<float>(i) / 10.f, -0.5f}));
+            dedo = Pantalla(ancla + Vec2{-2.7f * static_cast<float>(i) / 10.f, -0.5f});
+            Input::InjectPointerMove(dedo);
             Frames(1);
         }
-        Input::InjectPointerUp(Pantalla(ancla));
+        Input::InjectPointerUp(dedo);  // where the finger is: no last move before the release
         Frames(1);
         EXPECT_EQ(Juego1::PoolPersonajeSO::count, tira ? antes - 1 : antes)
             << (tira ? "pulled" : "not pulled");
