@@ -64,6 +64,15 @@ const char kPrimerTiro[] = "2 shoot 15 2.4\n";  // wins level 1-1 with three sta
 std::vector<Partida> Partidas() {
     const std::string ultimo1 = Solucion("juego1_011.txt");
     return {
+        // Continue and next level pressed by name before anything is won: nothing is paid or saved.
+        {"ContinueBeforeAWin",
+         1,
+         0,
+         "1 press BotonSiguiente\n1.5 press BotonSiguienteNivel\n" + std::string(kPrimerTiro) + "7 quit\n",
+         kJuego,
+         {{0, "won", 1.5}},
+         0,
+         {}},
         {"RestartWhileACharacterFlies",
          1,
          0,
