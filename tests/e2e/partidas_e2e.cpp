@@ -196,8 +196,9 @@ TEST_P(Jugar, LaunchesAgainEndsInTheRightSceneAndKeepsTheRecords) {
         const bool ganado =
             std::find(p.ganados.begin(), p.ganados.end(), static_cast<int>(i)) != p.ganados.end();
         EXPECT_EQ(scores[i].get<int>() > 0, ganado) << "level " << i << " scored " << scores[i];
-        if (ganado && i + 1 < niveles["nivelesDesbloqueado"].size())
+        if (ganado && i + 1 < niveles["nivelesDesbloqueado"].size()) {
             EXPECT_EQ(niveles["nivelesDesbloqueado"][i + 1], true) << "after level " << i;
+        }
     }
 }
 
