@@ -161,7 +161,11 @@ std::string RunReport::Write(const std::string& path) const {
     json wallet = nullptr;
     if (const Juego1::Datos1Juegos* d = Juego1::DatosSO::Datos1Juegos())
         wallet = {{"coins", d->Data1().Coins()}, {"diamonds", d->Data1().Diamantes()}};
-    const json report = {{"game", juego_}, {"levels", levels}, {"wallet", wallet}};
+    // Where the run ended: the build index of the scene that was up (0 selection, 3 game).
+    const json report = {{"game", juego_},
+                         {"levels", levels},
+                         {"wallet", wallet},
+                         {"scene", engine::World::Get().ActiveSceneIndex()}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }

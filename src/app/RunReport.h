@@ -3,8 +3,8 @@
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
 //  "enemiesLeft":0, "anchor":[x,y], "kills":[t, ...], "shots":[{"t":1.9, "launched":true, "type":0,
 //  "from":[x,y], "velocity":[vx,vy]}, {"t":5.0, "launched":false, "reason":"outsideCone"}],
-//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}}
-// docs/script.md describes every field.
+//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}, "scene":3}
+// "scene" is the build index of the scene up when the run ended. docs/script.md describes every field.
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>

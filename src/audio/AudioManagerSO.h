@@ -115,7 +115,7 @@ class AudioManagerSO : public engine::Asset {
     // The whole mix's headroom (-7.5 dB): every clip is mastered to peak near -3 dBFS, and with the cap
     // above a level's busiest moment stays below full scale before the output limiter.
     static constexpr float kGananciaMaestra = 0.42f;
-    static constexpr int kMaximoInicios = 3;
+    static constexpr int kMaximoInicios = 2;
     static constexpr double kVentanaRepeticion = 0.1;
 
   private:

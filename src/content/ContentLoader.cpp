@@ -180,8 +180,9 @@ class LectorNivel {
     }
 
     bool Enemigos(const json& raiz, Juego1::NivelesSo& n) {
+        // The last enemy's death is the only way a level ends in a win: a level needs one.
         return _l.Array(
-            raiz, "", "posicionesEnemigos", 0, kMaxEnemigos, kOpcional,
+            raiz, "", "posicionesEnemigos", 1, kMaxEnemigos, Presencia::Requerido,
             [&](const json& j, const std::string& r) {
                 auto& e = n.posicionesEnemigos.emplace_back();
                 return _l.Objeto(j, r, {"posicionesEnemigos", "sizeEnemigos", "tipoDeEnemigo"}) &&

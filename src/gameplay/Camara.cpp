@@ -89,6 +89,11 @@ void Camara::EfectoTiempo() {
     AudioManagerSO::TweenAudioEfecto();
 }
 
+void Camara::SeguirTrasToque() {
+    activador = true;
+    _pulsacionAjena = true;
+}
+
 void Camara::PosicionDerecha() {
     pelota = _posicionDerecha;
 }
@@ -98,6 +103,7 @@ void Camara::Resetear() {
     currentVelocityX = 0.f;
     activador = false;
     activador2 = false;
+    _pulsacionAjena = false;
     if (!_transform) return;
     _transform->SetLocalEulerAngles({0, 0, 0});
     const NivelesSo* nivel = NivelActual();
@@ -105,6 +111,8 @@ void Camara::Resetear() {
     const float f = nivel ? nivel->sizeCamera : Fov();
     _posicionCamara = {x, EncuadreCamara::Altura(f, _posYMin, _posYMax), kZ};
     _minX = _maxX = x;
+    _fovEncuadre = f;
+    _encuadrando = true;
     engine::Tweens::LocalMove(*_transform, _posicionCamara, kTiempoEncuadre).SetEase(engine::Ease::Linear);
     if (!mainCamera) {
         CamaraEmpezar();
@@ -116,6 +124,7 @@ void Camara::Resetear() {
 }
 
 void Camara::CamaraEmpezar() {
+    _encuadrando = false;
     activador = true;
     activador2 = true;
     const float media = EncuadreCamara::MediaAnchura(Fov(), kAnchuraEncuadre);
@@ -128,8 +137,10 @@ void Camara::AumentoLanzar() {
     const float fov = Fov();
     if (fov == EncuadreCamara::kFovMin) return;
     const float cerca = engine::Clamp(fov - 3.f, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax);
+    // During the framing glide the view is on its way: the punch returns to where the glide ends.
+    const float vuelta = _encuadrando ? _fovEncuadre : fov;
     engine::TweenFieldOfView(*mainCamera, cerca, 0.5f);
-    engine::TweenFieldOfView(*mainCamera, fov, 0.3f).SetDelay(1.f);
+    engine::TweenFieldOfView(*mainCamera, vuelta, 0.3f).SetDelay(1.f);
 }
 
 void Camara::Zoom(float increment) {
@@ -174,11 +185,12 @@ void Camara::Update() {
         Zoom(rueda * kFactorPinza);
     }
     const engine::Vec2 puntero = engine::Input::PointerPosition();
-    if (engine::Input::PointerWentDown()) {
+    if (engine::Input::PointerWentDown() && !_pulsacionAjena) {
         activador = false;
         if (mainCamera) _touchStartX = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
     }
-    if (engine::Input::PointerHeld() && activador2) {
+    if (!engine::Input::PointerHeld()) _pulsacionAjena = false;
+    if (engine::Input::PointerHeld() && activador2 && !_pulsacionAjena) {
         activador = false;
         if (mainCamera) {
             const engine::Vec3 ahora = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});

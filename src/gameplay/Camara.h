@@ -51,6 +51,9 @@ class Camara : public engine::Component,
     void EfectoTiempo();
     // The launch zoom punch; nothing at the narrowest view.
     void AumentoLanzar();
+    // A tap on the character fired its ability: follow again. That press is the character's, so it
+    // neither stops the follow nor pans while it is held.
+    void SeguirTrasToque();
     // Follow the marker right of the level instead of a character (ability 3).
     void PosicionDerecha();
     // Zooms by `increment` degrees of field of view (positive narrows), kept within 100-118.
@@ -85,6 +88,9 @@ class Camara : public engine::Component,
     engine::Transform* _posicionDerecha = nullptr;
     engine::Vec3 _positionClamp{}, _positionSmooth{};
     float _divisionScaleCamera = 0.f;
+    float _fovEncuadre = 0.f;      // the field of view the current framing glides to
+    bool _encuadrando = false;     // the framing glide is still running
+    bool _pulsacionAjena = false;  // the pointer held now was taken by an ability tap
     engine::Tween _tweenShake;
     engine::Tween _tweenTime;
 };

@@ -82,14 +82,27 @@ bool Honda::Aceptado() const {
 }
 
 void Honda::DragBegin(engine::Vec2) {
+    _arrastreAceptado = false;
+    EmpezarArrastre();
+}
+
+void Honda::EmpezarArrastre() {
     if (!Aceptado()) return;
+    _arrastreAceptado = true;
+    // Only this drag's steps count: nothing of the previous shot's pull or aim may launch this one.
+    _size = 0.f;
+    _direction = {};
+    _fuerza = TiroHonda::kFuerzaMinima;
+    _radio = TiroHonda::kRadioCono;
     usandoHonda = true;
     if (_activarLaser) MostrarTrayectoria(true);
     if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionAbajo();
 }
 
 void Honda::Drag(engine::Vec2 pantalla) {
-    if (!Aceptado() || !_transform) return;
+    // A finger that took the pouch before the character sat in it starts pulling from here.
+    if (!_arrastreAceptado) EmpezarArrastre();
+    if (!_arrastreAceptado || !Aceptado() || !_transform) return;
     Camaras(false, false);
     const engine::Camera* camara = Camara::camara ? Camara::camara->mainCamera : nullptr;
     if (!camara) camara = engine::Camera::Main();
@@ -148,7 +161,9 @@ void Honda::Plot() {
 
 void Honda::DragEnd() {
     usandoHonda = false;
-    if (!Aceptado()) {
+    const bool aceptado = _arrastreAceptado;
+    _arrastreAceptado = false;
+    if (!aceptado || !Aceptado()) {
         if (alRechazar) alRechazar(Rechazo::NoListo);
         return;
     }

@@ -87,12 +87,14 @@ class Honda : public engine::Component {
     const std::array<engine::Vec3, TiroHonda::kPuntosTrayectoria>& Results() const { return _results; }
 
   private:
+    void EmpezarArrastre();
     void MostrarTrayectoria(bool mostrar);
     void Plot();
     void ResetearPosiciones(bool activarIsPickable);
     bool Aceptado() const;
 
     bool _activarLaser = false;
+    bool _arrastreAceptado = false;  // the drag in progress has pulled with a character in the pouch
     float _radio = TiroHonda::kRadioCono;
     float _fuerza = TiroHonda::kFuerzaMinima;
     float _fuerzaMaxima = 28.f;

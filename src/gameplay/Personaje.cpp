@@ -96,6 +96,8 @@ void Personaje::ResetearValoresPelota() {
     self.SetTag(TagManager::TAG_PERSONAJE);
     self.SetLayer(kCapaPersonaje);
     if (_colHabilidad) _colHabilidad->SetEnabled(false);
+    // Armed by the last flight: left on, it would sit over the pouch and take the next drag.
+    if (_colGlobo) _colGlobo->SetEnabled(false);
     transform().SetLocalEulerAngles({0, 0, 0});
     _activableHabilidad = false;
     if (_trailRenderer) {
@@ -226,7 +228,7 @@ void Personaje::OnPointerDown(const engine::PointerEvent&) {
     if (tipoDePersonaje == 0 || !_activableHabilidad || !EstadoJuegos::ModoEnJuego()) return;
     _activableHabilidad = false;
     if (_colHabilidad) _colHabilidad->SetEnabled(false);
-    if (Camara* c = Cam()) c->activador = true;
+    if (Camara* c = Cam()) c->SeguirTrasToque();
     StopAllRoutines();
     _rotate.Pause();
     _scale.Pause();
@@ -440,6 +442,7 @@ void Personaje::OnTriggerEnter(engine::Collider& other) {
         }
         if (_col) _col->SetEnabled(false);
         if (_colHabilidad) _colHabilidad->SetEnabled(false);
+        if (_colGlobo) _colGlobo->SetEnabled(false);
         _activableHabilidad = false;
         gameObject().SetActive(false);
         return;

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/EdgeCollider.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
@@ -82,6 +83,24 @@ engine::ParticleSystem& Particulas(engine::GameObject& o, const engine::Sprite* 
 }
 
 constexpr float kAnclaY = 1.1f;  // the pouch's rest point above the frame's centre
+// The band creaks once the pouch's trigger (radius 0.9) reaches this ring around the rest point: a pull
+// of about 1, well before a launching pull.
+constexpr float kRadioElastico = 1.9f;
+constexpr int kLadosElastico = 24;
+
+// A closed ring of trigger edges tagged "SonidoElastic", centred on the pouch's rest point.
+void AnilloElastico(engine::GameObject& raiz) {
+    engine::GameObject& anillo = Hijo(raiz, "SonidoElastic", {0.f, kAnclaY, 0.f});
+    anillo.SetTag(TagManager::TAG_SONIDO_ELASTICO);
+    std::vector<engine::Vec2> puntos;
+    for (int i = 0; i <= kLadosElastico; ++i) {
+        const float a = 2.f * engine::kPi * static_cast<float>(i) / kLadosElastico;
+        puntos.push_back({kRadioElastico * std::cos(a), kRadioElastico * std::sin(a)});
+    }
+    auto& borde = anillo.AddComponent<engine::EdgeCollider>();
+    borde.SetPoints(puntos);
+    borde.SetTrigger(true);
+}
 
 // Art only: lays a band picture from its tie point to the pouch, every frame.
 class BandaHonda : public engine::Component {
@@ -130,6 +149,7 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         bolsa.AddComponent<ArrastreHonda>()._honda = &honda;
         honda._transform = &bolsa.transform();
         honda._posicionRespawn = &Hijo(bolsa, "PosicionRespawn").transform();
+        AnilloElastico(raiz);
 
         // The band ends at the tie points; each band stretches from its tie point to the pouch.
         const engine::Sprite* banda = Cargar(a, "honda/banda.svg");

@@ -128,6 +128,11 @@ void UIManagerJuego::RestarEnemigos() {
     if (hudEnemigos) hudEnemigos->RestarEnemigos();
 }
 
+bool UIManagerJuego::HayNivelSiguiente() const {
+    const LevelManagerSO* catalogo = Catalogo();
+    return catalogo && LevelManagerSO::nivel + 1 < static_cast<int>(catalogo->nivelesSo.size());
+}
+
 engine::Routine UIManagerJuego::Ganaste() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
     _tweenBotonReiniciar.PlayForward();
@@ -167,7 +172,9 @@ void UIManagerJuego::DetenerRutinas() {
 }
 
 void UIManagerJuego::BotonSiguiente() {
-    if (!EstadoJuegos::ModoEnJuego()) return;
+    // Only a won level is confirmed (a press by name reaches the button while it is off screen).
+    if (!_ganado || _confirmado || !EstadoJuegos::ModoEnJuego()) return;
+    _confirmado = true;
     EstadoJuegos::EstadoJuego = Estado::EnPausa;
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     DetenerRutinas();
@@ -175,10 +182,8 @@ void UIManagerJuego::BotonSiguiente() {
     AudioManagerSO::AudiosUI(0);
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
-    const LevelManagerSO* catalogo = Catalogo();
-    const int mapas = catalogo ? static_cast<int>(catalogo->fondosSpritesSO.size()) : 0;
-    if (LevelManagerSO::nivel + 1 >= mapas * LevelManagerSO::kNivelesPorMapa)
-        Mostrar(_botonSiguienteNivel, false);
+    // The game's last level is the last one it ships, wherever that falls in its maps.
+    if (!HayNivelSiguiente()) Mostrar(_botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     LiquidarVictoria();
@@ -220,6 +225,9 @@ void UIManagerJuego::GuardadoDatos() {
 }
 
 void UIManagerJuego::SiguienteNivel() {
+    // From the results of a confirmed win, and only when the game has a level after this one.
+    if (!_confirmado || !HayNivelSiguiente()) return;
+    _confirmado = false;
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = false;
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
@@ -270,7 +278,7 @@ void UIManagerJuego::PauseSalir() {
 
 void UIManagerJuego::Reiniciar() {
     LiquidarVictoria();
-    _ganado = _victoriaLiquidada = false;
+    _ganado = _victoriaLiquidada = _confirmado = false;
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);

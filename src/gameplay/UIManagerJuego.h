@@ -76,6 +76,8 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     // ends a won level (continue, restart, exit) settles it, once.
     bool _ganado = false;
     bool _victoriaLiquidada = false;
+    bool _confirmado = false;  // continue was pressed: the results are shown
+    bool HayNivelSiguiente() const;
     engine::Routine CorutinaHud();
     engine::Routine Ganaste();
     engine::Routine PerdisteCorutina();

@@ -1,5 +1,6 @@
 #include "world/Enemy.h"
 
+#include <cmath>
 #include <string>
 
 #include "audio/AudioManagerSO.h"
@@ -14,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "world/IPuntuacion.h"
 #include "world/IVerificarVictoria.h"
@@ -24,6 +26,7 @@ namespace Juego1 {
 namespace {
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
+constexpr engine::Color kSombra{0.1f, 0.12f, 0.2f, 0.75f};  // the label's drop shadow
 constexpr int kSonidoMuerte = 12;
 constexpr float kRetrasoParpadeoMin = 0.5f;
 constexpr float kRetrasoParpadeoMax = 3.f;
@@ -59,11 +62,39 @@ void Enemy::Entrada() {
     engine::GameObject& etiqueta = _etiquetaPuntos->gameObject();
     engine::Tweens::Kill(etiqueta);
     etiqueta.transform().SetLocalPosition({0, 0, 0});
+    etiqueta.transform().SetLocalEulerAngles({0, 0, 0});
     etiqueta.transform().SetLocalScale({1, 1, 1});
     _etiquetaPuntos->SetColor(kBlanco);
+    if (_sombraPuntos) _sombraPuntos->SetColor(kSombra);
     etiqueta.SetActive(false);
     _rb->SetBodyType(engine::BodyType::Dynamic);
     _rb->WakeUp();
+}
+
+engine::Vec3 Enemy::LugarEtiqueta(engine::Vec3 deseado, float ancho, float alto) const {
+    std::erase_if(_etiquetasVisibles, [](const EtiquetaVisible& v) {
+        const engine::TextLabel* l = v.etiqueta.Get();
+        return !l || !l->gameObject().ActiveInHierarchy();
+    });
+    // Every label rises the same height at the same pace, so a new one never meets an older one when
+    // it starts at least a label's height above where that one is now, or when it will end at least a
+    // label's height below where that one ends. Anything in between goes up above it; going up past one
+    // label can bring another into reach, so look again until none is crossed.
+    engine::Vec3 p = deseado;
+    for (bool movido = true; movido;) {
+        movido = false;
+        for (const EtiquetaVisible& v : _etiquetasVisibles) {
+            const engine::TextLabel* otra = v.etiqueta.Get();
+            if (otra == _etiquetaPuntos) continue;
+            const engine::Vec3 q = otra->transform().Position();
+            const float anchoOtra = alto * kAnchoGlifo * static_cast<float>(otra->Text().size());
+            if (std::abs(p.x - q.x) >= 0.5f * (ancho + anchoOtra)) continue;
+            if (p.y >= q.y + alto || p.y <= v.inicioY - alto) continue;
+            p.y = q.y + alto;
+            movido = true;
+        }
+    }
+    return p;
 }
 
 void Enemy::DesactivarComponentes() {
@@ -110,22 +141,36 @@ void Enemy::Enemigo() {
     _particula->gameObject().SetActive(true);
 
     const int puntos = _scoreSO ? _scoreSO->GetSumarScore() : 0;
+    const std::string texto = std::to_string(puntos);
     engine::GameObject& etiqueta = _etiquetaPuntos->gameObject();
     etiqueta.SetActive(true);
-    _etiquetaPuntos->SetText(std::to_string(puntos));
+    _etiquetaPuntos->SetText(texto);
+    if (_sombraPuntos) _sombraPuntos->SetText(texto);
+    engine::Transform& t = etiqueta.transform();
+    // Upright whatever way the body had rolled, and clear of the other labels showing.
+    t.SetRotationZ(0.f);
+    const float escala = _transform->LossyScale().y * kEscalaEtiqueta;
+    const float alto = _etiquetaPuntos->Size() * escala;
+    const float ancho = alto * kAnchoGlifo * static_cast<float>(texto.size());
+    t.SetPosition(LugarEtiqueta(t.Position(), ancho, alto));
+    _etiquetasVisibles.push_back(
+        {engine::ObjectRef<engine::TextLabel>::Of(*_etiquetaPuntos), t.Position().y});
+
     engine::TextLabel* label = _etiquetaPuntos;
+    engine::TextLabel* sombra = _sombraPuntos;
     engine::Tweens::To(
         etiqueta, [label] { return label->GetColor().a; },
-        [label](float a) {
+        [label, sombra](float a) {
             engine::Color c = label->GetColor();
             c.a = a;
             label->SetColor(c);
+            if (sombra) sombra->SetColor({kSombra.r, kSombra.g, kSombra.b, kSombra.a * a});
         },
         0.f, kDuracionDesvanecer)
         .SetDelay(kRetrasoDesvanecer)
         .OnComplete([label] { label->gameObject().SetActive(false); });
-    engine::Transform& t = etiqueta.transform();
-    engine::Tweens::LocalMoveY(t, t.LocalPosition().y + kSubidaEtiqueta, kDuracionEtiqueta)
+    // In world space: the label no longer turns with the body.
+    engine::Tweens::MoveY(t, t.Position().y + kSubidaEtiqueta, kDuracionEtiqueta)
         .SetEase(engine::Ease::Linear);
     engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta)
         .SetEase(engine::Ease::Linear);

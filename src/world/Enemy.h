@@ -9,8 +9,11 @@
 // may be missing (the step is skipped). A light contact (7 or less) has no effect.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
 #include "engine/tween/Sequence.h"
 
 namespace engine {
@@ -45,6 +48,7 @@ class Enemy : public engine::Component {
     engine::PolygonCollider* _polygonCollider2D = nullptr;
     engine::ParticleSystem* _particula = nullptr;  // death burst, a child of the enemy
     engine::TextLabel* _etiquetaPuntos = nullptr;  // floating score label, a child of the enemy
+    engine::TextLabel* _sombraPuntos = nullptr;    // its drop shadow, a child of the label; optional
     IPuntuacion* _scoreSO = nullptr;
     TiposDeEnemigosSo* tiposDeEnemigosSo = nullptr;
     engine::Transform* _transform = nullptr;
@@ -70,6 +74,19 @@ class Enemy : public engine::Component {
     // The label rises by this much while it grows to kEscalaEtiqueta, then fades.
     static constexpr float kSubidaEtiqueta = 3.f;
     static constexpr float kEscalaEtiqueta = 1.5f;
+    // A glyph's advance in ems, for the width a label takes (bold digits).
+    static constexpr float kAnchoGlifo = 0.62f;
+
+  private:
+    // Where the label of this death starts: above every label still rising or showing that it would
+    // otherwise cross, so that labels of kills close in time and place stay apart.
+    engine::Vec3 LugarEtiqueta(engine::Vec3 deseado, float ancho, float alto) const;
+    struct EtiquetaVisible {
+        engine::ObjectRef<engine::TextLabel> etiqueta;
+        float inicioY;  // where it started rising
+    };
+    // The score labels shown now, of every enemy (pruned as they go).
+    static inline std::vector<EtiquetaVisible> _etiquetasVisibles;
 };
 
 }  // namespace Juego1

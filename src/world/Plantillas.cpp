@@ -122,7 +122,12 @@ engine::Template PlantillaEnemigo(const RecursosPlantillas& recursos) {
 
         GameObject& puntos = Hijo(o, "Puntos");
         auto& etiqueta = Renderer<engine::TextLabel>(puntos, recursos, kOrdenPuntos);
-        etiqueta.SetSize(0.6f);
+        etiqueta.SetSize(kTamanoPuntos);
+        // A drop shadow keeps the white figures readable over sky, clouds and bursts.
+        GameObject& sombra = Hijo(puntos, "Sombra");
+        sombra.transform().SetLocalPosition({0.06f, -0.06f, 0});
+        auto& sombraEtiqueta = Renderer<engine::TextLabel>(sombra, recursos, kOrdenPuntos - 1);
+        sombraEtiqueta.SetSize(kTamanoPuntos);
         puntos.SetActive(false);
 
         Enemy& e = o.AddComponent<Enemy>();
@@ -134,6 +139,7 @@ engine::Template PlantillaEnemigo(const RecursosPlantillas& recursos) {
         e._polygonCollider2D = &poly;
         e._particula = &particula;
         e._etiquetaPuntos = &etiqueta;
+        e._sombraPuntos = &sombraEtiqueta;
         e._scoreSO = recursos.scoreSO;
         e._transform = &o.transform();
         return o;

@@ -47,11 +47,12 @@ struct RecursosPlantillas {
 
 // Drawing order of the level's objects (higher on top).
 inline constexpr int kOrdenBloques = 10;
-inline constexpr int kOrdenEnemigos = 20;  // body; eyes and accessory above it
-inline constexpr int kOrdenObjetos = 15;   // balloons, tanks, grass, candies
-inline constexpr int kOrdenAgua = 30;      // over what sinks into it
-inline constexpr int kOrdenEfectos = 40;   // debris, bursts, splashes
-inline constexpr int kOrdenPuntos = 50;    // the rising score label
+inline constexpr int kOrdenEnemigos = 20;     // body; eyes and accessory above it
+inline constexpr int kOrdenObjetos = 15;      // balloons, tanks, grass, candies
+inline constexpr int kOrdenAgua = 30;         // over what sinks into it
+inline constexpr int kOrdenEfectos = 40;      // debris, bursts, splashes
+inline constexpr int kOrdenPuntos = 50;       // the rising score label (its shadow just below)
+inline constexpr float kTamanoPuntos = 0.6f;  // the score label's em height, world units
 
 // A block: picture, body, polygon/circle/box colliders (the type enables its own), a friction joint,
 // and a debris burst child (with a chips burst below it) that plays once when the block breaks.

@@ -19,6 +19,7 @@ const NivelesSo* PoolTerrainShapesSO::NivelActual() const {
 }
 
 void PoolTerrainShapesSO::IStart() {
+    _enSitio = false;
     const NivelesSo* nivel = NivelActual();
     Init(nivel ? static_cast<int>(nivel->posicionesTerrainShapes.size()) : 0);
     if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) {
@@ -27,18 +28,29 @@ void PoolTerrainShapesSO::IStart() {
     }
     Reconstruir();
     if (_respawn) _respawn->SetPosition({_respawn->Position().x, 0, _respawn->Position().z});
+    _enSitio = true;
 }
 
 void PoolTerrainShapesSO::Animate() {
+    _enSitio = false;
     if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) {
         host->StartRoutine(RutinaCambioNivel());
         return;
     }
     for (engine::SplineShape* c : _objectos) c->gameObject().SetActive(false);
     Reconstruir();
+    _enSitio = true;
+}
+
+void PoolTerrainShapesSO::IReset() {
+    if (_enSitio) return;
+    for (engine::SplineShape* c : _objectos) c->gameObject().SetActive(false);
+    Reconstruir();
+    Deslizar(0.f);
 }
 
 void PoolTerrainShapesSO::Clear() {
+    _enSitio = false;
     _tween.Kill();
     _objectos = {};
     _respawn = nullptr;
@@ -56,6 +68,7 @@ void PoolTerrainShapesSO::Deslizar(float y) {
     if (!_respawn) return;
     _tween.Kill();
     _tween = engine::Tweens::MoveY(*_respawn, y, kDuracionDeslizar);
+    if (y == 0.f) _tween.OnComplete([this] { _enSitio = true; });
 }
 
 engine::Routine PoolTerrainShapesSO::RutinaInicio() {

@@ -3,7 +3,8 @@
 // posicionesTerrainShapes, filled and edged by the entry's profile. The terrain root (the pool's
 // parent) starts at _positionRespawn and rises to y = 0 once the shapes are built; on a level change it
 // slides down to y = -25, the shapes are rebuilt out of sight and it rises again. A restart of the same
-// level leaves the terrain as it is.
+// level leaves a terrain that is in place as it is; one that a restart caught on its way (the restart
+// stops the routines and tweens that move it) is rebuilt for the current level and rises again.
 //
 // A data asset driven by the pool coordinator. Its timed routines run on the persistent transition
 // overlay (TransicionEscenas::transicionEscenas); without one the start and level-change steps still
@@ -23,6 +24,7 @@ namespace Juego1 {
 class PoolTerrainShapesSO : public PoolListGenericSO<engine::SplineShape>,
                             public EventosIListener::IListenerStart,
                             public EventosIListener::IListenerAnimate,
+                            public EventosIListener::IListenerReset,
                             public EventosIListener::IListenerClear {
   public:
     static constexpr float kAlturaOculta = -25.f;  // root y while a new level's terrain is built
@@ -35,6 +37,10 @@ class PoolTerrainShapesSO : public PoolListGenericSO<engine::SplineShape>,
     void IStart() override;
     // The level-change routine.
     void Animate() override;
+    // Puts back a terrain that is not in place: shapes of the current level, rising to y = 0.
+    void IReset() override;
+    // The current level's shapes are built and the root has come to rest at y = 0.
+    bool EnSitio() const { return _enSitio; }
     // Forgets list and parent (the instances die with the scene).
     void Clear() override;
 
@@ -52,6 +58,7 @@ class PoolTerrainShapesSO : public PoolListGenericSO<engine::SplineShape>,
     void Reconstruir();
 
     engine::Tween _tween;
+    bool _enSitio = false;
 };
 
 // The template of one terrain spline: an object carrying a SplineShape (its renderers come with it).

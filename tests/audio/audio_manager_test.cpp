@@ -174,9 +174,9 @@ TEST_F(AudioManagerTest, WorldEffectsPlayAtARandomPitchFrom095To1AndTheOtherGrou
     EXPECT_FLOAT_EQ(Efectos().Pitch(), 1.f);
 }
 
-// A tower falling fires a dozen world effects in one frame: one start per clip and three in all get
-// through within a tenth of a second, so the mix stays below full scale; later starts play again, and
-// the random sequence is drawn the same whatever is dropped.
+// A tower falling fires a dozen world effects in one frame: one start per clip and kMaximoInicios in all
+// get through within a tenth of a second, so the mix stays below full scale; later starts play again,
+// and the random sequence is drawn the same whatever is dropped.
 TEST_F(AudioManagerTest, WorldEffectsStartedTogetherAreCappedPerClipAndInAll) {
     audio_.IniciarAudioManagerSo();
     audio_.AudioMixerMusica(0.0001f);
@@ -185,7 +185,7 @@ TEST_F(AudioManagerTest, WorldEffectsStartedTogetherAreCappedPerClipAndInAll) {
     for (int i = 0; i < 3; ++i) AudioManagerSO::AudioEfectos(2);
     EXPECT_EQ(sistema.BusyVoices(), musica + 1) << "one start per clip";
     for (int clip : {3, 4, 5, 6}) AudioManagerSO::AudioEfectos(clip);
-    EXPECT_EQ(sistema.BusyVoices(), musica + AudioManagerSO::kMaximoInicios) << "three in all";
+    EXPECT_EQ(sistema.BusyVoices(), musica + AudioManagerSO::kMaximoInicios) << "the cap in all";
     Frames(7);
     const int antes = sistema.BusyVoices();
     AudioManagerSO::AudioEfectos(2);

@@ -234,18 +234,17 @@ TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
               "2/3");
 }
 
-TEST_F(ContentFolder, ALevelMayHaveNoEnemiesNoTutorialAndNoCollectibles) {
+TEST_F(ContentFolder, ALevelMayHaveNoTutorialNoCollectiblesAndNoStructures) {
     for (const char* campo :
-         {"posicionesEnemigos", "posicionesObjectosExtras", "spriteTutorial", "posicionTutorial",
-          "posicionTutorialMano", "posicionesBloques", "posicionesTanques", "posicionesGlobos",
-          "posicionesGrassInteractives", "edgeCollider2DPoints", "posicionesTerrainShapes"})
+         {"posicionesObjectosExtras", "spriteTutorial", "posicionTutorial", "posicionTutorialMano",
+          "posicionesBloques", "posicionesTanques", "posicionesGlobos", "posicionesGrassInteractives",
+          "edgeCollider2DPoints", "posicionesTerrainShapes"})
         nivel.erase(campo);
     EscribirTodo();
     auto r = content::LoadContent(dir, assets, {false});
     ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
         << std::get<content::LoadError>(r).Line();
     const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
-    EXPECT_EQ(n.posicionesEnemigos.size(), 0u);
     EXPECT_EQ(n.posicionesObjectosExtras.size(), 0u);
     EXPECT_TRUE(n.spriteTutorial.empty());
     EXPECT_TRUE(n.posicionesBloques.empty());
@@ -282,6 +281,10 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
         {"collectible type", "juego1/niveles/000.json",
          [](J&, J&, J&, J& n) { n["posicionesObjectosExtras"][0]["tipoDeObjectosExtras"] = 1; },
          "/posicionesObjectosExtras/0/tipoDeObjectosExtras: 1 is not a collectible type (0..0)"},
+        {"no enemy", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n["posicionesEnemigos"] = J::array(); },
+         "/posicionesEnemigos: has 0 entries, at least 1 required"},
+        {"enemies left out", "juego1/niveles/000.json", [](J&, J&, J&, J& n) { n.erase("posicionesEnemigos"); },
+         "/posicionesEnemigos: required field is missing"},
         {"zero scale", "juego1/niveles/000.json",
          [](J&, J&, J&, J& n) { n["posicionesEnemigos"][0]["sizeEnemigos"] = {0, 1, 1}; },
          "/posicionesEnemigos/0/sizeEnemigos: scale must be positive in x and y"},

@@ -10,6 +10,7 @@
 
 namespace {
 
+using engine::Vec2;
 using engine::Vec3;
 using Juego1::Camara;
 
@@ -90,6 +91,17 @@ TEST_F(CamaraJuego, LaunchPunchAndItsAbsenceAtTheNarrowestView) {
     camara->AumentoLanzar();
     Seconds(1.5f);
     EXPECT_EQ(Fov(), 100.f);
+}
+
+// A shot fired while the opening glide is still on its way: the punch returns to the level's view, not
+// to the glide's value at the moment of the shot.
+TEST_F(CamaraJuego, AShotDuringTheOpeningGlideEndsAtTheLevelsView) {
+    ASSERT_TRUE(EsperarPouch());
+    ASSERT_LT(engine::Time::ScaledTime(), 1.8);
+    Tirar(Vec2{-1.f, -0.5f}.Normalized() * 2.7f);
+    Hasta(engine::Time::ScaledTime() + 2.5);
+    EXPECT_NEAR(Fov(), 110.f, 1e-3f);
+    EXPECT_NEAR(Rig().y, (110.f - 112.f) * 0.25f, 1e-3f);
 }
 
 TEST_F(CamaraJuego, ZoomKeepsTheViewAndTheRigInsideTheirLimits) {

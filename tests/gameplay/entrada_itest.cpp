@@ -21,6 +21,9 @@ class Entrada : public gameplay_test::EscenaJuego {
     void Abrir(Juego1::TipoPersonaje tipo = Juego1::TipoPersonaje::PajaroMarronCaballo) {
         catalogo.nivelesSo[0] =
             gameplay_test::Nivel(1, {gameplay_test::Espera(-16.f), gameplay_test::Espera(-15.f, tipo)});
+        if (tresPersonajes)
+            catalogo.nivelesSo[0].posicionesPersonajes.insert(
+                catalogo.nivelesSo[0].posicionesPersonajes.begin(), gameplay_test::Espera(-17.f));
         engine::EventSystem::Install();
         Construir();
         engine::GameObject& raiz = engine::World::Get().CreateObject("Juego");
@@ -51,6 +54,7 @@ class Entrada : public gameplay_test::EscenaJuego {
         Frames(1);
     }
 
+    bool tresPersonajes = false;
     Juego1::HudJuegoUI hud;
     engine::GameObject* eventos = nullptr;
     Juego1::UIManagerJuego* ui = nullptr;
@@ -83,6 +87,85 @@ TEST_F(Entrada, ATapOnTheCharacterInFlightFiresItsAbility) {
     Frames(1);
     EXPECT_FALSE(p->ActivableHabilidad());
     EXPECT_FLOAT_EQ(p->_rb->Mass(), masa + 0.5f) << "ability 1 fired";
+}
+
+// The press that fires an ability belongs to the character: it neither stops the camera following it
+// nor pans the view while the finger stays down.
+TEST_F(Entrada, AnAbilityTapKeepsTheCameraFollowing) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Juego1::Personaje* p = personajes.Personaje();
+    Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
+    Seconds(0.2f);
+    ASSERT_TRUE(p->ActivableHabilidad());
+    const Vec2 donde = p->_rb->Position() + p->_rb->Velocity() * (1.f / 60.f);
+    Input::InjectPointerDown(Pantalla(donde));
+    Frames(1);
+    ASSERT_FALSE(p->ActivableHabilidad()) << "the tap fired the ability";
+    Frames(5);  // a thumb rests a little
+    Input::InjectPointerUp(Pantalla(donde));
+    Frames(1);
+    EXPECT_TRUE(camara->activador);
+    EXPECT_EQ(camara->pelota, &p->transform());
+    // A press anywhere else still takes the view over.
+    Input::InjectPointerDown({5.f, 5.f});
+    Frames(1);
+    Input::InjectPointerUp({5.f, 5.f});
+    Frames(1);
+    EXPECT_FALSE(camara->activador);
+}
+
+// A character laid out again after it flew (restart mid-flight, next level) does not keep the armed
+// balloon collider over the pouch: the next finger still pulls the pouch and launches.
+TEST_F(Entrada, AfterARestartMidFlightAFingerLaunchesAgain) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
+    Seconds(0.3f);  // the balloon collider is armed 0.05 s after the launch
+    personajes.IReset();
+    hondas.IReset();
+    ASSERT_TRUE(EsperarPouch());
+    ASSERT_EQ(Juego1::PoolPersonajeSO::count, 1);
+    Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
+    EXPECT_EQ(Juego1::PoolPersonajeSO::count, 0) << "launched after the restart";
+}
+
+// A release judges only its own drag: a finger that took the pouch while the next character was still
+// on its way, and lets go without pulling once it sits there, does not launch with the previous shot's
+// pull; the same finger pulling after the arrival does launch.
+TEST_F(Entrada, AnEarlyPressLaunchesOnlyWithItsOwnPull) {
+    tresPersonajes = true;
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
+    ASSERT_EQ(Juego1::PoolPersonajeSO::count, 1);
+    const Vec2 ancla = honda->AnchorPos();
+    for (const bool tira : {false, true}) {
+        const int antes = Juego1::PoolPersonajeSO::count;
+        Seconds(0.3f);  // the empty pouch springs back to the anchor
+        Input::InjectPointerDown(Pantalla(ancla));
+        Frames(1);
+        Vec2 dedo = Pantalla(ancla + Vec2{-0.8f, 0.f});
+        Input::InjectPointerMove(dedo);  // the drag begins, unaccepted
+        Frames(1);
+        ASSERT_FALSE(Juego1::Honda::isPickable);
+        ASSERT_TRUE(EsperarPouch());
+        for (int i = 1; tira && i <= 10; ++i) {
+            dedo = Pantalla(ancla + Vec2{-2.7f * static_cast<float>(i) / 10.f, -0.5f});
+            Input::InjectPointerMove(dedo);
+            Frames(1);
+        }
+        Input::InjectPointerUp(dedo);  // where the finger is: no last move before the release
+        Frames(1);
+        EXPECT_EQ(Juego1::PoolPersonajeSO::count, tira ? antes - 1 : antes)
+            << (tira ? "pulled" : "not pulled");
+        if (!tira) {
+            // Let it go and shoot it, so that the next character is on its way again.
+            Seconds(0.3f);
+            Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
+            ASSERT_EQ(Juego1::PoolPersonajeSO::count, antes - 1);
+        }
+    }
 }
 
 TEST_F(Entrada, ButtonsArePressedByName) {

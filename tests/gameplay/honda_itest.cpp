@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioManagerSO.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "gameplay/escena_juego.h"
+#include "support/AudioProbe.h"
 
 namespace {
 
@@ -37,6 +42,34 @@ TEST_F(Tiro, FullPullLaunchesAtTheUpgradeSpeed) {
         EXPECT_EQ(PoolPersonajeSO::count, -1);
         EXPECT_FALSE(Honda::isPickable);
     }
+}
+
+// The band creaks (effect 0) as the pouch is pulled away from its rest point, not while it rests.
+TEST_F(Tiro, PullingThePouchCreaksTheBand) {
+    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true}), "");
+    const auto clip = testing_support::ToneClip(440, 0.3);
+    engine::AudioMixer mezclador;
+    Juego1::AudioManagerSO audio;
+    audio.ConfigurarMezclador(mezclador);
+    Juego1::AudioManagerSO::audioManagerSO = &audio;
+    audio.IniciarAudioManagerSo();
+    audio._clipsEfectos.assign(16, nullptr);
+    audio._clipsEfectos[0] = clip.get();
+    engine::AudioSource& efectos = *Juego1::AudioManagerSO::audioSourceAudioEfectos.Get();
+
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    Frames(2);
+    EXPECT_FALSE(efectos.IsPlaying()) << "at rest";
+    Arrastrar(kAbajoIzquierda * 2.f);
+    Frames(2);  // the trigger is seen at the next physics step
+    EXPECT_TRUE(efectos.IsPlaying()) << "pulled";
+    honda->DragEnd();
+    Juego1::AudioManagerSO::audioManagerSO = nullptr;
+    personajes.Clear();
+    hondas.Clear();
+    engine::World::Get().Clear();
+    engine::AudioSystem::Get().Close();
 }
 
 TEST_F(Tiro, ShortPullDoesNotLaunchAndThePouchStaysPickable) {

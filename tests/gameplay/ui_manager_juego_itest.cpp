@@ -259,14 +259,45 @@ TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
     }
 }
 
+// The last level is the last one the game ships: at the end of a full map, and in a map the game
+// fills only in part. A press by name on the hidden button changes nothing.
 TEST_F(Flujo, TheGamesLastLevelHasNoNextLevelButton) {
-    catalogo.nivelesSo.resize(42, gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}));
-    Juego1::LevelManagerSO::nivel = 41;
+    for (size_t niveles : {size_t{42}, size_t{2}}) {
+        ResetEngine();
+        catalogo.nivelesSo.assign(niveles, gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}));
+        Juego1::LevelManagerSO::nivel = static_cast<int>(niveles) - 1;
+        Abrir();
+        Matar();
+        Hasta(inicio + 1.6);
+        ui->BotonSiguiente();
+        EXPECT_FALSE(Activo(hud.botonSiguienteNivel)) << niveles;
+        ui->SiguienteNivel();
+        EXPECT_EQ(Juego1::LevelManagerSO::nivel, static_cast<int>(niveles) - 1) << niveles;
+        EXPECT_TRUE(hud.menuGanaste->ActiveSelf()) << niveles;
+        personajes.Clear();
+        hondas.Clear();
+    }
+}
+
+// Continue and next level reach their handlers by name whatever is on screen: before a win they do
+// nothing, so nothing is paid, saved or unlocked.
+TEST_F(Flujo, ContinueAndNextLevelActOnlyAfterAWin) {
     Abrir();
-    Matar();
+    score.SumarScore(52000);
     Hasta(inicio + 1.6);
     ui->BotonSiguiente();
-    EXPECT_FALSE(Activo(hud.botonSiguienteNivel));
+    ui->SiguienteNivel();
+    EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
+    EXPECT_FALSE(hud.menuGanaste->ActiveSelf());
+    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 0);
+    EXPECT_EQ((*d3->Data3().score)[0], 0);
+    EXPECT_FALSE(d3->Data3().nivelesDesbloqueado[1]);
+    // After a restart (which settles the win it ends) continue needs a new win.
+    Matar();
+    ui->Reiniciar();
+    Hasta(engine::Time::ScaledTime() + 0.6);
+    ui->BotonSiguiente();
+    EXPECT_FALSE(hud.menuGanaste->ActiveSelf());
 }
 
 TEST_F(Flujo, RestartFromTheLosePanel) {

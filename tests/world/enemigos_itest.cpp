@@ -77,6 +77,42 @@ TEST_F(EnemigosTest, ADeathShowsTheSamePointsItAddsThenTheLabelRisesFadesAndGoes
     EXPECT_EQ(flujo.restados, 1);
 }
 
+// Kills close in time and place: each label stays upright whichever way its body had rolled, carries a
+// drop shadow with the same figures, and no two cross while they rise and show, even one that starts
+// while the others are half-way up.
+TEST_F(EnemigosTest, LabelsOfKillsCloseTogetherStayUprightReadableAndApart) {
+    Niveles(
+        {{Enemigo({0, 1, 0}), Enemigo({0.6f, 1.3f, 0}), Enemigo({-0.4f, 0.8f, 0}), Enemigo({0.2f, 1, 0})}});
+    E(1).transform().SetRotationZ(70.f);
+    E(2).transform().SetRotationZ(-150.f);
+    for (int i = 0; i < 3; ++i) E(i).OnCollisionStart(Contacto(20));
+    Segundos(0.3);
+    E(3).OnCollisionStart(Contacto(20));
+    auto ningunoSeCruza = [&](const char* cuando) {
+        for (int i = 0; i < 4; ++i) {
+            const engine::TextLabel& a = *E(i)._etiquetaPuntos;
+            ASSERT_TRUE(a.gameObject().ActiveInHierarchy()) << cuando << " " << i;
+            EXPECT_NEAR(a.transform().RotationZ(), 0.f, 1e-3f) << cuando << " " << i;
+            ASSERT_NE(E(i)._sombraPuntos, nullptr);
+            EXPECT_EQ(E(i)._sombraPuntos->Text(), a.Text());
+            const float alto = a.Size() * a.transform().LossyScale().y;
+            const float ancho = alto * Enemy::kAnchoGlifo * static_cast<float>(a.Text().size());
+            for (int j = i + 1; j < 4; ++j) {
+                const engine::Vec3 p = a.transform().Position();
+                const engine::Vec3 q = E(j)._etiquetaPuntos->transform().Position();
+                const bool separados = std::abs(p.y - q.y) >= alto - 1e-3f || std::abs(p.x - q.x) >= ancho;
+                EXPECT_TRUE(separados) << cuando << ": labels " << i << " and " << j << " at " << p.x << ","
+                                       << p.y << " and " << q.x << "," << q.y;
+            }
+        }
+    };
+    ningunoSeCruza("the last one starting");
+    Segundos(0.3);
+    ningunoSeCruza("rising");
+    Segundos(0.4);
+    ningunoSeCruza("showing");
+}
+
 TEST_F(EnemigosTest, BoundsWaterAbilityFiveAndBlastsKillWhateverTheSpeed) {
     const std::string tags[] = {TagManager::TAG_LIMITES, TagManager::TAG_WATER, TagManager::TAG_HABILIDAD5,
                                 TagManager::TAG_EXPLOSIONES, TagManager::TAG_PERSONAJE};

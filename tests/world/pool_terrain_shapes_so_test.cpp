@@ -123,9 +123,54 @@ TEST_F(PoolTerrainShapesSOTest, ALevelChangeWhileTheRootIsBelowDoesNotSlideItFur
     pool.Animate();  // before the start routine has raised the root
     Segundos(0.45f);
     EXPECT_FLOAT_EQ(RaizY(), -30);
-    // A restart is not the terrain's business: it answers neither DisableObjects nor IReset.
-    EXPECT_EQ(dynamic_cast<EventosIListener::IListenerReset*>(&pool), nullptr);
     EXPECT_EQ(dynamic_cast<EventosIListener::IListenerDisableObjects*>(&pool), nullptr);
+}
+
+// A restart stops every routine on the overlay and kills the unspared tweens, then the coordinator
+// sends IReset 0.7 s later. Whenever that catches the terrain on its way, it ends up in place with the
+// current level's shapes; a terrain already in place is left alone.
+TEST_F(PoolTerrainShapesSOTest, ARestartPutsATerrainCaughtOnItsWayInPlace) {
+    struct Caso {
+        const char* cuando;
+        bool cambioNivel;
+        float despues;  // seconds after IStart or after Animate
+    };
+    for (const Caso c : {Caso{"the opening wait", false, 0.3f}, Caso{"the opening rise", false, 0.9f},
+                         Caso{"the slide down", true, 0.3f}, Caso{"the rebuild below", true, 0.6f},
+                         Caso{"the rise of a level change", true, 0.9f}}) {
+        LevelManagerSO::nivel = 0;
+        pool.IStart();
+        if (c.cambioNivel) {
+            Segundos(1.3f);
+            LevelManagerSO::nivel = 1;
+            pool.Animate();
+        }
+        Segundos(c.despues);
+        Juego1::TransicionEscenas::transicionEscenas->StopAllRoutines();
+        engine::Tweens::KillAll(false);
+        Segundos(0.7f);
+        ASSERT_FALSE(pool.EnSitio()) << c.cuando;
+        pool.IReset();
+        Segundos(0.55f);
+        EXPECT_FLOAT_EQ(RaizY(), 0) << c.cuando;
+        EXPECT_TRUE(pool.EnSitio()) << c.cuando;
+        const size_t n = pool.NivelActual()->posicionesTerrainShapes.size();
+        for (size_t i = 0; i < pool._objectos.size(); ++i)
+            EXPECT_EQ(pool._objectos[i]->gameObject().ActiveSelf(), i < n) << c.cuando << " spline " << i;
+        EXPECT_EQ(pool._objectos[0]->spline().PointCount(), c.cambioNivel ? 5 : 4) << c.cuando;
+        pool.Clear();
+    }
+}
+
+TEST_F(PoolTerrainShapesSOTest, ARestartOfATerrainInPlaceLeavesItUntouched) {
+    pool.IStart();
+    Segundos(1.3f);
+    ASSERT_TRUE(pool.EnSitio());
+    pool._objectos[0]->spline().SetLeftTangent(0, {1, 1});  // a mark a rebuild would wipe
+    pool.IReset();
+    Segundos(0.1f);
+    EXPECT_FLOAT_EQ(RaizY(), 0);
+    EXPECT_EQ(pool._objectos[0]->spline().Point(0).leftTangent, (Vec2{1, 1}));
 }
 
 }  // namespace

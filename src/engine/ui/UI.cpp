@@ -86,7 +86,7 @@ void UIQuad(UIDrawContext& ctx, SDL_Texture* texture, const Transform::Affine& m
     const Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
     const SDL_FPoint uv[4] = {{u0, 1.f - v0}, {u1, 1.f - v0}, {u1, 1.f - v1}, {u0, 1.f - v1}};
     static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_Vertex* v = ctx.list.Add(texture, SDL_BLENDMODE_BLEND, 6);
+    SDL_Vertex* v = ctx.list.AddQuad(texture, SDL_BLENDMODE_BLEND);
     for (int i = 0; i < 6; ++i) {
         const int k = order[i];
         v[i] = {{p[k].x, ctx.screenHeight - p[k].y}, color, uv[k]};

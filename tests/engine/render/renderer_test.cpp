@@ -336,3 +336,35 @@ TEST_F(RendererTest, AScreenSizedPictureIsNotSheared) {
         EXPECT_TRUE(PixelIs(img, 1900, y, {0, 0, 1, 1})) << y;
     }
 }
+
+// The same backdrop turned a few degrees (the camera's shake rolls it): the software path must not
+// split it along its diagonal. Every sample away from the red-blue border has the colour the turned
+// picture has there.
+TEST_F(RendererTest, AScreenSizedPictureTurnedAFewDegreesIsNotSplit) {
+    OpenScreen(1920, 1080);
+    // 60 degrees at 10 units: 11.547 units high, 93.53 px per unit; a little larger than the screen.
+    constexpr float kPxPorUnidad = 1080.f / 11.547005f;
+    for (const float grados : {-3.f, 2.f, 5.f}) {
+        engine::World::Get().Clear();
+        camera_ = &MakeCamera("Main Camera", "MainCamera");
+        SpriteRenderer& fondo = MakeSprite("red_blue.svg", {0, 0, 0});
+        fondo.SetSize({24.f, 14.f});
+        fondo.transform().SetEulerAngles({0, 0, grados});
+        const ImageRGBA img = Shot("turned.png");
+        const float c = std::cos(grados * kDeg2Rad), s = std::sin(grados * kDeg2Rad);
+        int malos = 0, vistos = 0;
+        for (int y = 20; y < 1080; y += 53) {
+            for (int x = 20; x < 1920; x += 47) {
+                // The sample in the picture's own frame, in world units from its centre (At is y up).
+                const float wx = (static_cast<float>(x) - 960.f) / kPxPorUnidad;
+                const float wy = (static_cast<float>(y) - 540.f) / kPxPorUnidad;
+                const float lx = c * wx + s * wy;
+                if (std::fabs(lx) < 0.3f) continue;  // at the border
+                ++vistos;
+                if (!PixelIs(img, x, y, lx < 0 ? kRed : kBlue)) ++malos;
+            }
+        }
+        EXPECT_GT(vistos, 700);
+        EXPECT_EQ(malos, 0) << grados << " degrees";
+    }
+}

@@ -18,6 +18,11 @@ SDL_Vertex* DrawList::Add(SDL_Texture* texture, SDL_BlendMode blend, int n) {
     return vertices_.data() + first;
 }
 
+SDL_Vertex* DrawList::AddQuad(SDL_Texture* texture, SDL_BlendMode blend) {
+    quads_.push_back(static_cast<int>(vertices_.size()));
+    return Add(texture, blend, 6);
+}
+
 namespace {
 
 float Frac(float v) {
@@ -87,6 +92,58 @@ void CopyQuad(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Vertex& v,
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+// A quad (corners 0 1 2 0 2 3) with a side longer than `maxSide` pixels.
+bool LargeQuad(const SDL_Vertex* v, float maxSide) {
+    auto length = [](SDL_FPoint p, SDL_FPoint q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    return std::max({length(v[0].position, v[1].position), length(v[1].position, v[2].position),
+                     length(v[2].position, v[5].position), length(v[5].position, v[0].position)}) > maxSide;
+}
+
+SDL_Vertex Bilinear(const SDL_Vertex* v, float s, float t) {
+    const SDL_Vertex& a = v[0];
+    const SDL_Vertex& b = v[1];
+    const SDL_Vertex& c = v[2];
+    const SDL_Vertex& d = v[5];
+    const float wa = (1 - s) * (1 - t), wb = s * (1 - t), wc = s * t, wd = (1 - s) * t;
+    auto mix = [&](float pa, float pb, float pc, float pd) { return wa * pa + wb * pb + wc * pc + wd * pd; };
+    auto channel = [&](Uint8 pa, Uint8 pb, Uint8 pc, Uint8 pd) {
+        return static_cast<Uint8>(std::lround(mix(pa, pb, pc, pd)));
+    };
+    SDL_Vertex out;
+    out.position = {mix(a.position.x, b.position.x, c.position.x, d.position.x),
+                    mix(a.position.y, b.position.y, c.position.y, d.position.y)};
+    out.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x, d.tex_coord.x),
+                     mix(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y, d.tex_coord.y)};
+    out.color = {channel(a.color.r, b.color.r, c.color.r, d.color.r),
+                 channel(a.color.g, b.color.g, c.color.g, d.color.g),
+                 channel(a.color.b, b.color.b, c.color.b, d.color.b),
+                 channel(a.color.a, b.color.a, c.color.a, d.color.a)};
+    return out;
+}
+
+// SDL's software triangle filler loses precision over large triangles: a large quad that is not
+// upright (a backdrop while the camera shakes) comes out split along its diagonal, one half shifted.
+// Cut into tiles of at most `maxSide` pixels, with shared corners, it is drawn where it belongs.
+void CutIntoTiles(const SDL_Vertex* v, float maxSide, std::vector<SDL_Vertex>& out) {
+    auto length = [](SDL_FPoint p, SDL_FPoint q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    const float across = std::max(length(v[0].position, v[1].position), length(v[5].position, v[2].position));
+    const float down = std::max(length(v[0].position, v[5].position), length(v[1].position, v[2].position));
+    const int n = std::max(1, static_cast<int>(std::ceil(across / maxSide)));
+    const int m = std::max(1, static_cast<int>(std::ceil(down / maxSide)));
+    out.clear();
+    for (int j = 0; j < m; ++j) {
+        const float t0 = static_cast<float>(j) / static_cast<float>(m);
+        const float t1 = static_cast<float>(j + 1) / static_cast<float>(m);
+        for (int i = 0; i < n; ++i) {
+            const float s0 = static_cast<float>(i) / static_cast<float>(n);
+            const float s1 = static_cast<float>(i + 1) / static_cast<float>(n);
+            const SDL_Vertex p00 = Bilinear(v, s0, t0), p10 = Bilinear(v, s1, t0);
+            const SDL_Vertex p11 = Bilinear(v, s1, t1), p01 = Bilinear(v, s0, t1);
+            out.insert(out.end(), {p00, p10, p11, p00, p11, p01});
+        }
+    }
+}
+
 // SDL 2.26's software triangle filler reads past the end of a texture's pixels for coordinates at (or
 // within a texel of) 1 on some triangles: a crash with a screen-sized background. Coordinates inside the
 // texture are kept a texel away from its edges, which costs at most one edge texel of the picture.
@@ -104,8 +161,11 @@ void KeepInsideTexture(SDL_Texture* texture, SDL_Vertex* v, int n) {
 }  // namespace
 
 void DrawList::Draw(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count) {
+    Draw(renderer, texture, vertices_.data() + first, count);
+}
+
+void DrawList::Draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Vertex* v, int count) {
     if (count <= 0) return;
-    SDL_Vertex* v = vertices_.data() + first;
     if (Device().software) {
         BreakUprightRectangles(v, count);
         if (texture) KeepInsideTexture(texture, v, count);
@@ -117,6 +177,7 @@ void DrawList::Draw(SDL_Renderer* renderer, SDL_Texture* texture, int first, int
 
 void DrawList::Flush(SDL_Renderer* renderer) {
     constexpr float kLargeQuad = 256.f;
+    constexpr float kTile = 128.f;
     for (const Batch& b : batches_) {
         if (b.count <= 0) continue;
         if (b.texture)
@@ -127,23 +188,33 @@ void DrawList::Flush(SDL_Renderer* renderer) {
             Draw(renderer, b.texture, b.first, b.count);
             continue;
         }
-        // Runs of ordinary triangles go out together; large upright quads are copied between them.
+        // Runs of ordinary triangles go out together; large upright quads are copied between them, and
+        // other large quads are drawn in tiles.
         int run = b.first;
         for (int q = b.first; q + 6 <= b.first + b.count; q += 6) {
+            SDL_Vertex* quad = vertices_.data() + q;
             SDL_FRect dst;
             SDL_FPoint uvMin, uvMax;
             SDL_RendererFlip flip;
-            if (!LargeUprightQuad(vertices_.data() + q, kLargeQuad, dst, uvMin, uvMax, flip)) continue;
-            Draw(renderer, b.texture, run, q - run);
-            CopyQuad(renderer, b.texture, vertices_[static_cast<std::size_t>(q)], dst, uvMin, uvMax, flip);
-            ++drawCalls;
-            triangles += 2;
+            if (LargeUprightQuad(quad, kLargeQuad, dst, uvMin, uvMax, flip)) {
+                Draw(renderer, b.texture, run, q - run);
+                CopyQuad(renderer, b.texture, *quad, dst, uvMin, uvMax, flip);
+                ++drawCalls;
+                triangles += 2;
+            } else if (std::binary_search(quads_.begin(), quads_.end(), q) && LargeQuad(quad, kLargeQuad)) {
+                Draw(renderer, b.texture, run, q - run);
+                CutIntoTiles(quad, kTile, tiles_);
+                Draw(renderer, b.texture, tiles_.data(), static_cast<int>(tiles_.size()));
+            } else {
+                continue;
+            }
             run = q + 6;
         }
         Draw(renderer, b.texture, run, b.first + b.count - run);
     }
     vertices_.clear();
     batches_.clear();
+    quads_.clear();
 }
 
 Projector::Projector(const Camera& camera, int screenHeight)
@@ -176,7 +247,7 @@ void DrawContext::Quad(SDL_Texture* texture, SDL_BlendMode blend, const Vec3 cor
     for (int i = 0; i < 4; ++i)
         if (!projector.Project(corners[i], p[i])) return;
     static constexpr int order[6] = {0, 1, 2, 0, 2, 3};
-    SDL_Vertex* v = list.Add(texture, blend, 6);
+    SDL_Vertex* v = list.AddQuad(texture, blend);
     for (int i = 0; i < 6; ++i) v[i] = {p[order[i]], color, uv[order[i]]};
 }
 

@@ -30,11 +30,14 @@ class DrawList {
   public:
     // Room for n vertices (a multiple of 3) drawn with this texture (nullptr: colour only).
     SDL_Vertex* Add(SDL_Texture* texture, SDL_BlendMode blend, int n);
+    // Room for one quad, written as corners 0 1 2 0 2 3; the software path may draw it in tiles.
+    SDL_Vertex* AddQuad(SDL_Texture* texture, SDL_BlendMode blend);
     void Flush(SDL_Renderer* renderer);
 
   private:
     // Draws vertices [first, first + count) of this list as triangles.
     void Draw(SDL_Renderer* renderer, SDL_Texture* texture, int first, int count);
+    void Draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Vertex* v, int count);
 
   public:
     int drawCalls = 0, triangles = 0;  // since the last ResetStats
@@ -49,6 +52,8 @@ class DrawList {
     };
     std::vector<SDL_Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<int> quads_;         // where each AddQuad block starts, in order
+    std::vector<SDL_Vertex> tiles_;  // a large turned quad cut into tiles (software path)
 };
 
 // Projects world points through one camera into SDL pixels.
