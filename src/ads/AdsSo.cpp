@@ -1,6 +1,8 @@
 #include "ads/AdsSo.h"
 
+#include "audio/AudioManagerSO.h"
 #include "economy/DatosSO.h"
+#include "economy/HudCoins.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 
@@ -44,7 +46,12 @@ void AdsSo::HandleUserEarnedReward(engine::RewardedAd&, const engine::RewardedAd
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
     wallet->Data1().Coins() += kMonedasPorAnuncio;
+    if (HudCoins* hud = HudCoins::hudCoins) {
+        hud->ActualizarTextos();
+        hud->AnimacionCoins();
+    }
     DatosSO::GuardarDatos1();
+    AudioManagerSO::AudiosUI(2);
 }
 
 void AdsSo::OnAdClosedReward(engine::RewardedAd&) {

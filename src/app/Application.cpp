@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -82,6 +83,9 @@ std::string OpenPlatform(const Options& o) {
     engine::Renderer::Install();
     engine::Tweens::Install();
     engine::Physics::Install();
+    // The advert stand-in's loads and shows run on real time, like an SDK's.
+    engine::Loop::Get().AddHook(engine::Stage::LateUpdate,
+                                [] { engine::RewardedAds::Get().Tick(engine::Time::UnscaledDeltaTime()); });
     if (!o.screenshotFile.empty()) engine::Renderer::CaptureAt(o.screenshotFile, *o.screenshotAt);
     return "";
 }
@@ -173,9 +177,11 @@ int Run(const Options& o) {
         engine::Display::Close();
         return Fail(error);
     }
-    ScriptRunner runner(std::move(script), ObjetivosDelJuego(*recursos));
-    if (!o.scriptFile.empty()) runner.Install();
     RunReport report(*recursos);
+    ObjetivosScript objetivos = ObjetivosDelJuego(*recursos);
+    objetivos.presionFallida = [&report](double t, const std::string& nombre) { report.PresionFallida(t, nombre); };
+    ScriptRunner runner(std::move(script), std::move(objetivos));
+    if (!o.scriptFile.empty()) runner.Install();
     if (!o.reportFile.empty()) report.Install();
     Juego1::SingletonManager::CargadoEditor();
     escenas::RegistrarEscenas(*recursos);

@@ -76,7 +76,7 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             return;
         }
         case Kind::Press:
-            engine::PressButton(c.name);
+            if (!engine::PressButton(c.name) && objetivos_.presionFallida) objetivos_.presionFallida(c.time, c.name);
             return;
         case Kind::Power:
             if (objetivos_.nombreBotonPoder)

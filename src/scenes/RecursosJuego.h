@@ -12,6 +12,7 @@
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
 #include "engine/audio/AudioMixer.h"
+#include "scenes/ActivosMenu.h"
 #include "scenes/EscenaJuego.h"
 
 namespace escenas {
@@ -35,6 +36,8 @@ struct RecursosJuego {
     std::string urlPrivacidad;
     // The game scene's data assets.
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
+    // The menu scene's.
+    std::unique_ptr<ActivosMenu> menu;
 };
 
 // Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to
