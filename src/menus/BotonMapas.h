@@ -19,6 +19,7 @@ class BotonMapas : public engine::Component {
     engine::Image* imageUIEnemigoOjos = nullptr;
     engine::Image* imageUIEnemigoRamo = nullptr;
     engine::Image* grassUI = nullptr;
+    engine::Image* imageFondo = nullptr;  // the map's scenery in the card's window
     engine::Slider* sliderEstrellas = nullptr;
     engine::Slider* sliderColeccionables = nullptr;
     engine::Slider* sliderBlock = nullptr;

@@ -36,7 +36,7 @@ void Texto(engine::Text* t, std::string texto) {
 }
 
 void Tinte(BotonMapas& b, engine::Color c) {
-    for (engine::Image* i : {b.imageUIEnemigo, b.imageUIEnemigoOjos, b.imageUIEnemigoRamo, b.grassUI})
+    for (engine::Image* i : {b.imageUIEnemigo, b.imageUIEnemigoOjos, b.imageUIEnemigoRamo, b.grassUI, b.imageFondo})
         if (i) i->SetColor(c);
 }
 
@@ -119,6 +119,7 @@ void MenuUIMapasSO::ActualizarBotonesMapas() {
             if (auto* r = b->imageUIEnemigoRamo->gameObject().GetComponent<engine::RectTransform>())
                 r->SetAnchoredPosition(registro.posicionUIEnemigoRamo);
         if (b->grassUI) b->grassUI->SetSprite(registro.spriteGrassUI);
+        if (b->imageFondo) b->imageFondo->SetSprite(registro.spriteFondoUI);
         const int comidos = _coleccionablesComidoPorMapa[mapa], total = _coleccionablesTotalPorMapa[mapa];
         Texto(b->textoColeccionables, std::to_string(comidos) + "/" + std::to_string(total));
         Barra(b->sliderColeccionables, total, comidos);

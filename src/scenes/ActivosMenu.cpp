@@ -20,9 +20,11 @@ void ActivosMenu::Iniciar(RecursosJuego& r) {
         const auto g = static_cast<std::size_t>(juego);
         Juego1::MenuUIMapasSO& m = mapas[g];
         Juego1::MenuUINivelesSO& n = niveles[g];
-        for (const content::MapaMenu& registro : r.contenido.MapasMenu(juego)) {
-            m._botonesMenuMapas.push_back(
-                {Sprite(registro.spriteGrassUI), registro.posicionUIEnemigoRamo, registro.requisitoStarts});
+        const auto& fondos = r.contenido.LevelManager(juego).fondosSpritesSO;
+        for (std::size_t i = 0; i < r.contenido.MapasMenu(juego).size(); ++i) {
+            const content::MapaMenu& registro = r.contenido.MapasMenu(juego)[i];
+            m._botonesMenuMapas.push_back({Sprite(registro.spriteGrassUI), Sprite(fondos[i].fondos),
+                                           registro.posicionUIEnemigoRamo, registro.requisitoStarts});
             m._tiposDeEnemigosSo.push_back(enemigos[static_cast<std::size_t>(registro.tipoDeEnemigo)]);
         }
         m._menuUINivelesSO = &n;

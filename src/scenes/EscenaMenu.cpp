@@ -52,6 +52,20 @@ constexpr float kAnchoTarjeta = 500, kAltoTarjeta = 720, kPasoTarjeta = 560;
 constexpr float kAnchoNivel = 210, kAltoNivel = 240, kPasoNivelX = 240, kPasoNivelY = 290;
 constexpr int kNivelesPorFila = 7;
 
+// A page with fewer maps than slots keeps its cards centred: the shown children stand in one row.
+class FilaCentrada : public engine::Component {
+  public:
+    float paso = 0;
+    void Update() override {
+        std::vector<engine::RectTransform*> visibles;
+        for (engine::Transform* t : gameObject().transform().Children())
+            if (t->Owner().ActiveSelf())
+                if (auto* r = t->Owner().GetComponent<engine::RectTransform>()) visibles.push_back(r);
+        for (std::size_t i = 0; i < visibles.size(); ++i)
+            visibles[i]->SetAnchoredPositionX((static_cast<float>(i) - (visibles.size() - 1) / 2.f) * paso);
+    }
+};
+
 // A map card; the slot it takes is the number of cards already in the container.
 engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
     return [&e](engine::GameObject* padre) -> engine::GameObject& {
@@ -63,10 +77,10 @@ engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
         auto& c = o.AddComponent<Juego1::BotonMapas>();
         c.boton = &b;
         // The scenery window, the ground strip and the mascot standing on it.
-        Imagen(o, "Paisaje", {.position = {0, 150}, .size = {440, 330}}, nullptr, false).SetRaycastTarget(false);
-        c.grassUI = &Imagen(o, "Cesped", {.position = {0, 0}, .size = {440, 60}}, nullptr, false);
+        c.imageFondo = &Imagen(o, "Paisaje", {.position = {0, 168}, .size = {436, 332}}, nullptr, false);
+        c.grassUI = &Imagen(o, "Cesped", {.position = {0, 22}, .size = {436, 50}}, nullptr, false);
         c.grassUI->SetRaycastTarget(false);
-        c.imageUIEnemigo = &Imagen(o, "Mascota", {.position = {0, 90}, .size = {200, 200}}, nullptr);
+        c.imageUIEnemigo = &Imagen(o, "Mascota", {.position = {0, 110}, .size = {200, 200}}, nullptr);
         c.imageUIEnemigo->SetRaycastTarget(false);
         engine::GameObject& cuerpo = c.imageUIEnemigo->gameObject();
         c.imageUIEnemigoOjos = &engine::AddImage(engine::CreateStretchedElement(cuerpo, "Ojos"), nullptr);
@@ -130,9 +144,11 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
     };
 }
 
-engine::Template Contenedor(const char* nombre) {
-    return [nombre](engine::GameObject* padre) -> engine::GameObject& {
-        return engine::CreateStretchedElement(*padre, nombre).gameObject();
+engine::Template Contenedor(const char* nombre, float paso) {
+    return [nombre, paso](engine::GameObject* padre) -> engine::GameObject& {
+        engine::GameObject& o = engine::CreateStretchedElement(*padre, nombre).gameObject();
+        if (paso > 0) o.AddComponent<FilaCentrada>().paso = paso;
+        return o;
     };
 }
 
@@ -149,7 +165,7 @@ engine::GameObject& Pantalla(MenuEscena& m, const std::string& nombre, const std
 }
 
 engine::Button& Flecha(engine::GameObject& padre, const std::string& nombre, bool derecha) {
-    return Boton(padre, nombre, {.anchor = {derecha ? 1.f : 0.f, 0.5f}, .position = {derecha ? -110.f : 110.f, -30},
+    return Boton(padre, nombre, {.anchor = {derecha ? 1.f : 0.f, 0}, .position = {derecha ? -110.f : 110.f, 100},
                                  .size = {150, 150}},
                  Sprite(derecha ? "sprites/ui/boton_flecha_derecha.svg" : "sprites/ui/boton_flecha_izquierda.svg"));
 }
@@ -228,12 +244,12 @@ void MenuPrincipal(MenuEscena& m, ActivosMenu& a, engine::RectTransform& barra) 
     juegos._personajeImageOjos->SetRaycastTarget(false);
     juegos._personajes = &m.r.escenaJuego->personajes;
     juegos._menuUIMapasNivelesSO = &a.selector;
-    engine::RectTransform& total = ui::Elemento(menu.gameObject(), "EstrellasTotales", {.position = {-40, -250}, .size = {560, 150}});
-    Panel(total.gameObject(), "Placa", {.size = {560, 150}}, m.estilo.panel);
-    Imagen(total.gameObject(), "Estrella", {.position = {-190, 14}, .size = {100, 100}}, Sprite("sprites/ui/estrella_llena.svg"));
+    engine::RectTransform& total = ui::Elemento(menu.gameObject(), "EstrellasTotales", {.position = {-40, -260}, .size = {600, 200}});
+    Panel(total.gameObject(), "Placa", {.size = {600, 200}}, m.estilo.panel);
+    Imagen(total.gameObject(), "Estrella", {.position = {-180, 22}, .size = {100, 100}}, Sprite("sprites/ui/estrella_llena.svg"));
     juegos._textoEstrellasTotales =
-        &Etiqueta(total.gameObject(), "TextoEstrellasTotales", {.position = {50, 14}, .size = {340, 90}}, "0/0", 64, m.estilo.tinta);
-    juegos._sliderEstrellas = &Barra(total.gameObject(), "BarraEstrellas", {.position = {0, -48}, .size = {460, 24}},
+        &Etiqueta(total.gameObject(), "TextoEstrellasTotales", {.position = {50, 22}, .size = {340, 90}}, "0/0", 64, m.estilo.tinta);
+    juegos._sliderEstrellas = &Barra(total.gameObject(), "BarraEstrellas", {.position = {0, -46}, .size = {420, 24}},
                                      {1.f, 0.78f, 0.1f, 1});
 }
 
@@ -249,7 +265,8 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
     engine::Button* atrasNiveles = nullptr;
     engine::GameObject& niveles = Pantalla(m, "PantallaNiveles", "Niveles", atrasNiveles);
 
-    auto& uiMapas = mapas.AddComponent<Juego1::UIMenuMapas>();
+    // On the canvas: the screens start hidden, and the buttons (and the star total) must be ready at once.
+    auto& uiMapas = m.canvas.AddComponent<Juego1::UIMenuMapas>();
     uiMapas._botonAtras = atrasMapas;
     uiMapas._botonAtrasMapas = &Flecha(mapas, "BotonAtrasMapas", false);
     uiMapas._botonAdelanteMapas = &Flecha(mapas, "BotonAdelanteMapas", true);
@@ -263,7 +280,7 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
         const auto mapa = static_cast<std::size_t>(a.selector.Mapas().IndexMapaBoton());
         if (mapa < fondos.size()) paisaje.SetSprite(fondos[mapa]);
     };
-    auto& uiNiveles = niveles.AddComponent<Juego1::UIMenuNiveles>();
+    auto& uiNiveles = m.canvas.AddComponent<Juego1::UIMenuNiveles>();
     uiNiveles._botonAtras = atrasNiveles;
     uiNiveles._botonAtrasNiveles = &Flecha(niveles, "BotonAtrasNiveles", false);
     uiNiveles._botonAdelanteNiveles = &Flecha(niveles, "BotonAdelanteNiveles", true);
@@ -353,11 +370,11 @@ void Privacidad(MenuEscena& m) {
                                    "servicio y la política de privacidad, y acepta para seguir jugando.",
                                    40, m.estilo.tinta);
     texto.SetWrap(true);
-    ui::BotonConTexto(o, "BotonTerminosDeServicios", {.position = {-270, -90}, .size = {500, 130}},
-                      "sprites/ui/boton_alargado_azul.svg", "Términos de servicio", 34)
+    ui::BotonConTexto(o, "BotonTerminosDeServicios", {.position = {-280, -90}, .size = {540, 150}},
+                      "sprites/ui/boton_alargado_azul.svg", "Términos de servicio", 30)
         .onClick.AddListener([&privacidad] { privacidad.BotonTerminosDeServicios(); });
-    ui::BotonConTexto(o, "BotonPrivacidad", {.position = {270, -90}, .size = {500, 130}},
-                      "sprites/ui/boton_alargado_azul.svg", "Política de privacidad", 34)
+    ui::BotonConTexto(o, "BotonPrivacidad", {.position = {280, -90}, .size = {540, 150}},
+                      "sprites/ui/boton_alargado_azul.svg", "Política de privacidad", 30)
         .onClick.AddListener([&privacidad] { privacidad.BotonPrivacidad(); });
     ui::BotonConTexto(o, "BotonAceptarPrivacidad", {.position = {0, -260}, .size = {480, 160}},
                       m.estilo.botonPrincipal, "Aceptar", 64)
@@ -372,7 +389,7 @@ const EstiloMenu& EstiloDe(int juego) {
 
 engine::Button& AgregarEntrada(MenuEscena& m, const EntradaMenu& entrada) {
     const int i = m.cuantasEntradas++;
-    const Vec2 p{i % 2 == 0 ? -110.f : 110.f, 300.f + (i / 2) * 230.f};
+    const Vec2 p{i % 2 == 0 ? -110.f : 110.f, 400.f + (i / 2) * 240.f};
     engine::Button& b = Boton(*m.entradas, entrada.boton, {.anchor = {0.5f, 0}, .position = p, .size = {170, 170}},
                               Sprite(entrada.icono));
     Etiqueta(*m.entradas, entrada.boton + "Texto", {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {220, 50}},
@@ -409,8 +426,8 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
     ActivosMenu& a = *r.menu;
     const EstiloMenu& estilo = EstiloDe(juego);
-    a.Preparar(juego, PlantillaBotonMapa(estilo), PlantillaBotonNivel(estilo), Contenedor("BotonesMapas"),
-               Contenedor("BotonesNiveles"), Sprite(estilo.botonNivel), Sprite(estilo.botonNivelBloqueado));
+    a.Preparar(juego, PlantillaBotonMapa(estilo), PlantillaBotonNivel(estilo), Contenedor("BotonesMapas", kPasoTarjeta),
+               Contenedor("BotonesNiveles", 0), Sprite(estilo.botonNivel), Sprite(estilo.botonNivelBloqueado));
 
     engine::World& world = engine::World::Get();
     world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
@@ -431,7 +448,7 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     for (engine::GameObject* o : {pantallas.mapas, pantallas.niveles}) m.tienda->_otrasPantallas.push_back(o);
     barra.transform().SetAsLastSibling();
 
-    auto* uiMapas = pantallas.mapas->GetComponent<Juego1::UIMenuMapas>();
+    auto* uiMapas = canvas.GetComponent<Juego1::UIMenuMapas>();
     ui::BotonConTexto(*m.entradas, "BotonMapas", {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}},
                       estilo.botonPrincipal, "Jugar", 72)
         .onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
