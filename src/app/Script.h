@@ -6,6 +6,7 @@
 //   T press NAME              click the UI button whose object is named NAME
 //   T power N                 press power button N
 //   T pointer down|move|up X Y   raw pointer at world (X, Y)
+//   T back                    the back key (Escape)
 //   T quit
 
 #include <string>
@@ -15,7 +16,7 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Shoot, Tap, Press, Power, PointerDown, PointerMove, PointerUp, Quit };
+    enum class Kind { Shoot, Tap, Press, Power, PointerDown, PointerMove, PointerUp, Back, Quit };
     double time = 0;
     Kind kind = Kind::Quit;
     double a = 0, b = 0;  // shoot: angle, pull; pointer: x, y; power: index

@@ -91,6 +91,9 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
         case Kind::PointerUp:
             gestos_.push_back({frame, Gesto::Tipo::Up, {static_cast<float>(c.a), static_cast<float>(c.b)}});
             return;
+        case Kind::Back:
+            engine::Input::InjectBack();
+            return;
         case Kind::Quit:
             engine::Loop::Get().RequestQuit();
             return;

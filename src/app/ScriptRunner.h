@@ -8,6 +8,7 @@
 //                     (no such active button) does nothing and is reported as a missed press
 //   power N           a click on power button N
 //   pointer ...       raw pointer at a world point
+//   back              the back key
 //   quit              ends the run
 
 #include <functional>

@@ -173,18 +173,19 @@ engine::Button& Flecha(engine::GameObject& padre, const std::string& nombre, boo
 // The wallet bar over every screen: coins and diamonds with their pulsing icons.
 engine::RectTransform& BarraMonedas(MenuEscena& m) {
     engine::RectTransform& barra =
-        ui::Elemento(m.canvas, "MonedasYDiamantes", {.anchor = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {700, 120}});
+        ui::Elemento(m.canvas, "MonedasYDiamantes",
+                     {.anchor = {1, 1}, .pivot = {1, 1}, .size = {600, 120}});
     auto& placa = engine::AddImage(barra, Sprite(m.estilo.panel), false);
     placa.SetColor({0.08f, 0.16f, 0.3f, 0.55f});
     placa.SetRaycastTarget(false);
     auto& hud = barra.gameObject().AddComponent<Juego1::HudCoins>();
-    hud._imagenCoin = &Imagen(barra.gameObject(), "Moneda", {.position = {-270, 0}, .size = {90, 90}},
+    hud._imagenCoin = &Imagen(barra.gameObject(), "Moneda", {.position = {-220, 0}, .size = {90, 90}},
                               Sprite("sprites/ui/moneda.svg"));
-    hud._coinsText = &Etiqueta(barra.gameObject(), "TextoMonedas", {.position = {-110, 0}, .size = {220, 80}}, "0", 56,
+    hud._coinsText = &Etiqueta(barra.gameObject(), "TextoMonedas", {.position = {-60, 0}, .size = {200, 80}}, "0", 56,
                                {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
     hud._imagenDiamantes = &Imagen(barra.gameObject(), "Diamante", {.position = {70, 0}, .size = {90, 90}},
                                    Sprite("sprites/ui/diamante.svg"));
-    hud._diamanteText = &Etiqueta(barra.gameObject(), "TextoDiamantes", {.position = {230, 0}, .size = {220, 80}},
+    hud._diamanteText = &Etiqueta(barra.gameObject(), "TextoDiamantes", {.position = {220, 0}, .size = {180, 80}},
                                   "0", 56, {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
     return barra;
 }
@@ -298,7 +299,7 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
 void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     engine::Button* atras = nullptr;
     engine::GameObject& pantalla = Pantalla(m, "PantallaTienda", "Tienda", atras);
-    auto& tienda = pantalla.AddComponent<Juego1::UIMenuTiendaShop>();
+    auto& tienda = m.canvas.AddComponent<Juego1::UIMenuTiendaShop>();  // registers the buttons that open it
     m.tienda = &tienda;
     tienda._botonAtras = atras;
     tienda._tiendaMonedas = &pantalla;
@@ -326,8 +327,8 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
         tienda._botonesOfertas[k] = &b;
     }
     engine::RectTransform& anuncio = Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
-    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {360, 80}}, "Ver anuncio", 50, m.estilo.tinta);
-    Imagen(anuncio.gameObject(), "Monedas", {.position = {-50, 120}, .size = {140, 140}}, Sprite("sprites/ui/moneda.svg"));
+    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {360, 80}}, "Ver anuncio", 42, m.estilo.tinta);
+    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {130, 130}}, Sprite("sprites/ui/moneda.svg"));
     Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {80, 120}, .size = {160, 80}}, "+50", 60, m.estilo.tinta);
     tienda._botonRecompensa = &Boton(anuncio.gameObject(), "BotonRecompensa", {.position = {0, -130}, .size = {220, 220}},
                                      Sprite("sprites/ui/boton_anuncio.svg"));
