@@ -12,9 +12,10 @@
 namespace Juego1 {
 
 void PantallaAnuncio::Start() {
-    if (_botonCerrar) _botonCerrar->onClick.AddListener([] {
-        if (AdsSo::adsSo && AdsSo::adsSo->rewardAd) AdsSo::adsSo->rewardAd->CloseEarly();
-    });
+    if (_botonCerrar)
+        _botonCerrar->onClick.AddListener([] {
+            if (AdsSo::adsSo && AdsSo::adsSo->rewardAd) AdsSo::adsSo->rewardAd->CloseEarly();
+        });
 }
 
 void PantallaAnuncio::Update() {

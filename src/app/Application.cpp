@@ -179,7 +179,9 @@ int Run(const Options& o) {
     }
     RunReport report(*recursos);
     ObjetivosScript objetivos = ObjetivosDelJuego(*recursos);
-    objetivos.presionFallida = [&report](double t, const std::string& nombre) { report.PresionFallida(t, nombre); };
+    objetivos.presionFallida = [&report](double t, const std::string& nombre) {
+        report.PresionFallida(t, nombre);
+    };
     ScriptRunner runner(std::move(script), std::move(objetivos));
     if (!o.scriptFile.empty()) runner.Install();
     if (!o.reportFile.empty()) report.Install();

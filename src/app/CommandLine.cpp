@@ -33,7 +33,7 @@ std::string UsageText() {
            "  --content-dir DIR       authored data from DIR instead of the shipped content/\n"
            "  --game 1|2              choose that game, as its selection button does (its menu opens)\n"
            "  --level N               start level N (0-based) of the chosen game at once\n"
-           "  --script FILE           scripted input (see README.md)\n"
+           "  --script FILE           scripted input (see docs/script.md)\n"
            "  --report FILE           write a JSON report when the run ends\n"
            "  --seconds S             stop after S seconds of game-loop time\n"
            "  --frames N              stop after N frames\n"

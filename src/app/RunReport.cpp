@@ -87,8 +87,11 @@ std::string RunReport::Write(const std::string& path) const {
         wallet = {{"coins", d->Data1().Coins()}, {"diamonds", d->Data1().Diamantes()}};
     json missed = json::array();
     for (const Fallida& f : fallidas_) missed.push_back({{"t", f.t}, {"name", f.nombre}});
-    const json report = {{"game", juego_},     {"levels", levels},        {"wallet", wallet},
-                         {"scenes", escenas_}, {"missedPresses", missed}};
+    const json report = {{"game", juego_},
+                         {"levels", levels},
+                         {"wallet", wallet},
+                         {"scenes", escenas_},
+                         {"missedPresses", missed}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }

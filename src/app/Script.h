@@ -1,6 +1,6 @@
 #pragma once
 // Scripted input for headless runs: one command a line, '#' starts a comment, times in seconds of
-// game-loop time since the run started. Commands (README.md has the examples):
+// game-loop time since the run started. Commands (docs/script.md has the examples):
 //   T shoot ANGLE PULL        drag the pouch to PULL from the anchor, opposite a launch at ANGLE degrees
 //   T tap                     tap the character in flight
 //   T press NAME              click the UI button whose object is named NAME

@@ -76,7 +76,8 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             return;
         }
         case Kind::Press:
-            if (!engine::PressButton(c.name) && objetivos_.presionFallida) objetivos_.presionFallida(c.time, c.name);
+            if (!engine::PressButton(c.name) && objetivos_.presionFallida)
+                objetivos_.presionFallida(c.time, c.name);
             return;
         case Kind::Power:
             if (objetivos_.nombreBotonPoder)

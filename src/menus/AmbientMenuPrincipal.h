@@ -20,8 +20,8 @@ class AmbientMenuPrincipal : public engine::Component {
   public:
     ShadersMaterials* _shadersSo = nullptr;
     float _time = 0;
-    float tiempo = 1;      // speed factor
-    float longitud = 60;   // period of the phase
+    float tiempo = 1;     // speed factor
+    float longitud = 60;  // period of the phase
 
     void Awake() override;
     void Update() override;

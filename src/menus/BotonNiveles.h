@@ -14,7 +14,7 @@ namespace Juego1 {
 
 class BotonNiveles : public engine::Component {
   public:
-    engine::Image* spriteBoton = nullptr;     // the button's face
+    engine::Image* spriteBoton = nullptr;      // the button's face
     engine::Image* spriteEstrellas = nullptr;  // the star rating
     engine::Button* boton = nullptr;
     engine::GameObject* block = nullptr;  // the lock

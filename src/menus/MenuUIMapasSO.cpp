@@ -36,7 +36,8 @@ void Texto(engine::Text* t, std::string texto) {
 }
 
 void Tinte(BotonMapas& b, engine::Color c) {
-    for (engine::Image* i : {b.imageUIEnemigo, b.imageUIEnemigoOjos, b.imageUIEnemigoRamo, b.grassUI, b.imageFondo})
+    for (engine::Image* i :
+         {b.imageUIEnemigo, b.imageUIEnemigoOjos, b.imageUIEnemigoRamo, b.grassUI, b.imageFondo})
         if (i) i->SetColor(c);
 }
 
@@ -99,7 +100,8 @@ void MenuUIMapasSO::Contar() {
 void MenuUIMapasSO::ActualizarBotonesMapas() {
     for (int s = 0; s < static_cast<int>(_botonesMapas.size()); ++s) {
         const auto slot = static_cast<std::size_t>(s);
-        if (slot < _secuenciasMapas.size() && _secuenciasMapas[slot].IsActive()) _secuenciasMapas[slot].Kill();
+        if (slot < _secuenciasMapas.size() && _secuenciasMapas[slot].IsActive())
+            _secuenciasMapas[slot].Kill();
         BotonMapas* b = _botonesMapas[slot];
         if (!b) continue;
         const int m = s + _numeroDeInstancias * _indexMapaPagina;
@@ -109,7 +111,8 @@ void MenuUIMapasSO::ActualizarBotonesMapas() {
         }
         const auto mapa = static_cast<std::size_t>(m);
         const BotonesMenuMapas& registro = _botonesMenuMapas[mapa];
-        const TiposDeEnemigosSo* mascota = mapa < _tiposDeEnemigosSo.size() ? _tiposDeEnemigosSo[mapa] : nullptr;
+        const TiposDeEnemigosSo* mascota =
+            mapa < _tiposDeEnemigosSo.size() ? _tiposDeEnemigosSo[mapa] : nullptr;
         if (mascota) {
             if (b->imageUIEnemigo) b->imageUIEnemigo->SetSprite(mascota->Sprite(0));
             if (b->imageUIEnemigoOjos) b->imageUIEnemigoOjos->SetSprite(mascota->Sprite(1));
@@ -125,10 +128,11 @@ void MenuUIMapasSO::ActualizarBotonesMapas() {
         Barra(b->sliderColeccionables, total, comidos);
 
         const bool bloqueado = _estrellasTotalesActual < registro.requisitoStarts;
-        if (b->textStarts) Mostrar(b->textStarts->gameObject().transform().Parent()
-                                       ? &b->textStarts->gameObject().transform().Parent()->Owner()
-                                       : nullptr,
-                                   !bloqueado);
+        if (b->textStarts)
+            Mostrar(b->textStarts->gameObject().transform().Parent()
+                        ? &b->textStarts->gameObject().transform().Parent()->Owner()
+                        : nullptr,
+                    !bloqueado);
         Mostrar(b->block, bloqueado);
         if (b->boton) b->boton->SetInteractable(!bloqueado);
         Mostrar(b->estrellasYColeccionable, !bloqueado);
@@ -138,8 +142,10 @@ void MenuUIMapasSO::ActualizarBotonesMapas() {
             Barra(b->sliderBlock, registro.requisitoStarts, _estrellasTotalesActual);
             Tinte(*b, _colorGris);
         } else {
-            Texto(b->textStarts, std::to_string(_estrellasPorMapa[mapa]) + "/" + std::to_string(kEstrellasPorMapa));
-            if (b->sliderEstrellas) b->sliderEstrellas->SetValueWithoutNotify(static_cast<float>(_estrellasPorMapa[mapa]));
+            Texto(b->textStarts,
+                  std::to_string(_estrellasPorMapa[mapa]) + "/" + std::to_string(kEstrellasPorMapa));
+            if (b->sliderEstrellas)
+                b->sliderEstrellas->SetValueWithoutNotify(static_cast<float>(_estrellasPorMapa[mapa]));
             Tinte(*b, kBlanco);
             if (mascota) Parpadeo(s, *mascota);
         }

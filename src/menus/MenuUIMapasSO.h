@@ -26,12 +26,12 @@ class MenuUIMapasSO : public engine::Asset {
     static constexpr engine::Color _colorGris{178 / 255.f, 178 / 255.f, 178 / 255.f, 1.f};
 
     // Authored.
-    std::vector<BotonesMenuMapas> _botonesMenuMapas;             // one per map
-    std::vector<const TiposDeEnemigosSo*> _tiposDeEnemigosSo;    // the mascot of each map
-    engine::Template _prefapsBotonMapa;                          // carries a BotonMapas
-    engine::Template _prefapsParentBotones;                      // the container of the buttons
-    MenuUINivelesSO* _menuUINivelesSO = nullptr;                 // the same game's levels asset
-    int _numeroDeInstancias = 3;                                 // map buttons per page
+    std::vector<BotonesMenuMapas> _botonesMenuMapas;           // one per map
+    std::vector<const TiposDeEnemigosSo*> _tiposDeEnemigosSo;  // the mascot of each map
+    engine::Template _prefapsBotonMapa;                        // carries a BotonMapas
+    engine::Template _prefapsParentBotones;                    // the container of the buttons
+    MenuUINivelesSO* _menuUINivelesSO = nullptr;               // the same game's levels asset
+    int _numeroDeInstancias = 3;                               // map buttons per page
 
     // Built with the screen.
     engine::GameObject* parentBotonesMapas = nullptr;

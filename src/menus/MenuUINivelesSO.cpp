@@ -44,8 +44,8 @@ void MenuUINivelesSO::Iniciar(engine::GameObject& menuNiveles) {
 
 int MenuUINivelesSO::MapaElegido() const {
     if (!_menuUIMapasSO) return 0;
-    return _menuUIMapasSO->IndexBoton() + _menuUIMapasSO->NumeroDeInstancias() * _menuUIMapasSO->_indexMapaPagina -
-           1;
+    return _menuUIMapasSO->IndexBoton() +
+           _menuUIMapasSO->NumeroDeInstancias() * _menuUIMapasSO->_indexMapaPagina - 1;
 }
 
 void MenuUINivelesSO::ActualizarBotonesNiveles() {
@@ -88,7 +88,8 @@ void MenuUINivelesSO::ActualizarBotonesNiveles() {
         b->textoNivel->SetText(_contenedorDatos && numero < _contenedorDatos->numeros.size()
                                    ? _contenedorDatos->numeros[numero]
                                    : std::to_string(numero));
-        if (b->spriteEstrellas) b->spriteEstrellas->SetSprite(_spritesBotones[1 + static_cast<std::size_t>(Estrellas(mejor))]);
+        if (b->spriteEstrellas)
+            b->spriteEstrellas->SetSprite(_spritesBotones[1 + static_cast<std::size_t>(Estrellas(mejor))]);
     }
 }
 

@@ -26,7 +26,8 @@ void UIMenu::Awake() {
     if (_panelDerecha) _panelDerecha->SetAnchoredPositionX(_panelDerecha->LocalRect().width);
     if (_panelIzquierda) _panelIzquierda->SetAnchoredPositionX(-_panelIzquierda->LocalRect().width);
     // Pushed up by its width, not its height: far enough whatever its shape.
-    if (_monedasYDiamantes) _monedasYDiamantes->SetAnchoredPosition({0, _monedasYDiamantes->LocalRect().width});
+    if (_monedasYDiamantes)
+        _monedasYDiamantes->SetAnchoredPosition({0, _monedasYDiamantes->LocalRect().width});
 }
 
 void UIMenu::Start() {
@@ -54,7 +55,8 @@ void UIMenu::BotonAtras() {
     _saliendo = true;
     if (_tweenIDSo) _tweenIDSo->TweenKillAll(false);
     AudioUI(1);
-    if (TransicionEscenas* t = TransicionEscenas::transicionEscenas) t->TransicionEntrada(_sceneIndexSeleccion);
+    if (TransicionEscenas* t = TransicionEscenas::transicionEscenas)
+        t->TransicionEntrada(_sceneIndexSeleccion);
 }
 
 void UIMenu::AudioUI(int tipo) {

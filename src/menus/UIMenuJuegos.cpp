@@ -26,20 +26,24 @@ void UIMenuJuegos::Animacion() {
     engine::Image* ojos = _personajeImageOjos;
     const PoolPersonajeSO* personajes = _personajes;
     const float y = cuerpo->AnchoredPosition().y;
-    _secuencia = engine::Tweens::NewSequence()
-                     .SetTarget(cuerpo->gameObject())
-                     .Insert(0.5f, engine::TweenAnchorPosY(*cuerpo, y + 50.f, 0.5f).SetLoops(2, engine::LoopType::Yoyo))
-                     .InsertCallback(0.5f,
-                                     [ojos, personajes] {
-                                         if (ojos && personajes) ojos->SetSprite(personajes->SpritePersonajeOjosUI(0, 1));
-                                     })
-                     .Insert(0.5f, engine::Tweens::LocalRotate(cuerpo->transform(), {0, 0, -360}, 0.5f,
-                                                               engine::RotateMode::Literal))
-                     .InsertCallback(1.5f,
-                                     [ojos, personajes] {
-                                         if (ojos && personajes) ojos->SetSprite(personajes->SpritePersonajeOjosUI(0, 0));
-                                     })
-                     .SetLoops(-1);
+    _secuencia =
+        engine::Tweens::NewSequence()
+            .SetTarget(cuerpo->gameObject())
+            .Insert(0.5f,
+                    engine::TweenAnchorPosY(*cuerpo, y + 50.f, 0.5f).SetLoops(2, engine::LoopType::Yoyo))
+            .InsertCallback(0.5f,
+                            [ojos, personajes] {
+                                if (ojos && personajes)
+                                    ojos->SetSprite(personajes->SpritePersonajeOjosUI(0, 1));
+                            })
+            .Insert(0.5f, engine::Tweens::LocalRotate(cuerpo->transform(), {0, 0, -360}, 0.5f,
+                                                      engine::RotateMode::Literal))
+            .InsertCallback(1.5f,
+                            [ojos, personajes] {
+                                if (ojos && personajes)
+                                    ojos->SetSprite(personajes->SpritePersonajeOjosUI(0, 0));
+                            })
+            .SetLoops(-1);
 }
 
 void UIMenuJuegos::Estrellas() {
@@ -47,7 +51,8 @@ void UIMenuJuegos::Estrellas() {
     const MenuUIMapasNivelesSO& s = *_menuUIMapasNivelesSO;
     const int maximo = s.LengthBotonesMenuMapas() * s.LengthTotalNivelesPorMapa() * 3;
     const int actual = s.EstrellasTotalesActual();
-    if (_textoEstrellasTotales) _textoEstrellasTotales->SetText(std::to_string(actual) + "/" + std::to_string(maximo));
+    if (_textoEstrellasTotales)
+        _textoEstrellasTotales->SetText(std::to_string(actual) + "/" + std::to_string(maximo));
     if (_sliderEstrellas) {
         _sliderEstrellas->SetWholeNumbers(true);
         _sliderEstrellas->SetMinValue(0);

@@ -27,7 +27,8 @@ void UIMenuNiveles::Awake() {
 void UIMenuNiveles::Start() {
     if (HayPaginas()) {
         if (_botonAtrasNiveles) _botonAtrasNiveles->onClick.AddListener([this] { BotonAtrasNiveles(); });
-        if (_botonAdelanteNiveles) _botonAdelanteNiveles->onClick.AddListener([this] { BotonAdelanteNiveles(); });
+        if (_botonAdelanteNiveles)
+            _botonAdelanteNiveles->onClick.AddListener([this] { BotonAdelanteNiveles(); });
     }
     ReiniciarFlechas();
     if (_botonAtras) _botonAtras->onClick.AddListener([this] { BotonAtras(); });
@@ -69,8 +70,8 @@ void UIMenuNiveles::BotonAdelanteNiveles() {
     const MenuUIMapasNivelesSO& s = *_menuUIMapasNivelesSO;
     s.IndexNivelesPagina(s.IndexNivelesPagina() + 1);
     Interactuable(_botonAtrasNiveles, true);
-    Interactuable(_botonAdelanteNiveles,
-                  s.NumeroDeInstanciasNiveles() * (s.IndexNivelesPagina() + 1) < s.LengthTotalNivelesPorMapa());
+    Interactuable(_botonAdelanteNiveles, s.NumeroDeInstanciasNiveles() * (s.IndexNivelesPagina() + 1) <
+                                             s.LengthTotalNivelesPorMapa());
     s.ActualizarBotonesNiveles();
     AudioManagerSO::AudiosUI(0);
 }

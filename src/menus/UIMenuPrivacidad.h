@@ -19,7 +19,7 @@ class UIMenuPrivacidad : public engine::Component {
 
     engine::GameObject* _panelPrivacidad = nullptr;
     engine::GameObject* _menuPrinciapl = nullptr;
-    std::string _urlTerminos;    // settings
+    std::string _urlTerminos;  // settings
     std::string _urlPrivacidad;
 
     void Awake() override;

@@ -20,9 +20,10 @@ void Mostrar(engine::GameObject* o, bool mostrar) {
 void UIMenuTiendaShop::Start() {
     for (engine::Button* b : {_botonComprarCoins, _botonMonedas})
         if (b) b->onClick.AddListener([this] { AbrirTienda(); });
-    if (_botonRecompensa) _botonRecompensa->onClick.AddListener([] {
-        if (AdsSo::adsSo) AdsSo::adsSo->MostrarReward();
-    });
+    if (_botonRecompensa)
+        _botonRecompensa->onClick.AddListener([] {
+            if (AdsSo::adsSo) AdsSo::adsSo->MostrarReward();
+        });
     if (_botonAtras) _botonAtras->onClick.AddListener([this] { BotonAtras(); });
     for (int i = 0; i < static_cast<int>(_botonesOfertas.size()); ++i)
         if (engine::Button* b = _botonesOfertas[static_cast<std::size_t>(i)])
@@ -41,7 +42,8 @@ void UIMenuTiendaShop::Grises() {
     for (std::size_t i = 0; i < _botonesOfertas.size(); ++i) {
         engine::Button* b = _botonesOfertas[i];
         if (!b || !b->TargetGraphic()) continue;
-        b->TargetGraphic()->SetColor(_diamantesVistos >= _preciosCoinsDiamantes[i] ? _colorNormal : _colorGris);
+        b->TargetGraphic()->SetColor(_diamantesVistos >= _preciosCoinsDiamantes[i] ? _colorNormal
+                                                                                   : _colorGris);
     }
 }
 

@@ -30,9 +30,9 @@ struct ActivosMenu {
     // Wires the per-game records from the content once.
     void Iniciar(RecursosJuego& r);
     // Game `juego`'s assets take this build's templates and level-button faces.
-    void Preparar(int juego, engine::Template botonMapa, engine::Template botonNivel, engine::Template contenedorMapas,
-                  engine::Template contenedorNiveles, const engine::Sprite* caraAbierta,
-                  const engine::Sprite* caraBloqueada);
+    void Preparar(int juego, engine::Template botonMapa, engine::Template botonNivel,
+                  engine::Template contenedorMapas, engine::Template contenedorNiveles,
+                  const engine::Sprite* caraAbierta, const engine::Sprite* caraBloqueada);
 };
 
 }  // namespace escenas

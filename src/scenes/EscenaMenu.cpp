@@ -40,12 +40,22 @@ using ui::Panel;
 using ui::Sprite;
 
 constexpr EstiloMenu kEstilos[2] = {
-    {"sprites/ui/panel_menu.svg", "sprites/ui/tarjeta_mapa.svg", "sprites/ui/boton_nivel.svg",
-     "sprites/ui/boton_nivel_bloqueado.svg", "sprites/ui/boton_alargado_verde.svg", "sprites/ui/nubes_menu.svg",
-     {0.27f, 0.17f, 0.09f, 1.f}, {1.f, 0.86f, 0.25f, 1.f}},
-    {"sprites/ui/panel_desierto.svg", "sprites/ui/tarjeta_mapa_desierto.svg", "sprites/ui/boton_nivel_desierto.svg",
-     "sprites/ui/boton_nivel_desierto_bloqueado.svg", "sprites/ui/boton_alargado_naranja.svg",
-     "sprites/ui/nubes_menu_desierto.svg", {0.35f, 0.13f, 0.05f, 1.f}, {1.f, 0.78f, 0.45f, 1.f}},
+    {"sprites/ui/panel_menu.svg",
+     "sprites/ui/tarjeta_mapa.svg",
+     "sprites/ui/boton_nivel.svg",
+     "sprites/ui/boton_nivel_bloqueado.svg",
+     "sprites/ui/boton_alargado_verde.svg",
+     "sprites/ui/nubes_menu.svg",
+     {0.27f, 0.17f, 0.09f, 1.f},
+     {1.f, 0.86f, 0.25f, 1.f}},
+    {"sprites/ui/panel_desierto.svg",
+     "sprites/ui/tarjeta_mapa_desierto.svg",
+     "sprites/ui/boton_nivel_desierto.svg",
+     "sprites/ui/boton_nivel_desierto_bloqueado.svg",
+     "sprites/ui/boton_alargado_naranja.svg",
+     "sprites/ui/nubes_menu_desierto.svg",
+     {0.35f, 0.13f, 0.05f, 1.f},
+     {1.f, 0.78f, 0.45f, 1.f}},
 };
 
 constexpr float kAnchoTarjeta = 500, kAltoTarjeta = 720, kPasoTarjeta = 560;
@@ -70,9 +80,10 @@ class FilaCentrada : public engine::Component {
 engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
     return [&e](engine::GameObject* padre) -> engine::GameObject& {
         const int slot = static_cast<int>(padre->transform().Children().size());
-        engine::Button& b = Boton(*padre, "BotonMapa" + std::to_string(slot),
-                                  {.position = {(slot - 1) * kPasoTarjeta, -30}, .size = {kAnchoTarjeta, kAltoTarjeta}},
-                                  Sprite(e.tarjeta));
+        engine::Button& b =
+            Boton(*padre, "BotonMapa" + std::to_string(slot),
+                  {.position = {(slot - 1) * kPasoTarjeta, -30}, .size = {kAnchoTarjeta, kAltoTarjeta}},
+                  Sprite(e.tarjeta));
         engine::GameObject& o = b.gameObject();
         auto& c = o.AddComponent<Juego1::BotonMapas>();
         c.boton = &b;
@@ -90,26 +101,29 @@ engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
 
         engine::GameObject& datos = engine::World::Get().CreateObject("EstrellasYColeccionables", &o);
         c.estrellasYColeccionable = &datos;
-        engine::GameObject& estrellas = ui::Elemento(datos, "Estrellas", {.position = {0, -120}, .size = {440, 80}}).gameObject();
-        Imagen(estrellas, "Estrella", {.position = {-150, 0}, .size = {76, 76}}, Sprite("sprites/ui/estrella_llena.svg"));
-        c.textStarts = &Etiqueta(estrellas, "TextoEstrellas", {.position = {40, 0}, .size = {300, 70}}, "0/126", 52,
-                                 e.tinta);
+        engine::GameObject& estrellas =
+            ui::Elemento(datos, "Estrellas", {.position = {0, -120}, .size = {440, 80}}).gameObject();
+        Imagen(estrellas, "Estrella", {.position = {-150, 0}, .size = {76, 76}},
+               Sprite("sprites/ui/estrella_llena.svg"));
+        c.textStarts = &Etiqueta(estrellas, "TextoEstrellas", {.position = {40, 0}, .size = {300, 70}},
+                                 "0/126", 52, e.tinta);
         c.sliderEstrellas = &Barra(datos, "BarraEstrellas", {.position = {0, -185}, .size = {400, 26}},
                                    {1.f, 0.78f, 0.1f, 1});
         Imagen(datos, "Caramelo", {.position = {-150, -250}, .size = {64, 64}},
                Sprite("sprites/coleccionables/caramelo_rosa.svg"));
-        c.textoColeccionables =
-            &Etiqueta(datos, "TextoColeccionables", {.position = {40, -250}, .size = {300, 60}}, "0/0", 42, e.tinta);
-        c.sliderColeccionables = &Barra(datos, "BarraColeccionables", {.position = {0, -305}, .size = {400, 20}},
-                                        {1.f, 0.45f, 0.7f, 1});
+        c.textoColeccionables = &Etiqueta(datos, "TextoColeccionables",
+                                          {.position = {40, -250}, .size = {300, 60}}, "0/0", 42, e.tinta);
+        c.sliderColeccionables = &Barra(datos, "BarraColeccionables",
+                                        {.position = {0, -305}, .size = {400, 20}}, {1.f, 0.45f, 0.7f, 1});
 
         engine::GameObject& block = engine::World::Get().CreateObject("Bloqueo", &o);
         c.block = &block;
-        Imagen(block, "Candado", {.position = {0, -150}, .size = {150, 150}}, Sprite("sprites/ui/candado.svg"));
+        Imagen(block, "Candado", {.position = {0, -150}, .size = {150, 150}},
+               Sprite("sprites/ui/candado.svg"));
         Imagen(block, "EstrellaRequisito", {.position = {-110, -260}, .size = {60, 60}},
                Sprite("sprites/ui/estrella_llena.svg"));
-        c.textStartsBlock =
-            &Etiqueta(block, "TextoRequisito", {.position = {30, -260}, .size = {260, 60}}, "0/0", 44, e.tinta);
+        c.textStartsBlock = &Etiqueta(block, "TextoRequisito", {.position = {30, -260}, .size = {260, 60}},
+                                      "0/0", 44, e.tinta);
         c.sliderBlock = &Barra(block, "BarraRequisito", {.position = {0, -315}, .size = {400, 22}},
                                {0.55f, 0.6f, 0.7f, 1});
         return o;
@@ -127,8 +141,10 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
         auto& c = o.AddComponent<Juego1::BotonNiveles>();
         c.boton = &b;
         c.spriteBoton = static_cast<engine::Image*>(b.TargetGraphic());
-        c.textoNivel = &Etiqueta(o, "TextoNivel", {.position = {0, 30}, .size = {180, 110}}, "", 84, {1, 1, 1, 1});
-        engine::RectTransform& fondo = ui::Elemento(o, "FondoEstrellas", {.position = {0, -60}, .size = {180, 64}});
+        c.textoNivel =
+            &Etiqueta(o, "TextoNivel", {.position = {0, 30}, .size = {180, 110}}, "", 84, {1, 1, 1, 1});
+        engine::RectTransform& fondo =
+            ui::Elemento(o, "FondoEstrellas", {.position = {0, -60}, .size = {180, 64}});
         auto& placa = engine::AddImage(fondo, Sprite(e.panel), false);
         placa.SetColor({0, 0, 0, 0.28f});
         placa.SetRaycastTarget(false);
@@ -137,7 +153,8 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
         c.spriteEstrellas->SetRaycastTarget(false);
         c.textoColeccionables =
             &Etiqueta(o, "TextoColeccionables", {.position = {0, -150}, .size = {200, 44}}, "", 34, e.titulo);
-        engine::RectTransform& candado = ui::Elemento(o, "Candado", {.position = {0, 10}, .size = {120, 120}});
+        engine::RectTransform& candado =
+            ui::Elemento(o, "Candado", {.position = {0, 10}, .size = {120, 120}});
         engine::AddImage(candado, Sprite("sprites/ui/candado.svg")).SetRaycastTarget(false);
         c.block = &candado.gameObject();
         return o;
@@ -158,35 +175,37 @@ engine::GameObject& Pantalla(MenuEscena& m, const std::string& nombre, const std
                              engine::Button*& atras) {
     engine::RectTransform& p = engine::CreateStretchedElement(m.canvas, nombre);
     ui::Titulo(p.gameObject(), titulo, m.estilo.titulo);
-    atras = &Boton(p.gameObject(), "BotonAtras", {.anchor = {0, 1}, .position = {110, -100}, .size = {160, 160}},
-                   Sprite("sprites/ui/boton_atras.svg"));
+    atras =
+        &Boton(p.gameObject(), "BotonAtras", {.anchor = {0, 1}, .position = {110, -100}, .size = {160, 160}},
+               Sprite("sprites/ui/boton_atras.svg"));
     p.gameObject().SetActive(false);
     return p.gameObject();
 }
 
 engine::Button& Flecha(engine::GameObject& padre, const std::string& nombre, bool derecha) {
-    return Boton(padre, nombre, {.anchor = {derecha ? 1.f : 0.f, 0}, .position = {derecha ? -110.f : 110.f, 100},
-                                 .size = {150, 150}},
-                 Sprite(derecha ? "sprites/ui/boton_flecha_derecha.svg" : "sprites/ui/boton_flecha_izquierda.svg"));
+    return Boton(
+        padre, nombre,
+        {.anchor = {derecha ? 1.f : 0.f, 0}, .position = {derecha ? -110.f : 110.f, 100}, .size = {150, 150}},
+        Sprite(derecha ? "sprites/ui/boton_flecha_derecha.svg" : "sprites/ui/boton_flecha_izquierda.svg"));
 }
 
 // The wallet bar over every screen: coins and diamonds with their pulsing icons.
 engine::RectTransform& BarraMonedas(MenuEscena& m) {
     engine::RectTransform& barra =
-        ui::Elemento(m.canvas, "MonedasYDiamantes",
-                     {.anchor = {1, 1}, .pivot = {1, 1}, .size = {600, 120}});
+        ui::Elemento(m.canvas, "MonedasYDiamantes", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {600, 120}});
     auto& placa = engine::AddImage(barra, Sprite(m.estilo.panel), false);
     placa.SetColor({0.08f, 0.16f, 0.3f, 0.55f});
     placa.SetRaycastTarget(false);
     auto& hud = barra.gameObject().AddComponent<Juego1::HudCoins>();
     hud._imagenCoin = &Imagen(barra.gameObject(), "Moneda", {.position = {-220, 0}, .size = {90, 90}},
                               Sprite("sprites/ui/moneda.svg"));
-    hud._coinsText = &Etiqueta(barra.gameObject(), "TextoMonedas", {.position = {-60, 0}, .size = {200, 80}}, "0", 56,
-                               {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
+    hud._coinsText = &Etiqueta(barra.gameObject(), "TextoMonedas", {.position = {-60, 0}, .size = {200, 80}},
+                               "0", 56, {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
     hud._imagenDiamantes = &Imagen(barra.gameObject(), "Diamante", {.position = {70, 0}, .size = {90, 90}},
                                    Sprite("sprites/ui/diamante.svg"));
-    hud._diamanteText = &Etiqueta(barra.gameObject(), "TextoDiamantes", {.position = {220, 0}, .size = {180, 80}},
-                                  "0", 56, {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
+    hud._diamanteText =
+        &Etiqueta(barra.gameObject(), "TextoDiamantes", {.position = {220, 0}, .size = {180, 80}}, "0", 56,
+                  {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
     return barra;
 }
 
@@ -195,7 +214,8 @@ void Fondo(MenuEscena& m, ActivosMenu& a, engine::Image*& paisaje, const std::st
     paisaje = &engine::AddImage(fondo, Sprite(fondoMapa0), false);
     paisaje->SetRaycastTarget(false);
     // Two copies of the cloud layer side by side; they drift left by one copy per period.
-    engine::RectTransform& capa = ui::Elemento(m.canvas, "Nubes", {.anchor = {0, 1}, .pivot = {0, 1}, .size = {5000, 420}});
+    engine::RectTransform& capa =
+        ui::Elemento(m.canvas, "Nubes", {.anchor = {0, 1}, .pivot = {0, 1}, .size = {5000, 420}});
     for (int i = 0; i < 2; ++i)
         Imagen(capa.gameObject(), "Nubes" + std::to_string(i),
                {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {i * 2500.f, 0}, .size = {2500, 420}},
@@ -223,35 +243,41 @@ void MenuPrincipal(MenuEscena& m, ActivosMenu& a, engine::RectTransform& barra) 
     uiMenu._sceneIndexSeleccion = kSeleccion;
     uiMenu._monedasYDiamantes = &barra;
 
-    engine::RectTransform& izquierda =
-        ui::Elemento(menu.gameObject(), "PanelIzquierda", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {260, 1080}});
+    engine::RectTransform& izquierda = ui::Elemento(
+        menu.gameObject(), "PanelIzquierda", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {260, 1080}});
     uiMenu._panelIzquierda = &izquierda;
-    Boton(izquierda.gameObject(), "BotonAtras", {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {160, 160}},
+    Boton(izquierda.gameObject(), "BotonAtras",
+          {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {160, 160}},
           Sprite("sprites/ui/boton_atras.svg"))
         .onClick.AddListener([&uiMenu] { uiMenu.BotonAtras(); });
 
-    engine::RectTransform& derecha =
-        ui::Elemento(menu.gameObject(), "PanelDerecha", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {520, 1080}});
+    engine::RectTransform& derecha = ui::Elemento(
+        menu.gameObject(), "PanelDerecha", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {520, 1080}});
     uiMenu._panelDerecha = &derecha;
     m.entradas = &derecha.gameObject();
 
     // The mascot and the star total in the middle.
-    engine::RectTransform& cuerpo = ui::Elemento(menu.gameObject(), "Mascota", {.position = {-40, 70}, .size = {400, 400}});
+    engine::RectTransform& cuerpo =
+        ui::Elemento(menu.gameObject(), "Mascota", {.position = {-40, 70}, .size = {400, 400}});
     auto& juegos = menu.gameObject().AddComponent<Juego1::UIMenuJuegos>();
     juegos._personajeImage = &engine::AddImage(cuerpo, Sprite("sprites/personajes/0_cuerpo.svg"));
     juegos._personajeImage->SetRaycastTarget(false);
     juegos._personajeImageOjos =
-        &engine::AddImage(engine::CreateStretchedElement(cuerpo.gameObject(), "Ojos"), Sprite("sprites/personajes/0_ojos_idle.svg"));
+        &engine::AddImage(engine::CreateStretchedElement(cuerpo.gameObject(), "Ojos"),
+                          Sprite("sprites/personajes/0_ojos_idle.svg"));
     juegos._personajeImageOjos->SetRaycastTarget(false);
     juegos._personajes = &m.r.escenaJuego->personajes;
     juegos._menuUIMapasNivelesSO = &a.selector;
-    engine::RectTransform& total = ui::Elemento(menu.gameObject(), "EstrellasTotales", {.position = {-40, -260}, .size = {600, 200}});
+    engine::RectTransform& total =
+        ui::Elemento(menu.gameObject(), "EstrellasTotales", {.position = {-40, -260}, .size = {600, 200}});
     Panel(total.gameObject(), "Placa", {.size = {600, 200}}, m.estilo.panel);
-    Imagen(total.gameObject(), "Estrella", {.position = {-180, 22}, .size = {100, 100}}, Sprite("sprites/ui/estrella_llena.svg"));
+    Imagen(total.gameObject(), "Estrella", {.position = {-180, 22}, .size = {100, 100}},
+           Sprite("sprites/ui/estrella_llena.svg"));
     juegos._textoEstrellasTotales =
-        &Etiqueta(total.gameObject(), "TextoEstrellasTotales", {.position = {50, 22}, .size = {340, 90}}, "0/0", 64, m.estilo.tinta);
-    juegos._sliderEstrellas = &Barra(total.gameObject(), "BarraEstrellas", {.position = {0, -46}, .size = {420, 24}},
-                                     {1.f, 0.78f, 0.1f, 1});
+        &Etiqueta(total.gameObject(), "TextoEstrellasTotales", {.position = {50, 22}, .size = {340, 90}},
+                  "0/0", 64, m.estilo.tinta);
+    juegos._sliderEstrellas = &Barra(total.gameObject(), "BarraEstrellas",
+                                     {.position = {0, -46}, .size = {420, 24}}, {1.f, 0.78f, 0.1f, 1});
 }
 
 struct Pantallas {
@@ -305,33 +331,45 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     tienda._tiendaMonedas = &pantalla;
     tienda._menuPrincipal = m.menuPrincipal;
     tienda._menuOpciones = &pantallaOpciones;
-    engine::Button& pestana = Boton(pantalla, "BotonMonedas", {.anchor = {0, 1}, .position = {110, -300}, .size = {160, 160}},
-                                    Sprite("sprites/ui/boton_redondo_azul.svg"));
+    engine::Button& pestana =
+        Boton(pantalla, "BotonMonedas", {.anchor = {0, 1}, .position = {110, -300}, .size = {160, 160}},
+              Sprite("sprites/ui/boton_redondo_azul.svg"));
     tienda._botonMonedas = &pestana;
-    tienda._imageMoneda = &Imagen(pestana.gameObject(), "Moneda", {.size = {96, 96}}, Sprite("sprites/ui/moneda.svg"));
+    tienda._imageMoneda =
+        &Imagen(pestana.gameObject(), "Moneda", {.size = {96, 96}}, Sprite("sprites/ui/moneda.svg"));
 
-    engine::GameObject& cambio = ui::Elemento(pantalla, "TiendaCambioCoins", {.position = {0, -40}, .size = {1800, 820}}).gameObject();
+    engine::GameObject& cambio =
+        ui::Elemento(pantalla, "TiendaCambioCoins", {.position = {0, -40}, .size = {1800, 820}}).gameObject();
     tienda._tiendaCambioCoins = &cambio;
     for (int i = 0; i < 6; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const Vec2 centro{-560.f + (i % 3) * 380.f, 190.f - (i / 3) * 400.f};
-        engine::RectTransform& tarjeta = Panel(cambio, "Oferta" + std::to_string(i), {.position = centro, .size = {350, 370}}, m.estilo.panel);
-        Imagen(tarjeta.gameObject(), "Monedas", {.position = {0, 90}, .size = {130, 130}}, Sprite("sprites/ui/moneda.svg"));
+        engine::RectTransform& tarjeta = Panel(cambio, "Oferta" + std::to_string(i),
+                                               {.position = centro, .size = {350, 370}}, m.estilo.panel);
+        Imagen(tarjeta.gameObject(), "Monedas", {.position = {0, 90}, .size = {130, 130}},
+               Sprite("sprites/ui/moneda.svg"));
         Etiqueta(tarjeta.gameObject(), "Cantidad", {.position = {0, -10}, .size = {300, 70}},
                  "+" + std::to_string(Juego1::UIMenuTiendaShop::_precioCoins[k]), 58, m.estilo.tinta);
-        engine::Button& b = Boton(tarjeta.gameObject(), "BotonComprarCoins" + std::to_string(i),
-                                  {.position = {0, -115}, .size = {300, 107}}, Sprite("sprites/ui/boton_alargado_azul.svg"));
-        Imagen(b.gameObject(), "Diamante", {.position = {-70, 4}, .size = {64, 64}}, Sprite("sprites/ui/diamante.svg"));
+        engine::Button& b =
+            Boton(tarjeta.gameObject(), "BotonComprarCoins" + std::to_string(i),
+                  {.position = {0, -115}, .size = {300, 107}}, Sprite("sprites/ui/boton_alargado_azul.svg"));
+        Imagen(b.gameObject(), "Diamante", {.position = {-70, 4}, .size = {64, 64}},
+               Sprite("sprites/ui/diamante.svg"));
         Etiqueta(b.gameObject(), "Precio", {.position = {30, 6}, .size = {160, 70}},
                  std::to_string(Juego1::UIMenuTiendaShop::_preciosCoinsDiamantes[k]), 48, {1, 1, 1, 1});
         tienda._botonesOfertas[k] = &b;
     }
-    engine::RectTransform& anuncio = Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
-    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {360, 80}}, "Ver anuncio", 42, m.estilo.tinta);
-    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {130, 130}}, Sprite("sprites/ui/moneda.svg"));
-    Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {80, 120}, .size = {160, 80}}, "+50", 60, m.estilo.tinta);
-    tienda._botonRecompensa = &Boton(anuncio.gameObject(), "BotonRecompensa", {.position = {0, -130}, .size = {220, 220}},
-                                     Sprite("sprites/ui/boton_anuncio.svg"));
+    engine::RectTransform& anuncio =
+        Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
+    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {360, 80}}, "Ver anuncio", 42,
+             m.estilo.tinta);
+    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {130, 130}},
+           Sprite("sprites/ui/moneda.svg"));
+    Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {80, 120}, .size = {160, 80}}, "+50", 60,
+             m.estilo.tinta);
+    tienda._botonRecompensa =
+        &Boton(anuncio.gameObject(), "BotonRecompensa", {.position = {0, -130}, .size = {220, 220}},
+               Sprite("sprites/ui/boton_anuncio.svg"));
     m.uiMenu->AgregarPantalla(pantalla, [&tienda] { tienda.BotonAtras(); });
 }
 
@@ -340,16 +378,20 @@ engine::GameObject& Opciones(MenuEscena& m) {
     auto& opciones = p.objeto->AddComponent<Juego1::UIMenuOpciones>();
     opciones._menuOpciones = p.objeto;
     opciones._configuracionSo = &m.r.configuracion;
-    engine::RectTransform& panel = Panel(p.contenido->gameObject(), "PanelOpciones", {.position = {0, -40}, .size = {1200, 760}}, m.estilo.panel);
+    engine::RectTransform& panel = Panel(p.contenido->gameObject(), "PanelOpciones",
+                                         {.position = {0, -40}, .size = {1200, 760}}, m.estilo.panel);
     ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 210}, 1.f);
-    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, -50}, .size = {900, 70}}, "Fotogramas por segundo", 46,
-             m.estilo.tinta);
+    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, -50}, .size = {900, 70}},
+             "Fotogramas por segundo", 46, m.estilo.tinta);
     const char* const etiquetas[3] = {"30", "60", "Máx."};
     for (int i = 0; i < 3; ++i) {
         engine::Button& b = Boton(panel.gameObject(), "BotonFramesRate" + std::to_string(i),
-                                  {.position = {(i - 1) * 320.f, -200}, .size = {280, 100}}, Sprite("sprites/ui/boton_alargado_azul.svg"));
-        Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48, {1, 1, 1, 1});
-        engine::RectTransform& check = ui::Elemento(b.gameObject(), "Marca", {.position = {110, 40}, .size = {80, 80}});
+                                  {.position = {(i - 1) * 320.f, -200}, .size = {280, 100}},
+                                  Sprite("sprites/ui/boton_alargado_azul.svg"));
+        Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48,
+                 {1, 1, 1, 1});
+        engine::RectTransform& check =
+            ui::Elemento(b.gameObject(), "Marca", {.position = {110, 40}, .size = {80, 80}});
         engine::AddImage(check, Sprite("sprites/ui/marca.svg")).SetRaycastTarget(false);
         opciones._togglesBotones[static_cast<std::size_t>(i)] = &b;
         opciones._checkToggles[static_cast<std::size_t>(i)] = &check.gameObject();
@@ -358,7 +400,8 @@ engine::GameObject& Opciones(MenuEscena& m) {
 }
 
 void Privacidad(MenuEscena& m) {
-    engine::RectTransform& panel = Panel(m.canvas, "PanelPrivacidad", {.position = {0, -40}, .size = {1300, 800}}, m.estilo.panel);
+    engine::RectTransform& panel =
+        Panel(m.canvas, "PanelPrivacidad", {.position = {0, -40}, .size = {1300, 800}}, m.estilo.panel);
     auto& privacidad = panel.gameObject().AddComponent<Juego1::UIMenuPrivacidad>();
     privacidad._panelPrivacidad = &panel.gameObject();
     privacidad._menuPrinciapl = m.menuPrincipal;
@@ -366,10 +409,11 @@ void Privacidad(MenuEscena& m) {
     privacidad._urlPrivacidad = m.r.urlPrivacidad;
     engine::GameObject& o = panel.gameObject();
     Etiqueta(o, "Titulo", {.position = {0, 270}, .size = {1100, 100}}, "Tu privacidad", 72, m.estilo.tinta);
-    engine::Text& texto = Etiqueta(o, "Texto", {.position = {0, 90}, .size = {1100, 240}},
-                                   "Para ver anuncios con recompensa necesitamos tu permiso. Lee los términos de "
-                                   "servicio y la política de privacidad, y acepta para seguir jugando.",
-                                   40, m.estilo.tinta);
+    engine::Text& texto =
+        Etiqueta(o, "Texto", {.position = {0, 90}, .size = {1100, 240}},
+                 "Para ver anuncios con recompensa necesitamos tu permiso. Lee los términos de "
+                 "servicio y la política de privacidad, y acepta para seguir jugando.",
+                 40, m.estilo.tinta);
     texto.SetWrap(true);
     ui::BotonConTexto(o, "BotonTerminosDeServicios", {.position = {-280, -90}, .size = {540, 150}},
                       "sprites/ui/boton_alargado_azul.svg", "Términos de servicio", 30)
@@ -391,10 +435,12 @@ const EstiloMenu& EstiloDe(int juego) {
 engine::Button& AgregarEntrada(MenuEscena& m, const EntradaMenu& entrada) {
     const int i = m.cuantasEntradas++;
     const Vec2 p{i % 2 == 0 ? -110.f : 110.f, 400.f + (i / 2) * 240.f};
-    engine::Button& b = Boton(*m.entradas, entrada.boton, {.anchor = {0.5f, 0}, .position = p, .size = {170, 170}},
-                              Sprite(entrada.icono));
-    Etiqueta(*m.entradas, entrada.boton + "Texto", {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {220, 50}},
-             entrada.etiqueta, 36, {1, 1, 1, 1});
+    engine::Button& b =
+        Boton(*m.entradas, entrada.boton, {.anchor = {0.5f, 0}, .position = p, .size = {170, 170}},
+              Sprite(entrada.icono));
+    Etiqueta(*m.entradas, entrada.boton + "Texto",
+             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {220, 50}}, entrada.etiqueta, 36,
+             {1, 1, 1, 1});
     if (entrada.abrir) b.onClick.AddListener(entrada.abrir);
     return b;
 }
@@ -427,8 +473,9 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
     ActivosMenu& a = *r.menu;
     const EstiloMenu& estilo = EstiloDe(juego);
-    a.Preparar(juego, PlantillaBotonMapa(estilo), PlantillaBotonNivel(estilo), Contenedor("BotonesMapas", kPasoTarjeta),
-               Contenedor("BotonesNiveles", 0), Sprite(estilo.botonNivel), Sprite(estilo.botonNivelBloqueado));
+    a.Preparar(juego, PlantillaBotonMapa(estilo), PlantillaBotonNivel(estilo),
+               Contenedor("BotonesMapas", kPasoTarjeta), Contenedor("BotonesNiveles", 0),
+               Sprite(estilo.botonNivel), Sprite(estilo.botonNivelBloqueado));
 
     engine::World& world = engine::World::Get();
     world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
@@ -450,13 +497,16 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     barra.transform().SetAsLastSibling();
 
     auto* uiMapas = canvas.GetComponent<Juego1::UIMenuMapas>();
-    ui::BotonConTexto(*m.entradas, "BotonMapas", {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}},
-                      estilo.botonPrincipal, "Jugar", 72)
+    ui::BotonConTexto(*m.entradas, "BotonMapas",
+                      {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}}, estilo.botonPrincipal,
+                      "Jugar", 72)
         .onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
     // The shop opens itself from its buttons (UIMenuTiendaShop registers them).
-    m.tienda->_botonComprarCoins = &AgregarEntrada(m, {"BotonTienda", "Tienda", "sprites/ui/boton_tienda.svg", nullptr});
+    m.tienda->_botonComprarCoins =
+        &AgregarEntrada(m, {"BotonTienda", "Tienda", "sprites/ui/boton_tienda.svg", nullptr});
     Boton(m.uiMenu->_panelIzquierda->gameObject(), "BotonOpciones",
-          {.anchor = {0.5f, 0}, .position = {0, 110}, .size = {160, 160}}, Sprite("sprites/ui/boton_opciones.svg"))
+          {.anchor = {0.5f, 0}, .position = {0, 110}, .size = {160, 160}},
+          Sprite("sprites/ui/boton_opciones.svg"))
         .onClick.AddListener(AbrirPantalla(m, opciones));
     Privacidad(m);
 }

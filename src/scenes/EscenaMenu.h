@@ -32,14 +32,14 @@ namespace escenas {
 
 // The look of one game's menus.
 struct EstiloMenu {
-    const char* panel;             // nine-slice panel
-    const char* tarjeta;           // a map card
-    const char* botonNivel;        // a level button's face, open and locked
+    const char* panel;       // nine-slice panel
+    const char* tarjeta;     // a map card
+    const char* botonNivel;  // a level button's face, open and locked
     const char* botonNivelBloqueado;
-    const char* botonPrincipal;    // the long "Jugar" button
-    const char* nubes;             // the drifting layer of the background
-    engine::Color tinta;           // text on panels
-    engine::Color titulo;          // titles over the scenery
+    const char* botonPrincipal;  // the long "Jugar" button
+    const char* nubes;           // the drifting layer of the background
+    engine::Color tinta;         // text on panels
+    engine::Color titulo;        // titles over the scenery
 };
 const EstiloMenu& EstiloDe(int juego);
 
@@ -56,18 +56,18 @@ struct MenuEscena {
 };
 
 struct EntradaMenu {
-    std::string boton;     // the button's object name
-    std::string etiqueta;  // its label, in Spanish
-    std::string icono;     // sprite path under assets/
+    std::string boton;            // the button's object name
+    std::string etiqueta;         // its label, in Spanish
+    std::string icono;            // sprite path under assets/
     std::function<void()> abrir;  // may be empty when the button's own screen registers it
 };
 // Adds an entry button to the main menu.
 engine::Button& AgregarEntrada(MenuEscena& m, const EntradaMenu& entrada);
 
 struct PantallaMenu {
-    engine::GameObject* objeto = nullptr;      // hidden until opened
+    engine::GameObject* objeto = nullptr;        // hidden until opened
     engine::RectTransform* contenido = nullptr;  // full-screen area under the title
-    engine::Button* atras = nullptr;           // "BotonAtras": back to the main menu
+    engine::Button* atras = nullptr;             // "BotonAtras": back to the main menu
 };
 // A full-screen screen with a title and a back button, registered with the main menu (back key) and the
 // shop (closed when the shop opens).

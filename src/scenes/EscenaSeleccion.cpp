@@ -24,16 +24,17 @@ constexpr engine::Color kTinta{0.27f, 0.17f, 0.09f, 1.f};
 
 engine::RectTransform& BotonJuego(engine::GameObject& canvas, int juego, float x, const char* vista) {
     const std::string numero = std::to_string(juego);
-    engine::RectTransform& marco =
-        ui::Panel(canvas, "Vista" + numero, {.position = {x, 90}, .size = {660, 400}}, "sprites/ui/panel_menu.svg");
+    engine::RectTransform& marco = ui::Panel(
+        canvas, "Vista" + numero, {.position = {x, 90}, .size = {660, 400}}, "sprites/ui/panel_menu.svg");
     marco.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
     ui::Imagen(marco.gameObject(), "Paisaje", {.position = {0, 6}, .size = {568, 320}}, Sprite(vista), false);
-    engine::Button& b = ui::BotonConTexto(canvas, "BotonJuego" + numero, {.position = {x, -250}, .size = {460, 164}},
-                                          juego == 2 ? "sprites/ui/boton_alargado_naranja.svg"
-                                                     : "sprites/ui/boton_alargado_verde.svg",
-                                          "Juego " + numero, 64);
+    engine::Button& b = ui::BotonConTexto(
+        canvas, "BotonJuego" + numero, {.position = {x, -250}, .size = {460, 164}},
+        juego == 2 ? "sprites/ui/boton_alargado_naranja.svg" : "sprites/ui/boton_alargado_verde.svg",
+        "Juego " + numero, 64);
     Juego1::BotonSeleccionJuegoBase& boton =
-        juego == 2 ? static_cast<Juego1::BotonSeleccionJuegoBase&>(b.gameObject().AddComponent<Juego1::BotonSeleccionJuego2>())
+        juego == 2 ? static_cast<Juego1::BotonSeleccionJuegoBase&>(
+                         b.gameObject().AddComponent<Juego1::BotonSeleccionJuego2>())
                    : b.gameObject().AddComponent<Juego1::BotonSeleccionJuego1>();
     boton._botonSeleccionJuego = &b;
     boton._sceneIndex = kMenu;
@@ -43,9 +44,10 @@ engine::RectTransform& BotonJuego(engine::GameObject& canvas, int juego, float x
 
 // Bottom right: the two volume rows, as on the options screen.
 engine::RectTransform& MusicaYSonido(engine::GameObject& canvas, RecursosJuego& r) {
-    engine::RectTransform& panel = ui::Panel(canvas, "MusicaYSonido",
-                                             {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 20}, .size = {760, 300}},
-                                             "sprites/ui/panel_menu.svg");
+    engine::RectTransform& panel =
+        ui::Panel(canvas, "MusicaYSonido",
+                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 20}, .size = {760, 300}},
+                  "sprites/ui/panel_menu.svg");
     auto& opciones = panel.gameObject().AddComponent<Juego1::UIMenuOpciones>();
     opciones._menuOpciones = &panel.gameObject();
     opciones._configuracionSo = &r.configuracion;
@@ -55,8 +57,8 @@ engine::RectTransform& MusicaYSonido(engine::GameObject& canvas, RecursosJuego& 
 
 // Bottom left: the exit, which asks first.
 engine::RectTransform& Salir(engine::GameObject& canvas, Juego1::UIMenuSeleccion& seleccion) {
-    engine::RectTransform& panel = ui::Elemento(canvas, "PanelSalir",
-                                                {.anchor = {0, 0}, .pivot = {0, 0}, .position = {0, 20}, .size = {220, 220}});
+    engine::RectTransform& panel = ui::Elemento(
+        canvas, "PanelSalir", {.anchor = {0, 0}, .pivot = {0, 0}, .position = {0, 20}, .size = {220, 220}});
     ui::Boton(panel.gameObject(), "BotonSalir", {.size = {170, 170}}, Sprite("sprites/ui/boton_salir.svg"))
         .onClick.AddListener([&seleccion] { seleccion.PreguntarSalir(); });
     return panel;
@@ -65,10 +67,13 @@ engine::RectTransform& Salir(engine::GameObject& canvas, Juego1::UIMenuSeleccion
 engine::GameObject& ConfirmarSalir(engine::GameObject& canvas, Juego1::UIMenuSeleccion& seleccion) {
     engine::RectTransform& velo = engine::CreateStretchedElement(canvas, "ConfirmarSalir");
     engine::AddImage(velo, nullptr, false).SetColor({0.02f, 0.05f, 0.12f, 0.6f});  // takes every other press
-    engine::RectTransform& panel = ui::Panel(velo.gameObject(), "Panel", {.size = {1000, 520}}, "sprites/ui/panel_menu.svg");
-    ui::Etiqueta(panel.gameObject(), "Pregunta", {.position = {0, 110}, .size = {900, 120}}, "¿Salir del juego?", 72, kTinta);
-    ui::BotonConTexto(panel.gameObject(), "BotonConfirmarSalir", {.position = {-230, -110}, .size = {400, 143}},
-                      "sprites/ui/boton_alargado_rojo.svg", "Salir", 60)
+    engine::RectTransform& panel =
+        ui::Panel(velo.gameObject(), "Panel", {.size = {1000, 520}}, "sprites/ui/panel_menu.svg");
+    ui::Etiqueta(panel.gameObject(), "Pregunta", {.position = {0, 110}, .size = {900, 120}},
+                 "¿Salir del juego?", 72, kTinta);
+    ui::BotonConTexto(panel.gameObject(), "BotonConfirmarSalir",
+                      {.position = {-230, -110}, .size = {400, 143}}, "sprites/ui/boton_alargado_rojo.svg",
+                      "Salir", 60)
         .onClick.AddListener([&seleccion] { seleccion.BotoneSalir(); });
     ui::BotonConTexto(panel.gameObject(), "BotonCancelarSalir", {.position = {230, -110}, .size = {400, 143}},
                       "sprites/ui/boton_alargado_verde.svg", "Seguir", 60)
@@ -98,14 +103,16 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
     boot._datosSO = r.datos.get();
     boot._audioManagerSO = &r.audioManager;
     boot._configuracionSo = &r.configuracion;
-    boot._prefapTransicionScena = PlantillaTransicion(r.tweenIDSoGeneric, content::DefaultAssetsDir().string());
+    boot._prefapTransicionScena =
+        PlantillaTransicion(r.tweenIDSoGeneric, content::DefaultAssetsDir().string());
     boot._ads = PlantillaAnuncios(r.rewardID, content::DefaultAssetsDir().string());
 
     world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& canvas = world.CreateObject("CanvasSeleccion");
     canvas.AddComponent<engine::Canvas>();
     auto& seleccion = canvas.AddComponent<Juego1::UIMenuSeleccion>();
-    engine::AddImage(engine::CreateStretchedElement(canvas, "Fondo"), Sprite("sprites/fondos/pradera.svg"), false)
+    engine::AddImage(engine::CreateStretchedElement(canvas, "Fondo"), Sprite("sprites/fondos/pradera.svg"),
+                     false)
         .SetRaycastTarget(false);
     ui::Titulo(canvas, "Resortera", {1.f, 0.85f, 0.25f, 1.f});
     seleccion._juegosUI = {&BotonJuego(canvas, 1, -420, "sprites/fondos/pradera.svg"),

@@ -62,9 +62,10 @@ engine::Template PlantillaAnuncios(std::string rewardID, const std::string& carp
             engine::CreateUIElement(canvasObject, "Segundos", {.position = {0, -250}, .size = {400, 140}});
         auto& pantalla = o.AddComponent<Juego1::PantallaAnuncio>();
         pantalla._textoSegundos = &engine::AddLabel(segundos, "", 120);
-        pantalla._botonCerrar = &engine::CreateButton(canvasObject, "BotonCerrarAnuncio",
-                                                      {.anchor = {1, 1}, .position = {-110, -100}, .size = {150, 150}},
-                                                      engine::Sprite::Load(carpetaAssets + "/sprites/ui/boton_salir.svg"));
+        pantalla._botonCerrar =
+            &engine::CreateButton(canvasObject, "BotonCerrarAnuncio",
+                                  {.anchor = {1, 1}, .position = {-110, -100}, .size = {150, 150}},
+                                  engine::Sprite::Load(carpetaAssets + "/sprites/ui/boton_salir.svg"));
         pantalla._canvas = &canvasObject;
         canvasObject.SetActive(false);
         return o;

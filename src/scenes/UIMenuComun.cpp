@@ -28,8 +28,9 @@ engine::Image& Imagen(engine::GameObject& padre, const std::string& nombre, cons
     return i;
 }
 
-engine::Text& Etiqueta(engine::GameObject& padre, const std::string& nombre, const Caja& c, const std::string& texto,
-                       float tamano, engine::Color color, engine::TextAlignment alineacion) {
+engine::Text& Etiqueta(engine::GameObject& padre, const std::string& nombre, const Caja& c,
+                       const std::string& texto, float tamano, engine::Color color,
+                       engine::TextAlignment alineacion) {
     engine::Text& t = engine::AddLabel(Elemento(padre, nombre, c), texto, tamano, alineacion);
     t.SetColor(color);
     return t;
@@ -44,8 +45,9 @@ engine::Button& BotonConTexto(engine::GameObject& padre, const std::string& nomb
                               const std::string& sprite, const std::string& texto, float tamano) {
     engine::Button& b = Boton(padre, nombre, c, Sprite(sprite));
     // The long buttons' face sits above their drawn depth: the label follows the face.
-    Etiqueta(b.gameObject(), "Texto", {.position = {0, c.size.y * 0.05f}, .size = {c.size.x * 0.9f, c.size.y * 0.8f}},
-             texto, tamano, {1, 1, 1, 1});
+    Etiqueta(b.gameObject(), "Texto",
+             {.position = {0, c.size.y * 0.05f}, .size = {c.size.x * 0.9f, c.size.y * 0.8f}}, texto, tamano,
+             {1, 1, 1, 1});
     return b;
 }
 
@@ -59,7 +61,8 @@ engine::RectTransform& Panel(engine::GameObject& padre, const std::string& nombr
     return r;
 }
 
-engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, const Caja& c, engine::Color color) {
+engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, const Caja& c,
+                      engine::Color color) {
     engine::RectTransform& r = Elemento(padre, nombre, c);
     engine::Image& pista = engine::AddImage(r, nullptr, false);
     pista.SetColor({0.1f, 0.12f, 0.2f, 0.45f});
@@ -73,9 +76,10 @@ engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, cons
 }
 
 void Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color) {
-    Etiqueta(padre, "TituloSombra", {.anchor = {0.5f, 1}, .position = {6, -96}, .size = {1200, 130}}, texto, 100,
-             {0.05f, 0.15f, 0.3f, 0.55f});
-    Etiqueta(padre, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}}, texto, 100, color);
+    Etiqueta(padre, "TituloSombra", {.anchor = {0.5f, 1}, .position = {6, -96}, .size = {1200, 130}}, texto,
+             100, {0.05f, 0.15f, 0.3f, 0.55f});
+    Etiqueta(padre, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}}, texto, 100,
+             color);
 }
 
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,
@@ -84,20 +88,21 @@ void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opcione
     const char* const etiquetas[2] = {"Música", "Sonidos"};
     for (int i = 0; i < 2; ++i) {
         const engine::Vec2 fila{centro.x, centro.y - i * 140.f * escala};
-        engine::Image& icono = Imagen(padre, "Icono" + std::string(nombres[i]),
-                                      {.position = {fila.x - 380 * escala, fila.y}, .size = {120 * escala, 120 * escala}},
-                                      Sprite(i == 0 ? "sprites/ui/icono_musica.svg" : "sprites/ui/icono_sonido.svg"));
+        engine::Image& icono =
+            Imagen(padre, "Icono" + std::string(nombres[i]),
+                   {.position = {fila.x - 380 * escala, fila.y}, .size = {120 * escala, 120 * escala}},
+                   Sprite(i == 0 ? "sprites/ui/icono_musica.svg" : "sprites/ui/icono_sonido.svg"));
         Etiqueta(padre, "Texto" + std::string(nombres[i]),
-                 {.position = {fila.x - 200 * escala, fila.y}, .size = {220 * escala, 70 * escala}}, etiquetas[i],
-                 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
-        engine::RectTransform& r = Elemento(padre, "Slider" + std::string(nombres[i]),
-                                            {.position = {fila.x + 170 * escala, fila.y}, .size = {440 * escala, 36 * escala}});
+                 {.position = {fila.x - 200 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
+                 etiquetas[i], 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
+        engine::RectTransform& r =
+            Elemento(padre, "Slider" + std::string(nombres[i]),
+                     {.position = {fila.x + 170 * escala, fila.y}, .size = {440 * escala, 36 * escala}});
         engine::AddImage(r, nullptr, false).SetColor({0.1f, 0.12f, 0.2f, 0.35f});
         engine::RectTransform& area = engine::CreateStretchedElement(r.gameObject(), "Area");
         engine::RectTransform& relleno = engine::CreateStretchedElement(area.gameObject(), "Relleno");
         engine::AddImage(relleno, nullptr, false).SetColor({0.3f, 0.75f, 1.f, 1});
-        engine::RectTransform& asa =
-            Elemento(area.gameObject(), "Asa", {.size = {70 * escala, 70 * escala}});
+        engine::RectTransform& asa = Elemento(area.gameObject(), "Asa", {.size = {70 * escala, 70 * escala}});
         engine::AddImage(asa, Sprite("sprites/ui/boton_redondo_azul.svg"));
         auto& s = r.gameObject().AddComponent<engine::Slider>();
         s.SetFillRect(&relleno);

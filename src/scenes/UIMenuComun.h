@@ -24,8 +24,8 @@ const engine::Sprite* Sprite(const std::string& relativo);
 engine::RectTransform& Elemento(engine::GameObject& padre, const std::string& nombre, const Caja& c);
 engine::Image& Imagen(engine::GameObject& padre, const std::string& nombre, const Caja& c,
                       const engine::Sprite* sprite, bool conservarAspecto = true);
-engine::Text& Etiqueta(engine::GameObject& padre, const std::string& nombre, const Caja& c, const std::string& texto,
-                       float tamano, engine::Color color,
+engine::Text& Etiqueta(engine::GameObject& padre, const std::string& nombre, const Caja& c,
+                       const std::string& texto, float tamano, engine::Color color,
                        engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter);
 engine::Button& Boton(engine::GameObject& padre, const std::string& nombre, const Caja& c,
                       const engine::Sprite* sprite);
@@ -35,7 +35,8 @@ engine::Button& BotonConTexto(engine::GameObject& padre, const std::string& nomb
 engine::RectTransform& Panel(engine::GameObject& padre, const std::string& nombre, const Caja& c,
                              const std::string& sprite);
 // A bar that shows a value (not draggable): a dark track and a fill of `color`.
-engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, const Caja& c, engine::Color color);
+engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, const Caja& c,
+                      engine::Color color);
 // A screen title at the top, with a soft shadow.
 void Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color);
 // Music and effects rows (icon, label, draggable slider) wired into `opciones`, centred at `centro`.

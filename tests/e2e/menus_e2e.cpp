@@ -29,8 +29,8 @@ json Jugar(const TempDir& data, const std::string& script, double seconds, int* 
     std::ofstream(archivo) << script;
     const std::string report = data.Path() + "/report.json";
     std::remove(report.c_str());
-    auto r = RunResortera({"--headless", "--script", archivo, "--seconds", std::to_string(seconds), "--report",
-                           report, "--data-dir", data.Path()});
+    auto r = RunResortera({"--headless", "--script", archivo, "--seconds", std::to_string(seconds),
+                           "--report", report, "--data-dir", data.Path()});
     if (status) *status = r.status;
     EXPECT_EQ(r.status, 0) << r.err;
     return ReadJson(report);
@@ -137,10 +137,10 @@ TEST(Menus, TheBackKeyGoesBackOneScreenAndSceneZeroAsksBeforeQuitting) {
                          "4.8 press BotonTienda\n"
                          "5.2 back\n"  // shop -> main menu
                          "5.5 press BotonOpciones\n"
-                         "5.9 back\n"  // options -> main menu
-                         "6.2 back\n"  // main menu -> scene 0
-                         "7.5 back\n"  // scene 0 asks
-                         "8.0 back\n"  // and the question closes again
+                         "5.9 back\n"                       // options -> main menu
+                         "6.2 back\n"                       // main menu -> scene 0
+                         "7.5 back\n"                       // scene 0 asks
+                         "8.0 back\n"                       // and the question closes again
                          "8.5 press BotonConfirmarSalir\n"  // not on screen any more
                          "9.0 press BotonSalir\n"
                          "9.5 press BotonConfirmarSalir\n",
@@ -158,8 +158,8 @@ TEST(Menus, GameWithoutALevelOpensItsMenuAndWithALevelJumpsIn) {
         {"--headless", "--game", "2", "--seconds", "1", "--report", report, "--data-dir", data.Path()});
     ASSERT_EQ(menu.status, 0) << menu.err;
     EXPECT_EQ(Escenas(ReadJson(report)), (std::vector<std::string>{"seleccion", "menu"}));
-    auto nivel = RunResortera({"--headless", "--game", "2", "--level", "1", "--seconds", "1", "--report", report,
-                               "--data-dir", data.Path()});
+    auto nivel = RunResortera({"--headless", "--game", "2", "--level", "1", "--seconds", "1", "--report",
+                               report, "--data-dir", data.Path()});
     ASSERT_EQ(nivel.status, 0) << nivel.err;
     const json j = ReadJson(report);
     EXPECT_EQ(Escenas(j), (std::vector<std::string>{"seleccion", "juego"}));

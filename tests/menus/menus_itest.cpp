@@ -87,7 +87,9 @@ class MenuTest : public testing_support::EngineFixture {
         ASSERT_TRUE(engine::PressButton(nombre)) << nombre;
         Frames(2);
     }
-    engine::Button& Boton(const std::string& nombre) { return *Buscar(nombre)->GetComponent<engine::Button>(); }
+    engine::Button& Boton(const std::string& nombre) {
+        return *Buscar(nombre)->GetComponent<engine::Button>();
+    }
 
     save_test::TempFolder folder;
     std::unique_ptr<escenas::RecursosJuego> recursos;
@@ -147,7 +149,9 @@ TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
     Pulsar("BotonMapas");
     Pulsar("BotonMapa0");
     Juego1::MenuUINivelesSO& niveles = recursos->menu->niveles[0];
-    auto boton = [&](int s) -> Juego1::BotonNiveles& { return *niveles._botonesNiveles[static_cast<size_t>(s)]; };
+    auto boton = [&](int s) -> Juego1::BotonNiveles& {
+        return *niveles._botonesNiveles[static_cast<size_t>(s)];
+    };
     EXPECT_TRUE(boton(0).boton->Interactable());
     EXPECT_EQ(boton(0).textoNivel->GetText(), "1");
     EXPECT_EQ(boton(0).spriteEstrellas->GetSprite(), niveles._spritesBotones[3]);  // 2 stars
@@ -165,7 +169,8 @@ TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
 
 TEST_F(MenuTest, StarRatingsOfTheMenus) {
     const std::pair<int, int> casos[] = {{0, 0}, {1, 1}, {39999, 1}, {40000, 2}, {49999, 2}, {50000, 3}};
-    for (auto [score, estrellas] : casos) EXPECT_EQ(Juego1::MenuUINivelesSO::Estrellas(score), estrellas) << score;
+    for (auto [score, estrellas] : casos)
+        EXPECT_EQ(Juego1::MenuUINivelesSO::Estrellas(score), estrellas) << score;
 }
 
 // With four maps the second page holds only the fourth; page 2 of levels ends the map; slot 5 of level
