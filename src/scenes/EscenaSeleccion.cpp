@@ -27,11 +27,11 @@ engine::RectTransform& BotonJuego(engine::GameObject& canvas, int juego, float x
     engine::RectTransform& marco = ui::Panel(
         canvas, "Vista" + numero, {.position = {x, 90}, .size = {660, 400}}, "sprites/ui/panel_menu.svg");
     marco.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
-    ui::Imagen(marco.gameObject(), "Paisaje", {.position = {0, 6}, .size = {568, 320}}, Sprite(vista), false);
+    ui::Imagen(marco.gameObject(), "Paisaje", {.position = {0, 6}, .size = {512, 288}}, Sprite(vista), false);
     engine::Button& b = ui::BotonConTexto(
-        canvas, "BotonJuego" + numero, {.position = {x, -250}, .size = {460, 164}},
+        canvas, "BotonJuego" + numero, {.position = {x, -170}, .size = {420, 150}},
         juego == 2 ? "sprites/ui/boton_alargado_naranja.svg" : "sprites/ui/boton_alargado_verde.svg",
-        "Juego " + numero, 64);
+        "Juego " + numero, 60);
     Juego1::BotonSeleccionJuegoBase& boton =
         juego == 2 ? static_cast<Juego1::BotonSeleccionJuegoBase&>(
                          b.gameObject().AddComponent<Juego1::BotonSeleccionJuego2>())
@@ -46,12 +46,12 @@ engine::RectTransform& BotonJuego(engine::GameObject& canvas, int juego, float x
 engine::RectTransform& MusicaYSonido(engine::GameObject& canvas, RecursosJuego& r) {
     engine::RectTransform& panel =
         ui::Panel(canvas, "MusicaYSonido",
-                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 20}, .size = {760, 300}},
+                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 16}, .size = {660, 270}},
                   "sprites/ui/panel_menu.svg");
     auto& opciones = panel.gameObject().AddComponent<Juego1::UIMenuOpciones>();
     opciones._menuOpciones = &panel.gameObject();
     opciones._configuracionSo = &r.configuracion;
-    ui::ControlesVolumen(panel.gameObject(), opciones, kTinta, {0, 50}, 0.7f);
+    ui::ControlesVolumen(panel.gameObject(), opciones, kTinta, {-4, 48}, 0.64f);
     return panel;
 }
 
@@ -115,8 +115,8 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
                      false)
         .SetRaycastTarget(false);
     ui::Titulo(canvas, "Resortera", {1.f, 0.85f, 0.25f, 1.f});
-    seleccion._juegosUI = {&BotonJuego(canvas, 1, -420, "sprites/fondos/pradera.svg"),
-                           &BotonJuego(canvas, 2, 420, "sprites/fondos/canon_desierto.svg")};
+    seleccion._juegosUI = {&BotonJuego(canvas, 1, -380, "sprites/fondos/pradera.svg"),
+                           &BotonJuego(canvas, 2, 380, "sprites/fondos/canon_desierto.svg")};
     seleccion._musicaYsonido = &MusicaYSonido(canvas, r);
     seleccion._salir = &Salir(canvas, seleccion);
     seleccion._confirmarSalir = &ConfirmarSalir(canvas, seleccion);
