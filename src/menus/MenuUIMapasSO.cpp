@@ -35,6 +35,11 @@ void Texto(engine::Text* t, std::string texto) {
     if (t) t->SetText(std::move(texto));
 }
 
+engine::GameObject* Padre(engine::Text* t) {
+    engine::Transform* p = t ? t->gameObject().transform().Parent() : nullptr;
+    return p ? &p->Owner() : nullptr;
+}
+
 void Tinte(BotonMapas& b, engine::Color c) {
     for (engine::Image* i :
          {b.imageUIEnemigo, b.imageUIEnemigoOjos, b.imageUIEnemigoRamo, b.grassUI, b.imageFondo})
@@ -128,11 +133,7 @@ void MenuUIMapasSO::ActualizarBotonesMapas() {
         Barra(b->sliderColeccionables, total, comidos);
 
         const bool bloqueado = _estrellasTotalesActual < registro.requisitoStarts;
-        if (b->textStarts)
-            Mostrar(b->textStarts->gameObject().transform().Parent()
-                        ? &b->textStarts->gameObject().transform().Parent()->Owner()
-                        : nullptr,
-                    !bloqueado);
+        Mostrar(Padre(b->textStarts), !bloqueado);
         Mostrar(b->block, bloqueado);
         if (b->boton) b->boton->SetInteractable(!bloqueado);
         Mostrar(b->estrellasYColeccionable, !bloqueado);

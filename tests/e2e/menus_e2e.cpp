@@ -121,7 +121,7 @@ TEST(Menus, TheShopExchangesDiamondsAndTheAdvertPaysFiftyCoins) {
     EXPECT_EQ(records["wallet"]["Diamantes"], 0);
 }
 
-// Before consent the advert button is not even on screen, and no advert can pay.
+// Escape walks back screen by screen to scene 0, where leaving takes a question and an answer.
 TEST(Menus, TheBackKeyGoesBackOneScreenAndSceneZeroAsksBeforeQuitting) {
     TempDir data;
     int status = -1;

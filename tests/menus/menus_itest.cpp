@@ -22,6 +22,7 @@
 #include "menus/BotonNiveles.h"
 #include "menus/MenuUINivelesSO.h"
 #include "menus/UIMenuJuegos.h"
+#include "menus/UIMenuTiendaShop.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "support/EngineFixture.h"
@@ -165,6 +166,35 @@ TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
     EXPECT_EQ(Juego1::LevelManagerSO::nivel, 1);
     Frames(60);
     EXPECT_EQ(engine::World::Get().ActiveSceneIndex(), escenas::kJuego);
+}
+
+// An offer the diamonds cannot pay does nothing and shows greyed; one paid exactly leaves none.
+TEST_F(MenuTest, TheExchangeFollowsItsTableAndGreysWhatCannotBePaid) {
+    engine::Preferences::Shared().SetInt("Privacidad", 1);
+    Juego1::Data1& wallet = Juego1::DatosSO::Datos1Juegos()->Data1();
+    wallet.Diamantes() = 49;
+    AbrirMenu();
+    Pulsar("BotonTienda");
+    EXPECT_FALSE(Visible("MenuPrincipal"));
+    EXPECT_FALSE(Boton("BotonMonedas").Interactable());
+    Pulsar("BotonComprarCoins0");
+    EXPECT_EQ(wallet.Coins(), 0);
+    EXPECT_EQ(wallet.Diamantes(), 49);
+    EXPECT_EQ(Boton("BotonComprarCoins0").TargetGraphic()->GetColor(), Juego1::UIMenuTiendaShop::_colorGris);
+
+    wallet.Diamantes() = 50;
+    Frames(1);
+    EXPECT_EQ(Boton("BotonComprarCoins0").TargetGraphic()->GetColor(),
+              Juego1::UIMenuTiendaShop::_colorNormal);
+    EXPECT_EQ(Boton("BotonComprarCoins1").TargetGraphic()->GetColor(), Juego1::UIMenuTiendaShop::_colorGris);
+    Pulsar("BotonComprarCoins0");
+    EXPECT_EQ(wallet.Coins(), 100);
+    EXPECT_EQ(wallet.Diamantes(), 0);
+    EXPECT_EQ(Buscar("TextoMonedas")->GetComponent<engine::Text>()->GetText(), "100");
+
+    Pulsar("BotonAtras");
+    EXPECT_TRUE(Visible("MenuPrincipal"));
+    EXPECT_FALSE(Visible("PantallaTienda"));
 }
 
 TEST_F(MenuTest, StarRatingsOfTheMenus) {
