@@ -4,6 +4,7 @@
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
@@ -37,7 +38,8 @@ void UIMenu::Start() {
 }
 
 void UIMenu::Update() {
-    if (engine::Input::BackPressed()) Atras();
+    // With input off (a scene change under way) the back key waits like every other control.
+    if (engine::Input::BackPressed() && engine::EventSystem::Current()) Atras();
 }
 
 void UIMenu::Atras() {
@@ -50,9 +52,6 @@ void UIMenu::Atras() {
 }
 
 void UIMenu::BotonAtras() {
-    // The overlay switches input off, but the back key is not input of the event system.
-    if (_saliendo) return;
-    _saliendo = true;
     if (_tweenIDSo) _tweenIDSo->TweenKillAll(false);
     AudioUI(1);
     if (TransicionEscenas* t = TransicionEscenas::transicionEscenas)

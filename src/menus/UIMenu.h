@@ -48,9 +48,6 @@ class UIMenu : public engine::Component {
     // The back key: the screen that is open closes; with none open, BotonAtras.
     void Atras();
     static void AudioUI(int tipo);
-
-  private:
-    bool _saliendo = false;
 };
 
 }  // namespace Juego1

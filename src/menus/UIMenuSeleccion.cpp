@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -25,7 +26,7 @@ void UIMenuSeleccion::Start() {
 }
 
 void UIMenuSeleccion::Update() {
-    if (!engine::Input::BackPressed()) return;
+    if (!engine::Input::BackPressed() || !engine::EventSystem::Current()) return;
     if (_confirmarSalir && _confirmarSalir->ActiveSelf())
         CancelarSalir();
     else
