@@ -172,9 +172,10 @@ engine::Template Contenedor(const char* nombre, float paso) {
 // The screens share one shape: a full-screen object, its title first and its content second (the map
 // and level screens put their button containers there), then the back button.
 engine::GameObject& Pantalla(MenuEscena& m, const std::string& nombre, const std::string& titulo,
-                             engine::Button*& atras) {
+                             engine::Button*& atras, ui::TituloUI* tituloUI = nullptr) {
     engine::RectTransform& p = engine::CreateStretchedElement(m.canvas, nombre);
-    ui::Titulo(p.gameObject(), titulo, m.estilo.titulo);
+    const ui::TituloUI t = ui::Titulo(p.gameObject(), titulo, m.estilo.titulo);
+    if (tituloUI) *tituloUI = t;
     atras =
         &Boton(p.gameObject(), "BotonAtras", {.anchor = {0, 1}, .position = {110, -100}, .size = {160, 160}},
                Sprite("sprites/ui/boton_atras.svg"));
@@ -210,9 +211,8 @@ engine::RectTransform& BarraMonedas(MenuEscena& m) {
 }
 
 void Fondo(MenuEscena& m, ActivosMenu& a, engine::Image*& paisaje, const std::string& fondoMapa0) {
-    engine::RectTransform& fondo = engine::CreateStretchedElement(m.canvas, "Fondo");
-    paisaje = &engine::AddImage(fondo, Sprite(fondoMapa0), false);
-    paisaje->SetRaycastTarget(false);
+    paisaje = &ui::Fondo(m.canvas, Sprite(fondoMapa0));
+    engine::GameObject& fondo = paisaje->gameObject();
     // Two copies of the cloud layer side by side; they drift left by one copy per period.
     engine::RectTransform& capa =
         ui::Elemento(m.canvas, "Nubes", {.anchor = {0, 1}, .pivot = {0, 1}, .size = {5000, 420}});
@@ -221,11 +221,11 @@ void Fondo(MenuEscena& m, ActivosMenu& a, engine::Image*& paisaje, const std::st
                {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {i * 2500.f, 0}, .size = {2500, 420}},
                Sprite(m.estilo.nubes), false)
             .SetRaycastTarget(false);
-    auto& ambiente = fondo.gameObject().AddComponent<Juego1::AmbientMenuPrincipal>();
+    auto& ambiente = fondo.AddComponent<Juego1::AmbientMenuPrincipal>();
     ambiente._shadersSo = &a.fondo;
     ambiente.tiempo = 1;
     ambiente.longitud = ActivosMenu::kPeriodoFondo;
-    auto& capas = fondo.gameObject().AddComponent<Juego1::CapasMenuPrincipal>();
+    auto& capas = fondo.AddComponent<Juego1::CapasMenuPrincipal>();
     capas._material = &a.materialFondo;
     capas._propiedad = engine::Material::PropertyToId(ActivosMenu::kPropiedadFondo);
     capas.longitud = ActivosMenu::kPeriodoFondo;
@@ -290,7 +290,8 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
     engine::Button* atrasMapas = nullptr;
     engine::GameObject& mapas = Pantalla(m, "PantallaMapas", "Mapas", atrasMapas);
     engine::Button* atrasNiveles = nullptr;
-    engine::GameObject& niveles = Pantalla(m, "PantallaNiveles", "Niveles", atrasNiveles);
+    ui::TituloUI titulo;
+    engine::GameObject& niveles = Pantalla(m, "PantallaNiveles", "Niveles", atrasNiveles, &titulo);
 
     // On the canvas: the screens start hidden, and the buttons (and the star total) must be ready at once.
     auto& uiMapas = m.canvas.AddComponent<Juego1::UIMenuMapas>();
@@ -303,9 +304,10 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
     uiMapas._menuNiveles = &niveles;
     uiMapas._menuUIMapasNivelesSO = &a.selector;
     // The level screen shows the chosen map's scenery; back on the map screen, the first map's again.
-    uiMapas._eventos = [&a, &paisaje, fondos] {
+    uiMapas._eventos = [&a, &paisaje, fondos, titulo] {
         const auto mapa = static_cast<std::size_t>(a.selector.Mapas().IndexMapaBoton());
         if (mapa < fondos.size()) paisaje.SetSprite(fondos[mapa]);
+        titulo.Poner("Mapa " + std::to_string(mapa + 1));
     };
     auto& uiNiveles = m.canvas.AddComponent<Juego1::UIMenuNiveles>();
     uiNiveles._botonAtras = atrasNiveles;

@@ -111,9 +111,7 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
     engine::GameObject& canvas = world.CreateObject("CanvasSeleccion");
     canvas.AddComponent<engine::Canvas>();
     auto& seleccion = canvas.AddComponent<Juego1::UIMenuSeleccion>();
-    engine::AddImage(engine::CreateStretchedElement(canvas, "Fondo"), Sprite("sprites/fondos/pradera.svg"),
-                     false)
-        .SetRaycastTarget(false);
+    ui::Fondo(canvas, Sprite("sprites/fondos/pradera.svg"));
     ui::Titulo(canvas, "Resortera", {1.f, 0.85f, 0.25f, 1.f});
     seleccion._juegosUI = {&BotonJuego(canvas, 1, -380, "sprites/fondos/pradera.svg"),
                            &BotonJuego(canvas, 2, 380, "sprites/fondos/canon_desierto.svg")};

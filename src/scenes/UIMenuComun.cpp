@@ -1,9 +1,14 @@
 #include "scenes/UIMenuComun.h"
 
+#include <algorithm>
+
+#include <algorithm>
+
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 
 namespace escenas::ui {
@@ -75,11 +80,32 @@ engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, cons
     return s;
 }
 
-void Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color) {
-    Etiqueta(padre, "TituloSombra", {.anchor = {0.5f, 1}, .position = {6, -96}, .size = {1200, 130}}, texto,
-             100, {0.05f, 0.15f, 0.3f, 0.55f});
-    Etiqueta(padre, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}}, texto, 100,
-             color);
+TituloUI Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color) {
+    TituloUI t;
+    t.sombra =
+        &Etiqueta(padre, "TituloSombra", {.anchor = {0.5f, 1}, .position = {6, -96}, .size = {1200, 130}},
+                  texto, 100, {0.05f, 0.15f, 0.3f, 0.55f});
+    t.texto = &Etiqueta(padre, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}},
+                        texto, 100, color);
+    return t;
+}
+
+void FondoCubriente::Update() {
+    auto* r = gameObject().GetComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = r ? r->GetCanvas() : nullptr;
+    if (!canvas) return;
+    const engine::Vec2 lienzo = canvas->Size();
+    const float ancho = std::max(lienzo.x, lienzo.y * 16.f / 9.f);
+    r->SetSizeDelta({ancho, ancho * 9.f / 16.f});
+}
+
+engine::Image& Fondo(engine::GameObject& padre, const engine::Sprite* sprite) {
+    engine::RectTransform& r =
+        Elemento(padre, "Fondo", {.anchor = {0.5f, 0}, .pivot = {0.5f, 0}, .size = {1920, 1080}});
+    r.gameObject().AddComponent<FondoCubriente>();
+    engine::Image& i = engine::AddImage(r, sprite, false);
+    i.SetRaycastTarget(false);
+    return i;
 }
 
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/render/TextAlignment.h"
 #include "engine/ui/UIBuilder.h"
 
@@ -18,6 +19,15 @@ class UIMenuOpciones;
 namespace escenas::ui {
 
 using Caja = engine::UIBox;
+
+// A 16:9 backdrop that covers the canvas whatever its shape: scaled to the wider of the two ratios and
+// anchored at the bottom, so a 20:9 phone loses the top of the sky rather than seeing it stretched.
+class FondoCubriente : public engine::Component {
+  public:
+    void Update() override;
+};
+// Adds the backdrop `sprite` under `padre` (the canvas).
+engine::Image& Fondo(engine::GameObject& padre, const engine::Sprite* sprite);
 
 // A sprite under assets/ (cached).
 const engine::Sprite* Sprite(const std::string& relativo);
@@ -38,7 +48,15 @@ engine::RectTransform& Panel(engine::GameObject& padre, const std::string& nombr
 engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, const Caja& c,
                       engine::Color color);
 // A screen title at the top, with a soft shadow.
-void Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color);
+struct TituloUI {
+    engine::Text* sombra = nullptr;
+    engine::Text* texto = nullptr;
+    void Poner(const std::string& t) const {
+        sombra->SetText(t);
+        texto->SetText(t);
+    }
+};
+TituloUI Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color);
 // Music and effects rows (icon, label, draggable slider) wired into `opciones`, centred at `centro`.
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,
                       engine::Vec2 centro, float escala);
