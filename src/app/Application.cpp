@@ -26,6 +26,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
@@ -85,6 +86,9 @@ void InstalarMotor(const Options& o) {
     engine::Renderer::Install();
     engine::Tweens::Install();
     engine::Physics::Install();
+    // The advert stand-in's loads and shows run on real time, like an SDK's.
+    engine::Loop::Get().AddHook(engine::Stage::LateUpdate,
+                                [] { engine::RewardedAds::Get().Tick(engine::Time::UnscaledDeltaTime()); });
     if (!o.screenshotFile.empty()) engine::Renderer::CaptureAt(o.screenshotFile, *o.screenshotAt);
 }
 
@@ -215,6 +219,9 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
         objetivos.alTirar = [&report] { report.TiroIntentado(); };
+    objetivos.presionFallida = [&report](double t, const std::string& nombre) {
+        report.PresionFallida(t, nombre);
+    };
         ScriptRunner runner(t.comandos, std::move(objetivos));
         runner.Install();
         report.Install();
@@ -331,6 +338,9 @@ int Run(const Options& o) {
     RunReport report(*recursos);
     ObjetivosScript objetivos = ObjetivosDelJuego(*recursos);
     objetivos.alTirar = [&report] { report.TiroIntentado(); };
+    objetivos.presionFallida = [&report](double t, const std::string& nombre) {
+        report.PresionFallida(t, nombre);
+    };
     ScriptRunner runner(std::move(script), std::move(objetivos));
     if (!o.scriptFile.empty()) runner.Install();
     if (!o.reportFile.empty()) report.Install();

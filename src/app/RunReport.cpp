@@ -80,6 +80,11 @@ RunReport::Tiro* RunReport::Pendiente() {
 }
 
 void RunReport::Frame() {
+    const engine::World& world = engine::World::Get();
+    if (world.ActiveSceneIndex() != escena_ && world.ActiveSceneIndex() >= 0) {
+        escena_ = world.ActiveSceneIndex();
+        escenas_.push_back(world.ActiveSceneName());
+    }
     const bool enJuego =
         engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::UIManagerJuego::uI;
     if (!enJuego) {
@@ -161,11 +166,15 @@ std::string RunReport::Write(const std::string& path) const {
     json wallet = nullptr;
     if (const Juego1::Datos1Juegos* d = Juego1::DatosSO::Datos1Juegos())
         wallet = {{"coins", d->Data1().Coins()}, {"diamonds", d->Data1().Diamantes()}};
-    // Where the run ended: the build index of the scene that was up (0 selection, 3 game).
+    json missed = json::array();
+    for (const Fallida& f : fallidas_) missed.push_back({{"t", f.t}, {"name", f.nombre}});
+    // "scene": the build index of the scene up when the run ended.
     const json report = {{"game", juego_},
                          {"levels", levels},
                          {"wallet", wallet},
-                         {"scene", engine::World::Get().ActiveSceneIndex()}};
+                         {"scene", engine::World::Get().ActiveSceneIndex()},
+                         {"scenes", escenas_},
+                         {"missedPresses", missed}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }

@@ -3,7 +3,8 @@
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
 //  "enemiesLeft":0, "anchor":[x,y], "kills":[t, ...], "shots":[{"t":1.9, "launched":true, "type":0,
 //  "from":[x,y], "velocity":[vx,vy]}, {"t":5.0, "launched":false, "reason":"outsideCone"}],
-//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}, "scene":3}
+//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}, "scene":3,
+//  "scenes":["seleccion","menu","juego"], "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
 // "scene" is the build index of the scene up when the run ended. docs/script.md describes every field.
 
 #include <nlohmann/json_fwd.hpp>
@@ -25,6 +26,8 @@ class RunReport {
     void Install();
     // A scripted shot starts now: its outcome (a launch, or why none) is the next one reported.
     void TiroIntentado();
+    // A scripted press found no such button on screen.
+    void PresionFallida(double t, const std::string& nombre) { fallidas_.push_back({t, nombre}); }
     // Writes the report atomically; returns "" or one line saying why it could not be written.
     std::string Write(const std::string& path) const;
     // The entry of the level played last (null before the game scene opened).
@@ -63,7 +66,14 @@ class RunReport {
     static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;
+    struct Fallida {
+        double t;
+        std::string nombre;
+    };
     std::vector<Nivel> niveles_;
+    std::vector<std::string> escenas_;  // the scenes visited, in order
+    int escena_ = -1;
+    std::vector<Fallida> fallidas_;
     int juego_ = 1;
     bool enJuego_ = false;  // the game scene was up last frame
 };

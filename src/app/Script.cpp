@@ -41,9 +41,10 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
         if (c.b <= 0) return "the pull must be positive";
         return "";
     }
-    if (verb == "tap" || verb == "quit") {
+    if (verb == "tap" || verb == "quit" || verb == "back") {
         if (args != 0) return verb + " takes nothing";
-        c.kind = verb == "tap" ? ScriptCommand::Kind::Tap : ScriptCommand::Kind::Quit;
+        c.kind = verb == "tap" ? ScriptCommand::Kind::Tap
+                               : (verb == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Back);
         return "";
     }
     if (verb == "press") {

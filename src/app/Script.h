@@ -1,11 +1,12 @@
 #pragma once
 // Scripted input for headless runs: one command a line, '#' starts a comment, times in seconds of
-// game-loop time since the run started. Commands (README.md has the examples):
+// game-loop time since the run started. Commands (docs/script.md has the examples):
 //   T shoot ANGLE PULL        drag the pouch to PULL from the anchor, opposite a launch at ANGLE degrees
 //   T tap                     tap the character in flight
 //   T press NAME              click the UI button whose object is named NAME
 //   T power N                 press power button N
 //   T pointer down|move|up X Y   raw pointer at world (X, Y)
+//   T back                    the back key (Escape)
 //   T quit
 
 #include <string>
@@ -23,6 +24,7 @@ struct ScriptCommand {
         PointerDown,
         PointerMove,
         PointerUp,
+        Back,
         Background,
         Foreground,
         Quit

@@ -78,7 +78,8 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             return;
         }
         case Kind::Press:
-            engine::PressButton(c.name);
+            if (!engine::PressButton(c.name) && objetivos_.presionFallida)
+                objetivos_.presionFallida(c.time, c.name);
             return;
         case Kind::Power:
             if (objetivos_.nombreBotonPoder)
@@ -96,6 +97,9 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
         case Kind::Background:
         case Kind::Foreground:
             engine::Display::InjectAppLifecycle(c.kind == Kind::Background);
+            return;
+        case Kind::Back:
+            engine::Input::InjectBack();
             return;
         case Kind::Quit:
             engine::Loop::Get().RequestQuit();

@@ -4,9 +4,11 @@
 //   shoot ANGLE PULL  pointer down on the pouch, 10 frames of drag to PULL from the anchor opposite the
 //                     launch direction ANGLE (0 = right, 90 = up), 2 frames held, released
 //   tap               a tap on the character in flight
-//   press NAME        a click on the UI button whose object is named NAME
+//   press NAME        a click on the UI button whose object is named NAME; a name that is not on screen
+//                     (no such active button) does nothing and is reported as a missed press
 //   power N           a click on power button N
 //   pointer ...       raw pointer at a world point
+//   back              the back key
 //   quit              ends the run
 
 #include <functional>
@@ -26,6 +28,8 @@ struct ObjetivosScript {
     std::function<std::optional<engine::Vec2>()> personajeEnVuelo;
     std::function<std::string(int)> nombreBotonPoder;
     std::function<void()> alTirar;  // a shoot command starts (the report waits for its outcome)
+    // Told of every press whose button was not on screen, with the command's time.
+    std::function<void(double t, const std::string& name)> presionFallida;
 };
 
 class ScriptRunner {

@@ -57,6 +57,8 @@ constexpr float kMinAlturaBorde = 0.01f;
 constexpr float kMaxAlturaBorde = 10;
 constexpr float kMaxTamanoParticula = 100;
 constexpr std::size_t kMaxMapas = 16;
+constexpr float kLimitePosicionUI = 2000;               // canvas units
+constexpr long long kMaxRequisitoEstrellas = 16 * 126;  // every star of sixteen maps
 // numeros must reach every number shown: level buttons 1..42, upgrade levels 0..3, pass levels.
 constexpr std::size_t kMinNumeros = LevelManagerSO::kNivelesPorMapa + 1;
 constexpr std::size_t kMaxNumeros = 1000;
@@ -495,11 +497,13 @@ class Cargador {
         return Documento(ruta, [&](LectorJson& l, const json& raiz) {
             auto& perfiles = juego.perfiles;
             auto& lm = juego.levelManager;
-            const bool leido = l.Objeto(raiz, "", {"perfilesTerreno", "terrainShapes", "fondosSpritesSO"}) &&
-                               l.Array(raiz, "", "perfilesTerreno", 1, kMaxPerfiles, Presencia::Requerido,
-                                       [&](const json& v, const std::string& r) {
-                                           return Perfil(l, v, r, perfiles.emplace_back());
-                                       });
+            const bool leido =
+                l.Objeto(raiz, "",
+                         {"perfilesTerreno", "terrainShapes", "fondosSpritesSO", "botonesMenuMapas"}) &&
+                l.Array(raiz, "", "perfilesTerreno", 1, kMaxPerfiles, Presencia::Requerido,
+                        [&](const json& v, const std::string& r) {
+                            return Perfil(l, v, r, perfiles.emplace_back());
+                        });
             if (!leido) return false;
             // The profiles are complete: pointers into them stay valid from here on.
             std::vector<std::string> nombres;
@@ -525,8 +529,27 @@ class Cargador {
                     l.Falla("/terrainShapes", "has " + std::to_string(lm.terrainShapes.size()) +
                                                   " entries, fondosSpritesSO has " +
                                                   std::to_string(lm.fondosSpritesSO.size()) +
-                                                  " (one of each per map)"));
+                                                  " (one of each per map)")) &&
+                   l.Array(raiz, "", "botonesMenuMapas", 1, kMaxMapas, Presencia::Requerido,
+                           [&](const json& v, const std::string& r) {
+                               return MapaDelMenu(l, v, r, juego.mapasMenu.emplace_back());
+                           }) &&
+                   (juego.mapasMenu.size() == lm.fondosSpritesSO.size() ||
+                    l.Falla("/botonesMenuMapas", "has " + std::to_string(juego.mapasMenu.size()) +
+                                                     " entries, fondosSpritesSO has " +
+                                                     std::to_string(lm.fondosSpritesSO.size()) +
+                                                     " (one of each per map)"));
         });
+    }
+
+    bool MapaDelMenu(LectorJson& l, const json& j, const std::string& r, MapaMenu& m) const {
+        const int enemigos = static_cast<int>(_registro._tablas->tiposDeEnemigosSo.nombres.size());
+        return l.Objeto(j, r,
+                        {"spriteGrassUI", "posicionUIEnemigoRamo", "requisitoStarts", "tipoDeEnemigo"}) &&
+               l.Sprite(j, r, "spriteGrassUI", false, m.spriteGrassUI) &&
+               l.Vec2(j, r, "posicionUIEnemigoRamo", kLimitePosicionUI, m.posicionUIEnemigoRamo) &&
+               l.Entero(j, r, "requisitoStarts", 0, kMaxRequisitoEstrellas, m.requisitoStarts) &&
+               l.Indice(j, r, "tipoDeEnemigo", enemigos, "an enemy type", m.tipoDeEnemigo);
     }
 
     static bool Perfil(LectorJson& l, const json& j, const std::string& r, Juego1::PerfilTerreno& p) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/ReferenciaSprite.h"
@@ -24,6 +25,14 @@ namespace content {
 
 inline constexpr int kJuegos = 2;  // Juego1 = 0, Juego2 = 1, as TipoDeJuego numbers them
 
+// One map's card on the map screen (mapas.json, botonesMenuMapas).
+struct MapaMenu {
+    std::string spriteGrassUI;           // the ground strip on the card
+    engine::Vec2 posicionUIEnemigoRamo;  // where the mascot's bouquet sits on the card
+    int requisitoStarts = 0;             // the game's star total that opens the map
+    int tipoDeEnemigo = 0;               // the mascot: an enemy type of TiposDeEnemigosSo
+};
+
 class ContentRegistry {
   public:
     ContentRegistry(ContentRegistry&&) noexcept = default;
@@ -38,6 +47,8 @@ class ContentRegistry {
     const std::vector<Juego1::PerfilTerreno>& PerfilesTerreno(int juego) const {
         return _juegos[Slot(juego)]->perfiles;
     }
+    // The map cards of game `juego`, one per map.
+    const std::vector<MapaMenu>& MapasMenu(int juego) const { return _juegos[Slot(juego)]->mapasMenu; }
     // The battle pass and the missions of game `juego`.
     const Juego1::PaseDeBatallaSo& PaseDeBatalla(int juego) const {
         return _juegos[Slot(juego)]->paseDeBatalla;
@@ -63,6 +74,7 @@ class ContentRegistry {
     struct Juego {
         std::vector<Juego1::PerfilTerreno> perfiles;
         Juego1::LevelManagerSO levelManager;
+        std::vector<MapaMenu> mapasMenu;
         Juego1::PaseDeBatallaSo paseDeBatalla;
         Juego1::MisionesSo misiones;
     };

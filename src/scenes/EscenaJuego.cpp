@@ -263,7 +263,7 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
         &r.tiendasPoderes[static_cast<size_t>(Juego1::TipoDeJuego::TipoDeJuegoIndex())];
     ui._controladorEventos = &controlador;
     ui._eventSystem = &eventSystem;
-    ui._sceneIndex = kSeleccion;  // the menus take this over once they exist
+    ui._sceneIndex = kMenu;  // leaving a level returns to the game's menu
     ui._poolEnemigosSO = &a.enemigos;
     ui.tutorialJuego = &tutorial;
     ui._tweenIDSo1 = &r.tweenIDSo1;

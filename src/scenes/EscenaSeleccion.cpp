@@ -1,55 +1,97 @@
 #include "scenes/EscenaSeleccion.h"
 
+#include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
-#include "core/TransicionEscenas.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIBuilder.h"
+#include "menus/BotonSeleccionJuegoBase.h"
+#include "menus/UIMenuSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/PlantillasPersistentes.h"
+#include "scenes/UIMenuComun.h"
+#include "world/LevelManagerSO.h"
 
 namespace escenas {
 namespace {
 
-engine::Sprite* Sprite(const std::string& relativo) {
-    return engine::Sprite::Load((content::DefaultAssetsDir() / relativo).string());
+using ui::Sprite;
+
+constexpr engine::Color kTinta{0.27f, 0.17f, 0.09f, 1.f};
+
+engine::RectTransform& BotonJuego(engine::GameObject& canvas, int juego, float x, const char* vista) {
+    const std::string numero = std::to_string(juego);
+    engine::RectTransform& marco = ui::Panel(
+        canvas, "Vista" + numero, {.position = {x, 90}, .size = {660, 400}}, "sprites/ui/panel_menu.svg");
+    marco.gameObject().GetComponent<engine::Image>()->SetRaycastTarget(false);
+    ui::Imagen(marco.gameObject(), "Paisaje", {.position = {0, 6}, .size = {512, 288}}, Sprite(vista), false);
+    engine::Button& b = ui::BotonConTexto(
+        canvas, "BotonJuego" + numero, {.position = {x, -170}, .size = {420, 150}},
+        juego == 2 ? "sprites/ui/boton_alargado_naranja.svg" : "sprites/ui/boton_alargado_verde.svg",
+        "Juego " + numero, 60);
+    Juego1::BotonSeleccionJuegoBase& boton =
+        juego == 2 ? static_cast<Juego1::BotonSeleccionJuegoBase&>(
+                         b.gameObject().AddComponent<Juego1::BotonSeleccionJuego2>())
+                   : b.gameObject().AddComponent<Juego1::BotonSeleccionJuego1>();
+    boton._botonSeleccionJuego = &b;
+    boton._sceneIndex = kMenu;
+    boton._tipoDeJuegoEnum = juego == 2 ? Juego1::TipoDeJuegoEnum::Juego2 : Juego1::TipoDeJuegoEnum::Juego1;
+    return *b.gameObject().GetComponent<engine::RectTransform>();
 }
 
-void BotonJuego(engine::GameObject& canvas, int juego, float x, const char* fondo) {
-    const std::string nombre = "BotonJuego" + std::to_string(juego);
-    engine::Button& b = engine::CreateButton(canvas, nombre, {.position = {x, -140}, .size = {420, 150}},
-                                             Sprite("sprites/ui/boton_alargado_verde.svg"));
-    engine::RectTransform& etiqueta =
-        engine::CreateUIElement(b.gameObject(), "Texto", {.position = {0, 6}, .size = {380, 100}});
-    engine::AddLabel(etiqueta, "Juego " + std::to_string(juego), 60);
-    engine::RectTransform& vista = engine::CreateUIElement(canvas, "Vista" + std::to_string(juego),
-                                                           {.position = {x, 170}, .size = {640, 360}});
-    engine::AddImage(vista, Sprite(fondo));
-    b.onClick.AddListener([juego] { ElegirJuego(juego); });
+// Bottom right: the two volume rows, as on the options screen.
+engine::RectTransform& MusicaYSonido(engine::GameObject& canvas, RecursosJuego& r) {
+    engine::RectTransform& panel =
+        ui::Panel(canvas, "MusicaYSonido",
+                  {.anchor = {1, 0}, .pivot = {1, 0}, .position = {-20, 16}, .size = {660, 270}},
+                  "sprites/ui/panel_menu.svg");
+    auto& opciones = panel.gameObject().AddComponent<Juego1::UIMenuOpciones>();
+    opciones._menuOpciones = &panel.gameObject();
+    opciones._configuracionSo = &r.configuracion;
+    ui::ControlesVolumen(panel.gameObject(), opciones, kTinta, {-4, 48}, 0.64f);
+    return panel;
+}
+
+// Bottom left: the exit, which asks first.
+engine::RectTransform& Salir(engine::GameObject& canvas, Juego1::UIMenuSeleccion& seleccion) {
+    engine::RectTransform& panel = ui::Elemento(
+        canvas, "PanelSalir", {.anchor = {0, 0}, .pivot = {0, 0}, .position = {0, 20}, .size = {220, 220}});
+    ui::Boton(panel.gameObject(), "BotonSalir", {.size = {170, 170}}, Sprite("sprites/ui/boton_salir.svg"))
+        .onClick.AddListener([&seleccion] { seleccion.PreguntarSalir(); });
+    return panel;
+}
+
+engine::GameObject& ConfirmarSalir(engine::GameObject& canvas, Juego1::UIMenuSeleccion& seleccion) {
+    engine::RectTransform& velo = engine::CreateStretchedElement(canvas, "ConfirmarSalir");
+    engine::AddImage(velo, nullptr, false).SetColor({0.02f, 0.05f, 0.12f, 0.6f});  // takes every other press
+    engine::RectTransform& panel =
+        ui::Panel(velo.gameObject(), "Panel", {.size = {1000, 520}}, "sprites/ui/panel_menu.svg");
+    ui::Etiqueta(panel.gameObject(), "Pregunta", {.position = {0, 110}, .size = {900, 120}},
+                 "¿Salir del juego?", 72, kTinta);
+    ui::BotonConTexto(panel.gameObject(), "BotonConfirmarSalir",
+                      {.position = {-230, -110}, .size = {400, 143}}, "sprites/ui/boton_alargado_rojo.svg",
+                      "Salir", 60)
+        .onClick.AddListener([&seleccion] { seleccion.BotoneSalir(); });
+    ui::BotonConTexto(panel.gameObject(), "BotonCancelarSalir", {.position = {230, -110}, .size = {400, 143}},
+                      "sprites/ui/boton_alargado_verde.svg", "Seguir", 60)
+        .onClick.AddListener([&seleccion] { seleccion.CancelarSalir(); });
+    velo.gameObject().SetActive(false);
+    return velo.gameObject();
 }
 
 }  // namespace
-
-void ElegirJuego(int juego) {
-    Juego1::TipoDeJuego::TipoDeJuegoSet(juego == 2 ? Juego1::TipoDeJuegoEnum::Juego2
-                                                   : Juego1::TipoDeJuegoEnum::Juego1);
-    Juego1::DatosSO::CargarDatos2Datos3();
-    Juego1::LevelManagerSO::nivel = 0;
-    engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
-    if (Juego1::TransicionEscenas::transicionEscenas)
-        Juego1::TransicionEscenas::transicionEscenas->TransicionEntrada(kJuego);
-}
 
 void ElegirDesdeLineaDeOrdenes(int juego, std::optional<int> nivel) {
     Juego1::TipoDeJuego::TipoDeJuegoSet(juego == 2 ? Juego1::TipoDeJuegoEnum::Juego2
                                                    : Juego1::TipoDeJuegoEnum::Juego1);
     Juego1::DatosSO::CargarDatos2Datos3();
-    if (!nivel) return;
+    if (!nivel) {
+        engine::World::Get().LoadSceneAsync(kMenu);
+        return;
+    }
     Juego1::LevelManagerSO::nivel = *nivel;
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     engine::World::Get().LoadSceneAsync(kJuego);
@@ -63,22 +105,19 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
     boot._configuracionSo = &r.configuracion;
     boot._prefapTransicionScena =
         PlantillaTransicion(r.tweenIDSoGeneric, content::DefaultAssetsDir().string());
-    boot._ads = PlantillaAnuncios(r.rewardID);
+    boot._ads = PlantillaAnuncios(r.rewardID, content::DefaultAssetsDir().string());
 
     world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& canvas = world.CreateObject("CanvasSeleccion");
     canvas.AddComponent<engine::Canvas>();
-    engine::RectTransform& fondo = engine::CreateStretchedElement(canvas, "Fondo");
-    engine::AddImage(fondo, Sprite("sprites/fondos/pradera.svg"), false);
-    // A soft drop shadow keeps the title readable over the clouds.
-    engine::RectTransform& sombra = engine::CreateUIElement(
-        canvas, "TituloSombra", {.anchor = {0.5f, 1}, .position = {8, -128}, .size = {1200, 160}});
-    engine::AddLabel(sombra, "Resortera", 130).SetColor({0.05f, 0.2f, 0.4f, 0.55f});
-    engine::RectTransform& titulo = engine::CreateUIElement(
-        canvas, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -120}, .size = {1200, 160}});
-    engine::AddLabel(titulo, "Resortera", 130).SetColor({1.f, 0.85f, 0.25f, 1.f});
-    BotonJuego(canvas, 1, -400, "sprites/fondos/pradera.svg");
-    BotonJuego(canvas, 2, 400, "sprites/fondos/canon_desierto.svg");
+    auto& seleccion = canvas.AddComponent<Juego1::UIMenuSeleccion>();
+    ui::Fondo(canvas, Sprite("sprites/fondos/pradera.svg"));
+    ui::Titulo(canvas, "Resortera", {1.f, 0.85f, 0.25f, 1.f});
+    seleccion._juegosUI = {&BotonJuego(canvas, 1, -380, "sprites/fondos/pradera.svg"),
+                           &BotonJuego(canvas, 2, 380, "sprites/fondos/canon_desierto.svg")};
+    seleccion._musicaYsonido = &MusicaYSonido(canvas, r);
+    seleccion._salir = &Salir(canvas, seleccion);
+    seleccion._confirmarSalir = &ConfirmarSalir(canvas, seleccion);
 }
 
 }  // namespace escenas

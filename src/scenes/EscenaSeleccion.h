@@ -1,5 +1,5 @@
 #pragma once
-// Scene 0: the boot component and the game selection.
+// Scene 0: the boot component and the game selection, with the music-and-sound panel and the exit.
 
 #include <optional>
 
@@ -9,11 +9,8 @@ namespace escenas {
 
 void ConstruirEscenaSeleccion(RecursosJuego& recursos);
 
-// What a game-selection button does: sets the game, loads its records on its first choice in the run,
-// and (until the menu scenes exist) starts its first level.
-void ElegirJuego(int juego);
-// --game and --level: the game is chosen as its button does; with a level, the game scene opens on it
-// at once, as a level button does.
+// --game and --level: the game is chosen as its button does; without a level its menu scene opens,
+// with one the game scene opens on it at once, as a level button does.
 void ElegirDesdeLineaDeOrdenes(int juego, std::optional<int> nivel);
 
 }  // namespace escenas

@@ -2,15 +2,18 @@
 
 #include "engine/core/World.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/EscenaMenu.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/RecursosJuego.h"
 
 namespace escenas {
 
 void RegistrarEscenas(RecursosJuego& recursos) {
-    engine::World::Get().RegisterScene(kSeleccion, "Seleccion",
+    // The names are what the run report lists.
+    engine::World::Get().RegisterScene(kSeleccion, "seleccion",
                                        [&recursos] { ConstruirEscenaSeleccion(recursos); });
-    engine::World::Get().RegisterScene(kJuego, "Juego", [&recursos] { ConstruirEscenaJuego(recursos); });
+    engine::World::Get().RegisterScene(kMenu, "menu", [&recursos] { ConstruirEscenaMenu(recursos); });
+    engine::World::Get().RegisterScene(kJuego, "juego", [&recursos] { ConstruirEscenaJuego(recursos); });
 }
 
 }  // namespace escenas

@@ -4,8 +4,8 @@
 namespace escenas {
 
 inline constexpr int kSeleccion = 0;  // boot and game selection
+inline constexpr int kMenu = 1;       // the menu scene of both games
 inline constexpr int kJuego = 3;      // the game scene
-// The menu scenes of Juego1 and Juego2 take indices 1 and 2 once they exist.
 
 struct RecursosJuego;
 

@@ -1,6 +1,7 @@
 #include "scenes/PlantillasPersistentes.h"
 
 #include "ads/AdsSo.h"
+#include "ads/PantallaAnuncio.h"
 #include "core/TransicionEscenas.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kOrdenTransicion = 1000;                // above every other canvas
 constexpr engine::Vec2 kTamanoPanel{2700.f, 1300.f};  // covers a 2400 x 1080 canvas with room to spare
 constexpr engine::Color kColorPanel{0.16f, 0.55f, 0.86f, 1.f};
+constexpr int kOrdenAnuncio = 900;  // over the scenes, under the transition
+constexpr engine::Color kColorAnuncio{0.1f, 0.08f, 0.22f, 0.96f};
 
 }  // namespace
 
@@ -41,10 +44,30 @@ engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const 
     };
 }
 
-engine::Template PlantillaAnuncios(std::string rewardID) {
-    return [rewardID](engine::GameObject* parent) -> engine::GameObject& {
+engine::Template PlantillaAnuncios(std::string rewardID, const std::string& carpetaAssets) {
+    return [rewardID, carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& o = engine::World::Get().CreateObject("AdsSo", parent);
         o.AddComponent<Juego1::AdsSo>().rewardID = rewardID;
+        engine::GameObject& canvasObject = engine::World::Get().CreateObject("CanvasAnuncio", &o);
+        canvasObject.AddComponent<engine::Canvas>().SetSortingOrder(kOrdenAnuncio);
+        engine::RectTransform& fondo = engine::CreateStretchedElement(canvasObject, "FondoAnuncio");
+        engine::AddImage(fondo, nullptr, false).SetColor(kColorAnuncio);
+        engine::RectTransform& mascota =
+            engine::CreateUIElement(canvasObject, "Mascota", {.position = {0, 160}, .size = {360, 360}});
+        engine::AddImage(mascota, engine::Sprite::Load(carpetaAssets + "/sprites/personajes/5_menu.svg"));
+        engine::RectTransform& titulo =
+            engine::CreateUIElement(canvasObject, "Titulo", {.position = {0, -110}, .size = {1400, 120}});
+        engine::AddLabel(titulo, "Anuncio: mira hasta el final y gana 50 monedas", 56);
+        engine::RectTransform& segundos =
+            engine::CreateUIElement(canvasObject, "Segundos", {.position = {0, -250}, .size = {400, 140}});
+        auto& pantalla = o.AddComponent<Juego1::PantallaAnuncio>();
+        pantalla._textoSegundos = &engine::AddLabel(segundos, "", 120);
+        pantalla._botonCerrar =
+            &engine::CreateButton(canvasObject, "BotonCerrarAnuncio",
+                                  {.anchor = {1, 1}, .position = {-110, -100}, .size = {150, 150}},
+                                  engine::Sprite::Load(carpetaAssets + "/sprites/ui/boton_salir.svg"));
+        pantalla._canvas = &canvasObject;
+        canvasObject.SetActive(false);
         return o;
     };
 }

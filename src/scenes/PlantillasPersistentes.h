@@ -14,7 +14,7 @@ namespace escenas {
 
 // The overlay: a top-most canvas, hidden, with a full-screen panel waiting off-screen to the left.
 engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const std::string& carpetaAssets);
-// The advert object, with the unit id setting.
-engine::Template PlantillaAnuncios(std::string rewardID);
+// The advert object, with the unit id setting, and the card shown while an advert plays.
+engine::Template PlantillaAnuncios(std::string rewardID, const std::string& carpetaAssets);
 
 }  // namespace escenas

@@ -92,6 +92,8 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     }
 
     r->escenaJuego = CrearActivosEscenaJuego(*r);
+    r->menu = std::make_unique<ActivosMenu>();
+    r->menu->Iniciar(*r);
     r->tweenIDSoGeneric.IDs = {{"audio", kIdTweenAudio}};
     for (int id = 0; id <= kUltimoIdDeJuego; ++id)
         r->tweenIDSo1.IDs.push_back({"juego " + std::to_string(id), id});

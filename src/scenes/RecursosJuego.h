@@ -13,6 +13,7 @@
 #include "economy/DatosSO.h"
 #include "engine/audio/AudioMixer.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
+#include "scenes/ActivosMenu.h"
 #include "scenes/EscenaJuego.h"
 
 namespace escenas {
@@ -39,6 +40,8 @@ struct RecursosJuego {
     Juego1::MenuUIPoderesSO tiendaPoderes;
     // The game scene's data assets.
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
+    // The menu scene's.
+    std::unique_ptr<ActivosMenu> menu;
 };
 
 // Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to

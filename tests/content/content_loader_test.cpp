@@ -64,7 +64,12 @@ class ContentFolder : public ::testing::Test {
                     {"posicionY", -3.3},
                     {"tipoDeParticulas", 0},
                     {"_spriteParticula", "sprites/f/hoja.svg"},
-                    {"minMaxCurve", {{"min", 0.1}, {"max", 0.3}}}}}}};
+                    {"minMaxCurve", {{"min", 0.1}, {"max", 0.3}}}}}},
+                 {"botonesMenuMapas",
+                  {{{"spriteGrassUI", "sprites/f/cesped.svg"},
+                    {"posicionUIEnemigoRamo", {60, -10}},
+                    {"requisitoStarts", 30},
+                    {"tipoDeEnemigo", 0}}}}};
         const json recompensas = json::parse(R"([
           {"nombreRecompensa": "Monedas", "spriteRecompensa": "sprites/ui/m.svg",
            "eventosRecompensas": [{"operacion": "RecompensaCoins"}]},
@@ -229,6 +234,10 @@ TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
     EXPECT_EQ(lm.terrainShapes[0], &registro.PerfilesTerreno(0)[0]);
     EXPECT_EQ(lm.fondosSpritesSO[0].tipoDeParticulas, Juego1::TipoDeParticulas::ParticulaHoja);
     EXPECT_FLOAT_EQ(lm.fondosSpritesSO[0].minMaxCurve.max, 0.3f);
+    ASSERT_EQ(registro.MapasMenu(0).size(), 1u);
+    EXPECT_EQ(registro.MapasMenu(0)[0].spriteGrassUI, "sprites/f/cesped.svg");
+    EXPECT_EQ(registro.MapasMenu(0)[0].posicionUIEnemigoRamo, (engine::Vec2{60, -10}));
+    EXPECT_EQ(registro.MapasMenu(0)[0].requisitoStarts, 30);
     EXPECT_EQ(registro.Tablas().bloquesSo.Cantidad(), 3);
     EXPECT_EQ(registro.ContenedorDatos().numerosTextosColeccionables[3].numerosTextosCollecionables[2],
               "2/3");
@@ -399,8 +408,14 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
          [](J&, J&, J& m, J&) {
              m["fondosSpritesSO"].push_back(m["fondosSpritesSO"][0]);
              m["terrainShapes"].push_back("suelo");
+             m["botonesMenuMapas"].push_back(m["botonesMenuMapas"][0]);
          },
          "/fondosSpritesSO: describes 2 maps, but the 1 levels fill only 1"},
+        {"one map card per map", "juego1/mapas.json",
+         [](J&, J&, J& m, J&) { m["botonesMenuMapas"].push_back(m["botonesMenuMapas"][0]); },
+         "/botonesMenuMapas: has 2 entries, fondosSpritesSO has 1 (one of each per map)"},
+        {"mascot type", "juego1/mapas.json", [](J&, J&, J& m, J&) { m["botonesMenuMapas"][0]["tipoDeEnemigo"] = 9; },
+         "/botonesMenuMapas/0/tipoDeEnemigo: 9 is not an enemy type (0..1)"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nombre);

@@ -14,12 +14,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import blocks  # noqa: E402
 import characters  # noqa: E402
 import enemies  # noqa: E402
+import menus  # noqa: E402
 import misc  # noqa: E402
 import ui  # noqa: E402
 import scenery  # noqa: E402
 import props  # noqa: E402
 
-MODULES = [blocks, characters, enemies, misc, ui, scenery, props]
+MODULES = [blocks, characters, enemies, misc, ui, scenery, props, menus]
 
 
 def main(argv):

@@ -52,6 +52,9 @@ void World::DestroyTree(GameObject& object) {
         Unregister(c);
     }
     NullOut(destroyQueue_, &object);
+    // Off before it leaves its parent: a child of an inactive parent would otherwise turn active as a
+    // root for a moment and wake (Awake, a queued Start) after its components were unregistered.
+    object.activeSelf_ = false;
     object.transform().SetParent(nullptr, false);
     auto it =
         std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });

@@ -113,6 +113,21 @@ TEST_F(WorldTest, SceneLoadKeepsPersistentObjectsAndReplacesTheRest) {
     EXPECT_EQ(names, (std::vector<std::string>{"keeper", "scene-b-object"}));
 }
 
+// A scene left with a hidden panel (a dialog never opened): its children must not wake on the way out.
+TEST_F(WorldTest, DestroyingAnInactiveParentNeverWakesItsChildren) {
+    World::Get().RegisterScene(0, "a", [] {
+        GameObject& panel = World::Get().CreateObject("panel");
+        World::Get().CreateObject("label", &panel).AddComponent<Probe>("label");
+        panel.SetActive(false);
+    });
+    World::Get().RegisterScene(1, "b", [] {});
+    World::Get().LoadScene(0);
+    Frames(1);
+    World::Get().LoadSceneAsync(1);
+    Frames(2);
+    EXPECT_TRUE(gLog.empty());
+}
+
 TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject& o = World::Get().CreateObject("o");
     const auto token = std::weak_ptr<const void>(o.LifeToken());

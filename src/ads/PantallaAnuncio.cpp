@@ -1,0 +1,28 @@
+#include "ads/PantallaAnuncio.h"
+
+#include <cmath>
+#include <string>
+
+#include "ads/AdsSo.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/RewardedAds.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace Juego1 {
+
+void PantallaAnuncio::Start() {
+    if (_botonCerrar)
+        _botonCerrar->onClick.AddListener([] {
+            if (AdsSo::adsSo && AdsSo::adsSo->rewardAd) AdsSo::adsSo->rewardAd->CloseEarly();
+        });
+}
+
+void PantallaAnuncio::Update() {
+    const engine::RewardedAd* anuncio = engine::RewardedAds::Get().Showing();
+    if (_canvas && _canvas->ActiveSelf() != (anuncio != nullptr)) _canvas->SetActive(anuncio != nullptr);
+    if (anuncio && _textoSegundos)
+        _textoSegundos->SetText(std::to_string(static_cast<int>(std::ceil(anuncio->RemainingSeconds()))));
+}
+
+}  // namespace Juego1
