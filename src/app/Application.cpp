@@ -219,9 +219,9 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
         objetivos.alTirar = [&report] { report.TiroIntentado(); };
-    objetivos.presionFallida = [&report](double t, const std::string& nombre) {
-        report.PresionFallida(t, nombre);
-    };
+        objetivos.presionFallida = [&report](double t, const std::string& nombre) {
+            report.PresionFallida(t, nombre);
+        };
         ScriptRunner runner(t.comandos, std::move(objetivos));
         runner.Install();
         report.Install();

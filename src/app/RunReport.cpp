@@ -169,12 +169,9 @@ std::string RunReport::Write(const std::string& path) const {
     json missed = json::array();
     for (const Fallida& f : fallidas_) missed.push_back({{"t", f.t}, {"name", f.nombre}});
     // "scene": the build index of the scene up when the run ended.
-    const json report = {{"game", juego_},
-                         {"levels", levels},
-                         {"wallet", wallet},
-                         {"scene", engine::World::Get().ActiveSceneIndex()},
-                         {"scenes", escenas_},
-                         {"missedPresses", missed}};
+    const json report = {{"game", juego_},     {"levels", levels},
+                         {"wallet", wallet},   {"scene", engine::World::Get().ActiveSceneIndex()},
+                         {"scenes", escenas_}, {"missedPresses", missed}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }
