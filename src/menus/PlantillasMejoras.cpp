@@ -128,13 +128,13 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     ui._imagePersonajeOjos =
         &engine::AddImage(engine::CreateStretchedElement(cuerpo.gameObject(), "Ojos"), nullptr);
     ui._imagePersonajeOjos->SetRaycastTarget(false);
-    ui._botonAtras =
-        &engine::CreateButton(pp, "BotonAtras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-580.f, 0.f}, {130.f, 130.f}},
-                              Ui(a, "boton_siguiente"));
+    ui._botonAtras = &engine::CreateButton(pp, "BotonAtrasPersonaje",
+                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {-580.f, 0.f}, {130.f, 130.f}},
+                                           Ui(a, "boton_siguiente"));
     ui._botonAtras->transform().SetLocalScale({-1.f, 1.f, 1.f});
-    ui._botonAdelante =
-        &engine::CreateButton(pp, "BotonAdelante", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-80.f, 0.f}, {130.f, 130.f}},
-                              Ui(a, "boton_siguiente"));
+    ui._botonAdelante = &engine::CreateButton(pp, "BotonAdelantePersonaje",
+                                              {{0.5f, 0.5f}, {0.5f, 0.5f}, {-80.f, 0.f}, {130.f, 130.f}},
+                                              Ui(a, "boton_siguiente"));
     ui._botonAtras->onClick.AddListener([&ui] { ui.BotonAtras(); });
     ui._botonAdelante->onClick.AddListener([&ui] { ui.BotonAdelante(); });
     const Nivel np = BarraNivel(pp, a, "BotonMejoraPersonaje");

@@ -1,8 +1,8 @@
 #pragma once
 // Builder of the upgrades screen of a game's menu scene. Its buttons are named after their handlers:
-// "BotonSeleccion0" (the characters tab) and "BotonSeleccion1" (the slingshot tab), "BotonAtras" and
-// "BotonAdelante" (page through the characters), "BotonMejoraPersonaje" and "BotonMejoraHonda" (buy the
-// next level), because scripted input presses buttons by object name.
+// "BotonSeleccion0" (the characters tab) and "BotonSeleccion1" (the slingshot tab), "BotonAtrasPersonaje" and
+// "BotonAdelantePersonaje" (page through the characters), "BotonMejoraPersonaje" and "BotonMejoraHonda" (buy
+// the next level), because scripted input presses buttons by object name.
 
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "menus/UIMenuPoderes.h"
 
+#include "menus/UIMenu.h"
+
 #include "audio/AudioManagerSO.h"
 #include "engine/core/GameObject.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
@@ -7,8 +9,17 @@
 namespace Juego1 {
 
 void UIMenuPoderes::Start() {
-    if (menuUIPoderesSO && _tiendaJuegos && _menuPrincipal)
-        menuUIPoderesSO->Init(*_tiendaJuegos, *_menuPrincipal);
+    if (!menuUIPoderesSO || !_tiendaJuegos || !_menuPrincipal) return;
+    menuUIPoderesSO->Init(*_tiendaJuegos, *_menuPrincipal);
+    if (engine::GameObject* tienda = menuUIPoderesSO->GetParentTiendaPoderes(); tienda && _uiMenu)
+        _uiMenu->AgregarPantalla(*tienda, [this] { CerrarTienda(); });
+}
+
+void UIMenuPoderes::CerrarTienda() {
+    engine::GameObject* tienda = menuUIPoderesSO ? menuUIPoderesSO->GetParentTiendaPoderes() : nullptr;
+    if (tienda) tienda->SetActive(false);
+    if (_menuPrincipal) _menuPrincipal->SetActive(true);
+    AudioManagerSO::AudiosUI(1);
 }
 
 void UIMenuPoderes::OnDestroy() {

@@ -17,10 +17,12 @@
 #include "menus/AmbientMenuPrincipal.h"
 #include "menus/BotonMapas.h"
 #include "menus/BotonNiveles.h"
+#include "menus/PlantillasMejoras.h"
 #include "menus/UIMenu.h"
 #include "menus/UIMenuJuegos.h"
 #include "menus/UIMenuMapas.h"
 #include "menus/UIMenuNiveles.h"
+#include "menus/UIMenuPoderes.h"
 #include "menus/UIMenuPrivacidad.h"
 #include "menus/UIMenuTiendaShop.h"
 #include "scenes/ActivosMenu.h"
@@ -401,6 +403,29 @@ engine::GameObject& Opciones(MenuEscena& m) {
     return *p.objeto;
 }
 
+// The powers shop (built by its entry component on the first frame) and the upgrades screen, each opened
+// from its button on the main menu.
+void PoderesYMejoras(MenuEscena& m) {
+    engine::RectTransform& raiz = engine::CreateStretchedElement(m.canvas, "TiendaPoderes");
+    auto& poderes = m.canvas.AddComponent<Juego1::UIMenuPoderes>();
+    poderes._menuPrincipal = m.menuPrincipal;
+    poderes._tiendaJuegos = &raiz.gameObject();
+    poderes.menuUIPoderesSO = &m.r.tiendaPoderes;
+    poderes._uiMenu = m.uiMenu;
+    AgregarEntrada(m, {"BotonPoderes", "Poderes", "sprites/ui/boton_poderes.svg",
+                       [&poderes] { poderes.BotonComprarPoderes(); }});
+
+    PantallaMenu p = CrearPantalla(m, "PantallaMejoras", "Mejoras");
+    // Below the screen's title: the tabs stand on the panel's top edge.
+    engine::RectTransform& cuerpo = engine::CreateStretchedElement(p.contenido->gameObject(), "Cuerpo");
+    cuerpo.SetSizeDelta({0, -130});
+    cuerpo.SetAnchoredPosition({0, -65});
+    Juego1::ConstruirMejoras(cuerpo.gameObject(), content::DefaultAssetsDir().string(),
+                             m.r.escenaJuego->personajes, m.r.contenido.ContenedorDatos());
+    AgregarEntrada(m,
+                   {"BotonMejoras", "Mejoras", "sprites/ui/boton_mejoras.svg", AbrirPantalla(m, *p.objeto)});
+}
+
 void Privacidad(MenuEscena& m) {
     engine::RectTransform& panel =
         Panel(m.canvas, "PanelPrivacidad", {.position = {0, -40}, .size = {1300, 800}}, m.estilo.panel);
@@ -510,6 +535,7 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
           {.anchor = {0.5f, 0}, .position = {0, 110}, .size = {160, 160}},
           Sprite("sprites/ui/boton_opciones.svg"))
         .onClick.AddListener(AbrirPantalla(m, opciones));
+    PoderesYMejoras(m);
     Privacidad(m);
 }
 

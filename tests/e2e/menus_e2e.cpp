@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -121,6 +123,51 @@ TEST(Menus, TheShopExchangesDiamondsAndTheAdvertPaysFiftyCoins) {
     const json records = json::parse(p.out, nullptr, false);
     EXPECT_EQ(records["wallet"]["Coins"], 4350);
     EXPECT_EQ(records["wallet"]["Diamantes"], 0);
+}
+
+// The main menu's powers shop and upgrades screen spend the wallet and write at once: the next level
+// plays with them (a full pull of the upgraded slingshot leaves at 30 instead of 28).
+TEST(Menus, ThePowersShopAndTheUpgradesOfTheMainMenuSpendCoinsAndLastIntoTheLevel) {
+    TempDir data;
+    {
+        ASSERT_TRUE(engine::OpenDataFolder(data.Path()).Ok());
+        save_test::SaveApp app;
+        app.Wallet().Coins() = 250;
+        ASSERT_TRUE(Juego1::DatosSO::GuardarDatos1());
+    }
+    TempDir otra;  // switching folders lets go of this one's lock, for the game to take
+    ASSERT_TRUE(engine::OpenDataFolder(otra.Path()).Ok());
+    const json j = Jugar(data,
+                         "0.5 press BotonJuego1\n"
+                         "2.0 press BotonAceptarPrivacidad\n"
+                         "2.5 press BotonPoderes\n"
+                         "3.0 press BotonSeleccionPoder0\n"
+                         "3.3 press BotonComprarProducto0\n"  // 5 lasers for 100
+                         "3.6 press BotonSalirTiendaPoderes\n"
+                         "4.0 press BotonMejoras\n"
+                         "4.4 press BotonSeleccion1\n"
+                         "4.8 press BotonMejoraHonda\n"  // slingshot level 2 for 100
+                         "5.2 back\n"
+                         "5.6 press BotonMapas\n"
+                         "6.0 press BotonMapa0\n"
+                         "6.4 press BotonNivel0\n"
+                         "8.7 shoot 20 2.7\n",
+                         12);
+    ASSERT_TRUE(j.is_object());
+    EXPECT_TRUE(j["missedPresses"].empty()) << j["missedPresses"].dump();
+    EXPECT_EQ(j["wallet"]["coins"], 50) << j.dump();
+    ASSERT_EQ(j["levels"].size(), 1u);
+    const auto& tiro = j["levels"][0]["shots"][0];
+    ASSERT_TRUE(tiro["launched"].get<bool>()) << tiro.dump();
+    const double vx = tiro["velocity"][0], vy = tiro["velocity"][1];
+    EXPECT_NEAR(std::hypot(vx, vy), 30.0, 0.05);
+
+    auto p = RunResortera({"--print-records", "--data-dir", data.Path()});
+    ASSERT_EQ(p.status, 0) << p.err;
+    const json records = json::parse(p.out, nullptr, false);
+    const auto& juego = records["games"][0];
+    EXPECT_EQ(juego["progress"]["CantidadPoderes"][0], 5) << juego.dump();
+    EXPECT_EQ(juego["progress"]["NivelHonda"], 2);
 }
 
 // Escape walks back screen by screen to scene 0, where leaving takes a question and an answer.

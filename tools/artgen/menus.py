@@ -142,6 +142,24 @@ def icon_shop(svg, cx, cy, dark):
     svg.embed(coin(), transform=f"translate({cx - 38} {cy - 38}) scale(0.6)")
 
 
+def icon_bolt(svg, cx, cy, dark):
+    """Powers: a lightning bolt."""
+    def draw(col):
+        svg.path(rounded_poly_d([(cx + 8, cy - 40), (cx - 22, cy + 6), (cx - 2, cy + 6), (cx - 10, cy + 40),
+                                 (cx + 22, cy - 8), (cx + 2, cy - 8)], 3), fill=col)
+    _icon(svg, draw, dark)
+
+
+def icon_upgrade(svg, cx, cy, dark):
+    """Upgrades: two chevrons pointing up."""
+    def draw(col):
+        for dy in (-16, 14):
+            svg.path(rounded_poly_d([(cx - 30, cy + dy + 14), (cx, cy + dy - 16), (cx + 30, cy + dy + 14),
+                                     (cx + 30, cy + dy + 28), (cx, cy + dy - 2), (cx - 30, cy + dy + 28)], 4),
+                     fill=col)
+    _icon(svg, draw, dark)
+
+
 def check():
     svg = Svg(100, 100)
     svg.circle(50, 54, 42, fill="#1d5e14")
@@ -181,6 +199,8 @@ def generate(out):
     out("sprites/ui/boton_flecha_derecha.svg", round_button("naranja", icon_arrow(1)))
     out("sprites/ui/boton_opciones.svg", round_button("violeta", icon_gear))
     out("sprites/ui/boton_tienda.svg", round_button("naranja", icon_shop))
+    out("sprites/ui/boton_poderes.svg", round_button("azul", icon_bolt))
+    out("sprites/ui/boton_mejoras.svg", round_button("verde", icon_upgrade))
     out("sprites/ui/boton_anuncio.svg", round_button("verde", icon_play))
     out("sprites/ui/marca.svg", check())
     out("sprites/ui/nubes_menu.svg", clouds("menu"))
