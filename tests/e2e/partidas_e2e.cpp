@@ -147,29 +147,33 @@ std::vector<Partida> Partidas() {
 
 // Leaving a level and coming back to it from the game selection.
 std::vector<Partida> Salidas() {
+    // Leaving a level opens the game's menu; the first visit asks for consent, then the way back in is
+    // "Jugar", the first map and the level's button.
+    const std::string volver = "press BotonAceptarPrivacidad\n";
     return {
         {"ExitFromPause",
          1,
          0,
-         std::string(kPrimerTiro) +
-             "3 press BotonPausa\n3.5 press BotonPausaSalir\n6 press BotonJuego1\n10 shoot 15 2.4\n14 quit\n",
+         std::string(kPrimerTiro) + "3 press BotonPausa\n3.5 press BotonPausaSalir\n6 " + volver +
+             "6.5 press BotonMapas\n7 press BotonMapa0\n7.5 press BotonNivel0\n11 shoot 15 2.4\n15 quit\n",
          kJuego,
-         {{0, "playing", 0}, {0, "playing", 6}},
+         {{0, "playing", 0}, {0, "won", 7.5}},
          0,
          {}},
         {"ExitFromTheResults",
          1,
          0,
-         std::string(kPrimerTiro) +
-             "9 press BotonSiguiente\n12 press BotonSalir\n15 press BotonJuego1\n19 shoot 15 2.4\n23 quit\n",
+         std::string(kPrimerTiro) + "9 press BotonSiguiente\n12 press BotonSalir\n15 " + volver +
+             "15.5 press BotonMapas\n16 press BotonMapa0\n16.5 press BotonNivel0\n20 shoot 15 2.4\n24 quit\n",
          kJuego,
-         {{0, "won", 0}, {0, "playing", 15}},
+         {{0, "won", 0}, {0, "won", 16.5}},
          6,
          {0}},
-        {"ExitThenQuitInTheSelection",
+        {"ExitThenBackToTheSelection",
          1,
          0,
-         std::string(kPrimerTiro) + "3 press BotonPausa\n3.5 press BotonPausaSalir\n8 quit\n",
+         std::string(kPrimerTiro) + "3 press BotonPausa\n3.5 press BotonPausaSalir\n6 " + volver +
+             "6.5 press BotonAtras\n9 quit\n",
          kSeleccion,
          {{0, "playing", 0}},
          0,
@@ -201,6 +205,7 @@ TEST_P(Jugar, LaunchesAgainEndsInTheRightSceneAndKeepsTheRecords) {
         EXPECT_EQ(n["result"], p.niveles[i].resultado) << i;
         const auto& tiros = n["shots"];
         ASSERT_FALSE(tiros.empty()) << "entry " << i << " launched nothing";
+        EXPECT_TRUE(tiros.back().value("launched", false)) << "entry " << i << ": " << tiros.back().dump();
         EXPECT_GT(tiros.back()["t"].get<double>(), p.niveles[i].lanzaDespues) << "entry " << i;
     }
     EXPECT_EQ(j["wallet"]["coins"], p.monedas);
@@ -227,7 +232,6 @@ std::string Nombre(const ::testing::TestParamInfo<Partida>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, Jugar, ::testing::ValuesIn(Partidas()), Nombre);
-// needs the world's two-phase destroy (leaving a level)
-INSTANTIATE_TEST_SUITE_P(DISABLED_Salidas, Jugar, ::testing::ValuesIn(Salidas()), Nombre);
+INSTANTIATE_TEST_SUITE_P(Salidas, Jugar, ::testing::ValuesIn(Salidas()), Nombre);
 
 }  // namespace
