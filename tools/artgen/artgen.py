@@ -18,8 +18,9 @@ import misc  # noqa: E402
 import ui  # noqa: E402
 import scenery  # noqa: E402
 import props  # noqa: E402
+import progression  # noqa: E402
 
-MODULES = [blocks, characters, enemies, misc, ui, scenery, props]
+MODULES = [blocks, characters, enemies, misc, ui, scenery, props, progression]
 
 
 def main(argv):
