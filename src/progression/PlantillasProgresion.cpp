@@ -127,13 +127,13 @@ void Pista(engine::GameObject& panel, PaseDeBatalla::Pista& p, int i, float x, f
     const auto s = static_cast<std::size_t>(i);
     engine::Image& casilla = Imagen(panel, "Casilla", En({x, y}, {170.f, 170.f}), Ui(a, "casilla_recompensa"));
     p._casillas[s] = &casilla;
-    p._casillasImage[s] = &Imagen(casilla.gameObject(), "Recompensa", En({0.f, 14.f}, {100.f, 100.f}), nullptr);
-    p._textosCantidad[s] =
-        &Texto(casilla.gameObject(), "Cantidad", En({0.f, -52.f}, {150.f, 44.f}), "", 36.f);
+    p._casillasImage[s] = &Imagen(casilla.gameObject(), "Recompensa", En({0.f, 16.f}, {96.f, 96.f}), nullptr);
+    // White on the box's blue rim: the claimed and locked looks grey it like the box.
+    p._textosCantidad[s] = &TextoSombra(casilla.gameObject(), "Cantidad", En({0.f, -54.f}, {150.f, 44.f}), "", 38.f);
     p._block[s] = &Imagen(casilla.gameObject(), "Candado", En({62.f, 62.f}, {72.f, 84.f}), Ui(a, "candado"))
                        .gameObject();
     p._imageCheck[s] = &Imagen(casilla.gameObject(), "Check", En({62.f, -58.f}, {80.f, 80.f}), Ui(a, "marca_reclamado"));
-    engine::Button& b = BotonReclamar(panel, nombre + std::to_string(i), En({x, y - 135.f}, {210.f, 76.f}), a);
+    engine::Button& b = BotonReclamar(panel, nombre + std::to_string(i), En({x, y - 128.f}, {210.f, 76.f}), a);
     p._botonesReclamar[s] = b.gameObject().GetComponent<engine::RectTransform>();
 }
 
@@ -183,21 +183,21 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
     engine::GameObject& panel = *contenido;
 
     // Header: the pass level on a shield and the experience bar.
-    engine::Image& escudo = Imagen(panel, "EscudoNivel", En({-430.f, 330.f}, {110.f, 124.f}), Ui(a, "escudo_alcanzado"));
-    p._textoNivel = &TextoSombra(escudo.gameObject(), "TextoNivel", En({0.f, 4.f}, {110.f, 80.f}), "1", 54.f);
-    p._sliderNivelFill = &Barra(panel, "BarraExperiencia", En({0.f, 330.f}, {640.f, 58.f}), a, "barra_experiencia");
-    p._textoExperiencia = &TextoSombra(panel, "TextoExperiencia", En({0.f, 332.f}, {640.f, 58.f}), "0/200", 38.f);
+    engine::Image& escudo = Imagen(panel, "EscudoNivel", En({-420.f, 336.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
+    p._textoNivel = &TextoSombra(escudo.gameObject(), "TextoNivel", En({0.f, 4.f}, {100.f, 80.f}), "1", 50.f);
+    p._sliderNivelFill = &Barra(panel, "BarraExperiencia", En({0.f, 336.f}, {640.f, 58.f}), a, "barra_experiencia");
+    p._textoExperiencia = &TextoSombra(panel, "TextoExperiencia", En({0.f, 338.f}, {640.f, 58.f}), "0/200", 38.f);
 
-    Texto(panel, "Gratis", En({-740.f, 200.f}, {220.f, 60.f}), "Gratis", 44.f);
-    Texto(panel, "Premium", En({-740.f, -230.f}, {220.f, 60.f}), "Premium", 44.f);
+    Texto(panel, "Gratis", En({-715.f, 168.f}, {220.f, 60.f}), "Gratis", 44.f);
+    Texto(panel, "Premium", En({-715.f, -228.f}, {220.f, 60.f}), "Premium", 44.f);
     // The page slider joins the five shields behind them.
-    p._sliderNivelPaseDeBatalla = &Barra(panel, "SliderNiveles", En({0.f, -20.f}, {1000.f, 34.f}), a, "barra_progreso");
+    p._sliderNivelPaseDeBatalla = &Barra(panel, "SliderNiveles", En({0.f, -58.f}, {1000.f, 34.f}), a, "barra_progreso");
     for (int i = 0; i < PaseDeBatalla::kSlots; ++i) {
         const auto s = static_cast<std::size_t>(i);
         const float x = -500.f + 250.f * static_cast<float>(i);
-        Pista(panel, p._gratis, i, x, 200.f, "BotonReclamarGratis", a);
-        Pista(panel, p._pago, i, x, -230.f, "BotonReclamarPago", a);
-        p._escudosNiveles[s] = &Imagen(panel, "Escudo", En({x, -20.f}, {100.f, 112.f}), Ui(a, "escudo_pendiente"));
+        Pista(panel, p._gratis, i, x, 168.f, "BotonReclamarGratis", a);
+        Pista(panel, p._pago, i, x, -228.f, "BotonReclamarPago", a);
+        p._escudosNiveles[s] = &Imagen(panel, "Escudo", En({x, -58.f}, {100.f, 112.f}), Ui(a, "escudo_pendiente"));
         p._textoNivelesPaseBatalla[s] =
             &TextoSombra(p._escudosNiveles[s]->gameObject(), "TextoNivel", En({0.f, 4.f}, {100.f, 70.f}), "", 46.f);
         p._gratis._botonesReclamar[s]->gameObject().GetComponent<engine::Button>()->onClick.AddListener(
@@ -205,8 +205,8 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
         p._pago._botonesReclamar[s]->gameObject().GetComponent<engine::Button>()->onClick.AddListener(
             [&p, i] { p.ActivarRecompensaPago(i); });
     }
-    p._botonAtras = &Boton(panel, "BotonPaseAtras", En({-790.f, -20.f}, {130.f, 130.f}), Ui(a, "boton_atras"));
-    p._botonAdelante = &Boton(panel, "BotonPaseAdelante", En({790.f, -20.f}, {130.f, 130.f}), Ui(a, "boton_adelante"));
+    p._botonAtras = &Boton(panel, "BotonPaseAtras", En({-790.f, -58.f}, {130.f, 130.f}), Ui(a, "boton_atras"));
+    p._botonAdelante = &Boton(panel, "BotonPaseAdelante", En({790.f, -58.f}, {130.f, 130.f}), Ui(a, "boton_adelante"));
     salir->onClick.AddListener([&p] { p.Botonsalir(); });
 
     Entrada(c.botonEntrada, holder.gameObject(), a, p._imageMensajeReclamar, p._textoCantidadReclamar);
@@ -228,10 +228,10 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones, con
         &Pantalla(holder.gameObject(), "MenuMisiones", "Misiones", "BotonSalirMisiones", a, salir, contenido);
     engine::GameObject& panel = *contenido;
 
-    const Vec2 tarjeta{1440.f, 180.f};
+    const Vec2 tarjeta{1440.f, 172.f};
     for (int i = 0; i < Misiones::kSlots; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        const float y = 270.f - 200.f * static_cast<float>(i);
+        const float y = 262.f - 190.f * static_cast<float>(i);
         engine::GameObject& slot = Elemento(panel, "Mision", En({0.f, y}, tarjeta)).gameObject();
         m._slots[s] = &slot;
 
@@ -242,18 +242,19 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones, con
         engine::Image& caja = Imagen(fondo.gameObject(), "Casilla", En({600.f, 0.f}, {140.f, 140.f}),
                                      Ui(a, "casilla_recompensa"));
         m._recompensa[s] = &Imagen(caja.gameObject(), "Recompensa", En({0.f, 12.f}, {80.f, 80.f}), nullptr);
-        m._textoCantidadRecompensa[s] = &Texto(caja.gameObject(), "Cantidad", En({0.f, -42.f}, {130.f, 38.f}), "", 30.f);
+        m._textoCantidadRecompensa[s] =
+            &TextoSombra(caja.gameObject(), "Cantidad", En({0.f, -44.f}, {130.f, 38.f}), "", 32.f);
 
         // Complete: the gold card, the reward and the claim button.
         engine::Image& dorada =
             Imagen(slot, "MisionAReclamar", En({}, tarjeta), Ui(a, "tarjeta_mision_reclamar"));
         dorada.SetPreserveAspect(false);
         m._misionAReclamar[s] = &dorada.gameObject();
-        m._recompensaAReclamar[s] = &Imagen(dorada.gameObject(), "Recompensa", En({190.f, 0.f}, {110.f, 110.f}), nullptr);
+        m._recompensaAReclamar[s] = &Imagen(dorada.gameObject(), "Recompensa", En({300.f, 0.f}, {110.f, 110.f}), nullptr);
         m._textoCantidadAReclamar[s] =
-            &Texto(dorada.gameObject(), "Cantidad", En({300.f, 0.f}, {120.f, 60.f}), "", 44.f);
+            &Texto(dorada.gameObject(), "Cantidad", En({410.f, 0.f}, {120.f, 60.f}), "", 44.f);
         engine::Button& reclamar = BotonReclamar(dorada.gameObject(), "BotonReclamarMision" + std::to_string(i),
-                                                 En({540.f, 0.f}, {260.f, 94.f}), a);
+                                                 En({590.f, 0.f}, {240.f, 88.f}), a);
         reclamar.onClick.AddListener([&m, i] { m.BotonReclamar(i); });
 
         // Always: the requirement and the mission's text.
