@@ -105,10 +105,11 @@ void HudPaseDeBatalla::LlenarNivelesRestantes(int pasadas, int exp, float t) {
 engine::Tween HudPaseDeBatalla::Llenar(float hasta, float duracion, int pasadas) {
     engine::Slider* barra = _fillNivelPaseDeBatalla;
     return engine::Tweens::To(
-               barra->gameObject(), [barra] { return barra->Value(); }, [barra](float v) { barra->SetValue(v); },
-               hasta, duracion)
+               barra->gameObject(), [barra] { return barra->Value(); },
+               [barra](float v) { barra->SetValue(v); }, hasta, duracion)
         .SetLoops(pasadas, engine::LoopType::Restart)
-        .OnUpdate([this] { MostrarExperiencia(static_cast<int>(std::floor(_fillNivelPaseDeBatalla->Value()))); });
+        .OnUpdate(
+            [this] { MostrarExperiencia(static_cast<int>(std::floor(_fillNivelPaseDeBatalla->Value()))); });
 }
 
 void HudPaseDeBatalla::SubirNivel() {
@@ -132,7 +133,8 @@ void HudPaseDeBatalla::MostrarNivel(int nivel) {
 void HudPaseDeBatalla::MostrarExperiencia(int exp) {
     if (!_textoExperiencia || !_contenedorDatos || _contenedorDatos->numerosExpPaseDeBatalla.empty()) return;
     const auto& tabla = _contenedorDatos->numerosExpPaseDeBatalla;
-    _textoExperiencia->SetText(tabla[static_cast<std::size_t>(std::clamp(exp, 0, static_cast<int>(tabla.size()) - 1))]);
+    _textoExperiencia->SetText(
+        tabla[static_cast<std::size_t>(std::clamp(exp, 0, static_cast<int>(tabla.size()) - 1))]);
 }
 
 }  // namespace Juego1

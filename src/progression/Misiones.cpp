@@ -60,7 +60,8 @@ void Misiones::Start() {
         _botonAdelante->onClick.AddListener([this] { CambiarPagina(kPagina); });
     }
     _indexPagina = 0;
-    if (const Quest* q = MisionesSo::QuestActual(); q && _misionesSo) _misionesSo->OrdenarIndexArrayMisiones(*q);
+    if (const Quest* q = MisionesSo::QuestActual(); q && _misionesSo)
+        _misionesSo->OrdenarIndexArrayMisiones(*q);
     ActualizarMisiones();
     MensajeReclamar();
 }
@@ -83,8 +84,8 @@ void Misiones::ActualizarSlot(const Quest& q, int i) {
     const ListaMisionesSo& mision = so.listaMisionesSo[static_cast<std::size_t>(m)];
     const int r = mision.TipoDeMisiones();
     const int w = mision.TipoDeRecompensas();
-    const bool reclamada =
-        static_cast<std::size_t>(m) < q.misionesReclamadas.size() && q.misionesReclamadas[static_cast<std::size_t>(m)];
+    const bool reclamada = static_cast<std::size_t>(m) < q.misionesReclamadas.size() &&
+                           q.misionesReclamadas[static_cast<std::size_t>(m)];
     const bool completa = so.Completa(q, m);
     const engine::Sprite* premio =
         w >= 0 && w < static_cast<int>(so.eventosRecompensas.size())
@@ -108,7 +109,8 @@ void Misiones::ActualizarSlot(const Quest& q, int i) {
         Escribir(_textoCantidadAReclamar[slot], Nombre(mision.CantidadRecompensa()));
     }
     if (_misionRequerida[slot] && r >= 0 && r < static_cast<int>(so.misionesRequisitos.size()))
-        _misionRequerida[slot]->SetSprite(Cargar(so.misionesRequisitos[static_cast<std::size_t>(r)].spriteRequisito));
+        _misionRequerida[slot]->SetSprite(
+            Cargar(so.misionesRequisitos[static_cast<std::size_t>(r)].spriteRequisito));
     if (_recompensa[slot]) _recompensa[slot]->SetSprite(premio);
     Escribir(_textoCantidadRecompensa[slot], Nombre(mision.CantidadRecompensa()));
     Escribir(_textoTituloRequisito[slot], mision.textoRequisito);
@@ -142,8 +144,8 @@ void Misiones::BotonReclamar(int index) {
     if (posicion >= Total()) return;
     const int m = _misionesSo->listaMisionesSo[static_cast<std::size_t>(posicion)].indexOrder;
     // Only a complete, unclaimed mission pays: a second press does nothing.
-    if (static_cast<std::size_t>(m) >= q->misionesReclamadas.size() || q->misionesReclamadas[static_cast<std::size_t>(m)] ||
-        !_misionesSo->Completa(*q, m))
+    if (static_cast<std::size_t>(m) >= q->misionesReclamadas.size() ||
+        q->misionesReclamadas[static_cast<std::size_t>(m)] || !_misionesSo->Completa(*q, m))
         return;
     q->misionesReclamadas[static_cast<std::size_t>(m)] = true;
     _misionesSo->ObtenerRecompensa(m);

@@ -89,7 +89,8 @@ int MisionesSo::Progreso(const Quest& q, int m) const {
 }
 
 bool MisionesSo::Completa(const Quest& q, int m) const {
-    return Progreso(q, m) >= static_cast<int>(listaMisionesSo[static_cast<std::size_t>(m)].CantidadAlcanzar());
+    return Progreso(q, m) >=
+           static_cast<int>(listaMisionesSo[static_cast<std::size_t>(m)].CantidadAlcanzar());
 }
 
 int MisionesSo::CantidadAReclamar(const Quest& q) const {

@@ -43,9 +43,15 @@ void PagosRecompensas::Pagar(const EventosRecompensas& tipo, int cantidad) {
     _cantidadRecompensa = cantidad;
     for (const LlamadaRecompensa& llamada : tipo.eventosRecompensas) {
         switch (llamada.operacion) {
-            case OperacionRecompensa::RecompensaCoins: RecompensaCoins(); break;
-            case OperacionRecompensa::RecompensaDiamantes: RecompensaDiamantes(); break;
-            case OperacionRecompensa::RecompensaPack: RecompensaPack(llamada.argumento); break;
+            case OperacionRecompensa::RecompensaCoins:
+                RecompensaCoins();
+                break;
+            case OperacionRecompensa::RecompensaDiamantes:
+                RecompensaDiamantes();
+                break;
+            case OperacionRecompensa::RecompensaPack:
+                RecompensaPack(llamada.argumento);
+                break;
         }
     }
 }

@@ -12,7 +12,7 @@ class IActualizarPoderes;
 
 class PagosRecompensas {
   public:
-    int _cantidadRecompensa = 0;                             // amount of the reward being paid
+    int _cantidadRecompensa = 0;                           // amount of the reward being paid
     IActualizarPoderes* _menuUIPoderesJuegosSO = nullptr;  // optional; the game's powers-shop asset
 
     // Coins += the amount; counters refreshed, coin pulse restarted; UI sound 2.

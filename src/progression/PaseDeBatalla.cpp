@@ -76,7 +76,8 @@ void PaseDeBatalla::Start() {
 const engine::Sprite* PaseDeBatalla::SpriteRecompensa(int tipo) const {
     const auto& tipos = _paseDeBatallaSo->eventosRecompensas;
     if (tipo < 0 || tipo >= static_cast<int>(tipos.size())) return nullptr;
-    return engine::Sprite::Load(_carpetaAssets + "/" + tipos[static_cast<std::size_t>(tipo)].spriteRecompensa);
+    return engine::Sprite::Load(_carpetaAssets + "/" +
+                                tipos[static_cast<std::size_t>(tipo)].spriteRecompensa);
 }
 
 void PaseDeBatalla::ActualizarPista(Pista& pista, int i, const ListaPaseDeBatalla* r, Estado estado) {
@@ -95,7 +96,8 @@ void PaseDeBatalla::ActualizarPista(Pista& pista, int i, const ListaPaseDeBatall
     Mostrar(pista._imageCheck[slot], estado == Estado::Reclamado);
     Mostrar(pista._block[slot], estado == Estado::Bloqueado);
     if (!r) return;
-    if (pista._casillasImage[slot]) pista._casillasImage[slot]->SetSprite(SpriteRecompensa(r->TipoDeRecompensas()));
+    if (pista._casillasImage[slot])
+        pista._casillasImage[slot]->SetSprite(SpriteRecompensa(r->TipoDeRecompensas()));
     if (pista._textosCantidad[slot] && _contenedorDatos)
         pista._textosCantidad[slot]->SetText(
             Texto(_contenedorDatos->_textoCantidad, PosicionCantidad(r->Cantidad())));
@@ -126,7 +128,8 @@ void PaseDeBatalla::ActualizarPaseDeBatalla() {
                 _carpetaAssets + "/" + _contenedorDatos->spritesEscudosNiveles[p->Nivel() >= L + 1 ? 0 : 1]));
     }
     if (_sliderNivelPaseDeBatalla) {
-        const int k = p->Nivel() <= _indexPagina + 1 ? 0 : std::min(p->Nivel() - _indexPagina - 1, kSlots - 1);
+        const int k =
+            p->Nivel() <= _indexPagina + 1 ? 0 : std::min(p->Nivel() - _indexPagina - 1, kSlots - 1);
         _sliderNivelPaseDeBatalla->SetValue(_indexSliderFill[static_cast<std::size_t>(k)]);
     }
 }
@@ -146,7 +149,8 @@ void PaseDeBatalla::ActualizarExperiencia() {
     if (_textoExperiencia && _contenedorDatos)
         _textoExperiencia->SetText(Texto(_contenedorDatos->numerosExpPaseDeBatalla, exp));
     if (_textoNivel)
-        _textoNivel->SetText(_contenedorDatos && p->Nivel() < static_cast<int>(_contenedorDatos->numeros.size())
+        _textoNivel->SetText(_contenedorDatos &&
+                                     p->Nivel() < static_cast<int>(_contenedorDatos->numeros.size())
                                  ? Texto(_contenedorDatos->numeros, p->Nivel())
                                  : std::to_string(p->Nivel()));
 }
@@ -188,7 +192,8 @@ void PaseDeBatalla::Activar(Pista& pista, bool gratis, int index) {
     std::vector<bool>& flags = gratis ? p->ProductosReclamados()->productosReclamadosGratis
                                       : p->ProductosReclamados()->productosReclamadosPago;
     // Only a reached, unclaimed reward pays: a second press, or a press on a locked slot, does nothing.
-    if (L >= static_cast<int>(flags.size()) || p->Nivel() < L + 1 || flags[static_cast<std::size_t>(L)]) return;
+    if (L >= static_cast<int>(flags.size()) || p->Nivel() < L + 1 || flags[static_cast<std::size_t>(L)])
+        return;
     flags[static_cast<std::size_t>(L)] = true;
     if (gratis)
         _paseDeBatallaSo->ObtenerRecompensaPaseGratis(L);

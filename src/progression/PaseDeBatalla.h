@@ -54,10 +54,10 @@ class PaseDeBatalla : public engine::Component {
     engine::Text* _textoNivel = nullptr;
     engine::Text* _textoExperiencia = nullptr;
     engine::RectTransform* _rectBotonPlayGame1 = nullptr;  // optional: pulses
-    engine::Image* _imageMensajeReclamar = nullptr;       // badge
+    engine::Image* _imageMensajeReclamar = nullptr;        // badge
     engine::Text* _textoCantidadReclamar = nullptr;
-    engine::GameObject* _menuPaseDeBatalla = nullptr;  // the screen
-    engine::GameObject* _menuPrincipal = nullptr;      // optional: hidden while the screen is open
+    engine::GameObject* _menuPaseDeBatalla = nullptr;   // the screen
+    engine::GameObject* _menuPrincipal = nullptr;       // optional: hidden while the screen is open
     const ContenedorDatos* _contenedorDatos = nullptr;  // authored; outlives the scene
     PaseDeBatallaSo* _paseDeBatallaSo = nullptr;        // the current game's pass
     std::string _carpetaAssets;                         // where the reward sprites are

@@ -37,14 +37,15 @@ engine::RectTransform& Elemento(engine::GameObject& padre, const char* nombre, c
     return engine::CreateUIElement(padre, nombre, c);
 }
 
-engine::Image& Imagen(engine::GameObject& padre, const char* nombre, const Caja& c, const engine::Sprite* sprite) {
+engine::Image& Imagen(engine::GameObject& padre, const char* nombre, const Caja& c,
+                      const engine::Sprite* sprite) {
     engine::Image& i = engine::AddImage(Elemento(padre, nombre, c), sprite);
     i.SetRaycastTarget(false);
     return i;
 }
 
-engine::Text& Texto(engine::GameObject& padre, const char* nombre, const Caja& c, const char* texto, float tamano,
-                    engine::Color color = kTintaPanel,
+engine::Text& Texto(engine::GameObject& padre, const char* nombre, const Caja& c, const char* texto,
+                    float tamano, engine::Color color = kTintaPanel,
                     engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
     engine::Text& t = engine::AddLabel(Elemento(padre, nombre, c), texto, tamano, alineacion);
     t.SetColor(color);
@@ -57,8 +58,8 @@ engine::Text& TextoSombra(engine::GameObject& padre, const char* nombre, const C
     Caja sombra = c;
     sombra.position = {c.position.x + 3.f, c.position.y - 4.f};
     engine::Text& s = Texto(padre, "Sombra", sombra, texto, tamano, {0.1f, 0.12f, 0.2f, 0.6f});
-    engine::Text& t = Texto(s.gameObject(), nombre, {kCentro, kCentro, {-3.f, 4.f}, c.size}, texto, tamano,
-                            {1, 1, 1, 1});
+    engine::Text& t =
+        Texto(s.gameObject(), nombre, {kCentro, kCentro, {-3.f, 4.f}, c.size}, texto, tamano, {1, 1, 1, 1});
     return t;
 }
 
@@ -71,7 +72,8 @@ engine::Slider& Barra(engine::GameObject& padre, const char* nombre, const Caja&
     engine::Sprite* lleno = Ui(a, relleno);
     for (engine::Sprite* s : {fondo, lleno})
         if (s) s->SetBorder(kExtremoBarra, 0, kExtremoBarra, 0);
-    engine::Image& surco = engine::AddImage(engine::CreateStretchedElement(r.gameObject(), "Fondo"), fondo, false);
+    engine::Image& surco =
+        engine::AddImage(engine::CreateStretchedElement(r.gameObject(), "Fondo"), fondo, false);
     surco.SetType(engine::ImageType::Sliced);
     surco.SetRaycastTarget(false);
     engine::RectTransform& fill = engine::CreateStretchedElement(r.gameObject(), "Relleno");
@@ -84,7 +86,8 @@ engine::Slider& Barra(engine::GameObject& padre, const char* nombre, const Caja&
     return slider;
 }
 
-engine::Button& Boton(engine::GameObject& padre, const std::string& nombre, const Caja& c, const engine::Sprite* s) {
+engine::Button& Boton(engine::GameObject& padre, const std::string& nombre, const Caja& c,
+                      const engine::Sprite* s) {
     return engine::CreateButton(padre, nombre, c, s);
 }
 
@@ -122,18 +125,22 @@ engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, con
     return menu.gameObject();
 }
 
-void Pista(engine::GameObject& panel, PaseDeBatalla::Pista& p, int i, float x, float y, const std::string& nombre,
-           const std::string& a) {
+void Pista(engine::GameObject& panel, PaseDeBatalla::Pista& p, int i, float x, float y,
+           const std::string& nombre, const std::string& a) {
     const auto s = static_cast<std::size_t>(i);
-    engine::Image& casilla = Imagen(panel, "Casilla", En({x, y}, {170.f, 170.f}), Ui(a, "casilla_recompensa"));
+    engine::Image& casilla =
+        Imagen(panel, "Casilla", En({x, y}, {170.f, 170.f}), Ui(a, "casilla_recompensa"));
     p._casillas[s] = &casilla;
     p._casillasImage[s] = &Imagen(casilla.gameObject(), "Recompensa", En({0.f, 16.f}, {96.f, 96.f}), nullptr);
     // White on the box's blue rim: the claimed and locked looks grey it like the box.
-    p._textosCantidad[s] = &TextoSombra(casilla.gameObject(), "Cantidad", En({0.f, -54.f}, {150.f, 44.f}), "", 38.f);
+    p._textosCantidad[s] =
+        &TextoSombra(casilla.gameObject(), "Cantidad", En({0.f, -54.f}, {150.f, 44.f}), "", 38.f);
     p._block[s] = &Imagen(casilla.gameObject(), "Candado", En({62.f, 62.f}, {72.f, 84.f}), Ui(a, "candado"))
                        .gameObject();
-    p._imageCheck[s] = &Imagen(casilla.gameObject(), "Check", En({62.f, -58.f}, {80.f, 80.f}), Ui(a, "marca_reclamado"));
-    engine::Button& b = BotonReclamar(panel, nombre + std::to_string(i), En({x, y - 128.f}, {210.f, 76.f}), a);
+    p._imageCheck[s] =
+        &Imagen(casilla.gameObject(), "Check", En({62.f, -58.f}, {80.f, 80.f}), Ui(a, "marca_reclamado"));
+    engine::Button& b =
+        BotonReclamar(panel, nombre + std::to_string(i), En({x, y - 128.f}, {210.f, 76.f}), a);
     p._botonesReclamar[s] = b.gameObject().GetComponent<engine::RectTransform>();
 }
 
@@ -147,12 +154,12 @@ void Entrada(engine::Button* boton, engine::GameObject& holder, const std::strin
 void ConstruirHudPaseDeBatalla(engine::GameObject& panel, const std::string& a, HudPaseDeBatalla& hud) {
     engine::RectTransform& fila =
         Elemento(panel, "PaseDeBatallaGanaste", {{0.5f, 0}, kCentro, {0.f, 76.f}, {760.f, 110.f}});
-    hud._fillNivelPaseDeBatalla = &Barra(fila.gameObject(), "BarraExperiencia", En({50.f, 0.f}, {620.f, 58.f}), a,
-                                         "barra_experiencia");
-    hud._textoExperiencia = &TextoSombra(fila.gameObject(), "TextoExperiencia", En({50.f, 2.f}, {600.f, 56.f}),
-                                         "0/200", 38.f);
-    engine::Image& escudo = Imagen(fila.gameObject(), "EscudoPase", En({-320.f, 0.f}, {100.f, 112.f}),
-                                   Ui(a, "escudo_alcanzado"));
+    hud._fillNivelPaseDeBatalla =
+        &Barra(fila.gameObject(), "BarraExperiencia", En({50.f, 0.f}, {620.f, 58.f}), a, "barra_experiencia");
+    hud._textoExperiencia =
+        &TextoSombra(fila.gameObject(), "TextoExperiencia", En({50.f, 2.f}, {600.f, 56.f}), "0/200", 38.f);
+    engine::Image& escudo =
+        Imagen(fila.gameObject(), "EscudoPase", En({-320.f, 0.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
     hud._textoNivelPaseDeBatalla =
         &TextoSombra(escudo.gameObject(), "TextoNivelPase", En({0.f, 4.f}, {100.f, 70.f}), "1", 50.f);
 }
@@ -161,7 +168,8 @@ engine::Button& CrearBotonPase(engine::GameObject& padre, const engine::UIBox& c
     return Boton(padre, "BotonPase", caja, Ui(a, "boton_pase"));
 }
 
-engine::Button& CrearBotonMisiones(engine::GameObject& padre, const engine::UIBox& caja, const std::string& a) {
+engine::Button& CrearBotonMisiones(engine::GameObject& padre, const engine::UIBox& caja,
+                                   const std::string& a) {
     return Boton(padre, "BotonMisiones", caja, Ui(a, "boton_misiones"));
 }
 
@@ -178,35 +186,42 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
 
     engine::Button* salir = nullptr;
     engine::GameObject* contenido = nullptr;
-    p._menuPaseDeBatalla =
-        &Pantalla(holder.gameObject(), "MenuPaseDeBatalla", "Pase de batalla", "BotonSalirPase", a, salir, contenido);
+    p._menuPaseDeBatalla = &Pantalla(holder.gameObject(), "MenuPaseDeBatalla", "Pase de batalla",
+                                     "BotonSalirPase", a, salir, contenido);
     engine::GameObject& panel = *contenido;
 
     // Header: the pass level on a shield and the experience bar.
-    engine::Image& escudo = Imagen(panel, "EscudoNivel", En({-420.f, 336.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
+    engine::Image& escudo =
+        Imagen(panel, "EscudoNivel", En({-420.f, 336.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
     p._textoNivel = &TextoSombra(escudo.gameObject(), "TextoNivel", En({0.f, 4.f}, {100.f, 80.f}), "1", 50.f);
-    p._sliderNivelFill = &Barra(panel, "BarraExperiencia", En({0.f, 336.f}, {640.f, 58.f}), a, "barra_experiencia");
-    p._textoExperiencia = &TextoSombra(panel, "TextoExperiencia", En({0.f, 338.f}, {640.f, 58.f}), "0/200", 38.f);
+    p._sliderNivelFill =
+        &Barra(panel, "BarraExperiencia", En({0.f, 336.f}, {640.f, 58.f}), a, "barra_experiencia");
+    p._textoExperiencia =
+        &TextoSombra(panel, "TextoExperiencia", En({0.f, 338.f}, {640.f, 58.f}), "0/200", 38.f);
 
     Texto(panel, "Gratis", En({-715.f, 168.f}, {220.f, 60.f}), "Gratis", 44.f);
     Texto(panel, "Premium", En({-715.f, -228.f}, {220.f, 60.f}), "Premium", 44.f);
     // The page slider joins the five shields behind them.
-    p._sliderNivelPaseDeBatalla = &Barra(panel, "SliderNiveles", En({0.f, -58.f}, {1000.f, 34.f}), a, "barra_progreso");
+    p._sliderNivelPaseDeBatalla =
+        &Barra(panel, "SliderNiveles", En({0.f, -58.f}, {1000.f, 34.f}), a, "barra_progreso");
     for (int i = 0; i < PaseDeBatalla::kSlots; ++i) {
         const auto s = static_cast<std::size_t>(i);
         const float x = -500.f + 250.f * static_cast<float>(i);
         Pista(panel, p._gratis, i, x, 168.f, "BotonReclamarGratis", a);
         Pista(panel, p._pago, i, x, -228.f, "BotonReclamarPago", a);
-        p._escudosNiveles[s] = &Imagen(panel, "Escudo", En({x, -58.f}, {100.f, 112.f}), Ui(a, "escudo_pendiente"));
-        p._textoNivelesPaseBatalla[s] =
-            &TextoSombra(p._escudosNiveles[s]->gameObject(), "TextoNivel", En({0.f, 4.f}, {100.f, 70.f}), "", 46.f);
+        p._escudosNiveles[s] =
+            &Imagen(panel, "Escudo", En({x, -58.f}, {100.f, 112.f}), Ui(a, "escudo_pendiente"));
+        p._textoNivelesPaseBatalla[s] = &TextoSombra(p._escudosNiveles[s]->gameObject(), "TextoNivel",
+                                                     En({0.f, 4.f}, {100.f, 70.f}), "", 46.f);
         p._gratis._botonesReclamar[s]->gameObject().GetComponent<engine::Button>()->onClick.AddListener(
             [&p, i] { p.ActivarRecompensaGratis(i); });
         p._pago._botonesReclamar[s]->gameObject().GetComponent<engine::Button>()->onClick.AddListener(
             [&p, i] { p.ActivarRecompensaPago(i); });
     }
-    p._botonAtras = &Boton(panel, "BotonPaseAtras", En({-790.f, -58.f}, {130.f, 130.f}), Ui(a, "boton_atras"));
-    p._botonAdelante = &Boton(panel, "BotonPaseAdelante", En({790.f, -58.f}, {130.f, 130.f}), Ui(a, "boton_adelante"));
+    p._botonAtras =
+        &Boton(panel, "BotonPaseAtras", En({-790.f, -58.f}, {130.f, 130.f}), Ui(a, "boton_atras"));
+    p._botonAdelante =
+        &Boton(panel, "BotonPaseAdelante", En({790.f, -58.f}, {130.f, 130.f}), Ui(a, "boton_adelante"));
     salir->onClick.AddListener([&p] { p.Botonsalir(); });
 
     Entrada(c.botonEntrada, holder.gameObject(), a, p._imageMensajeReclamar, p._textoCantidadReclamar);
@@ -214,7 +229,8 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
     return p;
 }
 
-Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones, const ConfigPantallaProgresion& c) {
+Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
+                            const ConfigPantallaProgresion& c) {
     const std::string& a = c.carpetaAssets;
     engine::RectTransform& holder = engine::CreateStretchedElement(padre, "Misiones");
     auto& m = holder.gameObject().AddComponent<Misiones>();
@@ -243,40 +259,44 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones, con
                                      Ui(a, "casilla_recompensa"));
         m._recompensa[s] = &Imagen(caja.gameObject(), "Recompensa", En({0.f, 12.f}, {80.f, 80.f}), nullptr);
         m._textoCantidadRecompensa[s] =
-            &TextoSombra(caja.gameObject(), "Cantidad", En({0.f, -44.f}, {130.f, 38.f}), "", 32.f);
+            &TextoSombra(caja.gameObject(), "Cantidad", En({0.f, -44.f}, {130.f, 38.f}), "", 29.f);
 
         // Complete: the gold card, the reward and the claim button.
         engine::Image& dorada =
             Imagen(slot, "MisionAReclamar", En({}, tarjeta), Ui(a, "tarjeta_mision_reclamar"));
         dorada.SetPreserveAspect(false);
         m._misionAReclamar[s] = &dorada.gameObject();
-        m._recompensaAReclamar[s] = &Imagen(dorada.gameObject(), "Recompensa", En({300.f, 0.f}, {110.f, 110.f}), nullptr);
+        m._recompensaAReclamar[s] =
+            &Imagen(dorada.gameObject(), "Recompensa", En({300.f, 0.f}, {110.f, 110.f}), nullptr);
         m._textoCantidadAReclamar[s] =
             &Texto(dorada.gameObject(), "Cantidad", En({410.f, 0.f}, {120.f, 60.f}), "", 44.f);
-        engine::Button& reclamar = BotonReclamar(dorada.gameObject(), "BotonReclamarMision" + std::to_string(i),
-                                                 En({590.f, 0.f}, {240.f, 88.f}), a);
+        engine::Button& reclamar =
+            BotonReclamar(dorada.gameObject(), "BotonReclamarMision" + std::to_string(i),
+                          En({590.f, 0.f}, {240.f, 88.f}), a);
         reclamar.onClick.AddListener([&m, i] { m.BotonReclamar(i); });
 
         // Always: the requirement and the mission's text.
         m._misionRequerida[s] = &Imagen(slot, "Requisito", En({-620.f, 0.f}, {130.f, 130.f}), nullptr);
         m._textoTituloRequisito[s] =
-            &Texto(slot, "TextoMision", {kCentro, {0, 0.5f}, {-520.f, 36.f}, {700.f, 60.f}}, "", 42.f, kTintaPanel,
-                   engine::TextAlignment::MiddleLeft);
+            &Texto(slot, "TextoMision", {kCentro, {0, 0.5f}, {-520.f, 36.f}, {700.f, 60.f}}, "", 42.f,
+                   kTintaPanel, engine::TextAlignment::MiddleLeft);
 
         engine::GameObject& progreso = Elemento(slot, "MisionEnProgreso", En({}, tarjeta)).gameObject();
         m._misionEnProgreso[s] = &progreso;
         m._sliderEnProgreso[s] =
-            &Barra(progreso, "BarraMision", {kCentro, {0, 0.5f}, {-520.f, -36.f}, {620.f, 50.f}}, a, "barra_progreso");
-        m._textoCantidadMision[s] = &TextoSombra(progreso, "TextoCantidadMision",
-                                                 {kCentro, {0, 0.5f}, {-520.f, -34.f}, {620.f, 50.f}}, "", 34.f);
+            &Barra(progreso, "BarraMision", {kCentro, {0, 0.5f}, {-520.f, -36.f}, {620.f, 50.f}}, a,
+                   "barra_progreso");
+        m._textoCantidadMision[s] = &TextoSombra(
+            progreso, "TextoCantidadMision", {kCentro, {0, 0.5f}, {-520.f, -34.f}, {620.f, 50.f}}, "", 34.f);
 
         engine::GameObject& reclamado = Elemento(slot, "Reclamado", En({}, tarjeta)).gameObject();
         m._reclamado[s] = &reclamado;
         Imagen(reclamado, "Check", En({-420.f, -36.f}, {64.f, 64.f}), Ui(a, "marca_reclamado"));
-        Texto(reclamado, "TextoReclamado", {kCentro, {0, 0.5f}, {-370.f, -36.f}, {400.f, 50.f}}, "¡Reclamado!", 38.f,
-              {0.15f, 0.45f, 0.1f, 1.f}, engine::TextAlignment::MiddleLeft);
+        Texto(reclamado, "TextoReclamado", {kCentro, {0, 0.5f}, {-370.f, -36.f}, {400.f, 50.f}},
+              "¡Reclamado!", 38.f, {0.15f, 0.45f, 0.1f, 1.f}, engine::TextAlignment::MiddleLeft);
     }
-    m._botonAtras = &Boton(panel, "BotonMisionesAtras", En({-820.f, -30.f}, {120.f, 120.f}), Ui(a, "boton_atras"));
+    m._botonAtras =
+        &Boton(panel, "BotonMisionesAtras", En({-820.f, -30.f}, {120.f, 120.f}), Ui(a, "boton_atras"));
     m._botonAdelante =
         &Boton(panel, "BotonMisionesAdelante", En({820.f, -30.f}, {120.f, 120.f}), Ui(a, "boton_adelante"));
     salir->onClick.AddListener([&m] { m.BotonSalir(); });

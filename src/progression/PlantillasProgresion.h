@@ -32,7 +32,8 @@ void ConstruirHudPaseDeBatalla(engine::GameObject& panelGanaste, const std::stri
                                HudPaseDeBatalla& hud);
 
 // The entry buttons of the main menu, named "BotonPase" and "BotonMisiones", at `caja` in `padre`.
-engine::Button& CrearBotonPase(engine::GameObject& padre, const engine::UIBox& caja, const std::string& carpetaAssets);
+engine::Button& CrearBotonPase(engine::GameObject& padre, const engine::UIBox& caja,
+                               const std::string& carpetaAssets);
 engine::Button& CrearBotonMisiones(engine::GameObject& padre, const engine::UIBox& caja,
                                    const std::string& carpetaAssets);
 
@@ -53,6 +54,7 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
                                       const ConfigPantallaProgresion& config);
 // The missions screen of `misiones` under `padre`; returns its component (on the holder "Misiones",
 // the screen is its child "MenuMisiones").
-Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones, const ConfigPantallaProgresion& config);
+Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
+                            const ConfigPantallaProgresion& config);
 
 }  // namespace Juego1

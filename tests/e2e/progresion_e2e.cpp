@@ -44,7 +44,8 @@ nlohmann::json Jugar(const std::string& data, int nivel, const std::string& line
 std::string Ganar(int nivel) {
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "juego1_%03d.txt", nivel);
-    return Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/" + nombre) + "20 press BotonSiguiente\n22 quit\n";
+    return Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/" + nombre) +
+           "20 press BotonSiguiente\n22 quit\n";
 }
 
 // Eight three-star wins give 8 x 25 = 200 experience: pass level 2 with nothing left over, and its
@@ -64,8 +65,8 @@ TEST(Progresion, EightThreeStarWinsRaiseThePassToLevelTwoWithNoExperienceLeft) {
         for (const auto& reclamado : p["ProductosReclamados"][pista]) EXPECT_EQ(reclamado, false);
 }
 
-// Level 11 (index 10) breaks glass blocks: a won run adds them to the glass requirement (slot 0); a lost run of
-// the same level, glass broken and all, leaves the stored progress as it was.
+// Level 11 (index 10) breaks glass blocks: a won run adds them to the glass requirement (slot 0); a lost run
+// of the same level, glass broken and all, leaves the stored progress as it was.
 TEST(Progresion, GlassBrokenInAWonLevelAdvancesTheGlassMissionAndALostLevelAddsNothing) {
     TempDir data;
     const auto ganado = Jugar(data.Path(), 10, Ganar(10));
@@ -75,8 +76,9 @@ TEST(Progresion, GlassBrokenInAWonLevelAdvancesTheGlassMissionAndALostLevelAddsN
     EXPECT_GT(vidrio, 0);
 
     // The zebra breaks into the glass rooms; the three that follow fall short, so enemies remain.
-    const auto perdido = Jugar(data.Path(), 10,
-                               "2 shoot 45 2.7\n3.61 tap\n6 shoot 40 1.6\n10 shoot 40 1.6\n14 shoot 40 1.6\n33 quit\n");
+    const auto perdido =
+        Jugar(data.Path(), 10,
+              "2 shoot 45 2.7\n3.61 tap\n6 shoot 40 1.6\n10 shoot 40 1.6\n14 shoot 40 1.6\n33 quit\n");
     ASSERT_EQ(perdido["result"], "lost");
     ASSERT_GT(perdido["score"].get<int>(), 0);  // something broke
     EXPECT_EQ(Progreso(data.Path())["Misiones"], tras["Misiones"]);

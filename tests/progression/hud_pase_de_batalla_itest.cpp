@@ -22,7 +22,8 @@ class HudPaseTest : public progresion_test::ProgresionFixture {
     void SetUp() override {
         ProgresionFixture::SetUp();
         for (int n = 0; n <= 100; ++n) contenedor.numeros.push_back(std::to_string(n));
-        for (int e = 0; e <= 200; ++e) contenedor.numerosExpPaseDeBatalla.push_back(std::to_string(e) + "/200");
+        for (int e = 0; e <= 200; ++e)
+            contenedor.numerosExpPaseDeBatalla.push_back(std::to_string(e) + "/200");
         pase.listaPaseDeBatallaGratis.resize(kNiveles);
         pase.listaPaseDeBatallaComprada.resize(kNiveles);
         catalogo.nivelesSo[0].posicionesEnemigos.resize(1);

@@ -16,8 +16,10 @@ class MisionesTest : public progresion_test::ProgresionFixture {
   protected:
     void SetUp() override {
         ProgresionFixture::SetUp();
-        misiones.misionesRequisitos = {{"BloquesSo/vidrio", "", 7, "Vidrio"}, {"BloquesSo/madera", "", 9, "Madera"}};
-        misiones.listaMisionesSo = {Mision(0, Cantidades::x10), Mision(0, Cantidades::x50), Mision(1, Cantidades::x5)};
+        misiones.misionesRequisitos = {{"BloquesSo/vidrio", "", 7, "Vidrio"},
+                                       {"BloquesSo/madera", "", 9, "Madera"}};
+        misiones.listaMisionesSo = {Mision(0, Cantidades::x10), Mision(0, Cantidades::x50),
+                                    Mision(1, Cantidades::x5)};
         misiones.eventosRecompensas = {{"Monedas", "", {{Juego1::OperacionRecompensa::RecompensaCoins, 0}}}};
         CargarRegistros(5, 3, 2);
     }
@@ -61,7 +63,8 @@ TEST_F(MisionesTest, AReportCountsOnlyForAnExistingSlotWhoseIdMatchesWhileALevel
         int index, id;
         bool cuenta;
     };
-    const Caso casos[] = {{0, 7, true}, {1, 9, true}, {0, 9, false}, {1, 7, false}, {2, 7, false}, {-1, 7, false}};
+    const Caso casos[] = {{0, 7, true},  {1, 9, true},  {0, 9, false},
+                          {1, 7, false}, {2, 7, false}, {-1, 7, false}};
     for (const Caso& c : casos) {
         misiones.IStart();
         misiones.MisionSumar(c.index, c.id);

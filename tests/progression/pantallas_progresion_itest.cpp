@@ -40,7 +40,8 @@ class PantallasTest : public progresion_test::ProgresionFixture {
         auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(),
                                             {.comprobarSprites = false});
         ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(cargado));
-        registro = std::make_unique<content::ContentRegistry>(std::move(std::get<content::ContentRegistry>(cargado)));
+        registro = std::make_unique<content::ContentRegistry>(
+            std::move(std::get<content::ContentRegistry>(cargado)));
         pase = &registro->PaseDeBatalla(0);
         misiones = &registro->Misiones(0);
         pase->_menuUIPoderesJuegosSO = &tienda;
@@ -62,7 +63,8 @@ class PantallasTest : public progresion_test::ProgresionFixture {
         canvas.AddComponent<engine::Canvas>();
         menu = &w.CreateObject("MenuPrincipal", &canvas);
         const std::string a = RESORTERA_SOURCE_DIR "/assets";
-        engine::Button& botonPase = Juego1::CrearBotonPase(*menu, {{0, 0}, {0, 0}, {120, 140}, {160, 160}}, a);
+        engine::Button& botonPase =
+            Juego1::CrearBotonPase(*menu, {{0, 0}, {0, 0}, {120, 140}, {160, 160}}, a);
         engine::Button& botonMisiones =
             Juego1::CrearBotonMisiones(*menu, {{0, 0}, {0, 0}, {320, 140}, {160, 160}}, a);
         hudCoins = &canvas.AddComponent<Juego1::HudCoins>();

@@ -16,9 +16,11 @@ class ProgresionFixture : public gameplay_test::GameplayFixture {
     // missions over `requisitos` requirements.
     void CargarRegistros(int pase, int misiones, int requisitos) {
         d2 = std::make_unique<Juego1::Datos2Juegos>(
-            "progreso.json", 0, Juego1::TamanosProgreso{7, pase, Juego1::TamanosMisiones{misiones, requisitos}});
+            "progreso.json", 0,
+            Juego1::TamanosProgreso{7, pase, Juego1::TamanosMisiones{misiones, requisitos}});
         d3 = std::make_unique<Juego1::Datos3Juegos>(
-            "niveles.json", 0, Juego1::CatalogoNiveles{&catalogo, {0, 0}, [] { return Juego1::LevelManagerSO::nivel; }});
+            "niveles.json", 0,
+            Juego1::CatalogoNiveles{&catalogo, {0, 0}, [] { return Juego1::LevelManagerSO::nivel; }});
         datos = std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2.get()},
                                                   std::vector<Juego1::Datos3Juegos*>{d3.get()});
         Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
