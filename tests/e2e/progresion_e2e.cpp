@@ -85,4 +85,38 @@ TEST(Progresion, GlassBrokenInAWonLevelAdvancesTheGlassMissionAndALostLevelAddsN
     EXPECT_EQ(Progreso(data.Path())["ExpActual"], tras["ExpActual"]);
 }
 
+// Level 11 won, then level 12 reached with "BotonSiguienteNivel" and won in the same run: the second
+// win adds only what level 12 broke (a glass block or two), not level 11's tally a second time.
+TEST(Progresion, TheNextLevelsTallyStartsFromZero) {
+    TempDir solo, seguidos;
+    ASSERT_EQ(Jugar(solo.Path(), 10, Ganar(10))["result"], "won");
+    const int vidrio11 = Progreso(solo.Path())["Misiones"]["progresoQuest"][0];
+    ASSERT_GT(vidrio11, 2);
+
+    std::string script = Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/juego1_010.txt") +
+                         "20 press BotonSiguiente\n22 press BotonSiguienteNivel\n";
+    // Level 12's solution, 23 s later: the rebuild after "next level" is done by then.
+    std::istringstream siguiente(Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones/juego1_011.txt"));
+    for (std::string linea; std::getline(siguiente, linea);) {
+        if (linea.empty() || linea[0] == '#') continue;
+        std::istringstream campos(linea);
+        double t = 0;
+        std::string resto;
+        campos >> t;
+        std::getline(campos, resto);
+        script += std::to_string(t + 23) + resto + "\n";
+    }
+    script += "45 press BotonSiguiente\n47 quit\n";
+    const std::string report = seguidos.Path() + "/report.json", ruta = seguidos.Path() + "/script.txt";
+    std::ofstream(ruta) << script;
+    auto r = RunResortera({"--headless", "--game", "1", "--level", "10", "--script", ruta, "--seconds", "50",
+                           "--report", report, "--data-dir", seguidos.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto p = Progreso(seguidos.Path());
+    ASSERT_EQ(p["ExpActual"], 50);  // both levels won
+    const int vidrio = p["Misiones"]["progresoQuest"][0];
+    EXPECT_GE(vidrio, vidrio11 - 2);  // level 11 counted once (its physics may differ by a block)
+    EXPECT_LT(vidrio - vidrio11, vidrio11);
+}
+
 }  // namespace
