@@ -186,8 +186,8 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         hud.estrellas[static_cast<size_t>(i)] = &llena;
     }
     hud.textoScoreMenuGanaste = &TextoPanel(
-        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 110.f}, {800.f, 100.f}}),
-        "0", 80.f);
+        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 162.f}, {800.f, 90.f}}),
+        "0", 72.f);
     hud.menuGanaste = &ganaste.gameObject();
     ganaste.gameObject().SetActive(false);
 

@@ -60,4 +60,8 @@ engine::GameObject* MenuUIPoderesSO::GetParentTiendaPoderes() const {
     return so ? so->parentTiendaPoderes : nullptr;
 }
 
+void MenuUIPoderesJuegosSO::ActualizarTextos(int index) {
+    if (uIPoderes) uIPoderes->ActualizarTextos(index);
+}
+
 }  // namespace Juego1

@@ -9,6 +9,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Template.h"
+#include "progression/IActualizarPoderes.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +20,7 @@ namespace Juego1 {
 
 class UIPoderes;
 
-class MenuUIPoderesJuegosSO : public engine::Asset {
+class MenuUIPoderesJuegosSO : public engine::Asset, public IActualizarPoderes {
   public:
     engine::Template _prefapMenuUIPoderes;  // the shop; its root carries a UIPoderes
     engine::Template _prefapParent;         // the menu scene's container of the shop
@@ -38,6 +39,8 @@ class MenuUIPoderesJuegosSO : public engine::Asset {
     // Game scene: the shop straight under `parentTiendaJuegos`; leaving is the caller's to bind.
     void Init(engine::GameObject& parentTiendaJuegos);
     void Clear();
+    // A pass or mission reward paid a pack of power `index`: the built shop's count label follows.
+    void ActualizarTextos(int index) override;
 
   private:
     UIPoderes* ConstruirTienda(engine::GameObject& padre);

@@ -24,6 +24,8 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
+#include "progression/HudPaseDeBatalla.h"
+#include "progression/PlantillasProgresion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "world/Ambiente.h"
@@ -195,6 +197,14 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     lista.Agregar(&a->coleccionables);
     lista.Agregar(&a->aguas);
     lista.Agregar(&a->hondas);
+    // The missions count with the level's life: opened on IStart, added at a confirmed win, zeroed when
+    // the level is rebuilt (restart or next level), dropped on Clear. One scene serves both games; each
+    // game's missions answer only while that game is played.
+    for (int juego = 0; juego < content::kJuegos; ++juego) {
+        Juego1::MisionesSo& misiones = r.contenido.Misiones(juego);
+        misiones._juegoIndex = juego;
+        lista.Agregar(&misiones);
+    }
 
     Juego1::EventosJuegosSO& e = a->eventos;
     e._eventosAwake.Agregar(&a->coordinador);
@@ -226,6 +236,9 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     a.personajes._levelManagerSO = catalogo;
     a.score._levelManagerSO = catalogo;
     a.coordinador.transicionEscenas = Juego1::TransicionEscenas::transicionEscenas;
+    // Block types are shared by both games; their breaks count for the missions of the game played.
+    Juego1::MisionesSo* misiones = &r.contenido.Misiones(Juego1::TipoDeJuego::TipoDeJuegoIndex());
+    for (Juego1::BloquesSo* tipo : a.bloques._contenedorSO) tipo->misionesSo = misiones;
     ConfigurarCapas();
 
     engine::GameObject& eventSystem = world.CreateObject("EventSystem");
@@ -249,6 +262,7 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     auto& hudEstrellas = flujo.AddComponent<Juego1::HudEstrellas>();
     auto& hudCoins = flujo.AddComponent<Juego1::HudCoins>();
     auto& hudPoderes = flujo.AddComponent<Juego1::HudPoderes>();
+    auto& hudPase = flujo.AddComponent<Juego1::HudPaseDeBatalla>();
     Juego1::TutorialJuego& tutorial = Tutorial(flujo);
     auto& hudColeccionables = flujo.AddComponent<Juego1::HudColeccionables>();
     auto& hudEnemigos = flujo.AddComponent<Juego1::HudEnemigos>();
@@ -261,6 +275,9 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     hudPoderes._personajes = &a.personajes;
     hudPoderes._menuUIPoderesJuegosSO =
         &r.tiendasPoderes[static_cast<size_t>(Juego1::TipoDeJuego::TipoDeJuegoIndex())];
+    Juego1::ConstruirHudPaseDeBatalla(*hud.menuGanaste, Assets(), hudPase);
+    hudPase._contenedorDatos = &r.contenido.ContenedorDatos();
+    hudPase._paseDeBatallaSo = &r.contenido.PaseDeBatalla(Juego1::TipoDeJuego::TipoDeJuegoIndex());
     ui._controladorEventos = &controlador;
     ui._eventSystem = &eventSystem;
     ui._sceneIndex = kMenu;  // leaving a level returns to the game's menu
@@ -277,6 +294,7 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     componentes.Agregar(&hudPoderes);
     componentes.Agregar(&hudColeccionables);
     componentes.Agregar(&hudEnemigos);
+    componentes.Agregar(&hudPase);
     componentes.Agregar(&tutorial);
     componentes.Agregar(escenario.ambiente);
 }

@@ -25,6 +25,9 @@
 #include "menus/UIMenuPoderes.h"
 #include "menus/UIMenuPrivacidad.h"
 #include "menus/UIMenuTiendaShop.h"
+#include "progression/Misiones.h"
+#include "progression/PaseDeBatalla.h"
+#include "progression/PlantillasProgresion.h"
 #include "scenes/ActivosMenu.h"
 #include "scenes/Escenas.h"
 #include "scenes/UIMenuComun.h"
@@ -426,6 +429,30 @@ void PoderesYMejoras(MenuEscena& m) {
                    {"BotonMejoras", "Mejoras", "sprites/ui/boton_mejoras.svg", AbrirPantalla(m, *p.objeto)});
 }
 
+// The current game's battle pass and missions: each entry button carries the badge of rewards waiting
+// and opens its screen; the back key closes the open one.
+void PaseYMisiones(MenuEscena& m, engine::RectTransform& jugar) {
+    const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
+    engine::RectTransform& raiz = engine::CreateStretchedElement(m.canvas, "Progresion");
+    Juego1::ConfigPantallaProgresion config{content::DefaultAssetsDir().string(),
+                                            &m.r.contenido.ContenedorDatos(), nullptr, m.menuPrincipal,
+                                            &jugar};
+    config.botonEntrada = &AgregarEntrada(m, {"BotonPase", "Pase", "sprites/ui/boton_pase.svg", nullptr});
+    Juego1::PaseDeBatalla& pase =
+        Juego1::ConstruirPaseDeBatalla(raiz.gameObject(), m.r.contenido.PaseDeBatalla(juego), config);
+    if (pase._menuPaseDeBatalla)
+        m.uiMenu->AgregarPantalla(*pase._menuPaseDeBatalla, [&pase] { pase.Botonsalir(); });
+    config.botonEntrada =
+        &AgregarEntrada(m, {"BotonMisiones", "Misiones", "sprites/ui/boton_misiones.svg", nullptr});
+    config.botonPlay = nullptr;
+    Juego1::Misiones& misiones =
+        Juego1::ConstruirMisiones(raiz.gameObject(), m.r.contenido.Misiones(juego), config);
+    if (misiones._menuMisiones)
+        m.uiMenu->AgregarPantalla(*misiones._menuMisiones, [&misiones] { misiones.BotonSalir(); });
+    for (engine::GameObject* o : {pase._menuPaseDeBatalla, misiones._menuMisiones})
+        if (o && m.tienda) m.tienda->_otrasPantallas.push_back(o);
+}
+
 void Privacidad(MenuEscena& m) {
     engine::RectTransform& panel =
         Panel(m.canvas, "PanelPrivacidad", {.position = {0, -40}, .size = {1300, 800}}, m.estilo.panel);
@@ -461,12 +488,13 @@ const EstiloMenu& EstiloDe(int juego) {
 
 engine::Button& AgregarEntrada(MenuEscena& m, const EntradaMenu& entrada) {
     const int i = m.cuantasEntradas++;
-    const Vec2 p{i % 2 == 0 ? -110.f : 110.f, 400.f + (i / 2) * 240.f};
+    // Three a row across the right panel, rows upwards from above "Jugar".
+    const Vec2 p{(i % 3 - 1) * 175.f, 400.f + (i / 3) * 240.f};
     engine::Button& b =
         Boton(*m.entradas, entrada.boton, {.anchor = {0.5f, 0}, .position = p, .size = {170, 170}},
               Sprite(entrada.icono));
     Etiqueta(*m.entradas, entrada.boton + "Texto",
-             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {220, 50}}, entrada.etiqueta, 36,
+             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {175, 50}}, entrada.etiqueta, 34,
              {1, 1, 1, 1});
     if (entrada.abrir) b.onClick.AddListener(entrada.abrir);
     return b;
@@ -524,10 +552,10 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     barra.transform().SetAsLastSibling();
 
     auto* uiMapas = canvas.GetComponent<Juego1::UIMenuMapas>();
-    ui::BotonConTexto(*m.entradas, "BotonMapas",
-                      {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}}, estilo.botonPrincipal,
-                      "Jugar", 72)
-        .onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
+    engine::Button& jugar = ui::BotonConTexto(*m.entradas, "BotonMapas",
+                                              {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}},
+                                              estilo.botonPrincipal, "Jugar", 72);
+    jugar.onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
     // The shop opens itself from its buttons (UIMenuTiendaShop registers them).
     m.tienda->_botonComprarCoins =
         &AgregarEntrada(m, {"BotonTienda", "Tienda", "sprites/ui/boton_tienda.svg", nullptr});
@@ -536,6 +564,7 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
           Sprite("sprites/ui/boton_opciones.svg"))
         .onClick.AddListener(AbrirPantalla(m, opciones));
     PoderesYMejoras(m);
+    PaseYMisiones(m, *jugar.gameObject().GetComponent<engine::RectTransform>());
     Privacidad(m);
 }
 

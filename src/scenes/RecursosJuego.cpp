@@ -86,9 +86,13 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
         d3.push_back(r->datos3[static_cast<size_t>(juego)].get());
     }
     r->datos = std::make_unique<Juego1::DatosSO>(d2, d3);
-    for (Juego1::MenuUIPoderesJuegosSO& tienda : r->tiendasPoderes) {
+    for (int juego = 0; juego < content::kJuegos; ++juego) {
+        Juego1::MenuUIPoderesJuegosSO& tienda = r->tiendasPoderes[static_cast<size_t>(juego)];
         Juego1::ConfigurarTiendaPoderes(tienda, carpetaAssets);
         r->tiendaPoderes._menuUIPoderesJuegosSo.push_back(&tienda);
+        // Pass and mission rewards of power packs refresh that game's shop labels.
+        r->contenido.PaseDeBatalla(juego)._menuUIPoderesJuegosSO = &tienda;
+        r->contenido.Misiones(juego)._menuUIPoderesJuegosSO = &tienda;
     }
 
     r->escenaJuego = CrearActivosEscenaJuego(*r);

@@ -19,8 +19,9 @@ import misc  # noqa: E402
 import ui  # noqa: E402
 import scenery  # noqa: E402
 import props  # noqa: E402
+import progression  # noqa: E402
 
-MODULES = [blocks, characters, enemies, misc, ui, scenery, props, menus]
+MODULES = [blocks, characters, enemies, misc, ui, scenery, props, menus, progression]
 
 
 def main(argv):
