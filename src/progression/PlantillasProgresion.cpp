@@ -295,10 +295,10 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
         Texto(reclamado, "TextoReclamado", {kCentro, {0, 0.5f}, {-370.f, -36.f}, {400.f, 50.f}},
               "¡Reclamado!", 38.f, {0.15f, 0.45f, 0.1f, 1.f}, engine::TextAlignment::MiddleLeft);
     }
-    m._botonAtras =
-        &Boton(panel, "BotonMisionesAtras", En({-820.f, -30.f}, {120.f, 120.f}), Ui(a, "boton_flecha_izquierda"));
-    m._botonAdelante =
-        &Boton(panel, "BotonMisionesAdelante", En({820.f, -30.f}, {120.f, 120.f}), Ui(a, "boton_flecha_derecha"));
+    m._botonAtras = &Boton(panel, "BotonMisionesAtras", En({-820.f, -30.f}, {120.f, 120.f}),
+                           Ui(a, "boton_flecha_izquierda"));
+    m._botonAdelante = &Boton(panel, "BotonMisionesAdelante", En({820.f, -30.f}, {120.f, 120.f}),
+                              Ui(a, "boton_flecha_derecha"));
     salir->onClick.AddListener([&m] { m.BotonSalir(); });
 
     Entrada(c.botonEntrada, holder.gameObject(), a, m._imageMensajeReclamar, m._textoCantidadReclamar);
