@@ -20,6 +20,14 @@ bool ParseSeconds(std::string_view text, double& out) {
     return ParseNumber(text, out) && std::isfinite(out) && out >= 0.0;
 }
 
+// "WxH" with both sides between 320 and 8192 pixels.
+bool ParseResolution(std::string_view text, int& ancho, int& alto) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    if (!ParseNumber(text.substr(0, x), ancho) || !ParseNumber(text.substr(x + 1), alto)) return false;
+    return ancho >= 320 && alto >= 320 && ancho <= 8192 && alto <= 8192;
+}
+
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -42,6 +50,7 @@ std::string UsageText() {
            "  --print-records         load the records as the game does, print them as JSON, exit\n"
            "  --seed N                seed of the random source\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
+           "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
            "  --help, --version\n";
 }
 
@@ -101,6 +110,10 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 0) return bad(v, "a number of frames");
             o.frames = n;
+        } else if (arg == "--resolution") {
+            if (!value(v)) return missing();
+            if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
+            o.resolutionSet = true;
         } else if (arg == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return missing();
@@ -115,6 +128,7 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         return ParseError{"--screenshot-at needs --screenshot FILE"};
     if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
     if (!o.audioOut.empty() && !o.headless) return ParseError{"--audio-out works only with --headless"};
+    if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
     if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))

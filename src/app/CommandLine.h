@@ -25,6 +25,9 @@ struct Options {
     std::optional<long long> frames;
     std::optional<unsigned long long> seed;
     std::string audioOut;
+    int width = 1920;  // --resolution: the headless frame's size
+    int height = 1080;
+    bool resolutionSet = false;
 };
 
 struct ParseError {

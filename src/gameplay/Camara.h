@@ -57,6 +57,8 @@ class Camara : public engine::Component,
     void Zoom(float increment);
 
     engine::Vec3 PosicionCamara() const { return _posicionCamara; }
+    // The ground line the framing keeps low in the view: the level's slingshot base.
+    float Suelo() const { return _suelo; }
     float MinX() const { return _minX; }
     float MaxX() const { return _maxX; }
     engine::Transform* MarcadorDerecha() const { return _posicionDerecha; }
@@ -76,6 +78,8 @@ class Camara : public engine::Component,
     const NivelesSo* NivelActual() const;
     float Fov() const;
     void SetFov(float fov);
+    // Lifts the lens above the rig so the ground band stays low whatever the field of view.
+    void ElevarLente();
 
     float _altura = 0.f;
     float _pX = 0.f;
@@ -85,6 +89,7 @@ class Camara : public engine::Component,
     engine::Transform* _posicionDerecha = nullptr;
     engine::Vec3 _positionClamp{}, _positionSmooth{};
     float _divisionScaleCamera = 0.f;
+    float _suelo = 0.f;
     engine::Tween _tweenShake;
     engine::Tween _tweenTime;
 };

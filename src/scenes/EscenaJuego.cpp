@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "gameplay/AspectUtility.h"
 #include "gameplay/Camara.h"
+#include "gameplay/EncuadreCamara.h"
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
@@ -184,7 +185,13 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
 
     engine::Camera* lente = nullptr;
     Juego1::Camara& camara = CamaraJuego(lente);
-    Juego1::Escenario escenario = Juego1::CrearEscenario({catalogo, Assets(), &a.escenario, lente});
+    Juego1::Escenario escenario =
+        Juego1::CrearEscenario({.levelManagerSO = catalogo,
+                                .assets = Assets(),
+                                .recursos = &a.escenario,
+                                .camara = lente,
+                                .pieFondo = Juego1::EncuadreCamara::kBandaSuelo * 0.6f,
+                                .corteAlPie = 0.8f});
     Limites();
 
     engine::GameObject& canvas = world.CreateObject("CanvasJuego");
