@@ -41,6 +41,28 @@ void UIMenuOpciones::Start() {
     for (int i = 0; i < static_cast<int>(_togglesBotones.size()); ++i)
         if (_togglesBotones[static_cast<size_t>(i)])
             _togglesBotones[static_cast<size_t>(i)]->onClick.AddListener([this, i] { FramesRate(i); });
+
+    MarcasComodidad();
+    if (_botonMovimientoReducido)
+        _botonMovimientoReducido->onClick.AddListener([this] { MovimientoReducido(); });
+    if (_botonHudGrande) _botonHudGrande->onClick.AddListener([this] { HudGrande(); });
+}
+
+void UIMenuOpciones::MarcasComodidad() {
+    if (_checkMovimientoReducido) _checkMovimientoReducido->SetActive(Comodidad::MovimientoReducido());
+    if (_checkHudGrande) _checkHudGrande->SetActive(Comodidad::HudGrande());
+}
+
+void UIMenuOpciones::MovimientoReducido() {
+    Comodidad::MovimientoReducido(!Comodidad::MovimientoReducido());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIMenuOpciones::HudGrande() {
+    Comodidad::HudGrande(!Comodidad::HudGrande());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
 }
 
 void UIMenuOpciones::AudioMusicaSlider(float value) {

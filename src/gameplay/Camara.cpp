@@ -1,6 +1,7 @@
 #include "gameplay/Camara.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
@@ -81,10 +82,12 @@ void Camara::Clear() {
 }
 
 void Camara::Shake() {
+    if (Comodidad::MovimientoReducido()) return;
     _tweenShake.Restart();
 }
 
 void Camara::EfectoTiempo() {
+    if (Comodidad::MovimientoReducido()) return;
     _tweenTime.Restart();
     AudioManagerSO::TweenAudioEfecto();
 }

@@ -45,9 +45,9 @@ class Camara : public engine::Component,
     void IReset() override { Resetear(); }
     void Clear() override;
 
-    // Restarts the shake (id 1).
+    // Restarts the shake (id 1); nothing with reduced motion on.
     void Shake();
-    // Restarts the time dip (id 2) and the audio pitch dip.
+    // Restarts the time dip (id 2) and the audio pitch dip; nothing with reduced motion on.
     void EfectoTiempo();
     // The launch zoom punch; nothing at the narrowest view.
     void AumentoLanzar();

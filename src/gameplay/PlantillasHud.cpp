@@ -116,7 +116,7 @@ constexpr Vec2 kTamanoPanelGanaste{900.f, 640.f};
 
 }  // namespace
 
-HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, float escalaTexto) {
+HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, float escalaHud) {
     HudJuegoUI hud;
     engine::GameObject& zona = ZonaSegura(canvas, "ZonaSegura").gameObject();
 
@@ -125,17 +125,19 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     engine::RectTransform& izq =
         Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
+    izq.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
     PlacaOscura(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -14.f}, {400.f, 150.f}}), a);
     hud.textoScore =
         &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {48.f, -24.f}, {344.f, 76.f}}), "0",
-               62.f * escalaTexto, engine::TextAlignment::MiddleLeft);
+               62.f, engine::TextAlignment::MiddleLeft);
     hud.textoMapaNivel =
         &Texto(Elemento(izq.gameObject(), "TextoMapaNivel", {{0, 1}, {0, 1}, {48.f, -100.f}, {344.f, 50.f}}),
-               "", 38.f * escalaTexto, engine::TextAlignment::MiddleLeft);
+               "", 38.f, engine::TextAlignment::MiddleLeft);
 
     // Top-right: room for the enemy and collectible counters; it stops short of the pause button.
     hud.hudArribaDerecha =
         &Elemento(zona, "HudArribaDerecha", {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}});
+    hud.hudArribaDerecha->transform().SetLocalScale({escalaHud, escalaHud, 1.f});
 
     engine::RectTransform& botones =
         Elemento(zona, "HudBotones", {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton});
@@ -247,6 +249,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     engine::RectTransform& barra =
         Elemento(padre.gameObject(), "HudCoins", {{0.5f, 1}, {0.5f, 1}, {}, {640.f, 140.f}});
     hud.hudCoins = &barra;
+    barra.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
     // White counters stay readable over clouds and snow on their own dark plate.
     PlacaOscura(
         Elemento(barra.gameObject(), "PlacaCoins", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -6.f}, {600.f, 124.f}}),
@@ -256,13 +259,13 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
         Ui(a, "moneda"));
     hud.coinsText = &Texto(
         Elemento(barra.gameObject(), "TextoCoins", {{0, 0.5f}, {0, 0.5f}, {150.f, 0.f}, {180.f, 90.f}}), "0",
-        60.f * escalaTexto, engine::TextAlignment::MiddleLeft);
+        60.f, engine::TextAlignment::MiddleLeft);
     hud.imagenDiamantes = &Imagen(Elemento(barra.gameObject(), "ImagenDiamantes",
                                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.f, 0.f}, {110.f, 110.f}}),
                                   Ui(a, "diamante"));
     hud.diamanteText = &Texto(Elemento(barra.gameObject(), "TextoDiamantes",
                                        {{0.5f, 0.5f}, {0, 0.5f}, {180.f, 0.f}, {140.f, 90.f}}),
-                              "0", 60.f * escalaTexto, engine::TextAlignment::MiddleLeft);
+                              "0", 60.f, engine::TextAlignment::MiddleLeft);
     hud.hudCoinsPadre = &padre;
     padre.gameObject().SetActive(false);
 

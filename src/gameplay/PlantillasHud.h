@@ -70,9 +70,9 @@ struct HudJuegoUI {
 };
 
 // Builds the whole HUD under `canvas` (an object with an engine::Canvas), sprites from `carpetaAssets`;
-// the HUD's own labels (score, level, wallet) at `escalaTexto` times their size.
+// the score plate, the counters and the wallet bar, with their labels, at `escalaHud` times their size.
 HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& carpetaAssets,
-                             float escalaTexto = 1.f);
+                             float escalaHud = 1.f);
 
 // Screens wider than 2:1 are phones with rounded corners and cut-outs: the corner HUD keeps this far
 // (canvas units) from the left and right edges. None on narrower screens.

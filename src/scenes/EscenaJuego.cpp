@@ -1,5 +1,6 @@
 #include "scenes/EscenaJuego.h"
 
+#include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/ControladorEventos.h"
 #include "core/TagManager.h"
@@ -196,7 +197,8 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
 
     engine::GameObject& canvas = world.CreateObject("CanvasJuego");
     canvas.AddComponent<engine::Canvas>();
-    const Juego1::HudJuegoUI hud = Juego1::ConstruirHudJuego(canvas, Assets());
+    const Juego1::HudJuegoUI hud =
+        Juego1::ConstruirHudJuego(canvas, Assets(), Juego1::Comodidad::EscalaHud());
 
     engine::GameObject& flujo = world.CreateObject("UIManagerJuego");
     auto& ui = flujo.AddComponent<Juego1::UIManagerJuego>();
