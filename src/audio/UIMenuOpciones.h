@@ -4,6 +4,7 @@
 // again whenever the screen starts.
 
 #include <array>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -53,5 +54,11 @@ class UIMenuOpciones : public engine::Component {
     void AplicarOpcion(int index);
     void MarcasComodidad();
 };
+
+// Builds the two comfort switches ("BotonMovimientoReducido", "BotonHudGrande": a labelled wide
+// button each, with its check mark "Marca") under `padre`, the first centred at `centro` (anchored at
+// the parent's centre) and the second below it, and wires them into `opciones` before its first frame.
+void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
+                        float centroY);
 
 }  // namespace Juego1
