@@ -61,7 +61,7 @@ engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja&
 
 // The level behind a panel is dimmed by a veil far larger than any screen, drawn first in the panel.
 constexpr engine::Color kVelo{0.04f, 0.06f, 0.12f, 0.55f};
-constexpr engine::Color kPlacaOscura{0.08f, 0.14f, 0.26f, 0.82f};
+constexpr engine::Color kPlacaOscura{0.08f, 0.14f, 0.26f, 0.97f};
 constexpr engine::Color kTintaRecord{0.86f, 0.3f, 0.08f, 1.f};
 
 engine::Image& PlacaOscura(engine::RectTransform& r, const std::string& a) {
