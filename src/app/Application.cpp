@@ -95,7 +95,7 @@ void InstalarMotor(const Options& o) {
 // Opens the display and the audio device for this run; one line saying what failed otherwise.
 std::string OpenPlatform(const Options& o) {
     std::string error;
-    const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
+    const bool opened = o.headless ? engine::Display::OpenHeadless(o.width, o.height, &error)
                                    : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
     if (!opened)
         return "cannot open the display: " + error +

@@ -20,6 +20,14 @@ bool ParseSeconds(std::string_view text, double& out) {
     return ParseNumber(text, out) && std::isfinite(out) && out >= 0.0;
 }
 
+// "WxH" with both sides between 320 and 8192 pixels.
+bool ParseResolution(std::string_view text, int& ancho, int& alto) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    if (!ParseNumber(text.substr(0, x), ancho) || !ParseNumber(text.substr(x + 1), alto)) return false;
+    return ancho >= 320 && alto >= 320 && ancho <= 8192 && alto <= 8192;
+}
+
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -45,6 +53,7 @@ std::string UsageText() {
            "  --batch JOBS.jsonl      headless: play each shot job of the file (docs/solver.md)\n"
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
+           "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
            "  --help, --version\n";
 }
 
@@ -112,6 +121,10 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 1 || n > 4) return bad(v, "a slingshot level from 1 to 4");
             o.hondaLevel = n;
+        } else if (arg == "--resolution") {
+            if (!value(v)) return missing();
+            if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
+            o.resolutionSet = true;
         } else if (arg == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return missing();
@@ -135,6 +148,7 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         if (!std::filesystem::is_regular_file(o.batchFile))
             return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
     }
+    if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
     if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))

@@ -28,6 +28,9 @@ struct Options {
     std::string batchFile;  // --batch JOBS.jsonl (with --results OUT.jsonl, headless only)
     std::string resultsFile;
     std::optional<int> hondaLevel;  // 1-4: the slingshot upgrade in force instead of the saved one
+    int width = 1920;               // --resolution: the headless frame's size
+    int height = 1080;
+    bool resolutionSet = false;
 };
 
 struct ParseError {

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up configuration read by the boot: the tween facility's reserved capacity, the physics
-// simulation mode, and the frame rate of each option of the options screen.
+// simulation mode, and the frame rate of each option of the options screen. Also the comfort options
+// (Comodidad), stored with the other settings and applied at boot.
 
 #include <array>
 
@@ -21,6 +22,35 @@ class ConfiguracionSo : public engine::Asset {
     void IniciarAwake();
     // The app's frame-rate cap becomes targetFrameRate[index] (an index outside 0..2 does nothing).
     void TargetFrame(int index);
+};
+
+// Comfort options: reduced motion (no camera shake or time dip, softer flashes) and a larger HUD.
+// Stored in the preference store under "MovimientoReducido" and "HudGrande" (0 or 1, 0 when missing),
+// loaded at boot and changed from the options screen.
+class Comodidad {
+  public:
+    Comodidad() = delete;
+
+    static constexpr const char* kClaveMovimientoReducido = "MovimientoReducido";
+    static constexpr const char* kClaveHudGrande = "HudGrande";
+    static constexpr float kEscalaHudGrande = 1.25f;
+    static constexpr float kAlfaDestelloSuave = 0.4f;
+
+    static bool MovimientoReducido() { return _movimientoReducido; }
+    static bool HudGrande() { return _hudGrande; }
+    // Sets and stores at once.
+    static void MovimientoReducido(bool activo);
+    static void HudGrande(bool activo);
+    // Reads both from the preference store (at boot).
+    static void Cargar();
+
+    // The HUD's scale, and the starting opacity of a white flash.
+    static float EscalaHud() { return _hudGrande ? kEscalaHudGrande : 1.f; }
+    static float AlfaDestello() { return _movimientoReducido ? kAlfaDestelloSuave : 1.f; }
+
+  private:
+    static inline bool _movimientoReducido = false;
+    static inline bool _hudGrande = false;
 };
 
 }  // namespace Juego1

@@ -4,8 +4,13 @@
 #include "audio/ConfiguracionSo.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
 
 namespace Juego1 {
 namespace {
@@ -41,6 +46,28 @@ void UIMenuOpciones::Start() {
     for (int i = 0; i < static_cast<int>(_togglesBotones.size()); ++i)
         if (_togglesBotones[static_cast<size_t>(i)])
             _togglesBotones[static_cast<size_t>(i)]->onClick.AddListener([this, i] { FramesRate(i); });
+
+    MarcasComodidad();
+    if (_botonMovimientoReducido)
+        _botonMovimientoReducido->onClick.AddListener([this] { MovimientoReducido(); });
+    if (_botonHudGrande) _botonHudGrande->onClick.AddListener([this] { HudGrande(); });
+}
+
+void UIMenuOpciones::MarcasComodidad() {
+    if (_checkMovimientoReducido) _checkMovimientoReducido->SetActive(Comodidad::MovimientoReducido());
+    if (_checkHudGrande) _checkHudGrande->SetActive(Comodidad::HudGrande());
+}
+
+void UIMenuOpciones::MovimientoReducido() {
+    Comodidad::MovimientoReducido(!Comodidad::MovimientoReducido());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIMenuOpciones::HudGrande() {
+    Comodidad::HudGrande(!Comodidad::HudGrande());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
 }
 
 void UIMenuOpciones::AudioMusicaSlider(float value) {
@@ -70,6 +97,44 @@ void UIMenuOpciones::FramesRate(int index) {
     AplicarOpcion(index);
     engine::Preferences::Shared().SetInt(kClaveFrameRate, index);
     AudioManagerSO::AudiosUI(0);
+}
+
+void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& a,
+                        float centroY) {
+    auto sprite = [&a](const char* nombre) {
+        return engine::Sprite::Load(a + "/sprites/ui/" + nombre + ".svg");
+    };
+    struct Interruptor {
+        const char* nombre;
+        const char* texto;
+        engine::Button** boton;
+        engine::GameObject** marca;
+    };
+    const Interruptor interruptores[] = {
+        {"BotonMovimientoReducido", "Movimiento reducido", &opciones._botonMovimientoReducido,
+         &opciones._checkMovimientoReducido},
+        {"BotonHudGrande", "Marcador más grande", &opciones._botonHudGrande, &opciones._checkHudGrande},
+    };
+    float y = centroY;
+    for (const Interruptor& i : interruptores) {
+        engine::Button& b =
+            engine::CreateButton(padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {640.f, 110.f}},
+                                 sprite("boton_alargado_verde"));
+        engine::RectTransform& hueco = engine::CreateUIElement(
+            b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}});
+        engine::Image& fondo = engine::AddImage(hueco, nullptr);
+        fondo.SetColor({0.1f, 0.2f, 0.12f, 0.55f});
+        fondo.SetRaycastTarget(false);
+        engine::RectTransform& marca = engine::CreateUIElement(
+            hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {52.f, 52.f}});
+        engine::AddImage(marca, sprite("boton_redondo_verde")).SetRaycastTarget(false);
+        engine::RectTransform& etiqueta = engine::CreateUIElement(
+            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {130.f, 0.f}, {490.f, 90.f}});
+        engine::AddLabel(etiqueta, i.texto, 40.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
+        *i.boton = &b;
+        *i.marca = &marca.gameObject();
+        y -= 130.f;
+    }
 }
 
 }  // namespace Juego1

@@ -1,8 +1,10 @@
 #pragma once
-// The options screen: music and effects volume sliders and three frame-rate choices. Every setting is
-// stored the moment it changes and applied again whenever the screen starts.
+// The options screen: music and effects volume sliders, three frame-rate choices and two comfort
+// switches (reduced motion, larger HUD). Every setting is stored the moment it changes and applied
+// again whenever the screen starts.
 
 #include <array>
+#include <string>
 
 #include "audio/AudioManagerSO.h"
 #include "engine/core/Component.h"
@@ -32,6 +34,11 @@ class UIMenuOpciones : public engine::Component {
     std::array<engine::Button*, 3> _togglesBotones{};
     std::array<engine::GameObject*, 3> _checkToggles{};
     ConfiguracionSo* _configuracionSo = nullptr;
+    // Comfort switches ("BotonMovimientoReducido", "BotonHudGrande") and their check marks; optional.
+    engine::Button* _botonMovimientoReducido = nullptr;
+    engine::GameObject* _checkMovimientoReducido = nullptr;
+    engine::Button* _botonHudGrande = nullptr;
+    engine::GameObject* _checkHudGrande = nullptr;
 
     void Start() override;
 
@@ -39,9 +46,20 @@ class UIMenuOpciones : public engine::Component {
     void FramesRate(int index);
     void AudioMusicaSlider(float value);
     void AudioSonidosEfectosSlider(float value);
+    // The comfort switches: flip, store, show the mark and play UI sound 0. The larger HUD shows from
+    // the next level on.
+    void MovimientoReducido();
+    void HudGrande();
 
   private:
     void AplicarOpcion(int index);
+    void MarcasComodidad();
 };
+
+// Builds the two comfort switches ("BotonMovimientoReducido", "BotonHudGrande": a labelled wide
+// button each, with its check mark "Marca") under `padre`, the first centred at `centro` (anchored at
+// the parent's centre) and the second below it, and wires them into `opciones` before its first frame.
+void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
+                        float centroY);
 
 }  // namespace Juego1

@@ -36,6 +36,7 @@ void SingletonManager::AplicarAjustesGuardados() {
     }
     if (_configuracionSo)
         _configuracionSo->TargetFrame(prefs.GetInt("ToogleFrameRate", UIMenuOpciones::kOpcionPorDefecto));
+    Comodidad::Cargar();
 }
 
 }  // namespace Juego1

@@ -1,6 +1,7 @@
 #include "gameplay/Camara.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
@@ -81,10 +82,12 @@ void Camara::Clear() {
 }
 
 void Camara::Shake() {
+    if (Comodidad::MovimientoReducido()) return;
     _tweenShake.Restart();
 }
 
 void Camara::EfectoTiempo() {
+    if (Comodidad::MovimientoReducido()) return;
     _tweenTime.Restart();
     AudioManagerSO::TweenAudioEfecto();
 }
@@ -109,6 +112,7 @@ void Camara::Resetear() {
     const NivelesSo* nivel = NivelActual();
     const float x = nivel ? nivel->posicionCamara.x : _transform->LocalPosition().x;
     const float f = nivel ? nivel->sizeCamera : Fov();
+    _suelo = nivel ? nivel->posicionHonda.y : _transform->LocalPosition().y;
     _posicionCamara = {x, EncuadreCamara::Altura(f, _posYMin, _posYMax), kZ};
     _minX = _maxX = x;
     _fovEncuadre = f;
@@ -170,7 +174,15 @@ void Camara::SmoothCamera() {
     _transform->SetLocalPosition(_positionSmooth);
 }
 
+void Camara::ElevarLente() {
+    if (!mainCamera || !_transform || &mainCamera->transform() == _transform) return;
+    const float media = mainCamera->HalfHeightAt(-kZ);
+    const float y = EncuadreCamara::ElevacionLente(_suelo, media, _transform->LocalPosition().y);
+    mainCamera->transform().SetLocalPosition({0.f, y, 0.f});
+}
+
 void Camara::Update() {
+    ElevarLente();
     if (EstadoJuegos::ModoEnPausa() || Honda::usandoHonda || !_transform) return;
 
     if (engine::Input::TouchCount() == 2 && activador2) {
@@ -204,6 +216,7 @@ void Camara::Update() {
     _altura = EncuadreCamara::Altura(Fov(), _posYMin, _posYMax);
     const engine::Vec3 p = _transform->LocalPosition();
     _transform->SetLocalPosition({p.x, _altura, kZ});
+    ElevarLente();
 }
 
 }  // namespace Juego1

@@ -45,9 +45,9 @@ class Camara : public engine::Component,
     void IReset() override { Resetear(); }
     void Clear() override;
 
-    // Restarts the shake (id 1).
+    // Restarts the shake (id 1); nothing with reduced motion on.
     void Shake();
-    // Restarts the time dip (id 2) and the audio pitch dip.
+    // Restarts the time dip (id 2) and the audio pitch dip; nothing with reduced motion on.
     void EfectoTiempo();
     // The launch zoom punch; nothing at the narrowest view.
     void AumentoLanzar();
@@ -60,6 +60,8 @@ class Camara : public engine::Component,
     void Zoom(float increment);
 
     engine::Vec3 PosicionCamara() const { return _posicionCamara; }
+    // The ground line the framing keeps low in the view: the level's slingshot base.
+    float Suelo() const { return _suelo; }
     float MinX() const { return _minX; }
     float MaxX() const { return _maxX; }
     engine::Transform* MarcadorDerecha() const { return _posicionDerecha; }
@@ -79,6 +81,8 @@ class Camara : public engine::Component,
     const NivelesSo* NivelActual() const;
     float Fov() const;
     void SetFov(float fov);
+    // Lifts the lens above the rig so the ground band stays low whatever the field of view.
+    void ElevarLente();
 
     float _altura = 0.f;
     float _pX = 0.f;
@@ -91,6 +95,7 @@ class Camara : public engine::Component,
     float _fovEncuadre = 0.f;      // the field of view the current framing glides to
     bool _encuadrando = false;     // the framing glide is still running
     bool _pulsacionAjena = false;  // the pointer held now was taken by an ability tap
+    float _suelo = 0.f;
     engine::Tween _tweenShake;
     engine::Tween _tweenTime;
 };

@@ -20,6 +20,15 @@ class EncuadreCamara {
     static float Altura(float fov, float posYMin, float posYMax) {
         return posYMin + (fov - kFovMin) / (kFovMax - kFovMin) * (posYMax - posYMin);
     }
+    // Share of the view's height the ground band under the slingshot takes at most.
+    static constexpr float kBandaSuelo = 0.23f;
+    // How far above the rig the lens sits so that the ground at `suelo` is `kBandaSuelo` of the view
+    // up from its bottom, for a rig at `alturaRig` seeing `mediaAltura` above and below its centre.
+    // The lens only ever rises: a level framed higher already keeps its ground low enough.
+    static float ElevacionLente(float suelo, float mediaAltura, float alturaRig) {
+        const float centro = suelo + mediaAltura * (1.f - 2.f * kBandaSuelo);
+        return std::fmax(0.f, centro - alturaRig);
+    }
     // Half the sideways travel around the level's framing x at this field of view.
     static float MediaAnchura(float fov, float factor) { return factor * (kFovMax - fov); }
 

@@ -125,6 +125,11 @@ void Honda::Drag(engine::Vec2 pantalla) {
         _fuerza = TiroHonda::Fuerza((bolsa - _anchorPos).SqrLength(), _fuerzaMaxima);
     }
 
+    const bool suficiente = _size > TiroHonda::kUmbralTiro;
+    _tensada = true;
+    _tension = suficiente ? TiroHonda::Tension(_fuerza, _fuerzaMaxima) : 0.f;
+    _colorBanda = TiroHonda::ColorBanda(_tension, suficiente);
+
     const float giro = _transform->RotationZ();
     if (_rotacionIzquierda) _rotacionIzquierda->SetEulerAngles({0, 0, giro});
     if (_rotacionDerecha) _rotacionDerecha->SetEulerAngles({0, 0, giro});
@@ -180,6 +185,7 @@ void Honda::DragEnd() {
     }
     if (alRechazar) alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono : Rechazo::Corto);
     if (_activarLaser) MostrarTrayectoria(false);
+    AudioManagerSO::AudioEfectos(kSonidoRetroceso);
     if (PoolPersonajeSO::count >= 0)
         if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
@@ -188,6 +194,9 @@ void Honda::DragEnd() {
 }
 
 void Honda::ResetearPosiciones(bool activarIsPickable) {
+    _colorBanda = {1, 1, 1, 1};
+    _tensada = false;
+    _tension = 0.f;
     if (_transform) {
         engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso)
             .OnComplete([activarIsPickable] { isPickable = activarIsPickable; });

@@ -1,7 +1,9 @@
 #pragma once
 // The slingshot: the player drags its pouch within a radius of the anchor and lets go to launch the
-// character sitting in it, at a speed that grows with the square of the pull. While the laser power is
-// on, a 30-point trajectory preview is drawn. A game-scene component on the slingshot template's root;
+// character sitting in it, at a speed that grows with the square of the pull. While pulled, the bands
+// take a colour that tells the pull's strength (grey while too short to launch); a release too short
+// springs the pouch back with a soft bump. Only while the laser power is on, a 30-point trajectory
+// preview is drawn. A game-scene component on the slingshot template's root;
 // the pouch (a child with a trigger collider) receives the pointer drag.
 
 #include <array>
@@ -85,6 +87,14 @@ class Honda : public engine::Component {
     engine::Vec2 Direction() const { return _direction; }
     engine::Vec2 AnchorPos() const { return _anchorPos; }
     const std::array<engine::Vec3, TiroHonda::kPuntosTrayectoria>& Results() const { return _results; }
+    // The bands' tint: the pull's strength while dragged, untinted at rest.
+    engine::Color ColorBanda() const { return _colorBanda; }
+    // While the pouch is pulled: how hard, 0 to 1 (0 also while too short to launch), for the gauge.
+    bool Tensada() const { return _tensada; }
+    float Tension() const { return _tension; }
+
+    // The effect a too-short release plays as the pouch springs back ("golpe suave").
+    static constexpr int kSonidoRetroceso = 8;
 
   private:
     void EmpezarArrastre();
@@ -105,6 +115,9 @@ class Honda : public engine::Component {
     engine::Vec3 _cueroInicial{};
     engine::Vec2 _anchorPos{};
     engine::Vec3 _rotacionInicialHonda{};
+    engine::Color _colorBanda{1, 1, 1, 1};
+    bool _tensada = false;
+    float _tension = 0.f;
     engine::Sequence _animacion;  // the frame's wobble after a shot (id 4)
     std::array<engine::Vec3, TiroHonda::kPuntosTrayectoria> _results{};
     std::array<float, 4> _nivelHondaFuerza{28.f, 30.f, 32.f, 35.f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -388,7 +389,7 @@ void Personaje::EfectoHabilidad() {
     anillo.SetPosition(transform().Position());
     engine::Tweens::Scale(anillo, 1.5f, 1.f);
     if (engine::SpriteRenderer* r = _efectoTransparenteSpriteRenderer) {
-        r->SetColor({1, 1, 1, 1});
+        r->SetColor({1, 1, 1, Comodidad::AlfaDestello()});
         engine::GameObject* o = &anillo.Owner();
         engine::TweenFade(*r, 0.f, 1.5f).OnComplete([o] { o->SetActive(false); });
     }

@@ -108,14 +108,39 @@ class BandaHonda : public engine::Component {
     engine::Transform* _atadura = nullptr;
     engine::Transform* _bolsa = nullptr;
     engine::SpriteRenderer* _dibujo = nullptr;
+    const Honda* _honda = nullptr;  // its tint tells the pull's strength
 
     void Update() override {
+        if (_honda) _dibujo->SetColor(_honda->ColorBanda());
         const engine::Vec2 desde = _atadura->Position().xy(), hasta = _bolsa->Position().xy();
         const engine::Vec2 tramo = hasta - desde;
         const engine::Vec2 medio = desde + tramo * 0.5f;
         transform().SetPosition({medio.x, medio.y, 0.f});
         transform().SetRotationZ(std::atan2(tramo.y, tramo.x) * engine::kRad2Deg);
         _dibujo->SetSize({std::max(tramo.Length(), 0.05f), 0.16f});
+    }
+};
+
+// Art only: a small upright gauge beside the frame, shown while the pouch is pulled; its fill rises
+// and warms with the pull's strength (grey and empty while a release would not launch).
+class MedidorHonda : public engine::Component {
+  public:
+    const Honda* _honda = nullptr;
+    engine::SpriteRenderer* _pista = nullptr;
+    engine::SpriteRenderer* _relleno = nullptr;
+
+    static constexpr float kAlto = 1.8f, kAncho = 0.26f, kBorde = 0.05f;
+
+    void Update() override {
+        const bool visible = _honda && _honda->Tensada();
+        _pista->SetEnabled(visible);
+        _relleno->SetEnabled(visible);
+        if (!visible) return;
+        const float alto = (kAlto - 2.f * kBorde) * std::max(_honda->Tension(), 0.04f);
+        _relleno->SetSize({kAncho - 2.f * kBorde, alto});
+        _relleno->SetColor(_honda->ColorBanda());
+        const float pie = -0.5f * kAlto + kBorde;
+        _relleno->transform().SetLocalPosition({0.f, pie + 0.5f * alto, 0.f});
     }
 };
 
@@ -162,9 +187,21 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
             estirar._atadura = &extremo->transform();
             estirar._bolsa = &bolsa.transform();
             estirar._dibujo = &Dibujo(tira, banda, orden);
+            estirar._honda = &honda;
         }
         honda._rotacionIzquierda = &izquierda.transform();
         honda._rotacionDerecha = &derecha.transform();
+
+        engine::GameObject& medidor = Hijo(raiz, "Medidor", {1.15f, kAnclaY - 0.5f, 0.f});
+        const engine::Sprite* barra = Cargar(a, "honda/medidor.svg");
+        auto& gauge = medidor.AddComponent<MedidorHonda>();
+        gauge._honda = &honda;
+        gauge._pista = &Dibujo(medidor, barra, kEfectos);
+        gauge._pista->SetSize({MedidorHonda::kAncho, MedidorHonda::kAlto});
+        gauge._pista->SetColor({0.12f, 0.16f, 0.24f, 0.75f});
+        gauge._pista->SetEnabled(false);
+        gauge._relleno = &Dibujo(Hijo(medidor, "Relleno"), barra, kEfectos + 1);
+        gauge._relleno->SetEnabled(false);
 
         engine::GameObject& trayectoria = Hijo(raiz, "Trayectoria");
         auto& linea = trayectoria.AddComponent<engine::LineRenderer>();

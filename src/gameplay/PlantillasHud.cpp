@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,11 @@
 #include "gameplay/UIManagerJuego.h"
 
 namespace Juego1 {
+
+float MargenSeguro(float ancho, float alto) {
+    if (alto <= 0.f || ancho / alto <= kAspectoSinMargen) return 0.f;
+    return kMargenSeguro;
+}
 
 namespace {
 
@@ -55,11 +61,57 @@ engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja&
     return engine::CreateButton(padre, nombre, c, sprite);
 }
 
+// The level behind a panel is dimmed by a veil far larger than any screen, drawn first in the panel.
+constexpr engine::Color kVelo{0.04f, 0.06f, 0.12f, 0.55f};
+constexpr engine::Color kPlacaOscura{0.08f, 0.14f, 0.26f, 0.97f};
+constexpr engine::Color kTintaRecord{0.86f, 0.3f, 0.08f, 1.f};
+
+engine::Image& PlacaOscura(engine::RectTransform& r, const std::string& a) {
+    engine::Image& placa = Imagen(r, Ui(a, "panel"));
+    placa.SetType(engine::ImageType::Sliced);
+    placa.SetPreserveAspect(false);
+    placa.SetColor(kPlacaOscura);
+    placa.SetRaycastTarget(false);
+    return placa;
+}
+
+// A word under a round button on a dark plate, so the button says what it does on any background.
+void Etiqueta(engine::GameObject& boton, const char* texto, const std::string& a) {
+    engine::RectTransform& r =
+        Elemento(boton, "Etiqueta", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -112.f}, {230.f, 58.f}});
+    PlacaOscura(r, a);
+    Texto(r, texto, 38.f).SetRaycastTarget(false);
+}
+
+// A stretched element inset from the screen's sides by the safe margin; the corner HUD hangs in it.
+engine::RectTransform& ZonaSegura(engine::GameObject& canvas, const char* nombre) {
+    engine::RectTransform& r = engine::CreateStretchedElement(canvas, nombre);
+    const engine::Canvas* c = canvas.GetComponent<engine::Canvas>();
+    const engine::Vec2 lienzo = c ? c->Size() : engine::Vec2{1920.f, 1080.f};
+    r.SetSizeDelta({-2.f * MargenSeguro(lienzo.x, lienzo.y), 0.f});
+    return r;
+}
+
+// A cream panel, part of the HUD: the level stays in view and in play around it.
+engine::RectTransform& PanelHud(engine::GameObject& padre, const char* nombre, const Caja& c,
+                                const std::string& a) {
+    engine::RectTransform& r = Elemento(padre, nombre, c);
+    engine::Image& fondo = Imagen(engine::CreateStretchedElement(r.gameObject(), "Fondo"), Ui(a, "panel"));
+    fondo.SetType(engine::ImageType::Sliced);
+    fondo.SetPreserveAspect(false);
+    fondo.SetRaycastTarget(false);
+    return r;
+}
+
+// A cream panel over a veil that dims (and holds back touches on) the level behind it: the pause, win and
+// lose panels.
 engine::RectTransform& Panel(engine::GameObject& padre, const char* nombre, const Caja& c,
                              const std::string& a) {
-    engine::RectTransform& r = Elemento(padre, nombre, c);
-    auto& fondo = r.gameObject().AddComponent<engine::Image>(Ui(a, "panel"));
-    fondo.SetType(engine::ImageType::Sliced);
+    engine::RectTransform& r = PanelHud(padre, nombre, c, a);
+    engine::Image& velo = Imagen(
+        Elemento(r.gameObject(), "Velo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {12000.f, 12000.f}}), nullptr);
+    velo.SetColor(kVelo);
+    velo.transform().SetSiblingIndex(0);
     return r;
 }
 
@@ -69,29 +121,28 @@ constexpr const char* kIconosPoder[3] = {"poder_laser", "poder_agrandar", "poder
 constexpr Vec2 kTamanoBoton{kBoton, kBoton};
 constexpr Vec2 kTamanoPoder{120.f, 120.f};
 constexpr Vec2 kTamanoPanel{900.f, 640.f};
+// Clear of the restart button below and the wallet bar above.
+constexpr Vec2 kTamanoPanelPerdiste{900.f, 580.f};
+constexpr Vec2 kTamanoPanelGanaste{900.f, 640.f};
 
-// The enemy counter in the top-right panel: an enemy's face and the number still alive, on a plate like
-// the score's. The collectible panel waits off the right edge until a win completes the level's set.
+// The enemy counter beside the score, on a plate like the score's (the top right stays clear for the
+// sky's sun and the pause button): an enemy's face and the number still alive. The collectible panel waits
+// off the right edge until a win completes the level's set.
 void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
-    engine::GameObject& der = hud.hudArribaDerecha->gameObject();
-    engine::Image& placa = Imagen(
-        Elemento(der, "PlacaEnemigos", {{1, 1}, {1, 1}, {-10.f, -10.f}, {300.f, 150.f}}), Ui(a, "panel"));
-    placa.SetType(engine::ImageType::Sliced);
-    placa.SetPreserveAspect(false);
-    placa.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
-    placa.SetRaycastTarget(false);
+    engine::GameObject& izq = hud.hudArribaIzquierda->gameObject();
+    PlacaOscura(Elemento(izq, "PlacaEnemigos", {{0, 1}, {0, 1}, {436.f, -14.f}, {250.f, 150.f}}), a);
     engine::RectTransform& cara =
-        Elemento(der, "ImagenEnemigos", {{1, 1}, {1, 1}, {-200.f, -25.f}, {120.f, 120.f}});
+        Elemento(izq, "ImagenEnemigos", {{0, 1}, {0, 1}, {452.f, -29.f}, {120.f, 120.f}});
     Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg")).SetRaycastTarget(false);
     Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
            engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"))
         .SetRaycastTarget(false);
     hud.textoCantidadEnemigos =
-        &Texto(Elemento(der, "TextoEnemigos", {{1, 1}, {1, 1}, {-30.f, -30.f}, {140.f, 110.f}}), "0", 80.f);
+        &Texto(Elemento(izq, "TextoEnemigos", {{0, 1}, {0, 1}, {576.f, -34.f}, {96.f, 110.f}}), "0", 76.f);
 
     engine::RectTransform& panel =
-        Panel(canvas, "HudColeccionables",
-              {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}}, a);
+        PanelHud(canvas, "HudColeccionables",
+                 {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}}, a);
     Imagen(
         Elemento(panel.gameObject(), "ImagenCaramelo", {{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, {100.f, 100.f}}),
         engine::Sprite::Load(a + "/sprites/coleccionables/caramelo_rosa.svg"))
@@ -105,79 +156,65 @@ void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& 
 
 }  // namespace
 
-HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
+HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, float escalaHud) {
     HudJuegoUI hud;
+    engine::GameObject& zona = ZonaSegura(canvas, "ZonaSegura").gameObject();
 
-    // Top-left: the score and the level, waiting off screen to the left until the HUD slides in.
+    // Top-left: the score and the level on a compact opaque plate (weather and clouds stay behind it),
+    // waiting off screen to the left until the HUD slides in.
     engine::RectTransform& izq =
-        Elemento(canvas, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
+        Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
-    // A soft dark plate keeps the white labels readable over clouds and snow.
-    engine::Image& placa =
-        Imagen(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -10.f}, {520.f, 170.f}}),
-               Ui(a, "panel"));
-    placa.SetType(engine::ImageType::Sliced);
-    placa.SetPreserveAspect(false);
-    placa.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
-    placa.SetRaycastTarget(false);
+    izq.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
+    PlacaOscura(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -14.f}, {400.f, 150.f}}), a);
     hud.textoScore =
-        &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {40.f, -20.f}, {560.f, 90.f}}), "0",
-               72.f, engine::TextAlignment::MiddleLeft);
+        &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {48.f, -24.f}, {344.f, 76.f}}), "0",
+               62.f, engine::TextAlignment::MiddleLeft);
     hud.textoMapaNivel =
-        &Texto(Elemento(izq.gameObject(), "TextoMapaNivel", {{0, 1}, {0, 1}, {40.f, -110.f}, {560.f, 60.f}}),
-               "", 44.f, engine::TextAlignment::MiddleLeft);
+        &Texto(Elemento(izq.gameObject(), "TextoMapaNivel", {{0, 1}, {0, 1}, {48.f, -100.f}, {344.f, 50.f}}),
+               "", 38.f, engine::TextAlignment::MiddleLeft);
 
     // Top-right: room for the enemy and collectible counters; it stops short of the pause button.
     hud.hudArribaDerecha =
-        &Elemento(canvas, "HudArribaDerecha", {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}});
+        &Elemento(zona, "HudArribaDerecha", {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}});
+    hud.hudArribaDerecha->transform().SetLocalScale({escalaHud, escalaHud, 1.f});
 
     engine::RectTransform& botones =
-        Elemento(canvas, "HudBotones", {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton});
+        Elemento(zona, "HudBotones", {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton});
     hud.hudBotones = &botones.gameObject();
     hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa",
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton}, Ui(a, "boton_pausa"));
 
-    // The end-of-level buttons, each off screen at its authored rest position.
-    auto rectDe = [](engine::Button& b) { return b.gameObject().GetComponent<engine::RectTransform>(); };
-    hud.botonSiguienteNivel =
-        rectDe(Boton(canvas, "BotonSiguienteNivel", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
-                     Ui(a, "boton_siguiente")));
-    hud.botonSiguiente =
-        rectDe(Boton(canvas, "BotonSiguiente", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
-                     Ui(a, "boton_siguiente")));
-    hud.botonReiniciar =
-        rectDe(Boton(canvas, "BotonReiniciar", {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, kTamanoBoton},
-                     Ui(a, "boton_reiniciar")));
-    hud.botonSalir = rectDe(Boton(
-        canvas, "BotonSalir", {{0, 0.5f}, {0, 0.5f}, {-400.f, -380.f}, kTamanoBoton}, Ui(a, "boton_salir")));
-
     // Pause panel.
     engine::RectTransform& pausa =
         Panel(canvas, "MenuPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel}, a);
-    TextoPanel(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {800.f, 100.f}}),
+    TextoPanel(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {760.f, 100.f}}),
                "Pausa", 80.f);
     hud.botonReanudar =
-        &Boton(pausa.gameObject(), "BotonReanudar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, kTamanoBoton},
+        &Boton(pausa.gameObject(), "BotonReanudar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -30.f}, kTamanoBoton},
                Ui(a, "boton_siguiente"));
     hud.botonPausaReiniciar =
         &Boton(pausa.gameObject(), "BotonPausaReiniciar",
-               {{0.5f, 0.5f}, {0.5f, 0.5f}, {-230.f, -60.f}, kTamanoBoton}, Ui(a, "boton_reiniciar"));
+               {{0.5f, 0.5f}, {0.5f, 0.5f}, {-250.f, -30.f}, kTamanoBoton}, Ui(a, "boton_reiniciar"));
     hud.botonPausaSalir =
         &Boton(pausa.gameObject(), "BotonPausaSalir",
-               {{0.5f, 0.5f}, {0.5f, 0.5f}, {230.f, -60.f}, kTamanoBoton}, Ui(a, "boton_salir"));
+               {{0.5f, 0.5f}, {0.5f, 0.5f}, {250.f, -30.f}, kTamanoBoton}, Ui(a, "boton_salir"));
+    Etiqueta(hud.botonReanudar->gameObject(), "Seguir", a);
+    Etiqueta(hud.botonPausaReiniciar->gameObject(), "Reiniciar", a);
+    Etiqueta(hud.botonPausaSalir->gameObject(), "Salir", a);
     hud.menuPause = &pausa.gameObject();
     pausa.gameObject().SetActive(false);
 
-    // Results panel: three star slots with the filled stars over them, and the score.
+    // Results panel: the stars, the score, the coins won and, when it is one, the new best.
     engine::RectTransform& ganaste =
-        Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, kTamanoPanel}, a);
-    TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -80.f}, {800.f, 100.f}}),
-               "¡Nivel superado!", 72.f);
+        Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 55.f}, kTamanoPanelGanaste}, a);
+    TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -78.f}, {760.f, 96.f}}),
+               "¡Nivel superado!", 64.f);
     for (int i = 0; i < 3; ++i) {
         const Caja caja{{0.5f, 0.5f},
                         {0.5f, 0.5f},
-                        {-230.f + 230.f * static_cast<float>(i), i == 1 ? 30.f : 0.f},
-                        {200.f, 200.f}};
+                        {-210.f + 210.f * static_cast<float>(i), i == 1 ? 72.f : 50.f},
+                        {160.f, 160.f}};
         engine::RectTransform& vacia = Elemento(ganaste.gameObject(), "EstrellaVacia", caja);
         Imagen(vacia, Ui(a, "estrella_vacia"));
         engine::RectTransform& llena = Elemento(ganaste.gameObject(), "Estrella", caja);
@@ -186,19 +223,59 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
         hud.estrellas[static_cast<size_t>(i)] = &llena;
     }
     hud.textoScoreMenuGanaste = &TextoPanel(
-        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 162.f}, {800.f, 90.f}}),
-        "0", 72.f);
+        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 200.f}, {760.f, 90.f}}),
+        "0", 76.f);
+    engine::RectTransform& premio =
+        Elemento(ganaste.gameObject(), "Premio", {{0.5f, 0}, {0.5f, 0}, {-170.f, 90.f}, {300.f, 80.f}});
+    Imagen(Elemento(premio.gameObject(), "ImagenCoin", {{0, 0.5f}, {0, 0.5f}, {30.f, 0.f}, {72.f, 72.f}}),
+           Ui(a, "moneda"));
+    hud.textoMonedasGanadas = &TextoPanel(
+        Elemento(premio.gameObject(), "TextoMonedas", {{0, 0.5f}, {0, 0.5f}, {118.f, 0.f}, {170.f, 76.f}}),
+        "+0", 58.f);
+    hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
+    hud.textoRecord = &Texto(
+        Elemento(ganaste.gameObject(), "TextoRecord", {{0.5f, 0}, {0.5f, 0}, {160.f, 90.f}, {380.f, 80.f}}),
+        "¡Nuevo récord!", 48.f);
+    hud.textoRecord->SetColor(kTintaRecord);
+    hud.textoRecord->gameObject().SetActive(false);
     hud.menuGanaste = &ganaste.gameObject();
     ganaste.gameObject().SetActive(false);
 
-    // Lose panel, above the screen until it slides down.
+    // Lose panel, above the screen until it slides down: the score and the enemies still standing.
     engine::RectTransform& perdiste =
-        Panel(canvas, "MenuPerdiste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kTamanoPanel.y}, kTamanoPanel}, a);
+        Panel(canvas, "MenuPerdiste",
+              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kTamanoPanelPerdiste.y}, kTamanoPanelPerdiste}, a);
     TextoPanel(
-        Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {800.f, 160.f}}),
-        "¡Inténtalo otra vez!", 72.f);
+        Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 140.f}, {760.f, 110.f}}),
+        "¡Inténtalo otra vez!", 68.f);
+    hud.textoScorePerdiste = &TextoPanel(Elemento(perdiste.gameObject(), "TextoScore",
+                                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 10.f}, {760.f, 90.f}}),
+                                         "Puntos: 0", 60.f);
+    hud.textoEnemigosRestantes =
+        &TextoPanel(Elemento(perdiste.gameObject(), "TextoEnemigos",
+                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -100.f}, {760.f, 80.f}}),
+                    "Enemigos en pie: 0", 50.f);
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
+
+    // The end-of-level buttons, each off screen at its authored rest position; after the panels, so
+    // the veil never covers them.
+    engine::GameObject& zonaBotones = ZonaSegura(canvas, "ZonaSeguraBotones").gameObject();
+    auto rectDe = [](engine::Button& b) { return b.gameObject().GetComponent<engine::RectTransform>(); };
+    auto boton = [&](const char* nombre, const Caja& c, const char* sprite, const char* etiqueta) {
+        engine::Button& b = Boton(zonaBotones, nombre, c, Ui(a, sprite));
+        Etiqueta(b.gameObject(), etiqueta, a);
+        return rectDe(b);
+    };
+    hud.botonSiguienteNivel =
+        boton("BotonSiguienteNivel", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton}, "boton_siguiente",
+              "Siguiente");
+    hud.botonSiguiente = boton("BotonSiguiente", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
+                               "boton_siguiente", "Continuar");
+    hud.botonReiniciar = boton("BotonReiniciar", {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, kTamanoBoton},
+                               "boton_reiniciar", "Reiniciar");
+    hud.botonSalir =
+        boton("BotonSalir", {{0, 0.5f}, {0, 0.5f}, {-400.f, -380.f}, kTamanoBoton}, "boton_salir", "Salir");
 
     // The in-level powers shop is built into this panel at level start; shown while the shop is open.
     engine::RectTransform& tienda = engine::CreateStretchedElement(canvas, "TiendaPoderesNivel");
@@ -212,6 +289,11 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
     engine::RectTransform& barra =
         Elemento(padre.gameObject(), "HudCoins", {{0.5f, 1}, {0.5f, 1}, {}, {640.f, 140.f}});
     hud.hudCoins = &barra;
+    barra.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
+    // White counters stay readable over clouds and snow on their own dark plate.
+    PlacaOscura(
+        Elemento(barra.gameObject(), "PlacaCoins", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -6.f}, {600.f, 124.f}}),
+        a);
     hud.imagenCoin = &Imagen(
         Elemento(barra.gameObject(), "ImagenCoin", {{0, 0.5f}, {0.5f, 0.5f}, {80.f, 0.f}, {110.f, 110.f}}),
         Ui(a, "moneda"));
@@ -229,8 +311,8 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a) {
 
     // The powers bar, below the screen until a character sits in the slingshot: three power buttons,
     // each with its owned count on a badge, and the shop button.
-    engine::RectTransform& poderes =
-        Elemento(canvas, "HudPoderes", {{0, 0}, {0, 0}, {20.f, -300.f}, {620.f, 170.f}});
+    engine::RectTransform& poderes = Elemento(ZonaSegura(canvas, "ZonaSeguraPoderes").gameObject(),
+                                              "HudPoderes", {{0, 0}, {0, 0}, {20.f, -300.f}, {620.f, 170.f}});
     engine::Image& placaPoderes = Imagen(
         Elemento(poderes.gameObject(), "PlacaPoderes", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {620.f, 170.f}}),
         Ui(a, "panel"));
@@ -315,6 +397,10 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
     ui._menuPause = hud.menuPause;
     ui._menuGanaste = hud.menuGanaste;
     ui._menuPerdiste = hud.menuPerdiste;
+    ui._textoRecord = hud.textoRecord;
+    ui._textoMonedasGanadas = hud.textoMonedasGanadas;
+    ui._textoScorePerdiste = hud.textoScorePerdiste;
+    ui._textoEnemigosRestantes = hud.textoEnemigosRestantes;
 
     UIManagerJuego* u = &ui;
     auto alPulsar = [](engine::RectTransform* r, auto handler) {

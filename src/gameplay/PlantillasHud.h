@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's screen UI: the two top HUD panels, the pause button, the four end-of-level buttons
-// that slide in, the pause, results and lose panels, the wallet bar with its payout coins, and the
+// that slide in (each labelled), the pause, results and lose panels (each over a veil that dims the
+// level), the wallet bar with its payout coins, and the
 // powers bar. Buttons are named after the handler fields they stand for ("BotonSiguiente",
 // "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir", "BotonPausa"; in the pause panel
 // "BotonReanudar", "BotonPausaReiniciar", "BotonPausaSalir"), because scripted input presses buttons by
@@ -52,7 +53,11 @@ struct HudJuegoUI {
     engine::Text* textoScoreMenuGanaste = nullptr;
     std::array<engine::RectTransform*, 3> estrellas{};
     std::array<engine::RectTransform*, 3> estrellasVacias{};
+    engine::Text* textoMonedasGanadas = nullptr;  // "+N": the coins this win pays
+    engine::Text* textoRecord = nullptr;          // "¡Nuevo récord!", shown only for a new best
     engine::GameObject* menuPerdiste = nullptr;
+    engine::Text* textoScorePerdiste = nullptr;
+    engine::Text* textoEnemigosRestantes = nullptr;
     engine::RectTransform* hudCoinsPadre = nullptr;  // hidden in play
     engine::RectTransform* hudCoins = nullptr;       // the bar that slides in at a win
     engine::Text* coinsText = nullptr;
@@ -69,8 +74,16 @@ struct HudJuegoUI {
     engine::GameObject* tiendaPoderes = nullptr;  // the in-level shop's panel, hidden
 };
 
-// Builds the whole HUD under `canvas` (an object with an engine::Canvas), sprites from `carpetaAssets`.
-HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& carpetaAssets);
+// Builds the whole HUD under `canvas` (an object with an engine::Canvas), sprites from `carpetaAssets`;
+// the score plate, the counters and the wallet bar, with their labels, at `escalaHud` times their size.
+HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& carpetaAssets,
+                             float escalaHud = 1.f);
+
+// Screens wider than 2:1 are phones with rounded corners and cut-outs: the corner HUD keeps this far
+// (canvas units) from the left and right edges. None on narrower screens.
+constexpr float kAspectoSinMargen = 2.f;
+constexpr float kMargenSeguro = 64.f;
+float MargenSeguro(float ancho, float alto);
 
 // One flying payout coin (a coin image), for HudCoinsSO::_prefapCoin.
 engine::Template PlantillaCoinVolador(const std::string& carpetaAssets);

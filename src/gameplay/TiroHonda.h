@@ -2,6 +2,7 @@
 // The slingshot's pure geometry: where the pouch may go, how fast a pull launches, and where a launched
 // body will be. Kept apart from the Honda component so the numbers can be checked without a scene.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -38,6 +39,18 @@ class TiroHonda {
     // `fuerzaMaxima` at a pull of 2.7, growing with the square of the pull.
     static float Fuerza(float distancia2, float fuerzaMaxima) {
         return kFuerzaMinima - distancia2 * (kFuerzaMinima - fuerzaMaxima) / (kRadioCono * kRadioCono);
+    }
+    // How hard the pouch is pulled, 0 (the anchor's speed) to 1 (full pull), for the bands' colour.
+    static float Tension(float fuerza, float fuerzaMaxima) {
+        if (fuerzaMaxima <= kFuerzaMinima) return 0.f;
+        return std::clamp((fuerza - kFuerzaMinima) / (fuerzaMaxima - kFuerzaMinima), 0.f, 1.f);
+    }
+    // The bands' tint while pulled: a cold grey while a release would not launch (`suficiente` false),
+    // then warm yellow turning red as the pull reaches full strength.
+    static engine::Color ColorBanda(float tension, bool suficiente) {
+        if (!suficiente) return {0.6f, 0.66f, 0.75f, 1.f};
+        const float t = std::clamp(tension, 0.f, 1.f);
+        return {1.f - 0.08f * t, 0.86f - 0.64f * t, 0.36f - 0.22f * t, 1.f};
     }
     // Preview point i of a body at `p` launched with `v` under gravity `g` (no drag): the first point is
     // one fixed physics step along the path, not the start.

@@ -9,6 +9,7 @@
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
+#include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "economy/HudColeccionables.h"
@@ -97,10 +98,10 @@ void UIManagerJuego::Start() {
     FundirMusica(kVolumenMusicaJuego);
     _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, 9);
     _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, 10);
-    _tweenBotonSiguienteNivel = Deslizar(_botonSiguienteNivel, Eje::X, -10.f, 0.5f, 11);
-    _tweenBotonSiguiente = Deslizar(_botonSiguiente, Eje::X, -10.f, 0.5f, 12);
-    _tweenBotonReiniciar = Deslizar(_botonReiniciar, Eje::Y, 75.f, 0.5f, 13);
-    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, 10.f, 0.5f, 14);
+    _tweenBotonSiguienteNivel = Deslizar(_botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f, 11);
+    _tweenBotonSiguiente = Deslizar(_botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, 12);
+    _tweenBotonReiniciar = Deslizar(_botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, 13);
+    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, kMargenBotonLateral, 0.5f, 14);
     HudAnimacion();
 }
 
@@ -154,6 +155,7 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     ActivarInput(false);
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
 
+    MostrarDerrota();
     _tweenBotonReiniciar.PlayForward();
     _tweenBotonSalir.PlayForward();
     if (_menuPerdiste) {
@@ -188,7 +190,23 @@ void UIManagerJuego::BotonSiguiente() {
     _tweenHudArribaDerecha.PlayBackwards();
     LiquidarVictoria();
     Mostrar(_menuGanaste, true);
+    Mostrar(_hudBotones, false);
     AudioManagerSO::AudiosUI(5);
+    MostrarResultados(_nuevoRecord);
+}
+
+void UIManagerJuego::MostrarResultados(bool record) {
+    if (_textoRecord) _textoRecord->gameObject().SetActive(record);
+    if (_textoMonedasGanadas)
+        _textoMonedasGanadas->SetText("+" + std::to_string(BandasScore::Coins(ScoreSO::Score())));
+}
+
+void UIManagerJuego::MostrarDerrota() {
+    Mostrar(_hudBotones, false);
+    if (_textoScorePerdiste) _textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
+    const int quedan = _poolEnemigosSO ? _poolEnemigosSO->EnemigosVivos() : 0;
+    if (_textoEnemigosRestantes)
+        _textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
 }
 
 engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
@@ -206,22 +224,25 @@ void UIManagerJuego::LiquidarVictoria() {
     // wallet), count the missions and the pass; then the wallet and the level record are written.
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
     HudCoins::PagarVictoria();
-    GuardadoDatos();
+    _nuevoRecord = GuardadoDatos();
 }
 
-void UIManagerJuego::GuardadoDatos() {
+bool UIManagerJuego::GuardadoDatos() {
     Datos3Juegos* registro = DatosSO::Datos3Juegos();
-    if (!registro) return;
+    if (!registro) return false;
     auto& scores = registro->Data3().score;
     const int nivel = LevelManagerSO::nivel;
+    bool record = false;
     if (scores && nivel >= 0 && nivel < static_cast<int>(scores->size())) {
         int& guardado = (*scores)[static_cast<size_t>(nivel)];
-        if (guardado < ScoreSO::Score()) guardado = ScoreSO::Score();
+        record = guardado < ScoreSO::Score();
+        if (record) guardado = ScoreSO::Score();
     }
     if (hudColeccionables && hudColeccionables->_guardarColeccionables)
         hudColeccionables->Guardar();
     else
         DatosSO::GuardarDatos3();
+    return record;
 }
 
 void UIManagerJuego::SiguienteNivel() {
@@ -245,6 +266,7 @@ void UIManagerJuego::ReiniciarHud() {
     _tweenBotonSalir.PlayBackwards();
     StartRoutine(CorutinaInput());
     Mostrar(_menuGanaste, false);
+    Mostrar(_hudBotones, true);
     HudAnimacion();
 }
 

@@ -38,6 +38,10 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     engine::RectTransform* _botonReiniciar = nullptr;
     engine::RectTransform* _botonSalir = nullptr;
     engine::Text* _textoMapaNivel = nullptr;
+    engine::Text* _textoRecord = nullptr;             // optional; shown at a win that beats the best
+    engine::Text* _textoMonedasGanadas = nullptr;     // optional; "+N" coins of the win
+    engine::Text* _textoScorePerdiste = nullptr;      // optional; the lose panel's score
+    engine::Text* _textoEnemigosRestantes = nullptr;  // optional; and the enemies left
     PoolEnemigosSO* _poolEnemigosSO = nullptr;  // authored asset: its parent object holds the living enemies
     HudColeccionables* hudColeccionables = nullptr;  // optional
     HudEnemigos* hudEnemigos = nullptr;              // optional
@@ -69,6 +73,10 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     void HudAnimacion();
 
     static constexpr float kVolumenMusicaJuego = 0.3f;
+    // Where the restart button rests at the bottom: high enough for its label beneath it.
+    static constexpr float kAlturaBotonReiniciar = 150.f;
+    // And how far the side buttons rest from the screen's sides, so their labels fit.
+    static constexpr float kMargenBotonLateral = 45.f;
 
   private:
     int _escuchaFoco = 0;
@@ -85,7 +93,11 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     engine::Routine CorutinaInput();
     void ReiniciarHud();
     void LiquidarVictoria();
-    void GuardadoDatos();
+    bool _nuevoRecord = false;  // the settled win beat the best score
+    // Keeps the best score; true when this win beat it.
+    bool GuardadoDatos();
+    void MostrarResultados(bool record);
+    void MostrarDerrota();
     void MostrarHud(bool mostrar);
     void DetenerRutinas();
     void MostrarTextoNivel();

@@ -1,5 +1,6 @@
 #include "scenes/EscenaJuego.h"
 
+#include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/ControladorEventos.h"
 #include "core/TagManager.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "gameplay/AspectUtility.h"
 #include "gameplay/Camara.h"
+#include "gameplay/EncuadreCamara.h"
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
@@ -249,12 +251,19 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
 
     engine::Camera* lente = nullptr;
     Juego1::Camara& camara = CamaraJuego(lente);
-    Juego1::Escenario escenario = Juego1::CrearEscenario({catalogo, Assets(), &a.escenario, lente});
+    Juego1::Escenario escenario =
+        Juego1::CrearEscenario({.levelManagerSO = catalogo,
+                                .assets = Assets(),
+                                .recursos = &a.escenario,
+                                .camara = lente,
+                                .pieFondo = Juego1::EncuadreCamara::kBandaSuelo * 0.6f,
+                                .corteAlPie = 0.8f});
     Limites();
 
     engine::GameObject& canvas = world.CreateObject("CanvasJuego");
     canvas.AddComponent<engine::Canvas>();
-    const Juego1::HudJuegoUI hud = Juego1::ConstruirHudJuego(canvas, Assets());
+    const Juego1::HudJuegoUI hud =
+        Juego1::ConstruirHudJuego(canvas, Assets(), Juego1::Comodidad::EscalaHud());
 
     engine::GameObject& flujo = world.CreateObject("UIManagerJuego");
     auto& ui = flujo.AddComponent<Juego1::UIManagerJuego>();

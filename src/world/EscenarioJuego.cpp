@@ -127,6 +127,8 @@ Escenario CrearEscenario(const ConfigEscenario& config) {
     seguirFondo._camara = config.camara;
     seguirFondo.paralaje = 0.06f;
     seguirFondo._cubrir = &fondoRenderer;
+    seguirFondo.pieVista = config.pieFondo;
+    seguirFondo.corteAlPie = config.corteAlPie;
 
     const int propTiempo = engine::Material::PropertyToId(kPropiedadTiempo);
     const int propAltura = engine::Material::PropertyToId(kPropiedadAltura);

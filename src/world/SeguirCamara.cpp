@@ -27,10 +27,13 @@ void SeguirCamara::Seguir() {
         if (natural.x > 1e-4f && natural.y > 1e-4f) {
             // Wide enough for the lag at the far ends of the camera's travel, tall enough for the view.
             const float ancho = 2.f * (halfW + std::abs(paralaje) * recorrido) * 1.02f;
-            const float escala = std::max(ancho / natural.x, 2.f * halfH * 1.02f / natural.y);
+            // Uniform scale, so a wide screen crops the picture instead of stretching its sun round.
+            const float alto = 2.f * halfH * (1.f - pieVista) * 1.02f;
+            const float escala = std::max(ancho / natural.x, alto / natural.y);
             const engine::Vec2 size = natural * escala;
             _cubrir->SetSize(size);
-            y = cam.y - halfH * 1.01f + 0.5f * size.y;
+            const float pie = cam.y - halfH * (1.f - 2.f * pieVista) - 0.01f * halfH;
+            y = pie - corteAlPie * (size.y - alto) + 0.5f * size.y;
         }
     }
     t.SetPosition({x, y, z});

@@ -30,6 +30,11 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
         {{"--screenshot-at", "2"}, "--screenshot-at needs --screenshot FILE"},
         {{"--audio-out", "x.mp3", "--headless"}, "option --audio-out: 'x.mp3' is not a .wav file name"},
         {{"--audio-out", "x.wav"}, "--audio-out works only with --headless"},
+        {{"--resolution", "1920", "--headless"},
+         "option --resolution: '1920' is not WxH (320 to 8192 pixels a side)"},
+        {{"--resolution", "100x1080", "--headless"},
+         "option --resolution: '100x1080' is not WxH (320 to 8192 pixels a side)"},
+        {{"--resolution", "2400x1080"}, "--resolution works only with --headless"},
         {{"--script", "/nonexistent/script.txt"}, "--script: cannot read '/nonexistent/script.txt'"},
         {{"--content-dir", "/nonexistent"}, "--content-dir: '/nonexistent' is not a folder"},
         {{"--honda-level", "5"}, "option --honda-level: '5' is not a slingshot level from 1 to 4"},
@@ -48,10 +53,30 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
 }
 
 TEST(CommandLine, ParsesEveryOption) {
-    auto r = Parse({"--headless", "--frames",    "30",     "--seconds",      "2.5",   "--data-dir",
-                    "/tmp/d",     "--game",      "2",      "--level",        "4",     "--seed",
-                    "7",          "--report",    "r.json", "--screenshot",   "s.png", "--screenshot-at",
-                    "1.5",        "--audio-out", "a.wav",  "--print-records"});
+    auto r = Parse({"--headless",
+                    "--frames",
+                    "30",
+                    "--seconds",
+                    "2.5",
+                    "--data-dir",
+                    "/tmp/d",
+                    "--game",
+                    "2",
+                    "--level",
+                    "4",
+                    "--seed",
+                    "7",
+                    "--report",
+                    "r.json",
+                    "--screenshot",
+                    "s.png",
+                    "--screenshot-at",
+                    "1.5",
+                    "--audio-out",
+                    "a.wav",
+                    "--print-records",
+                    "--resolution",
+                    "2400x1080"});
     ASSERT_TRUE(std::holds_alternative<app::Options>(r));
     const auto& o = std::get<app::Options>(r);
     EXPECT_TRUE(o.headless);
@@ -66,6 +91,8 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_DOUBLE_EQ(*o.screenshotAt, 1.5);
     EXPECT_EQ(o.audioOut, "a.wav");
     EXPECT_TRUE(o.printRecords);
+    EXPECT_EQ(o.width, 2400);
+    EXPECT_EQ(o.height, 1080);
 }
 
 TEST(CommandLine, LevelWithoutGameMeansTheFirstGame) {

@@ -37,6 +37,8 @@ class OpcionesTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         AudioManagerSO::audioManagerSO = nullptr;
+        Juego1::Comodidad::MovimientoReducido(false);  // process-wide: leave it as a first run has it
+        Juego1::Comodidad::HudGrande(false);
         engine::Display::SetTargetFrameRate(0);
         EngineFixture::TearDown();
     }
@@ -58,6 +60,7 @@ class OpcionesTest : public testing_support::EngineFixture {
                 &engine::CreateUIElement(canvas, "Check", {}).gameObject();
         }
         o._configuracionSo = &configuracion;
+        Juego1::ConstruirComodidad(canvas, o, RESORTERA_SOURCE_DIR "/assets", -200.f);
         Frames(1);
         return o;
     }
@@ -113,6 +116,36 @@ TEST_F(OpcionesTest, ChosenFrameRateAndVolumesSurviveARestart) {
     EXPECT_EQ(engine::Display::TargetFrameRate(), 30);
     EXPECT_FLOAT_EQ(o._sliderSonidos->Value(), 0.25f);
     EXPECT_NEAR(*mezclador.GetFloat(AudioManagerSO::SONIDOS_EFECTOS), -12.0412f, 1e-3f);
+}
+
+TEST_F(OpcionesTest, ComfortSwitchesAreStoredAtOnceAndComeBackAtTheNextBoot) {
+    {
+        UIMenuOpciones& o = Abrir();
+        EXPECT_FALSE(o._checkMovimientoReducido->ActiveSelf()) << "off on a first run";
+        EXPECT_FALSE(o._checkHudGrande->ActiveSelf());
+        EXPECT_EQ(o._botonMovimientoReducido->gameObject().Name(), "BotonMovimientoReducido");
+        EXPECT_EQ(o._botonHudGrande->gameObject().Name(), "BotonHudGrande");
+        o._botonMovimientoReducido->Click();
+        o._botonHudGrande->Click();
+        EXPECT_TRUE(o._checkMovimientoReducido->ActiveSelf());
+        EXPECT_TRUE(o._checkHudGrande->ActiveSelf());
+        EXPECT_TRUE(Juego1::Comodidad::MovimientoReducido());
+        EXPECT_FLOAT_EQ(Juego1::Comodidad::EscalaHud(), Juego1::Comodidad::kEscalaHudGrande);
+        EXPECT_EQ(engine::Preferences::Shared().GetInt("MovimientoReducido", 0), 1);
+        EXPECT_EQ(engine::Preferences::Shared().GetInt("HudGrande", 0), 1);
+        o._botonHudGrande->Click();  // and off again
+        EXPECT_FALSE(o._checkHudGrande->ActiveSelf());
+        EXPECT_EQ(engine::Preferences::Shared().GetInt("HudGrande", 1), 0);
+    }
+    // A new run: the boot reads the stored file before any screen opens.
+    ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+    Juego1::Comodidad::Cargar();
+    EXPECT_TRUE(Juego1::Comodidad::MovimientoReducido());
+    EXPECT_FALSE(Juego1::Comodidad::HudGrande());
+    EXPECT_LT(Juego1::Comodidad::AlfaDestello(), 1.f) << "softer flashes";
+    UIMenuOpciones& o = Abrir();
+    EXPECT_TRUE(o._checkMovimientoReducido->ActiveSelf());
+    EXPECT_FALSE(o._checkHudGrande->ActiveSelf());
 }
 
 }  // namespace

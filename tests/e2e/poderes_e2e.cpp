@@ -64,7 +64,7 @@ int PixelesMasClaros(const std::string& con, const std::string& sin) {
     if (a && b && a->w == b->w && a->h == b->h) {
         SDL_Surface* ra = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_Surface* rb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-        for (int y = ra->h / 2; y < ra->h * 62 / 100; ++y)
+        for (int y = ra->h * 58 / 100; y < ra->h * 76 / 100; ++y)
             for (int x = ra->w * 30 / 100; x < ra->w * 52 / 100; ++x) {
                 const auto* pa = static_cast<const Uint8*>(ra->pixels) + y * ra->pitch + x * 4;
                 const auto* pb = static_cast<const Uint8*>(rb->pixels) + y * rb->pitch + x * 4;

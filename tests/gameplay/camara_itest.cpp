@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/ConfiguracionSo.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/AspectUtility.h"
+#include "gameplay/EncuadreCamara.h"
 #include "gameplay/escena_juego.h"
 
 namespace {
@@ -190,6 +192,37 @@ TEST_F(CamaraJuego, TheBackgroundCameraDrawsFirstAndGoesAfterASecond) {
     EXPECT_EQ(fondo->BackgroundColor(), (engine::Color{1, 1, 1, 1}));
     Seconds(1.05f);
     EXPECT_EQ(aspecto.BackgroundCam(), nullptr);
+}
+
+TEST_F(CamaraJuego, ReducedMotionNeitherShakesNorSlowsTime) {
+    Hasta(2.1);
+    Juego1::Comodidad::MovimientoReducido(true);
+    camara->Shake();
+    camara->EfectoTiempo();
+    float minimo = 1.f;
+    for (int i = 0; i < 30; ++i) {
+        Frames(1);
+        minimo = std::min(minimo, engine::Time::TimeScale());
+        EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    }
+    Juego1::Comodidad::MovimientoReducido(false);
+    EXPECT_EQ(minimo, 1.f);
+}
+
+// Whatever the zoom and the screen's shape, the ground under the slingshot sits in the bottom quarter
+// of the view; the rig itself keeps the height its field of view gives it.
+TEST_F(CamaraJuego, TheGroundStaysInTheBottomQuarterAtEveryZoom) {
+    Hasta(2.1);
+    const float suelo = catalogo.nivelesSo[0].posicionHonda.y;
+    for (float incremento : {0.f, 10.f, -8.f, -10.f, 5.f}) {
+        camara->Zoom(incremento);
+        Frames(1);
+        const Vec3 v =
+            camara->mainCamera->WorldToViewportPoint({camara->_transform->Position().x, suelo, 0.f});
+        EXPECT_NEAR(v.y, Juego1::EncuadreCamara::kBandaSuelo, 0.01f) << "fov " << Fov();
+        EXPECT_LE(v.y, 0.25f);
+        EXPECT_NEAR(Rig().y, (Fov() - 112.f) * 0.25f, 1e-4f);
+    }
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManagerSO.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "gameplay/escena_juego.h"
 #include "support/AudioProbe.h"
 
@@ -21,6 +24,12 @@ using Juego1::Honda;
 using Juego1::PoolPersonajeSO;
 
 class Tiro : public gameplay_test::EscenaJuego {};
+
+const engine::GameObject* Hijo(const engine::GameObject& padre, const char* nombre) {
+    for (const engine::Transform* t : padre.transform().Children())
+        if (t->Owner().Name() == nombre) return &t->Owner();
+    return nullptr;
+}
 
 const Vec2 kAbajoIzquierda = Vec2{-1.f, -0.6f}.Normalized();  // a launch about 31 degrees up
 
@@ -215,6 +224,77 @@ TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
     }
     RecordProperty("preview_max_error_m", std::to_string(peor));
     EXPECT_LT(peor, 0.45f);
+}
+
+// What a player sees and hears while aiming: the bands and the gauge beside the frame tell the pull's
+// strength (grey and empty while too short to launch), a too-short release springs back with the soft
+// bump, and without the laser power no preview is ever drawn.
+TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
+    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true}), "");
+    Juego1::AudioManagerSO audio;
+    engine::AudioMixer mezclador;
+    const auto clip = testing_support::ToneClip(440, 0.3);
+    audio.ConfigurarMezclador(mezclador);
+    Juego1::AudioManagerSO::audioManagerSO = &audio;
+    audio.IniciarAudioManagerSo();
+    audio._clipsEfectos.assign(16, nullptr);
+    audio._clipsEfectos[Honda::kSonidoRetroceso] = clip.get();
+    engine::AudioSource& efectos = *Juego1::AudioManagerSO::audioSourceAudioEfectos.Get();
+
+    Construir();
+    ASSERT_TRUE(EsperarPouch());
+    const engine::GameObject* medidor = Hijo(honda->gameObject(), "Medidor");
+    ASSERT_NE(medidor, nullptr);
+    const auto* pista = medidor->GetComponent<engine::SpriteRenderer>();
+    const auto* relleno = Hijo(*medidor, "Relleno")->GetComponent<engine::SpriteRenderer>();
+    const auto* banda =
+        Hijo(honda->_rotacionIzquierda->Owner(), "Banda")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_FALSE(pista->Enabled()) << "no gauge at rest";
+    EXPECT_EQ(banda->GetColor(), (engine::Color{1, 1, 1, 1}));
+
+    struct Paso {
+        float tiro;
+        bool suficiente;
+    };
+    float anterior = -1.f;
+    for (Paso p : {Paso{1.2f, false}, Paso{1.6f, true}, Paso{2.2f, true}, Paso{2.7f, true}}) {
+        Arrastrar(kAbajoIzquierda * p.tiro, 2);
+        Frames(1);
+        EXPECT_TRUE(pista->Enabled() && relleno->Enabled()) << p.tiro;
+        EXPECT_FALSE(honda->_lineRenderer->Enabled()) << "no preview without the laser";
+        const engine::Color c = banda->GetColor();
+        EXPECT_EQ(c, relleno->GetColor());
+        if (!p.suficiente) {
+            EXPECT_EQ(honda->Tension(), 0.f);
+            EXPECT_NEAR(c.r, c.b, 0.2f) << "grey while too short";
+        } else {
+            EXPECT_GT(honda->Tension(), anterior) << p.tiro;
+            EXPECT_GT(c.r, c.b + 0.5f) << "warm once it would launch";
+        }
+        anterior = honda->Tension();
+    }
+    EXPECT_NEAR(honda->Tension(), 1.f, 1e-3f);
+    EXPECT_GT(relleno->Size().y, 0.9f * pista->Size().y) << "full pull fills the gauge";
+
+    // Back to a short pull and let go: no launch, the bump, and the bands and gauge at rest.
+    Arrastrar(kAbajoIzquierda * 1.2f, 2);
+    EXPECT_FALSE(efectos.IsPlaying());
+    honda->DragEnd();
+    EXPECT_TRUE(efectos.IsPlaying()) << "the soft bump (the only effect with a clip)";
+    Frames(1);
+    EXPECT_FALSE(pista->Enabled());
+    EXPECT_EQ(banda->GetColor(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(PoolPersonajeSO::count, 2) << "nothing launched";
+
+    // A real shot launches without the bump.
+    Seconds(0.4f);
+    ASSERT_FALSE(efectos.IsPlaying());
+    ASSERT_NE(Tirar(kAbajoIzquierda * 2.7f), nullptr);
+    EXPECT_FALSE(efectos.IsPlaying());
+
+    engine::World::Get().Clear();
+    Juego1::AudioManagerSO::audioManagerSO = nullptr;
+    engine::AudioSystem::Get().Close();
 }
 
 }  // namespace

@@ -142,9 +142,13 @@ TEST_F(Flujo, LoseTwelveSecondsAfterTheLastLaunchWithAnEnemyLeft) {
     EXPECT_FALSE(Input());
     Hasta(t + 13.05);
     EXPECT_NEAR(hud.menuPerdiste->GetComponent<engine::RectTransform>()->AnchoredPosition().y, 0.f, 1e-3f);
-    EXPECT_NEAR(Y(hud.botonReiniciar), 75.f, 1e-3f);
-    EXPECT_NEAR(X(hud.botonSalir), 10.f, 1e-3f);
+    EXPECT_NEAR(Y(hud.botonReiniciar), UIManagerJuego::kAlturaBotonReiniciar, 1e-3f);
+    EXPECT_NEAR(X(hud.botonSalir), UIManagerJuego::kMargenBotonLateral, 1e-3f);
     EXPECT_TRUE(Input());
+    // The panel says how it went, and the pause button is out of the way.
+    EXPECT_EQ(hud.textoScorePerdiste->GetText(), "Puntos: " + std::to_string(score.Score()));
+    EXPECT_EQ(hud.textoEnemigosRestantes->GetText(), "Enemigos en pie: 1");
+    EXPECT_FALSE(hud.hudBotones->ActiveSelf());
 }
 
 TEST_F(Flujo, TheLastEnemyDyingEarlierWinsAndCancelsTheLoss) {
@@ -158,8 +162,8 @@ TEST_F(Flujo, TheLastEnemyDyingEarlierWinsAndCancelsTheLoss) {
     Hasta(t + 5.95);
     EXPECT_LT(Y(hud.botonReiniciar), 0.f);
     Hasta(t + 6.52);
-    EXPECT_NEAR(Y(hud.botonReiniciar), 75.f, 1e-3f);
-    EXPECT_NEAR(X(hud.botonSiguiente), -10.f, 1e-3f);
+    EXPECT_NEAR(Y(hud.botonReiniciar), UIManagerJuego::kAlturaBotonReiniciar, 1e-3f);
+    EXPECT_NEAR(X(hud.botonSiguiente), -UIManagerJuego::kMargenBotonLateral, 1e-3f);
     EXPECT_TRUE(Input());
     Hasta(t + 13.0);
     EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
@@ -177,8 +181,11 @@ TEST_F(Flujo, AnEnemyThatIsNotTheLastDoesNotWin) {
 TEST_F(Flujo, ContinueShowsTheResultsAndKeepsOnlyAHigherBestScore) {
     struct Caso {
         int guardado, nuevo, queda;
+        bool record;
+        const char* monedas;
     };
-    for (Caso c : {Caso{10000, 52000, 52000}, Caso{60000, 52000, 60000}, Caso{52000, 52000, 52000}}) {
+    for (Caso c : {Caso{10000, 52000, 52000, true, "+6"}, Caso{60000, 45000, 60000, false, "+3"},
+                   Caso{52000, 52000, 52000, false, "+6"}}) {
         ResetEngine();
         Abrir();
         (*d3->Data3().score)[0] = c.guardado;
@@ -191,16 +198,20 @@ TEST_F(Flujo, ContinueShowsTheResultsAndKeepsOnlyAHigherBestScore) {
         EXPECT_TRUE(hud.menuGanaste->ActiveSelf());
         EXPECT_EQ(hud.textoScoreMenuGanaste->GetText(), std::to_string(c.nuevo));
         EXPECT_EQ((*d3->Data3().score)[0], c.queda) << c.guardado;
+        EXPECT_EQ(hud.textoRecord->gameObject().ActiveSelf(), c.record)
+            << "only a higher score is a new best";
+        EXPECT_EQ(hud.textoMonedasGanadas->GetText(), c.monedas);
+        EXPECT_FALSE(hud.hudBotones->ActiveSelf()) << "no pause button over the results";
         EXPECT_TRUE(d3->Data3().nivelesDesbloqueado[1]) << "the next level opens";
         EXPECT_FALSE(Input());
         ui->BotonSiguiente();  // ignored: no longer in play
         const double t = engine::Time::ScaledTime();
         Hasta(t + 0.52);
         EXPECT_GT(X(hud.botonSiguiente), 300.f) << "continue slid out";
-        EXPECT_TRUE(estrellas->_start[2]->gameObject().ActiveSelf()) << "three stars";
+        EXPECT_EQ(estrellas->_start[2]->gameObject().ActiveSelf(), c.nuevo >= 50000) << "three stars";
         Hasta(t + 1.05);
-        EXPECT_NEAR(X(hud.botonSiguienteNivel), -10.f, 1e-3f);
-        EXPECT_NEAR(X(hud.botonSalir), 10.f, 1e-3f);
+        EXPECT_NEAR(X(hud.botonSiguienteNivel), -UIManagerJuego::kMargenBotonLateral, 1e-3f);
+        EXPECT_NEAR(X(hud.botonSalir), UIManagerJuego::kMargenBotonLateral, 1e-3f);
         EXPECT_TRUE(Input());
         personajes.Clear();
         hondas.Clear();
@@ -312,8 +323,9 @@ TEST_F(Flujo, RestartFromTheLosePanel) {
     EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f) << "the HUD jumps out";
     EXPECT_EQ(PoolPersonajeSO::count, 0) << "the queue was reset";
     Hasta(t + 0.25);
-    // Half-way through the 0.5 s slide up by its own height (640), on the default ease-out.
-    EXPECT_NEAR(hud.menuPerdiste->GetComponent<engine::RectTransform>()->AnchoredPosition().y, 480.f, 20.f);
+    // Half-way through the 0.5 s slide up by its own height, on the default ease-out.
+    const engine::RectTransform* panel = hud.menuPerdiste->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(panel->AnchoredPosition().y, 0.75f * panel->LocalRect().height, 20.f);
     Hasta(t + 0.52);
     EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
     EXPECT_TRUE(Input());

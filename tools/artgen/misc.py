@@ -64,6 +64,14 @@ def band():
     return svg
 
 
+def gauge():
+    """The pull gauge's bar 24 x 120: white, so the game tints it (dark for the track, the pull's colour
+    for the fill) and stretches it along y."""
+    svg = Svg(24, 120)
+    svg.rect(1, 1, 22, 118, 11, fill="#ffffff", stroke="#d8dde4", stroke_width=2)
+    return svg
+
+
 def pouch():
     """Leather pouch 96 x 48 (0.48 x 0.24 m) that cradles the character."""
     svg = Svg(96, 48)
@@ -312,6 +320,7 @@ def generate(out):
     out("sprites/honda/marco_delante.svg", sling_front())
     out("sprites/honda/banda.svg", band())
     out("sprites/honda/bolsa.svg", pouch())
+    out("sprites/honda/medidor.svg", gauge())
     out("sprites/honda/punto_trayectoria.svg", trajectory_dot())
     out("sprites/efectos/anillo.svg", ring())
     out("sprites/efectos/explosion.svg", explosion())
