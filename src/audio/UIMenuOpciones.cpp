@@ -117,23 +117,29 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
     };
     float y = centroY;
     for (const Interruptor& i : interruptores) {
-        engine::Button& b =
-            engine::CreateButton(padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {640.f, 110.f}},
-                                 sprite("boton_alargado_verde"));
+        engine::Sprite* pastilla = engine::Sprite::Load(a + "/sprites/ui/boton_alargado_verde.svg");
+        // The pill stretches along its straight middle; its round ends keep their shape.
+        if (pastilla) pastilla->SetBorder(70.f, 0.f, 70.f, 0.f);
+        engine::Button& b = engine::CreateButton(
+            padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {720.f, 110.f}}, pastilla);
+        if (auto* cara = b.gameObject().GetComponent<engine::Image>()) {
+            cara->SetPreserveAspect(false);
+            cara->SetType(engine::ImageType::Sliced);
+        }
         engine::RectTransform& hueco = engine::CreateUIElement(
             b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}});
         engine::Image& fondo = engine::AddImage(hueco, nullptr);
-        fondo.SetColor({0.1f, 0.2f, 0.12f, 0.55f});
+        fondo.SetColor({1.f, 1.f, 1.f, 0.9f});
         fondo.SetRaycastTarget(false);
         engine::RectTransform& marca = engine::CreateUIElement(
             hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {52.f, 52.f}});
-        engine::AddImage(marca, sprite("boton_redondo_verde")).SetRaycastTarget(false);
+        engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
             b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {130.f, 0.f}, {490.f, 90.f}});
         engine::AddLabel(etiqueta, i.texto, 40.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
         *i.boton = &b;
         *i.marca = &marca.gameObject();
-        y -= 130.f;
+        y -= 125.f;
     }
 }
 

@@ -386,14 +386,14 @@ engine::GameObject& Opciones(MenuEscena& m) {
     opciones._menuOpciones = p.objeto;
     opciones._configuracionSo = &m.r.configuracion;
     engine::RectTransform& panel = Panel(p.contenido->gameObject(), "PanelOpciones",
-                                         {.position = {0, -40}, .size = {1200, 760}}, m.estilo.panel);
-    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 210}, 1.f);
-    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, -50}, .size = {900, 70}},
+                                         {.position = {0, -70}, .size = {1200, 900}}, m.estilo.panel);
+    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 320}, 1.f);
+    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, 75}, .size = {900, 70}},
              "Fotogramas por segundo", 46, m.estilo.tinta);
     const char* const etiquetas[3] = {"30", "60", "Máx."};
     for (int i = 0; i < 3; ++i) {
         engine::Button& b = Boton(panel.gameObject(), "BotonFramesRate" + std::to_string(i),
-                                  {.position = {(i - 1) * 320.f, -200}, .size = {280, 100}},
+                                  {.position = {(i - 1) * 320.f, -30}, .size = {280, 100}},
                                   Sprite("sprites/ui/boton_alargado_azul.svg"));
         Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48,
                  {1, 1, 1, 1});
@@ -403,6 +403,7 @@ engine::GameObject& Opciones(MenuEscena& m) {
         opciones._togglesBotones[static_cast<std::size_t>(i)] = &b;
         opciones._checkToggles[static_cast<std::size_t>(i)] = &check.gameObject();
     }
+    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -170.f);
     return *p.objeto;
 }
 

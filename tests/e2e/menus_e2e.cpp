@@ -170,6 +170,19 @@ TEST(Menus, ThePowersShopAndTheUpgradesOfTheMainMenuSpendCoinsAndLastIntoTheLeve
     EXPECT_EQ(juego["progress"]["NivelHonda"], 2);
 }
 
+// The options screen of the main menu holds the comfort switches; a switch is stored at once.
+TEST(Menus, TheOptionsScreenStoresReducedMotion) {
+    TempDir data;
+    const json j = Jugar(data,
+                         "0.5 press BotonJuego1\n2.0 press BotonAceptarPrivacidad\n2.5 press BotonOpciones\n"
+                         "3.0 press BotonMovimientoReducido\n",
+                         3.5);
+    EXPECT_TRUE(j["missedPresses"].empty()) << j["missedPresses"].dump();
+    std::ifstream in(data.Path() + "/preferences.json");
+    const json preferencias = json::parse(in, nullptr, false);
+    EXPECT_EQ(preferencias["int"]["MovimientoReducido"], 1) << preferencias.dump();
+}
+
 // Escape walks back screen by screen to scene 0, where leaving takes a question and an answer.
 TEST(Menus, TheBackKeyGoesBackOneScreenAndSceneZeroAsksBeforeQuitting) {
     TempDir data;
