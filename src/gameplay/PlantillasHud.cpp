@@ -208,13 +208,13 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     // Results panel: the stars, the score, the coins won and, when it is one, the new best.
     engine::RectTransform& ganaste =
         Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 55.f}, kTamanoPanelGanaste}, a);
-    TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -78.f}, {760.f, 96.f}}),
+    TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -50.f}, {760.f, 96.f}}),
                "¡Nivel superado!", 64.f);
     for (int i = 0; i < 3; ++i) {
         const Caja caja{{0.5f, 0.5f},
                         {0.5f, 0.5f},
-                        {-210.f + 210.f * static_cast<float>(i), i == 1 ? 72.f : 50.f},
-                        {160.f, 160.f}};
+                        {-200.f + 200.f * static_cast<float>(i), i == 1 ? 95.f : 75.f},
+                        {140.f, 140.f}};
         engine::RectTransform& vacia = Elemento(ganaste.gameObject(), "EstrellaVacia", caja);
         Imagen(vacia, Ui(a, "estrella_vacia"));
         engine::RectTransform& llena = Elemento(ganaste.gameObject(), "Estrella", caja);
@@ -223,10 +223,10 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
         hud.estrellas[static_cast<size_t>(i)] = &llena;
     }
     hud.textoScoreMenuGanaste = &TextoPanel(
-        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 200.f}, {760.f, 90.f}}),
+        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 252.f}, {760.f, 90.f}}),
         "0", 76.f);
     engine::RectTransform& premio =
-        Elemento(ganaste.gameObject(), "Premio", {{0.5f, 0}, {0.5f, 0}, {-170.f, 90.f}, {300.f, 80.f}});
+        Elemento(ganaste.gameObject(), "Premio", {{0.5f, 0}, {0.5f, 0}, {-170.f, 158.f}, {300.f, 80.f}});
     Imagen(Elemento(premio.gameObject(), "ImagenCoin", {{0, 0.5f}, {0, 0.5f}, {30.f, 0.f}, {72.f, 72.f}}),
            Ui(a, "moneda"));
     hud.textoMonedasGanadas = &TextoPanel(
@@ -234,7 +234,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
         "+0", 58.f);
     hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
     hud.textoRecord = &Texto(
-        Elemento(ganaste.gameObject(), "TextoRecord", {{0.5f, 0}, {0.5f, 0}, {160.f, 90.f}, {380.f, 80.f}}),
+        Elemento(ganaste.gameObject(), "TextoRecord", {{0.5f, 0}, {0.5f, 0}, {160.f, 158.f}, {380.f, 80.f}}),
         "¡Nuevo récord!", 48.f);
     hud.textoRecord->SetColor(kTintaRecord);
     hud.textoRecord->gameObject().SetActive(false);

@@ -153,7 +153,7 @@ void Entrada(engine::Button* boton, engine::GameObject& holder, const std::strin
 
 void ConstruirHudPaseDeBatalla(engine::GameObject& panel, const std::string& a, HudPaseDeBatalla& hud) {
     engine::RectTransform& fila =
-        Elemento(panel, "PaseDeBatallaGanaste", {{0.5f, 0}, kCentro, {0.f, 76.f}, {760.f, 110.f}});
+        Elemento(panel, "PaseDeBatallaGanaste", {{0.5f, 0}, kCentro, {0.f, 64.f}, {760.f, 110.f}});
     hud._fillNivelPaseDeBatalla =
         &Barra(fila.gameObject(), "BarraExperiencia", En({50.f, 0.f}, {620.f, 58.f}), a, "barra_experiencia");
     hud._textoExperiencia =
