@@ -13,6 +13,7 @@
 #include "content/ContentLoader.h"
 #include "core/SingletonManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -169,6 +170,8 @@ int Run(const Options& o) {
     if (!recursos) return Fail(error);
 
     if (o.seed) engine::Random::Seed(*o.seed);
+    // Declared after the resources: the world (and all it points at) goes before the data assets do.
+    engine::Engine context;
     if (error = OpenPlatform(o); !error.empty()) {
         engine::Display::Close();
         return Fail(error);

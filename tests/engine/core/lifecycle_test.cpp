@@ -143,18 +143,12 @@ class Lifecycle : public testing_support::EngineFixture, public ::testing::WithP
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        Physics::Reset();
         Physics::Install();
         Tweens::Install();
         gAwakes = gDestroys = gLabelAwakes = 0;
         gStartedAfterUnload = false;
         World::Get().RegisterScene(kLevelScene, "level", [] {});
         World::Get().RegisterScene(kMenuScene, "menu", [] { World::Get().CreateObject("menu"); });
-    }
-    void TearDown() override {
-        Tweens::Clear();
-        EngineFixture::TearDown();
-        Physics::Reset();
     }
 };
 
