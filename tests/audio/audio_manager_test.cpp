@@ -74,7 +74,6 @@ class AudioManagerTest : public testing_support::AudioFixture {
     }
     void TearDown() override {
         AudioManagerSO::audioManagerSO = nullptr;
-        engine::Tweens::Clear();
         AudioFixture::TearDown();
     }
     static engine::AudioSource& Musica() { return *AudioManagerSO::audioSourceMusicaFondo.Get(); }

@@ -101,8 +101,6 @@ void AudioFixture::SetUp() {
 }
 
 void AudioFixture::TearDown() {
-    engine::World::Get().Clear();
-    engine::AudioSystem::Get().Close();
     engine::AudioClipCache::Get().Clear();
     EngineFixture::TearDown();
     std::filesystem::remove_all(dir_);

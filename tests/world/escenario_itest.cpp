@@ -32,7 +32,6 @@ class EscenarioTest : public testing_support::EngineFixture {
         std::string error;
         ASSERT_TRUE(engine::Display::OpenHeadless(1920, 1080, &error)) << error;
         engine::Renderer::Install();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(),
                                             {.comprobarSprites = false});
@@ -42,8 +41,6 @@ class EscenarioTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         terreno.Clear();
-        engine::World::Get().Clear();
-        engine::Tweens::Clear();
         EngineFixture::TearDown();
         engine::Sprite::ClearCache();
         engine::Display::Close();

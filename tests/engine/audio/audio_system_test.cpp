@@ -214,14 +214,7 @@ TEST_F(AudioSystemTest, CaptureLengthFollowsTheFrameTimesToTheSample) {
     EXPECT_EQ(mix.Frames(), AudioSystem::Get().RenderedFrames());
 }
 
-class AudioOutputs : public testing_support::EngineFixture {
-  protected:
-    void TearDown() override {
-        engine::World::Get().Clear();
-        AudioSystem::Get().Close();
-        EngineFixture::TearDown();
-    }
-};
+class AudioOutputs : public testing_support::EngineFixture {};
 
 TEST_F(AudioOutputs, WindowWithoutSoundDeviceRunsSilentAndClosedOutputIsHarmless) {
     auto clip = ToneClip(440, 0.05);
