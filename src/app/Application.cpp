@@ -72,12 +72,12 @@ void RunWindowed(const Options& o) {
 
 // Opens the display and the audio device for this run; one line saying what failed otherwise.
 std::string OpenPlatform(const Options& o) {
-    std::string error;
-    const bool opened = o.headless ? engine::Display::OpenHeadless(1920, 1080, &error)
-                                   : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
-    if (!opened) return "cannot open the display: " + error + (o.headless ? "" : " (try --headless)");
-    error = engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
-    if (!error.empty()) return error;
+    const engine::Result<> opened = o.headless ? engine::Display::OpenHeadless(1920, 1080)
+                                               : engine::Display::OpenWindow(engine::WindowSettings{});
+    if (!opened) return "cannot open the display: " + opened.error + (o.headless ? "" : " (try --headless)");
+    const engine::Result<> audio =
+        engine::AudioSystem::Get().Open({.headless = o.headless, .captureFile = o.audioOut});
+    if (!audio) return audio.error;
     engine::Input::Install();
     engine::EventSystem::Install();
     engine::Renderer::Install();
@@ -91,8 +91,8 @@ std::string OpenPlatform(const Options& o) {
 int ClosePlatform(const Options& o) {
     int status = 0;
     engine::World::Get().Clear();
-    if (const std::string error = engine::AudioSystem::Get().Close(); !error.empty()) {
-        std::fprintf(stderr, "resortera: %s\n", error.c_str());
+    if (const engine::Result<> closed = engine::AudioSystem::Get().Close(); !closed) {
+        std::fprintf(stderr, "resortera: %s\n", closed.error.c_str());
         status = 1;
     }
     if (!o.screenshotFile.empty() && !engine::Renderer::CaptureSucceeded()) {

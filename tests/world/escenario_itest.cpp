@@ -29,8 +29,8 @@ class EscenarioTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(engine::Display::OpenHeadless(1920, 1080, &error)) << error;
+        const engine::Result<> opened = engine::Display::OpenHeadless(1920, 1080);
+        ASSERT_TRUE(opened) << opened.error;
         engine::Renderer::Install();
         engine::Tweens::Install();
         auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(),

@@ -252,8 +252,8 @@ void AudioSystem::State::Free(Voice& v) {
     v.source = source;
 }
 
-std::string AudioSystem::Open(const AudioSettings& settings) {
-    Close();
+Result<> AudioSystem::Open(const AudioSettings& settings) {
+    (void)Close();  // reopening: an earlier capture's outcome was for whoever closed it to read
     State& s = *state_;
     static unsigned epochs = 0;
     s.epoch = ++epochs;
@@ -271,13 +271,13 @@ std::string AudioSystem::Open(const AudioSettings& settings) {
     return {};
 }
 
-std::string AudioSystem::Close() {
+Result<> AudioSystem::Close() {
     State& s = *state_;
     if (s.hook) Loop::Get().RemoveHook(s.hook);
     s.hook = 0;
-    std::string error = FinishCapture();
+    Result<> finished = FinishCapture();
     s.ReleaseDevice();
-    return error;
+    return finished;
 }
 
 AudioOutput AudioSystem::Output() const {
@@ -325,14 +325,14 @@ std::int64_t AudioSystem::RenderedFrames() const {
     return state_->renderedFrames;
 }
 
-std::string AudioSystem::StartCapture(const std::string& path) {
+Result<> AudioSystem::StartCapture(const std::string& path) {
     State& s = *state_;
-    if (s.output != AudioOutput::Loopback) return "cannot capture audio into '" + path + "': not headless";
+    if (s.output != AudioOutput::Loopback) return {"cannot capture audio into '" + path + "': not headless"};
     s.captureSkip = s.latency;
     return s.capture.Open(path, kSampleRate, kChannels);
 }
 
-std::string AudioSystem::FinishCapture() {
+Result<> AudioSystem::FinishCapture() {
     State& s = *state_;
     // What is still in the limiter's look-ahead completes the capture to the length of the run.
     if (s.capture.IsOpen()) s.RenderFrames(s.latency);

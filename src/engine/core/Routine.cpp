@@ -149,13 +149,13 @@ void RoutineScheduler::ResumeReady() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (!e.handle || e.running) continue;
-        if (!world.Resolve(e.host)) {
+        const auto& p = e.handle.promise();
+        if (p.resumeAt > now || p.readyFrame > frame) continue;
+        if (!world.Resolve(e.host)) {  // its host is gone: the routine ends unresumed
             DestroyFrame(std::exchange(e.handle, {}));
             needsCompact_ = true;
             continue;
         }
-        const auto& p = e.handle.promise();
-        if (p.resumeAt > now || p.readyFrame > frame) continue;
         if (!ResumeEntry(i)) needsCompact_ = true;
     }
     if (needsCompact_) Compact();

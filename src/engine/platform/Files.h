@@ -7,14 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
-// Outcome of an operation that may fail. `error` is empty on success, else one line naming the
-// path and the system's reason.
-struct FileStatus {
-    std::string error;
-    bool Ok() const { return error.empty(); }
-};
+// Outcome of a file operation: `error` is empty on success, else one line naming the path and the
+// system's reason.
+using FileStatus = Result<>;
 
 // Chooses and prepares the data folder: `overridePath` (from --data-dir) or, when empty, the per-user
 // folder the platform gives for this app. The folder is created (mode 0700, parents too) if missing,
