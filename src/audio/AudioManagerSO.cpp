@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/IdsTweens.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTweens.h"
@@ -63,7 +64,7 @@ void AudioManagerSO::IniciarAudioManagerSo() {
             engine::TweenMixerFloat(objeto, *_audioMixer, PITCH_EFFECTOS, kPitchDip, kDuracionDip)
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(2, engine::LoopType::Yoyo)
-                .SetId(kIdTweenAudioEfectos)
+                .SetId(kIdTweenAudio)
                 .SetAutoKill(false)
                 .Pause();
     objeto.MarkPersistent();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
+#include "audio/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
@@ -70,7 +71,7 @@ void UIMenuOpciones::AplicarOpcion(int index) {
 void UIMenuOpciones::FramesRate(int index) {
     AplicarOpcion(index);
     (void)engine::Preferences::Shared().SetInt(kClaveFrameRate, index);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 }  // namespace Juego1

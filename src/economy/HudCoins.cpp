@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/IdsTweens.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoinsSO.h"
 #include "engine/core/GameObject.h"

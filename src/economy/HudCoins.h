@@ -54,8 +54,6 @@ class HudCoins : public engine::Component,
     // Shows or hides the bar's parent; for authored bindings.
     void ActivarHudCoinsPadre(bool activar);
 
-    static constexpr int kIdTweenCoins = 6;
-    static constexpr int kIdTweenDiamantes = 7;
     static constexpr float kDuracionBarra = 0.3f;
 };
 

@@ -1,6 +1,7 @@
 #include "economy/HudCoinsSO.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
@@ -96,7 +97,7 @@ void HudCoinsSO::Aterrizar(int i, int n) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
     }
-    AudioManagerSO::AudiosUI(2);
+    AudioManagerSO::AudiosUI(SonidoUI::kMonedas);
 }
 
 void HudCoinsSO::ResetearCoinsRect() {

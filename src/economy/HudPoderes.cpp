@@ -1,5 +1,6 @@
 #include "economy/HudPoderes.h"
 
+#include "core/IdsTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,7 @@ void HudPoderes::IStart() {
     _tweenHudPoderes.Kill();
     if (!_hudPoderes) return;
     _tweenHudPoderes =
-        engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f).SetId(kIdTween).SetAutoKill(false).Pause();
+        engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f).SetId(kIdTweenPoderes).SetAutoKill(false).Pause();
 }
 
 void HudPoderes::Resetear() {

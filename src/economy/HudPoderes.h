@@ -46,8 +46,6 @@ class HudPoderes : public engine::Component,
     // Buttons off and the bar slides away.
     void HudPoderesAnimacionAbajo();
 
-    static constexpr int kIdTween = 8;
-
   private:
     void Resetear();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -26,6 +27,7 @@
 #include "gameplay/PoolPersonajeSO.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
+#include "world/Capas.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {
@@ -94,7 +96,7 @@ void Personaje::ResetearValoresPelota() {
         _col->SetUsedByEffector(false);
     }
     self.SetTag(TagManager::TAG_PERSONAJE);
-    self.SetLayer(kCapaPersonaje);
+    self.SetLayer(kCapaPersonajes);
     if (_colHabilidad) _colHabilidad->SetEnabled(false);
     transform().SetLocalEulerAngles({0, 0, 0});
     _activableHabilidad = false;
@@ -201,7 +203,7 @@ engine::Routine Personaje::CorutinaLanzamiento() {
         _activableHabilidad = true;
     }
     if (_particulasRastreo) _particulasRastreo->gameObject().SetActive(true);
-    AudioManagerSO::AudioEfectos(1);
+    AudioManagerSO::AudioEfectos(SonidoEfecto::kLanzamiento);
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
 
     CambioDeSprite(1);
@@ -277,7 +279,7 @@ void Personaje::Habilidad1() {
     }
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kImpulso);
     IniciarRutinaHabilidad();
 }
 
@@ -287,7 +289,7 @@ void Personaje::Habilidad2() {
     if (_rb) _rb->AddForce({20.f, 15.f}, engine::ForceMode::Impulse);
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(1);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kBomba);
     IniciarRutinaHabilidad();
 }
 
@@ -299,7 +301,7 @@ void Personaje::Habilidad3() {
     const engine::Vec2 p = transform().Position().xy();
     if (_personajes)
         for (engine::Vec2 offset : _vector2Habilidad3) _personajes->SpawnHabilidad3(p + offset);
-    AudioManagerSO::AudioEfectosHabilidades(2);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kDivision);
     if (Camara* c = Cam()) c->PosicionDerecha();
     EfectoHabilidad();
     DesactivarPelota();
@@ -315,7 +317,7 @@ void Personaje::Habilidad4() {
     CambioDeSprite(1);
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kImpulso);
     IniciarRutinaHabilidad();
 }
 
@@ -352,7 +354,7 @@ void Personaje::Habilidad5() {
         _particulaExplosionHabilidad5->SetActive(true);
     }
     Burst();
-    AudioManagerSO::AudioEfectosHabilidades(3);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kEstallido);
     if (Camara* c = Cam()) {
         c->Shake();
         c->EfectoTiempo();
@@ -372,7 +374,7 @@ void Personaje::Habilidad6() {
     CambioDeSprite(1);
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kImpulso);
     IniciarRutinaHabilidad();
 }
 
@@ -390,7 +392,7 @@ void Personaje::EfectoHabilidad() {
         engine::GameObject* o = &anillo.Owner();
         engine::TweenFade(*r, 0.f, 1.5f).OnComplete([o] { o->SetActive(false); });
     }
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void Personaje::DesactivarPelota() {
@@ -408,7 +410,7 @@ void Personaje::DesactivarPelota() {
     gameObject().SetActive(false);
     if (EstadoJuegos::ModoEnJuego() && _spriteRendererCuerpo && _spriteRendererCuerpo->Enabled()) {
         Burst();
-        AudioManagerSO::AudioEfectos(3);
+        AudioManagerSO::AudioEfectos(SonidoEfecto::kRetirada);
     }
 }
 
@@ -452,7 +454,7 @@ void Personaje::OnTriggerEnter(engine::Collider& other) {
         if (_colHabilidad) _colHabilidad->SetEnabled(false);
         _activableHabilidad = false;
         if (_particulasRastreo) _particulasRastreo->Stop();
-        if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
+        if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kAgua);
     }
     if (v2 > kVelocidadSalpicadura2 && _objectPoolingSo)
         _objectPoolingSo->SpawnParticulas(transform().Position().xy());

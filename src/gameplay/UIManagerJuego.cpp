@@ -4,8 +4,10 @@
 #include "engine/render/Display.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
@@ -92,12 +94,13 @@ void UIManagerJuego::Start() {
     MostrarTextoNivel();
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     FundirMusica(kVolumenMusicaJuego);
-    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, 9);
-    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, 10);
-    _tweenBotonSiguienteNivel = Deslizar(_botonSiguienteNivel, Eje::X, -10.f, 0.5f, 11);
-    _tweenBotonSiguiente = Deslizar(_botonSiguiente, Eje::X, -10.f, 0.5f, 12);
-    _tweenBotonReiniciar = Deslizar(_botonReiniciar, Eje::Y, 75.f, 0.5f, 13);
-    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, 10.f, 0.5f, 14);
+    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
+    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
+    _tweenBotonSiguienteNivel =
+        Deslizar(_botonSiguienteNivel, Eje::X, -10.f, 0.5f, kIdTweenBotonSiguienteNivel);
+    _tweenBotonSiguiente = Deslizar(_botonSiguiente, Eje::X, -10.f, 0.5f, kIdTweenBotonSiguiente);
+    _tweenBotonReiniciar = Deslizar(_botonReiniciar, Eje::Y, 75.f, 0.5f, kIdTweenBotonReiniciar);
+    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, 10.f, 0.5f, kIdTweenBotonSalir);
     HudAnimacion();
 }
 
@@ -149,7 +152,7 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     }
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     ActivarInput(true);
-    AudioManagerSO::AudiosUI(6);
+    AudioManagerSO::AudiosUI(SonidoUI::kDerrota);
 }
 
 void UIManagerJuego::DetenerRutinas() {
@@ -163,7 +166,7 @@ void UIManagerJuego::BotonSiguiente() {
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     DetenerRutinas();
     if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
     const LevelManagerSO* catalogo = Catalogo();
@@ -174,7 +177,7 @@ void UIManagerJuego::BotonSiguiente() {
     _tweenHudArribaDerecha.PlayBackwards();
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
-    AudioManagerSO::AudiosUI(5);
+    AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
     GuardadoDatos();
 }
 
@@ -205,7 +208,7 @@ void UIManagerJuego::SiguienteNivel() {
     if (_controladorEventos) _controladorEventos->EventosNext();
     MostrarTextoNivel();
     ReiniciarHud();
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void UIManagerJuego::ReiniciarHud() {
@@ -234,7 +237,7 @@ void UIManagerJuego::PauseEntrar() {
     engine::Time::SetTimeScale(0.f);
     Mostrar(_menuPause, true);
     MostrarHud(false);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void UIManagerJuego::PauseSalir() {
@@ -242,14 +245,14 @@ void UIManagerJuego::PauseSalir() {
     engine::Time::SetTimeScale(1.f);
     Mostrar(_menuPause, false);
     MostrarHud(true);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void UIManagerJuego::Reiniciar() {
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
     if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
     DetenerRutinas();
     if (_controladorEventos) _controladorEventos->EventosReset();
@@ -279,7 +282,7 @@ void UIManagerJuego::Salir() {
     engine::Time::SetTimeScale(1.f);
     LevelManagerSO::nivel = 0;
     FundirMusica(1.f);
-    AudioManagerSO::AudiosUI(1);
+    AudioManagerSO::AudiosUI(SonidoUI::kAtras);
     if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas)
         overlay->TransicionEntrada(_sceneIndex);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(0);

@@ -25,6 +25,7 @@
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "world/Ambiente.h"
+#include "world/Capas.h"
 
 namespace escenas {
 namespace {
@@ -56,7 +57,7 @@ void Limites() {
     for (const Limite& l : kLimites) {
         engine::GameObject& o = engine::World::Get().CreateObject(l.nombre);
         o.SetTag(Juego1::TagManager::TAG_LIMITES);
-        o.SetLayer(kCapaLimites);
+        o.SetLayer(Juego1::kCapaLimites);
         o.transform().SetPosition({l.centro.x, l.centro.y, 0});
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.SetSize(l.tamano);
@@ -100,6 +101,7 @@ Juego1::TutorialJuego& Tutorial(engine::GameObject& padre) {
 }  // namespace
 
 void ConfigurarCapas() {
+    using Juego1::kCapaPersonajes, Juego1::kCapaPocaGravedad;
     engine::Physics::IgnoreLayerCollision(kCapaPersonajes, kCapaPersonajes);
     engine::Physics::IgnoreLayerCollision(kCapaPersonajes, kCapaPocaGravedad);
     engine::Physics::IgnoreLayerCollision(kCapaPocaGravedad, kCapaPocaGravedad);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
@@ -24,7 +25,6 @@ namespace Juego1 {
 namespace {
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
-constexpr int kSonidoMuerte = 12;
 constexpr float kRetrasoParpadeoMin = 0.5f;
 constexpr float kRetrasoParpadeoMax = 3.f;
 constexpr float kDuracionEtiqueta = 0.7f;
@@ -130,7 +130,7 @@ void Enemy::Enemigo() {
     engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta)
         .SetEase(engine::Ease::Linear);
 
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoMuerte);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kEnemigo);
     _transform->SetParent(nullptr, true);
     if (_scoreSO) _scoreSO->SumarScore();
     if (IVerificarVictoria* flujo = IVerificarVictoria::uI) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/EdgeCollider.h"
+#include "world/Capas.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {
@@ -12,7 +13,7 @@ void PoolEdgeColliders2DSO::IStart() {
     engine::GameObject& holder = engine::World::Get().CreateObject("EdgeColliders2D");
     _respawn = &holder.transform();
     _respawn->SetPosition({0, 0, 0});
-    holder.SetLayer(kLayerTerreno);
+    holder.SetLayer(kCapaTerreno);
     AjustarColliders();
 }
 

@@ -27,7 +27,6 @@ class PoolEdgeColliders2DSO : public engine::Asset,
                               public EventosIListener::IListenerReset,
                               public EventosIListener::IListenerClear {
   public:
-    static constexpr int kLayerTerreno = 18;
     static constexpr float kRadioBorde = 0.1f;
 
     std::vector<engine::EdgeCollider*> _listaEdgesColliders;
