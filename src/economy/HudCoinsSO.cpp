@@ -16,7 +16,7 @@ namespace Juego1 {
 namespace {
 
 void Crear(const engine::Template& prefap, const std::vector<engine::Vec2>& posiciones,
-           engine::RectTransform* parent, bool detras, std::vector<engine::RectTransform*>& out) {
+           engine::RectTransform* parent, bool detras, engine::SceneRefList<engine::RectTransform>& out) {
     out.clear();
     for (engine::Vec2 posicion : posiciones) {
         engine::GameObject& icono = prefap(&parent->gameObject());
@@ -32,10 +32,13 @@ void Crear(const engine::Template& prefap, const std::vector<engine::Vec2>& posi
     }
 }
 
-void Resetear(std::vector<engine::RectTransform*>& iconos, const std::vector<engine::Vec2>& posiciones) {
+void Resetear(const engine::SceneRefList<engine::RectTransform>& iconos,
+              const std::vector<engine::Vec2>& posiciones) {
     for (size_t i = 0; i < iconos.size(); ++i) {
-        iconos[i]->gameObject().SetActive(false);
-        if (i < posiciones.size()) iconos[i]->SetAnchoredPosition(posiciones[i]);
+        engine::RectTransform* icono = iconos[i];
+        if (!icono) continue;  // its scene is gone
+        icono->gameObject().SetActive(false);
+        if (i < posiciones.size()) icono->SetAnchoredPosition(posiciones[i]);
     }
 }
 
@@ -54,7 +57,7 @@ engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 
     return local - ancla;
 }
 
-engine::RectTransform* En(const std::vector<engine::RectTransform*>& v, int i) {
+engine::RectTransform* En(const engine::SceneRefList<engine::RectTransform>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : nullptr;
 }
 

@@ -18,7 +18,8 @@ void PoolEdgeColliders2DSO::IStart() {
 }
 
 void PoolEdgeColliders2DSO::DisableObjects() {
-    for (engine::EdgeCollider* e : _listaEdgesColliders) e->SetEnabled(false);
+    for (engine::EdgeCollider* e : _listaEdgesColliders)
+        if (e) e->SetEnabled(false);
 }
 
 void PoolEdgeColliders2DSO::IReset() {
@@ -42,9 +43,10 @@ void PoolEdgeColliders2DSO::AjustarColliders() {
         _listaEdgesColliders.push_back(&e);
     }
     for (size_t i = 0; i < lineas.size(); ++i) {
-        engine::EdgeCollider& e = *_listaEdgesColliders[i];
-        e.SetPoints(lineas[i].colliderEdges);  // before enabling, so the shape is built once
-        e.SetEnabled(true);
+        engine::EdgeCollider* e = _listaEdgesColliders[i];
+        if (!e) continue;                       // its scene is gone
+        e->SetPoints(lineas[i].colliderEdges);  // before enabling, so the shape is built once
+        e->SetEnabled(true);
     }
 }
 
