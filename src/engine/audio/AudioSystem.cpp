@@ -14,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Loop.h"
+#include "engine/core/World.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ constexpr float kMaxVoiceGain = 10.f;
 
 struct Voice {
     ALuint source = 0;
-    const AudioSource* owner = nullptr;  // nullptr: free
+    const AudioSource* owner = nullptr;  // nullptr: free; identity only, read through `live`
+    ComponentHandle live;                // the owner while it exists
     bool oneShot = false;
     float volumeScale = 1.f;
     float pitch = 1.f;  // a one-shot's own pitch, fixed when fired
@@ -289,7 +291,8 @@ void AudioSystem::SyncVoices() {
     for (int i = 0; i < s.voiceCount; ++i) {
         Voice& v = s.voices[i];
         if (!v.owner) continue;
-        if (SourceState(v.source) == AL_STOPPED)
+        if (SourceState(v.source) == AL_STOPPED ||
+            !World::Get().Resolve(v.live))  // done, or its source is gone
             s.Free(v);
         else
             s.Apply(v);
@@ -362,6 +365,7 @@ void AudioSystem::PlayVoice(const AudioSource& owner, const AudioClip& clip, boo
     const ALuint buffer = s.BufferFor(clip);
     if (!buffer) return;
     voice->owner = &owner;
+    voice->live = owner.Handle();
     voice->oneShot = oneShot;
     voice->volumeScale = volumeScale;
     voice->pitch = owner.Pitch();
