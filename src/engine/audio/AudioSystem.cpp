@@ -14,8 +14,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Loop.h"
-#include "engine/core/World.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
