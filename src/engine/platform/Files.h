@@ -27,7 +27,8 @@ const std::string& DataFolder();
 
 enum class ReadOutcome { Ok, Missing, Failed };
 
-struct ReadResult {
+// Three outcomes, because a missing file is an answer of its own (first run), not a failure.
+struct [[nodiscard]] ReadResult {
     ReadOutcome outcome = ReadOutcome::Failed;
     std::string bytes;  // the whole file when outcome is Ok
     std::string error;  // why, when outcome is Failed
