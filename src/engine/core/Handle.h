@@ -41,6 +41,9 @@ class ComponentSlots {
         if (s.generation == 0) s.generation = 1;
         free_.push_back(h.slot);
     }
+    bool Alive(ComponentHandle h) const {
+        return h.slot < slots_.size() && slots_[h.slot].generation == h.generation;
+    }
     Component* Resolve(ComponentHandle h) const {
         if (h.slot >= slots_.size()) return nullptr;
         const Slot& s = slots_[h.slot];

@@ -151,7 +151,7 @@ void RoutineScheduler::ResumeReady() {
         if (!e.handle || e.running) continue;
         const auto& p = e.handle.promise();
         if (p.resumeAt > now || p.readyFrame > frame) continue;
-        if (!world.Resolve(e.host)) {  // its host is gone: the routine ends unresumed
+        if (!world.Alive(e.host)) {  // its host is gone: the routine ends unresumed
             DestroyFrame(std::exchange(e.handle, {}));
             needsCompact_ = true;
             continue;

@@ -66,6 +66,7 @@ class World {
     void Register(Component& c);
     void Unregister(Component& c);
     Component* Resolve(ComponentHandle h) const { return slots_.Resolve(h); }
+    bool Alive(ComponentHandle h) const { return slots_.Alive(h); }
 
   private:
     struct Scene {
