@@ -15,7 +15,7 @@ struct Salida {
     const char* script;
 };
 
-// Leaving a level tears down a HUD whose panels are inactive; the game must land in the level select
+// Leaving a level tears down a HUD whose panels are inactive; the game must go back to the menus
 // and quit cleanly, not crash on the torn-down labels.
 const Salida kSalidas[] = {
     {"DesdeLaPausa", "2 press BotonPausa\n3 press BotonPausaSalir\n6 quit\n"},
@@ -24,7 +24,7 @@ const Salida kSalidas[] = {
 
 class SalirDelNivel : public ::testing::TestWithParam<Salida> {};
 
-TEST_P(SalirDelNivel, EndsInTheLevelSelectAndQuitsCleanly) {
+TEST_P(SalirDelNivel, LeavesAndQuitsCleanly) {
     TempDir data;
     const std::string script = data.Path() + "/salir.txt";
     std::ofstream(script) << GetParam().script;
