@@ -24,7 +24,8 @@ std::unique_ptr<engine::AudioClip> Noise(int sampleRate) {
 // range(0): voices playing; range(1): 1 to capture the mix (into /dev/null), as --audio-out does.
 void BM_AudioFrame(benchmark::State& state) {
     auto& audio = engine::AudioSystem::Get();
-    audio.Open({.headless = true, .captureFile = state.range(1) ? "/dev/null" : ""});
+    if (!audio.Open({.headless = true, .captureFile = state.range(1) ? "/dev/null" : ""}))
+        state.SkipWithError("the capture cannot be written");
     // Half at the mix rate, half needing resampling (22050 Hz clips, random pitches).
     auto native = Noise(44100);
     auto resampled = Noise(22050);
@@ -42,7 +43,7 @@ void BM_AudioFrame(benchmark::State& state) {
     }
     state.counters["busy"] = static_cast<double>(audio.BusyVoices());
     engine::World::Get().Clear();
-    audio.Close();
+    (void)audio.Close();  // the capture goes to /dev/null: nothing to check
     engine::Loop::Get().Reset();
 }
 BENCHMARK(BM_AudioFrame)

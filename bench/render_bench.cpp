@@ -80,7 +80,7 @@ void BuildLevelLikeScene(int sprites) {
 }
 
 void BM_DrawFrame1080p(benchmark::State& state) {
-    Display::OpenHeadless(1920, 1080);
+    if (!Display::OpenHeadless(1920, 1080)) state.SkipWithError("no off-screen frame buffer");
     BuildLevelLikeScene(static_cast<int>(state.range(0)));
     Renderer::DrawFrame();
     for (auto _ : state) Renderer::DrawFrame();
@@ -93,7 +93,7 @@ void BM_DrawFrame1080p(benchmark::State& state) {
 BENCHMARK(BM_DrawFrame1080p)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrameNotDrawn(benchmark::State& state) {
-    Display::OpenHeadless(1920, 1080);
+    if (!Display::OpenHeadless(1920, 1080)) state.SkipWithError("no off-screen frame buffer");
     BuildLevelLikeScene(static_cast<int>(state.range(0)));
     for (auto _ : state) Loop::Get().RunFrame(1.f / 60.f);
     World::Get().Clear();

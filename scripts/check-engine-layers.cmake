@@ -13,7 +13,8 @@ set(uses_render core platform)
 set(uses_audio core tween)
 set(uses_ui core tween render)
 set(uses_input core physics render ui)
-set(modules core tween platform physics render audio ui input)
+set(uses_context core tween platform physics render audio ui input)
+set(modules core tween platform physics render audio ui input context)
 
 # Third-party headers and the modules that may include them.
 set(lib_SDL platform render input)

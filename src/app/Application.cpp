@@ -17,6 +17,7 @@
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -94,18 +95,18 @@ void InstalarMotor(const Options& o) {
 
 // Opens the display and the audio device for this run; one line saying what failed otherwise.
 std::string OpenPlatform(const Options& o) {
-    std::string error;
-    const bool opened = o.headless ? engine::Display::OpenHeadless(o.width, o.height, &error)
-                                   : engine::Display::OpenWindow(engine::WindowSettings{}, &error);
+    const engine::Result<> opened = o.headless ? engine::Display::OpenHeadless(o.width, o.height)
+                                               : engine::Display::OpenWindow(engine::WindowSettings{});
     if (!opened)
-        return "cannot open the display: " + error +
+        return "cannot open the display: " + opened.error +
                (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
     // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
     if (!o.headless || !o.audioOut.empty()) {
-        error = engine::AudioSystem::Get().Open({.headless = o.headless,
-                                                 .captureFile = o.audioOut,
-                                                 .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
-        if (!error.empty()) return error;
+        const engine::Result<> audio =
+            engine::AudioSystem::Get().Open({.headless = o.headless,
+                                             .captureFile = o.audioOut,
+                                             .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
+        if (!audio) return audio.error;
     }
     InstalarMotor(o);
     return "";
@@ -115,8 +116,8 @@ std::string OpenPlatform(const Options& o) {
 int ClosePlatform(const Options& o) {
     int status = 0;
     engine::World::Get().Clear();
-    if (const std::string error = engine::AudioSystem::Get().Close(); !error.empty()) {
-        std::fprintf(stderr, "resortera: %s\n", error.c_str());
+    if (const engine::Result<> closed = engine::AudioSystem::Get().Close(); !closed) {
+        std::fprintf(stderr, "resortera: %s\n", closed.error.c_str());
         status = 1;
     }
     if (!o.screenshotFile.empty() && !engine::Renderer::CaptureSucceeded()) {
@@ -323,6 +324,8 @@ int Run(const Options& o) {
     if (!recursos) return Fail(error);
 
     if (o.seed) engine::Random::Seed(*o.seed);
+    // Declared after the resources: the world (and all it points at) goes before the data assets do.
+    engine::Engine context;
     if (error = OpenPlatform(o); !error.empty()) {
         (void)engine::AudioSystem::Get()
             .Close();  // a device left open has the audio library complain at exit

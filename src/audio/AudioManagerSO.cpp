@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/IdsTweens.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioTweens.h"
@@ -68,7 +69,7 @@ void AudioManagerSO::IniciarAudioManagerSo() {
             engine::TweenMixerFloat(objeto, *_audioMixer, PITCH_EFFECTOS, kPitchDip, kDuracionDip)
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(2, engine::LoopType::Yoyo)
-                .SetId(kIdTweenAudioEfectos)
+                .SetId(kIdTweenAudio)
                 .SetAutoKill(false)
                 .Pause();
     objeto.MarkPersistent();
@@ -201,11 +202,10 @@ std::string AudioManagerSO::CargarClips(const nlohmann::json& tabla, const std::
             const std::filesystem::path relativa = ruta->get<std::string>();
             if (!RutaSegura(relativa))
                 return lugar + ": '" + relativa.string() + "' is not a path inside the assets";
-            std::string error;
-            const engine::AudioClip* clip = engine::AudioClipCache::Get().Load(
-                (std::filesystem::path(carpetaAssets) / relativa).string(), &error);
-            if (!clip) return lugar + ": " + error;
-            leidas[g].push_back(clip);
+            const auto clip = engine::AudioClipCache::Get().Load(
+                (std::filesystem::path(carpetaAssets) / relativa).string());
+            if (!clip) return lugar + ": " + clip.error;
+            leidas[g].push_back(*clip);
         }
     }
     for (std::size_t g = 0; g < std::size(kGrupos); ++g) this->*kGrupos[g].tabla = std::move(leidas[g]);

@@ -61,9 +61,8 @@ class AudioManagerSO : public engine::Asset {
     static inline AudioManagerSO* audioManagerSO = nullptr;
     static inline engine::ObjectRef<engine::AudioSource> audioSourceMusicaFondo;
     static inline engine::ObjectRef<engine::AudioSource> audioSourceAudioEfectos;
-    // The pitch dip of the effects group, built once, paused, kept after completion (tween id 3).
+    // The pitch dip of the effects group, built once, paused, kept after completion (kIdTweenAudio).
     static inline engine::Tween _tweenAudioEfectos;
-    static constexpr int kIdTweenAudioEfectos = 3;
 
     // Creates the audio object, its two sources and the pitch dip, and starts music clip 0. Once per run
     // (the boot component's first frame).

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
+#include "audio/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Sprite.h"
@@ -73,14 +74,15 @@ void UIMenuOpciones::HudGrande() {
 void UIMenuOpciones::AudioMusicaSlider(float value) {
     AudioManagerSO* audio = AudioManagerSO::audioManagerSO;
     if (audio && _sliderMusica) audio->AudioMixerMusica(_sliderMusica->Value());
-    engine::Preferences::Shared().SetFloat(AudioManagerSO::MUSICA_PREFAPS, value);
+    // A failed write keeps the value for this run; the store itself says so on stderr.
+    (void)engine::Preferences::Shared().SetFloat(AudioManagerSO::MUSICA_PREFAPS, value);
     if (audio) audio->ActualizarImageMusica(_imageMusica, _sliderMusica);
 }
 
 void UIMenuOpciones::AudioSonidosEfectosSlider(float value) {
     AudioManagerSO* audio = AudioManagerSO::audioManagerSO;
     if (audio && _sliderSonidos) audio->AudioMixerSonido(_sliderSonidos->Value());
-    engine::Preferences::Shared().SetFloat(AudioManagerSO::SONDIOS_PREFPS, value);
+    (void)engine::Preferences::Shared().SetFloat(AudioManagerSO::SONDIOS_PREFPS, value);
     if (audio) audio->ActualizarImageSonido(_imageSonido, _sliderSonidos);
 }
 
@@ -95,8 +97,8 @@ void UIMenuOpciones::AplicarOpcion(int index) {
 
 void UIMenuOpciones::FramesRate(int index) {
     AplicarOpcion(index);
-    engine::Preferences::Shared().SetInt(kClaveFrameRate, index);
-    AudioManagerSO::AudiosUI(0);
+    (void)engine::Preferences::Shared().SetInt(kClaveFrameRate, index);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& a,

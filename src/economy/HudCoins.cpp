@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "core/IdsTweens.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoinsSO.h"

@@ -69,8 +69,6 @@ class HudCoins : public engine::Component,
     int _monedasEnVuelo = 0;  // payout coins already in the wallet that the counter does not show yet
 
   public:
-    static constexpr int kIdTweenCoins = 6;
-    static constexpr int kIdTweenDiamantes = 7;
     static constexpr float kDuracionBarra = 0.3f;
 };
 

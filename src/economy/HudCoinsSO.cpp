@@ -1,6 +1,7 @@
 #include "economy/HudCoinsSO.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "economy/BandasScore.h"
 #include "economy/HudCoins.h"
 #include "economy/ScoreSO.h"
@@ -14,7 +15,7 @@ namespace Juego1 {
 namespace {
 
 void Crear(const engine::Template& prefap, const std::vector<engine::Vec2>& posiciones,
-           engine::RectTransform* parent, bool detras, std::vector<engine::RectTransform*>& out) {
+           engine::RectTransform* parent, bool detras, engine::SceneRefList<engine::RectTransform>& out) {
     out.clear();
     for (engine::Vec2 posicion : posiciones) {
         engine::GameObject& icono = prefap(&parent->gameObject());
@@ -30,10 +31,13 @@ void Crear(const engine::Template& prefap, const std::vector<engine::Vec2>& posi
     }
 }
 
-void Resetear(std::vector<engine::RectTransform*>& iconos, const std::vector<engine::Vec2>& posiciones) {
+void Resetear(const engine::SceneRefList<engine::RectTransform>& iconos,
+              const std::vector<engine::Vec2>& posiciones) {
     for (size_t i = 0; i < iconos.size(); ++i) {
-        iconos[i]->gameObject().SetActive(false);
-        if (i < posiciones.size()) iconos[i]->SetAnchoredPosition(posiciones[i]);
+        engine::RectTransform* icono = iconos[i];
+        if (!icono) continue;  // its scene is gone
+        icono->gameObject().SetActive(false);
+        if (i < posiciones.size()) icono->SetAnchoredPosition(posiciones[i]);
     }
 }
 
@@ -54,7 +58,7 @@ engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 
 
 namespace {
 
-engine::RectTransform* En(const std::vector<engine::RectTransform*>& v, int i) {
+engine::RectTransform* En(const engine::SceneRefList<engine::RectTransform>& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : nullptr;
 }
 
@@ -90,7 +94,7 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform* posicion) {
 void HudCoinsSO::Aterrizar(int i) {
     if (engine::RectTransform* coin = En(_coinsRect, i)) coin->gameObject().SetActive(false);
     if (HudCoins* hud = HudCoins::hudCoins) hud->MonedaAterrizada();
-    AudioManagerSO::AudiosUI(2);
+    AudioManagerSO::AudiosUI(SonidoUI::kMonedas);
 }
 
 void HudCoinsSO::ResetearCoinsRect() {

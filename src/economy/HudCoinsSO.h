@@ -8,6 +8,7 @@
 #include "core/IListener.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
+#include "engine/core/SceneRef.h"
 #include "engine/core/Template.h"
 
 namespace engine {
@@ -24,13 +25,13 @@ engine::Vec2 AnchoredEnPantalla(const engine::RectTransform& rect, engine::Vec2 
 class HudCoinsSO : public engine::Asset, public EventosIListener::IListenerClear {
   public:
     bool _activateCoins = true;
-    engine::Template _prefapCoin;                    // one flying coin: a UI image with a RectTransform
-    std::vector<engine::Vec2> _posicionesCoins;      // anchored start positions, one per coin (6 for 3 stars)
-    std::vector<engine::RectTransform*> _coinsRect;  // made for the current scene, in position order
+    engine::Template _prefapCoin;                // one flying coin: a UI image with a RectTransform
+    std::vector<engine::Vec2> _posicionesCoins;  // anchored start positions, one per coin (6 for 3 stars)
+    engine::SceneRefList<engine::RectTransform> _coinsRect;  // made for the current scene, in position order
     bool _activateDiamantes = true;
     engine::Template _prefapDiamante;
     std::vector<engine::Vec2> _posicionesDiamantes;
-    std::vector<engine::RectTransform*> _diamantesRect;
+    engine::SceneRefList<engine::RectTransform> _diamantesRect;
 
     bool ActivateCoins() const { return _activateCoins; }
     bool ActivateDiamantes() const { return _activateDiamantes; }

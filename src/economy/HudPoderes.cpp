@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
+#include "core/IdsTweens.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,7 @@
 #include "gameplay/PoolPersonajeSO.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
 #include "menus/UIPoderes.h"
+#include "world/Capas.h"
 
 namespace Juego1 {
 namespace {
@@ -59,7 +61,7 @@ void HudPoderes::IStart() {
     _tweenHudPoderes.Kill();
     if (!_hudPoderes) return;
     _tweenHudPoderes =
-        engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f).SetId(kIdTween).SetAutoKill(false).Pause();
+        engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f).SetId(kIdTweenPoderes).SetAutoKill(false).Pause();
 }
 
 void HudPoderes::Resetear() {

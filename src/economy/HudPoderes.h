@@ -69,11 +69,9 @@ class HudPoderes : public engine::Component,
     void BotonTiendaPoderes();
     void BotonSalir();
 
-    static constexpr int kIdTween = 8;
     static constexpr float kEscalaGrande = 1.2f;
     static constexpr float kMasaExtra = 0.3f;
     static constexpr float kEscalaGravedadBaja = 0.3f;
-    static constexpr int kCapaPocaGravedad = 19;
 
   private:
     void Resetear();

@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
+#include "core/IdsTweens.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -63,14 +64,14 @@ void Camara::Start() {
         _tweenShake =
             engine::Tweens::ShakeRotation(mainCamera->transform(), 0.7f, {3.f, 0.f, 3.f}, 50, 90.f, true)
                 .SetEase(engine::Ease::Linear)
-                .SetId(1)
+                .SetId(kIdTweenTemblor)
                 .SetAutoKill(false)
                 .Pause();
     _tweenTime = engine::Tweens::To([] { return engine::Time::TimeScale(); },
                                     [](float v) { engine::Time::SetTimeScale(v); }, 0.5f, 0.2f)
                      .SetEase(engine::Ease::Linear)
                      .SetLoops(2, engine::LoopType::Yoyo)
-                     .SetId(2)
+                     .SetId(kIdTweenCamaraLenta)
                      .SetAutoKill(false)
                      .Pause();
     Resetear();

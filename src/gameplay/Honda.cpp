@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/IdsTweens.h"
 #include "core/TagManager.h"
 #include "economy/DatosSO.h"
 #include "economy/HudPoderes.h"
@@ -62,7 +64,7 @@ void Honda::Start() {
     if (!_rotacionHonda) return;
     _rotacionInicialHonda = _rotacionHonda->LocalEulerAngles();
     const engine::Vec3 r = _rotacionInicialHonda;
-    _animacion = engine::Tweens::NewSequence().SetAutoKill(false).SetId(4).Pause();
+    _animacion = engine::Tweens::NewSequence().SetAutoKill(false).SetId(kIdTweenHonda).Pause();
     for (float z : {-10.f, 10.f, -5.f, 5.f, 0.f})
         _animacion.Append(engine::Tweens::LocalRotate(*_rotacionHonda, {r.x, r.y, z}, 0.15f));
     _animacion.SetTarget(_rotacionHonda->Owner());
@@ -207,7 +209,8 @@ void Honda::ResetearPosiciones(bool activarIsPickable) {
 }
 
 void Honda::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().CompareTag(TagManager::TAG_SONIDO_ELASTICO)) AudioManagerSO::AudioEfectos(0);
+    if (other.gameObject().CompareTag(TagManager::TAG_SONIDO_ELASTICO))
+        AudioManagerSO::AudioEfectos(SonidoEfecto::kElastico);
 }
 
 void ArrastreHonda::OnDragBegin(const engine::PointerEvent& e) {

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -27,6 +28,7 @@
 #include "gameplay/PoolPersonajeSO.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
+#include "world/Capas.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {
@@ -95,7 +97,7 @@ void Personaje::ResetearValoresPelota() {
         _col->SetUsedByEffector(false);
     }
     self.SetTag(TagManager::TAG_PERSONAJE);
-    self.SetLayer(kCapaPersonaje);
+    self.SetLayer(kCapaPersonajes);
     if (_colHabilidad) _colHabilidad->SetEnabled(false);
     // Armed by the last flight: left on, it would sit over the pouch and take the next drag.
     if (_colGlobo) _colGlobo->SetEnabled(false);
@@ -204,7 +206,7 @@ engine::Routine Personaje::CorutinaLanzamiento() {
         _activableHabilidad = true;
     }
     if (_particulasRastreo) _particulasRastreo->gameObject().SetActive(true);
-    AudioManagerSO::AudioEfectos(1);
+    AudioManagerSO::AudioEfectos(SonidoEfecto::kLanzamiento);
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
 
     CambioDeSprite(1);
@@ -280,7 +282,7 @@ void Personaje::Habilidad1() {
     }
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kImpulso);
     IniciarRutinaHabilidad();
 }
 
@@ -290,7 +292,7 @@ void Personaje::Habilidad2() {
     if (_rb) _rb->AddForce({20.f, 15.f}, engine::ForceMode::Impulse);
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(1);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kBomba);
     IniciarRutinaHabilidad();
 }
 
@@ -302,7 +304,7 @@ void Personaje::Habilidad3() {
     const engine::Vec2 p = transform().Position().xy();
     if (_personajes)
         for (engine::Vec2 offset : _vector2Habilidad3) _personajes->SpawnHabilidad3(p + offset);
-    AudioManagerSO::AudioEfectosHabilidades(2);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kDivision);
     if (Camara* c = Cam()) c->PosicionDerecha();
     EfectoHabilidad();
     DesactivarPelota();
@@ -318,7 +320,7 @@ void Personaje::Habilidad4() {
     CambioDeSprite(1);
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kImpulso);
     IniciarRutinaHabilidad();
 }
 
@@ -355,7 +357,7 @@ void Personaje::Habilidad5() {
         _particulaExplosionHabilidad5->SetActive(true);
     }
     Burst();
-    AudioManagerSO::AudioEfectosHabilidades(3);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kEstallido);
     if (Camara* c = Cam()) {
         c->Shake();
         c->EfectoTiempo();
@@ -375,7 +377,7 @@ void Personaje::Habilidad6() {
     CambioDeSprite(1);
     Burst();
     EfectoHabilidad();
-    AudioManagerSO::AudioEfectosHabilidades(0);
+    AudioManagerSO::AudioEfectosHabilidades(SonidoHabilidad::kImpulso);
     IniciarRutinaHabilidad();
 }
 
@@ -393,7 +395,7 @@ void Personaje::EfectoHabilidad() {
         engine::GameObject* o = &anillo.Owner();
         engine::TweenFade(*r, 0.f, 1.5f).OnComplete([o] { o->SetActive(false); });
     }
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void Personaje::DesactivarPelota() {
@@ -411,7 +413,7 @@ void Personaje::DesactivarPelota() {
     gameObject().SetActive(false);
     if (EstadoJuegos::ModoEnJuego() && _spriteRendererCuerpo && _spriteRendererCuerpo->Enabled()) {
         Burst();
-        AudioManagerSO::AudioEfectos(3);
+        AudioManagerSO::AudioEfectos(SonidoEfecto::kRetirada);
     }
 }
 
@@ -456,7 +458,7 @@ void Personaje::OnTriggerEnter(engine::Collider& other) {
         if (_colHabilidad) _colHabilidad->SetEnabled(false);
         _activableHabilidad = false;
         if (_particulasRastreo) _particulasRastreo->Stop();
-        if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
+        if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kAgua);
     }
     if (v2 > kVelocidadSalpicadura2 && _objectPoolingSo)
         _objectPoolingSo->SpawnParticulas(transform().Position().xy());

@@ -84,7 +84,6 @@ class Personaje : public engine::Component {
 
     static constexpr float kRadioCuerpo = 0.51f;
     static constexpr float kEscalaGravedad = 1.5f;
-    static constexpr int kCapaPersonaje = 10;
 
   private:
     void Habilidad();

@@ -19,6 +19,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
+#include "world/Capas.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/Objectos.h"
 
@@ -219,7 +220,7 @@ engine::Template PlantillaPersonaje(const RecursosGameplay& recursos) {
         const std::string& a = recursos.carpetaAssets;
         engine::GameObject& raiz = engine::World::Get().CreateObject("Personaje", parent);
         raiz.SetTag(TagManager::TAG_PERSONAJE);
-        raiz.SetLayer(Personaje::kCapaPersonaje);
+        raiz.SetLayer(kCapaPersonajes);
         auto& rb = raiz.AddComponent<engine::Rigidbody>();
         rb.SetBodyType(engine::BodyType::Kinematic);
         rb.SetContinuous(true);
@@ -275,7 +276,7 @@ engine::Template PlantillaBomba(const RecursosGameplay& recursos) {
         const std::string& a = recursos.carpetaAssets;
         engine::GameObject& raiz = engine::World::Get().CreateObject("Bomba", parent);
         raiz.SetTag(TagManager::TAG_EXPLOSIONES);
-        raiz.SetLayer(Personaje::kCapaPersonaje);
+        raiz.SetLayer(kCapaPersonajes);
         auto& rb = raiz.AddComponent<engine::Rigidbody>();
         rb.SetBodyType(engine::BodyType::Kinematic);
         auto& col = raiz.AddComponent<engine::CircleCollider>();
@@ -302,7 +303,7 @@ engine::Template PlantillaBomba(const RecursosGameplay& recursos) {
 engine::Template PlantillaProyectil(const RecursosGameplay& recursos) {
     return [recursos](engine::GameObject* parent) -> engine::GameObject& {
         engine::GameObject& raiz = engine::World::Get().CreateObject("Proyectil", parent);
-        raiz.SetLayer(Personaje::kCapaPersonaje);
+        raiz.SetLayer(kCapaPersonajes);
         auto& rb = raiz.AddComponent<engine::Rigidbody>();
         rb.SetContinuous(true);
         raiz.AddComponent<engine::CircleCollider>().SetRadius(0.31f);

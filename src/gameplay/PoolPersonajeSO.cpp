@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/Personaje.h"
+#include "world/Capas.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/LevelManagerSO.h"
 #include "world/PoolParticulasSo.h"
@@ -15,9 +16,6 @@
 namespace Juego1 {
 
 namespace {
-
-constexpr int kCapaHabilidad = 10;
-constexpr int kCapaPocaGravedad = 19;
 
 bool PoderActivo(int indice) {
     const HudPoderes* hud = HudPoderes::hudPoderes;
@@ -181,7 +179,7 @@ void PoolPersonajeSO::SpawnHabilidad3(engine::Vec2 posicion) {
     t.SetLocalEulerAngles({0, 0, 0});
     const float s = PoderActivo(1) ? 1.7f : 1.f;
     t.SetLocalScale({s, s, 0.f});
-    proyectil->SetLayer(PoderActivo(2) ? kCapaPocaGravedad : kCapaHabilidad);
+    proyectil->SetLayer(PoderActivo(2) ? kCapaPocaGravedad : kCapaPersonajes);
     proyectil->SetActive(true);
     if (auto* rb = proyectil->GetComponent<engine::Rigidbody>())
         rb->AddForce(kImpulsoHabilidad3, engine::ForceMode::Impulse);

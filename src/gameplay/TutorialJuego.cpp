@@ -1,5 +1,6 @@
 #include "gameplay/TutorialJuego.h"
 
+#include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"

@@ -36,8 +36,6 @@ class TutorialJuego : public engine::Component,
     // Fades the hint away (only while it is shown).
     void SacarTutorial();
 
-    static constexpr int kIdTweenMano = 0;
-
   private:
     void Tutorial();
     const NivelesSo* NivelActual() const;

@@ -4,8 +4,10 @@
 #include "engine/render/Display.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
@@ -96,12 +98,15 @@ void UIManagerJuego::Start() {
     MostrarTextoNivel();
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     FundirMusica(kVolumenMusicaJuego);
-    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, 9);
-    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, 10);
-    _tweenBotonSiguienteNivel = Deslizar(_botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f, 11);
-    _tweenBotonSiguiente = Deslizar(_botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, 12);
-    _tweenBotonReiniciar = Deslizar(_botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, 13);
-    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, kMargenBotonLateral, 0.5f, 14);
+    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
+    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
+    _tweenBotonSiguienteNivel =
+        Deslizar(_botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguienteNivel);
+    _tweenBotonSiguiente =
+        Deslizar(_botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguiente);
+    _tweenBotonReiniciar =
+        Deslizar(_botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, kIdTweenBotonReiniciar);
+    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, kMargenBotonLateral, 0.5f, kIdTweenBotonSalir);
     HudAnimacion();
 }
 
@@ -165,7 +170,7 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     }
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     ActivarInput(true);
-    AudioManagerSO::AudiosUI(6);
+    AudioManagerSO::AudiosUI(SonidoUI::kDerrota);
 }
 
 void UIManagerJuego::DetenerRutinas() {
@@ -181,7 +186,7 @@ void UIManagerJuego::BotonSiguiente() {
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     DetenerRutinas();
     if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
     // The game's last level is the last one it ships, wherever that falls in its maps.
@@ -191,7 +196,7 @@ void UIManagerJuego::BotonSiguiente() {
     LiquidarVictoria();
     Mostrar(_menuGanaste, true);
     Mostrar(_hudBotones, false);
-    AudioManagerSO::AudiosUI(5);
+    AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
     MostrarResultados(_nuevoRecord);
 }
 
@@ -257,7 +262,7 @@ void UIManagerJuego::SiguienteNivel() {
     if (_controladorEventos) _controladorEventos->EventosNext();
     MostrarTextoNivel();
     ReiniciarHud();
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void UIManagerJuego::ReiniciarHud() {
@@ -287,7 +292,7 @@ void UIManagerJuego::PauseEntrar() {
     engine::Time::SetTimeScale(0.f);
     Mostrar(_menuPause, true);
     MostrarHud(false);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void UIManagerJuego::PauseSalir() {
@@ -295,7 +300,7 @@ void UIManagerJuego::PauseSalir() {
     engine::Time::SetTimeScale(1.f);
     Mostrar(_menuPause, false);
     MostrarHud(true);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
 }
 
 void UIManagerJuego::Reiniciar() {
@@ -304,7 +309,7 @@ void UIManagerJuego::Reiniciar() {
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);
-    AudioManagerSO::AudiosUI(0);
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
     if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
     DetenerRutinas();
     if (_controladorEventos) _controladorEventos->EventosReset();
@@ -335,7 +340,7 @@ void UIManagerJuego::Salir() {
     engine::Time::SetTimeScale(1.f);
     LevelManagerSO::nivel = 0;
     FundirMusica(1.f);
-    AudioManagerSO::AudiosUI(1);
+    AudioManagerSO::AudiosUI(SonidoUI::kAtras);
     if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas)
         overlay->TransicionEntrada(_sceneIndex);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(0);

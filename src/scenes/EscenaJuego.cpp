@@ -31,6 +31,7 @@
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "world/Ambiente.h"
+#include "world/Capas.h"
 
 namespace escenas {
 namespace {
@@ -78,7 +79,7 @@ void Limites() {
     for (const Limite& l : kLimites) {
         engine::GameObject& o = engine::World::Get().CreateObject(l.nombre);
         o.SetTag(Juego1::TagManager::TAG_LIMITES);
-        o.SetLayer(kCapaLimites);
+        o.SetLayer(Juego1::kCapaLimites);
         o.transform().SetPosition({l.centro.x, l.centro.y, 0});
         auto& box = o.AddComponent<engine::BoxCollider>();
         box.SetSize(l.tamano);
@@ -122,6 +123,7 @@ Juego1::TutorialJuego& Tutorial(engine::GameObject& padre) {
 }  // namespace
 
 void ConfigurarCapas() {
+    using Juego1::kCapaPersonajes, Juego1::kCapaPocaGravedad;
     engine::Physics::IgnoreLayerCollision(kCapaPersonajes, kCapaPersonajes);
     engine::Physics::IgnoreLayerCollision(kCapaPersonajes, kCapaPocaGravedad);
     engine::Physics::IgnoreLayerCollision(kCapaPocaGravedad, kCapaPocaGravedad);
@@ -173,7 +175,7 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     a->globos._contenedorSO = r.contenido.TablaGlobos();
     a->coleccionables._prefap = Juego1::PlantillaColeccionable(a->plantillas);
     a->coleccionables._contenedorSO = r.contenido.TablaColeccionables();
-    a->aguas._prefap = Juego1::PlantillaAgua(a->plantillas, kCapaLimites);
+    a->aguas._prefap = Juego1::PlantillaAgua(a->plantillas, Juego1::kCapaLimites);
     a->salpicaduras._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
     a->terreno._prefap = Juego1::PlantillaTerrainShape();
     a->terreno._perfiles._assets = assets;

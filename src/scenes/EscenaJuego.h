@@ -66,11 +66,6 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r);
 
 void ConstruirEscenaJuego(RecursosJuego& r);
 
-// The physics layers of the game (a 32-layer matrix; every pair not named here collides).
-inline constexpr int kCapaPersonajes = 10;    // characters and their projectiles
-inline constexpr int kCapaTerreno = 18;       // ground and wall edges
-inline constexpr int kCapaPocaGravedad = 19;  // characters under the low-gravity power
-inline constexpr int kCapaLimites = 20;       // the level's boundary and water triggers
 // Characters pass through each other (the queue stands in line, projectiles leave their thrower).
 void ConfigurarCapas();
 

@@ -5,15 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/IdsTweens.h"
 #include "economy/ArchivosJuegos.h"
 #include "menus/PlantillasTienda.h"
 #include "world/TipoPersonaje.h"
 
 namespace escenas {
 namespace {
-
-constexpr int kIdTweenAudio = 3;      // the audio manager's dip lives for the whole run
-constexpr int kUltimoIdDeJuego = 14;  // ids 0..14: the game scene's built-once tweens
 
 std::string CargarAudio(RecursosJuego& r, const std::string& carpetaContenido,
                         const std::string& carpetaAssets) {
@@ -98,8 +96,8 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     r->escenaJuego = CrearActivosEscenaJuego(*r);
     r->menu = std::make_unique<ActivosMenu>();
     r->menu->Iniciar(*r);
-    r->tweenIDSoGeneric.IDs = {{"audio", kIdTweenAudio}};
-    for (int id = 0; id <= kUltimoIdDeJuego; ++id)
+    r->tweenIDSoGeneric.IDs = {{"audio", Juego1::kIdTweenAudio}};
+    for (int id = 0; id <= Juego1::kUltimoIdTweenJuego; ++id)
         r->tweenIDSo1.IDs.push_back({"juego " + std::to_string(id), id});
     return r;
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/Asset.h"
+#include "engine/core/SceneRef.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 
@@ -17,8 +18,8 @@ struct LevelManagerSO;
 template <class T>
 class BaseGeneric : public engine::Asset {
   public:
-    engine::Template _prefap;               // its root must carry a T
-    engine::Transform* _respawn = nullptr;  // parent of all instances, set by Init
+    engine::Template _prefap;                      // its root must carry a T
+    engine::SceneRef<engine::Transform> _respawn;  // parent of all instances, set by Init (weak)
     bool _activarParent = true;
     std::string _nombreParent = "Parent";
     engine::Vec3 _positionRespawn{};                  // world position of the parent (list form only)

@@ -1,6 +1,7 @@
 #include "world/Bloques.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
@@ -25,7 +26,6 @@ constexpr float kSoltar = 0.5f;  // above: one contact loosens it
 constexpr float kImpacto = 25;   // from here on: the impact sound
 constexpr float kAguaSonido = 25;
 constexpr float kAguaSalpicadura = 9;
-constexpr int kSonidoAgua = 4;
 
 }  // namespace
 
@@ -130,7 +130,7 @@ void Bloques::OnTriggerEnter(engine::Collider& other) {
     }
     if (o.CompareTag(TagManager::TAG_WATER)) {
         const float v = rb->Velocity().SqrLength();
-        if (v > kAguaSonido && EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoAgua);
+        if (v > kAguaSonido && EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kAgua);
         if (v > kAguaSalpicadura && objectPoolingSo)
             objectPoolingSo->SpawnParticulas(_transform->LocalPosition().xy());
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
 constexpr engine::Color kSombra{0.1f, 0.12f, 0.2f, 0.75f};  // the label's drop shadow
-constexpr int kSonidoMuerte = 12;
 constexpr float kRetrasoParpadeoMin = 0.5f;
 constexpr float kRetrasoParpadeoMax = 3.f;
 constexpr float kDuracionEtiqueta = 0.7f;
@@ -175,7 +175,7 @@ void Enemy::Enemigo() {
     engine::Tweens::Scale(t, {kEscalaEtiqueta, kEscalaEtiqueta, 1}, kDuracionEtiqueta)
         .SetEase(engine::Ease::Linear);
 
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoMuerte);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kEnemigo);
     _transform->SetParent(nullptr, true);
     if (alMorir) alMorir(*this);
     if (_scoreSO) _scoreSO->SumarScore();

@@ -1,6 +1,7 @@
 #include "world/ExplosionHabilidad2.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -80,7 +81,7 @@ void ExplosionHabilidad2::Explotar() {
     if (_spriteRenderer) _spriteRenderer->SetEnabled(false);
     transform().SetLocalEulerAngles({0, 0, 0});
     StartRoutine(Desactivar());
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(2);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kExplosion);
     if (Camara* c = Camara::camara) {
         c->Shake();
         c->EfectoTiempo();
@@ -102,7 +103,7 @@ void ExplosionHabilidad2::OnTriggerEnter(engine::Collider& other) {
     }
     if (!otro.CompareTag(TagManager::TAG_WATER)) return;
     if (_trailRenderer) _trailRenderer->SetEmitting(false);
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(2);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kExplosion);
     if (_rb && _rb->Velocity().SqrLength() >= kVelocidadSalpicadura2 && _objectPoolingSo)
         _objectPoolingSo->SpawnParticulas(transform().LocalPosition().xy());
 }

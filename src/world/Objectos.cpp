@@ -1,6 +1,7 @@
 #include "world/Objectos.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
@@ -54,7 +55,7 @@ void Objectos::OnTriggerEnter(engine::Collider& other) {
     if (!_rb || _rb->Velocity().SqrLength() < kVelocidadAgua2 || !_desactivarWater) return;
     _desactivarWater = false;
     if (_objectPoolingSo) _objectPoolingSo->SpawnParticulas(transform().LocalPosition().xy());
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(4);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kAgua);
 }
 
 }  // namespace Juego1

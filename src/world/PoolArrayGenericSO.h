@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/SceneRef.h"
 #include "world/BaseGeneric.h"
 
 namespace Juego1 {
@@ -10,7 +11,7 @@ namespace Juego1 {
 template <class T>
 class PoolArrayGenericSO : public BaseGeneric<T> {
   public:
-    std::vector<T*> _objectos;
+    engine::SceneRefList<T> _objectos;  // weak: the instances belong to the scene
     int _cantidadInstancias = 8;
 
     // Deactivates every instance.
@@ -22,9 +23,9 @@ class PoolArrayGenericSO : public BaseGeneric<T> {
   protected:
     // Makes the parent (left at the world origin) and the instances, all inactive.
     void LlenarArray() {
-        _objectos.assign(static_cast<size_t>(_cantidadInstancias > 0 ? _cantidadInstancias : 0), nullptr);
+        _objectos = {};
         this->CrearParent();
-        for (auto& slot : _objectos) slot = this->Instanciar();
+        for (int i = 0; i < _cantidadInstancias; ++i) _objectos.push_back(this->Instanciar());
     }
     void OlvidarArray() {
         this->_respawn = nullptr;

@@ -9,7 +9,9 @@ void PoolBloquesSO::Colocar(const NivelesSo& nivel) {
     const int n = Cantidad(nivel);
     for (int i = 0; i < n; ++i) {
         const PosicionesBloques& r = nivel.posicionesBloques[static_cast<std::size_t>(i)];
-        Bloques& o = *_objectos[static_cast<std::size_t>(i)];
+        Bloques* op = _objectos[static_cast<std::size_t>(i)];
+        if (!op) continue;  // its scene is gone
+        Bloques& o = *op;
         BloquesSo* tipo = Tipo(r.tipoDeBloque);
         if (!tipo) continue;
         engine::Transform& t = o.transform();

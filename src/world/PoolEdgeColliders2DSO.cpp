@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/EdgeCollider.h"
+#include "world/Capas.h"
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {
@@ -12,12 +13,13 @@ void PoolEdgeColliders2DSO::IStart() {
     engine::GameObject& holder = engine::World::Get().CreateObject("EdgeColliders2D");
     _respawn = &holder.transform();
     _respawn->SetPosition({0, 0, 0});
-    holder.SetLayer(kLayerTerreno);
+    holder.SetLayer(kCapaTerreno);
     AjustarColliders();
 }
 
 void PoolEdgeColliders2DSO::DisableObjects() {
-    for (engine::EdgeCollider* e : _listaEdgesColliders) e->SetEnabled(false);
+    for (engine::EdgeCollider* e : _listaEdgesColliders)
+        if (e) e->SetEnabled(false);
 }
 
 void PoolEdgeColliders2DSO::IReset() {
@@ -41,9 +43,10 @@ void PoolEdgeColliders2DSO::AjustarColliders() {
         _listaEdgesColliders.push_back(&e);
     }
     for (size_t i = 0; i < lineas.size(); ++i) {
-        engine::EdgeCollider& e = *_listaEdgesColliders[i];
-        e.SetPoints(lineas[i].colliderEdges);  // before enabling, so the shape is built once
-        e.SetEnabled(true);
+        engine::EdgeCollider* e = _listaEdgesColliders[i];
+        if (!e) continue;                       // its scene is gone
+        e->SetPoints(lineas[i].colliderEdges);  // before enabling, so the shape is built once
+        e->SetEnabled(true);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/IListener.h"
 #include "engine/core/Asset.h"
+#include "engine/core/SceneRef.h"
 
 namespace engine {
 class EdgeCollider;
@@ -27,11 +28,10 @@ class PoolEdgeColliders2DSO : public engine::Asset,
                               public EventosIListener::IListenerReset,
                               public EventosIListener::IListenerClear {
   public:
-    static constexpr int kLayerTerreno = 18;
     static constexpr float kRadioBorde = 0.1f;
 
-    std::vector<engine::EdgeCollider*> _listaEdgesColliders;
-    engine::Transform* _respawn = nullptr;  // the holder "EdgeColliders2D"
+    engine::SceneRefList<engine::EdgeCollider> _listaEdgesColliders;  // weak: they belong to the scene
+    engine::SceneRef<engine::Transform> _respawn;                     // the holder "EdgeColliders2D" (weak)
     const LevelManagerSO* _levelManagerSO = nullptr;
 
     // Makes the holder, then fits the colliders to the current level.

@@ -8,7 +8,9 @@ void PoolEnemigosSO::Colocar(const NivelesSo& nivel) {
     const int n = Cantidad(nivel);
     for (int i = 0; i < n; ++i) {
         const PosicionesEnemigos& r = nivel.posicionesEnemigos[static_cast<std::size_t>(i)];
-        Enemy& o = *_objectos[static_cast<std::size_t>(i)];
+        Enemy* op = _objectos[static_cast<std::size_t>(i)];
+        if (!op) continue;  // its scene is gone
+        Enemy& o = *op;
         TiposDeEnemigosSo* tipo = Tipo(r.tipoDeEnemigo);
         if (!tipo) continue;
         engine::Transform& t = o.transform();

@@ -19,7 +19,9 @@ class PoolGlobosSO : public PoolNivelGenericSO<TGlobos, TGlobosSo> {
         const int n = Cantidad(nivel);
         for (int i = 0; i < n; ++i) {
             const PosicionesGlobos& r = nivel.posicionesGlobos[static_cast<std::size_t>(i)];
-            TGlobos& o = *this->_objectos[static_cast<std::size_t>(i)];
+            TGlobos* op = this->_objectos[static_cast<std::size_t>(i)];
+            if (!op) continue;  // its scene is gone
+            TGlobos& o = *op;
             TGlobosSo* tipo = this->Tipo(r.tipoDeGlobo);
             if (!tipo) continue;
             o.transform().SetLocalPosition(r.posicionesGlobos);

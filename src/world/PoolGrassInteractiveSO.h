@@ -45,7 +45,9 @@ class PoolGrassInteractiveSO : public PoolNivelGenericSO<TGrass, TTipo>,
         for (int i = 0; i < n; ++i) {
             const PosicionesGrassInteractive& r =
                 nivel.posicionesGrassInteractives[static_cast<std::size_t>(i)];
-            TGrass& o = *this->_objectos[static_cast<std::size_t>(i)];
+            TGrass* op = this->_objectos[static_cast<std::size_t>(i)];
+            if (!op) continue;  // its scene is gone
+            TGrass& o = *op;
             TTipo* tipo = this->Tipo(r.tipoGrassInteractive);
             if (!tipo) continue;
             engine::Transform& t = o.transform();

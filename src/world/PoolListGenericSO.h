@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/SceneRef.h"
 #include "world/BaseGeneric.h"
 
 namespace Juego1 {
@@ -15,8 +16,8 @@ class PoolListGenericSO;
 template <class T>
 class PoolListGenericSO<T, void> : public BaseGeneric<T> {
   public:
-    std::vector<T*> _objectos;
-    int _listCapacity = 8;  // capacity reserved when the list is made; not a limit
+    engine::SceneRefList<T> _objectos;  // weak: the instances belong to the scene
+    int _listCapacity = 8;              // capacity reserved when the list is made; not a limit
 
     // Makes the list and the parent (at _positionRespawn) and `lenght` inactive instances that keep the
     // template's local placement.

@@ -35,6 +35,7 @@ class PoolNivelGenericSO : public PoolListGenericSO<T, Contenedor>,
     }
     void DisableObjects() override {
         for (T* o : this->_objectos) {
+            if (!o) continue;  // its scene is gone
             Salir(*o);
             this->ObjetoDe(*o).SetActive(false);
         }

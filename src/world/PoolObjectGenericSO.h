@@ -1,6 +1,7 @@
 #pragma once
 // The single-instance form.
 
+#include "engine/core/SceneRef.h"
 #include "world/BaseGeneric.h"
 
 namespace Juego1 {
@@ -8,7 +9,7 @@ namespace Juego1 {
 template <class T>
 class PoolObjectGenericSO : public BaseGeneric<T> {
   public:
-    T* _objecto = nullptr;
+    engine::SceneRef<T> _objecto;  // weak: the instance belongs to the scene
 
     // Makes the parent (if _activarParent) and one inactive instance.
     void Init() {

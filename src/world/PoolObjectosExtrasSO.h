@@ -30,7 +30,9 @@ class PoolObjectosExtrasSO : public PoolNivelGenericSO<TExtra, TTipo> {
         for (int i = 0; i < n; ++i) {
             if (ColeccionableTomado(LevelManagerSO::nivel, i)) continue;
             const PosicionesObjectosExtras& r = nivel.posicionesObjectosExtras[static_cast<std::size_t>(i)];
-            TExtra& o = *this->_objectos[static_cast<std::size_t>(i)];
+            TExtra* op = this->_objectos[static_cast<std::size_t>(i)];
+            if (!op) continue;  // its scene is gone
+            TExtra& o = *op;
             TTipo* tipo = this->Tipo(r.tipoDeObjectosExtras);
             if (!tipo) continue;
             o.transform().SetLocalPosition(r.posicionesObjectosExtras);

@@ -21,7 +21,9 @@ class PoolTanquesExplosivosSO : public PoolNivelGenericSO<TTanque> {
         const int n = Cantidad(nivel);
         for (int i = 0; i < n; ++i) {
             const PosicionesTanques& r = nivel.posicionesTanques[static_cast<std::size_t>(i)];
-            TTanque& o = *this->_objectos[static_cast<std::size_t>(i)];
+            TTanque* op = this->_objectos[static_cast<std::size_t>(i)];
+            if (!op) continue;  // its scene is gone
+            TTanque& o = *op;
             engine::Transform& t = o.transform();
             t.SetLocalPosition(r.posicionesTanques);
             t.SetLocalEulerAngles({0, 0, r.rotacionTanques});

@@ -37,7 +37,8 @@ void PoolTerrainShapesSO::Animate() {
         host->StartRoutine(RutinaCambioNivel());
         return;
     }
-    for (engine::SplineShape* c : _objectos) c->gameObject().SetActive(false);
+    for (engine::SplineShape* c : _objectos)
+        if (c) c->gameObject().SetActive(false);
     Reconstruir();
     _enSitio = true;
 }
@@ -82,7 +83,8 @@ engine::Routine PoolTerrainShapesSO::RutinaCambioNivel() {
     if (_respawn->LocalPosition().y >= 0.f) Deslizar(kAlturaOculta);
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
     if (!_respawn) co_return;  // the scene was left meanwhile
-    for (engine::SplineShape* c : _objectos) c->gameObject().SetActive(false);
+    for (engine::SplineShape* c : _objectos)
+        if (c) c->gameObject().SetActive(false);
     Reconstruir();
     co_await TimeCorutines::Esperar(TimeEnum::T200ms);
     Deslizar(0.f);

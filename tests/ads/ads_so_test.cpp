@@ -21,13 +21,8 @@ class AdsSoTest : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
-        RewardedAds::Get().Reset();
         Juego1::AdsSo::adsSo = nullptr;
         app = std::make_unique<save_test::SaveApp>();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        RewardedAds::Get().Reset();
     }
 
     Juego1::AdsSo& Boot() {

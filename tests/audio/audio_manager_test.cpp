@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/AudioManagerSO.h"
+#include "core/IdsTweens.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
@@ -74,7 +75,6 @@ class AudioManagerTest : public testing_support::AudioFixture {
     }
     void TearDown() override {
         AudioManagerSO::audioManagerSO = nullptr;
-        engine::Tweens::Clear();
         AudioFixture::TearDown();
     }
     static engine::AudioSource& Musica() { return *AudioManagerSO::audioSourceMusicaFondo.Get(); }
@@ -249,7 +249,7 @@ TEST_F(AudioManagerTest, PitchDipGoesToHalfAndBackInFourTenthsAndRestartsFromThe
     EXPECT_FLOAT_EQ(pitch(), 1.f);
 
     // Kept after completion and spared by kill-alls that list its id: it plays again.
-    const int spare[] = {AudioManagerSO::kIdTweenAudioEfectos};
+    const int spare[] = {Juego1::kIdTweenAudio};
     engine::Tweens::KillAll(false, spare);
     AudioManagerSO::TweenAudioEfecto();
     Frames(6);

@@ -11,12 +11,7 @@ class TweenIDSoTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
-    }
-    void TearDown() override {
-        engine::Tweens::Clear();
-        EngineFixture::TearDown();
     }
 };
 

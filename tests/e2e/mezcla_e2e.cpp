@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/audio/WavDecoder.h"
@@ -36,10 +35,9 @@ TEST(Mezcla, EveryShippedLevelPlayedByItsSolutionStaysBelowFullScale) {
         std::ifstream in(wav, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         const auto decoded = engine::DecodeWav(bytes);
-        ASSERT_TRUE(std::holds_alternative<engine::PcmAudio>(decoded)) << name;
+        ASSERT_TRUE(decoded.Ok()) << name << ": " << decoded.error;
         int peak = 0;
-        for (std::int16_t s : std::get<engine::PcmAudio>(decoded).samples)
-            peak = std::max(peak, std::abs(int(s)));
+        for (std::int16_t s : decoded->samples) peak = std::max(peak, std::abs(int(s)));
         EXPECT_LT(20.0 * std::log10(peak / 32768.0), -0.3) << name << " reaches full scale";
         ++played;
     }

@@ -21,6 +21,7 @@
 #include "menus/MenuUIPoderesJuegosSO.h"
 #include "menus/PlantillasTienda.h"
 #include "menus/UIPoderes.h"
+#include "world/Capas.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(Poderes, EnlargeAndLowGravityApplyToTheSameShotAndEndWithIt) {
     EXPECT_NEAR(siguiente->transform().LocalScale().x, 1.f, 1e-4f) << "nothing carries to the next one";
     EXPECT_FLOAT_EQ(siguiente->_rb->Mass(), masa);
     EXPECT_FLOAT_EQ(siguiente->_rb->GravityScale(), Juego1::Personaje::kEscalaGravedad);
-    EXPECT_EQ(siguiente->gameObject().Layer(), Juego1::Personaje::kCapaPersonaje);
+    EXPECT_EQ(siguiente->gameObject().Layer(), Juego1::kCapaPersonajes);
     EXPECT_EQ(Cantidad(0), 2);
     EXPECT_EQ(Cantidad(1), 2);
     EXPECT_EQ(Cantidad(2), 2);

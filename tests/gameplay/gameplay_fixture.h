@@ -26,6 +26,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/Honda.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "support/EngineFixture.h"
 #include "world/LevelManagerSO.h"
 
 namespace gameplay_test {
@@ -63,7 +64,7 @@ inline Juego1::PosicionesPersonajes Espera(
     return {{x, -4.f}, tipo};
 }
 
-class GameplayFixture : public ::testing::Test {
+class GameplayFixture : public testing_support::EngineFixture {
   protected:
     static constexpr float kFrame = 1.f / 60.f;
 
@@ -78,7 +79,7 @@ class GameplayFixture : public ::testing::Test {
         datos.reset();
         d3.reset();
         d2.reset();
-        ResetEngine();
+        EngineFixture::TearDown();
     }
 
     // Publishes the records of game 0 over `catalogo` (call after editing the catalogue).
@@ -115,13 +116,9 @@ class GameplayFixture : public ::testing::Test {
         while (engine::Time::ScaledTime() < t - 1e-6) engine::Loop::Get().RunFrame(kFrame);
     }
 
+    // A fresh engine context with the hooks a level needs, and the game's process-wide state as at boot.
     static void ResetEngine() {
-        engine::Tweens::Clear();
-        engine::World::Get().Clear();
-        engine::Physics::Reset();
-        engine::Loop::Get().Reset();
-        engine::Time::Reset();
-        engine::Input::Reset();
+        EngineFixture::ResetEngine();
         engine::Input::Install();
         engine::Tweens::Install();
         engine::Physics::Install();

@@ -55,7 +55,7 @@ TEST_F(Tiro, FullPullLaunchesAtTheUpgradeSpeed) {
 
 // The band creaks (effect 0) as the pouch is pulled away from its rest point, not while it rests.
 TEST_F(Tiro, PullingThePouchCreaksTheBand) {
-    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true}), "");
+    ASSERT_TRUE(engine::AudioSystem::Get().Open({.headless = true}).Ok());
     const auto clip = testing_support::ToneClip(440, 0.3);
     engine::AudioMixer mezclador;
     Juego1::AudioManagerSO audio;
@@ -78,7 +78,7 @@ TEST_F(Tiro, PullingThePouchCreaksTheBand) {
     personajes.Clear();
     hondas.Clear();
     engine::World::Get().Clear();
-    engine::AudioSystem::Get().Close();
+    (void)engine::AudioSystem::Get().Close();
 }
 
 TEST_F(Tiro, ShortPullDoesNotLaunchAndThePouchStaysPickable) {
@@ -230,7 +230,7 @@ TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
 // strength (grey and empty while too short to launch), a too-short release springs back with the soft
 // bump, and without the laser power no preview is ever drawn.
 TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
-    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true}), "");
+    ASSERT_TRUE(engine::AudioSystem::Get().Open({.headless = true}).Ok());
     Juego1::AudioManagerSO audio;
     engine::AudioMixer mezclador;
     const auto clip = testing_support::ToneClip(440, 0.3);
@@ -294,7 +294,7 @@ TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
 
     engine::World::Get().Clear();
     Juego1::AudioManagerSO::audioManagerSO = nullptr;
-    engine::AudioSystem::Get().Close();
+    (void)engine::AudioSystem::Get().Close();
 }
 
 }  // namespace

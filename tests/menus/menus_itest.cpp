@@ -117,7 +117,7 @@ TEST_F(MenuTest, ConsentGatesTheMainMenuAndStartsTheAdvertsOnlyWhenAccepted) {
 
 // The stars count from the stored best scores; a map opens exactly at its requirement.
 TEST_F(MenuTest, StarTotalAndMapLockFollowTheRecords) {
-    engine::Preferences::Shared().SetInt("Privacidad", 1);
+    ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
     (*Niveles().score)[0] = 52000;  // 3 stars
     (*Niveles().score)[1] = 39999;  // 1
     struct Caso {
@@ -143,7 +143,7 @@ TEST_F(MenuTest, StarTotalAndMapLockFollowTheRecords) {
 
 // Level 1 of a map is always open; the next one opens with its flag; a slot's stars follow its score.
 TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
-    engine::Preferences::Shared().SetInt("Privacidad", 1);
+    ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
     Niveles().nivelesDesbloqueado[1] = true;
     (*Niveles().score)[0] = 40000;
     AbrirMenu();
@@ -170,7 +170,7 @@ TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
 
 // An offer the diamonds cannot pay does nothing and shows greyed; one paid exactly leaves none.
 TEST_F(MenuTest, TheExchangeFollowsItsTableAndGreysWhatCannotBePaid) {
-    engine::Preferences::Shared().SetInt("Privacidad", 1);
+    ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
     Juego1::Data1& wallet = Juego1::DatosSO::Datos1Juegos()->Data1();
     wallet.Diamantes() = 49;
     AbrirMenu();
@@ -206,7 +206,7 @@ TEST_F(MenuTest, StarRatingsOfTheMenus) {
 // With four maps the second page holds only the fourth; page 2 of levels ends the map; slot 5 of level
 // page 1 of the second map is level 42 + 14 + 4.
 TEST_F(MenuTest, PagesOfMapsAndLevels) {
-    engine::Preferences::Shared().SetInt("Privacidad", 1);
+    ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
     for (int i = 0; i < 3; ++i) {
         Mapas()._botonesMenuMapas.push_back(Mapas()._botonesMenuMapas[0]);
         Mapas()._tiposDeEnemigosSo.push_back(Mapas()._tiposDeEnemigosSo[0]);

@@ -33,8 +33,8 @@ class PantallasTest : public progresion_test::ProgresionFixture {
   protected:
     void SetUp() override {
         ProgresionFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(engine::Display::OpenHeadless(1920, 1080, &error)) << error;
+        const engine::Result<> abierto = engine::Display::OpenHeadless(1920, 1080);
+        ASSERT_TRUE(abierto.Ok()) << abierto.error;
         engine::Renderer::Install();
         engine::EventSystem::Install();
         auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(),

@@ -39,7 +39,6 @@ class BootTest : public testing_support::EngineFixture {
         escenas::RegistrarEscenas(*recursos);
     }
     void TearDown() override {
-        engine::Tweens::Clear();
         EngineFixture::TearDown();
         Juego1::AudioManagerSO::audioManagerSO = nullptr;
     }

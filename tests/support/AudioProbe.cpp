@@ -32,11 +32,11 @@ std::unique_ptr<engine::AudioClip> ToneClip(double hz, double seconds, float amp
 
 void WriteWav(const std::filesystem::path& path, const engine::PcmAudio& pcm) {
     engine::WavWriter writer;
-    ASSERT_EQ(writer.Open(path.string(), pcm.sampleRate, pcm.channels), "");
+    ASSERT_TRUE(writer.Open(path.string(), pcm.sampleRate, pcm.channels));
     std::vector<float> samples;
     for (std::int16_t s : pcm.samples) samples.push_back(static_cast<float>(s) / 32767.f);
     writer.Write(samples);
-    ASSERT_EQ(writer.Finish(), "");
+    ASSERT_TRUE(writer.Finish());
 }
 
 namespace {
@@ -96,29 +96,27 @@ void AudioFixture::SetUp() {
     dir_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true, .captureFile = (dir_ / "mix.wav").string()}),
-              "");
+    ASSERT_TRUE(
+        engine::AudioSystem::Get().Open({.headless = true, .captureFile = (dir_ / "mix.wav").string()}));
 }
 
 void AudioFixture::TearDown() {
-    engine::World::Get().Clear();
-    engine::AudioSystem::Get().Close();
     engine::AudioClipCache::Get().Clear();
     EngineFixture::TearDown();
     std::filesystem::remove_all(dir_);
 }
 
 engine::PcmAudio AudioFixture::Captured() {
-    EXPECT_EQ(engine::AudioSystem::Get().FinishCapture(), "");
+    EXPECT_TRUE(engine::AudioSystem::Get().FinishCapture());
     std::ifstream in(dir_ / "mix.wav", std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
     auto decoded = engine::DecodeWav(bytes);
-    if (auto* error = std::get_if<std::string>(&decoded)) {
-        ADD_FAILURE() << *error;
+    if (!decoded) {
+        ADD_FAILURE() << decoded.error;
         return {};
     }
-    return std::get<engine::PcmAudio>(std::move(decoded));
+    return std::move(*decoded);
 }
 
 }  // namespace testing_support

@@ -1,8 +1,12 @@
 #pragma once
-// Every test that touches the engine's process-wide state starts and ends from a clean slate.
+// Every test that touches the engine runs inside its own engine context, built in SetUp and dropped
+// whole in TearDown: nothing of one test reaches the next.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -12,17 +16,20 @@ namespace testing_support {
 class EngineFixture : public ::testing::Test {
   protected:
     void SetUp() override { ResetEngine(); }
-    void TearDown() override { ResetEngine(); }
+    void TearDown() override { context_.reset(); }
 
+    // Drops the context and builds a fresh one (a test that plays two runs in a row).
     static void ResetEngine() {
-        engine::World::Get().Clear();
-        engine::Loop::Get().Reset();
-        engine::Time::Reset();
+        context_.reset();
+        context_.emplace();
     }
     // Runs n frames of 1/60 s (the headless frame time).
     static void Frames(int n, float dt = 1.f / 60.f) {
         for (int i = 0; i < n; ++i) engine::Loop::Get().RunFrame(dt);
     }
+
+  private:
+    static inline std::optional<engine::Engine> context_;
 };
 
 }  // namespace testing_support

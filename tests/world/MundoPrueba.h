@@ -146,10 +146,8 @@ class MundoFixture : public testing_support::EngineFixture {
 
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Physics::Reset();
         engine::Physics::Install();
         engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         engine::Random::Seed(7);
         EstadoJuegos::EstadoJuego = Estado::EnJuego;
@@ -158,9 +156,7 @@ class MundoFixture : public testing_support::EngineFixture {
         CrearTipos();
     }
     void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Tweens::Clear();
-        engine::Physics::Reset();
+        engine::World::Get().Clear();  // the scene goes before the test's sprites and files do
         IVerificarVictoria::uI = nullptr;
         engine::Sprite::ClearCache();
         std::error_code ec;

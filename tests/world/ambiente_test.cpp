@@ -40,18 +40,12 @@ class AmbienteTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         catalogo.fondosSpritesSO = {Mapa("pradera", TipoDeParticulas::ParticulaHoja, -3.3f, 0),
                                     Mapa("montana_nevada", TipoDeParticulas::ParticulaNieve, -2.5f, 0.4f)};
         catalogo.nivelesSo.resize(60);
         recursos = std::make_unique<Juego1::RecursosEscenario>();
         LevelManagerSO::nivel = 0;
-    }
-    void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Tweens::Clear();
-        EngineFixture::TearDown();
     }
 
     Juego1::Escenario Crear(int tiras = 5) {

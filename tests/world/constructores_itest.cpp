@@ -63,15 +63,9 @@ class ConstructoresTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         LevelManagerSO::nivel = 0;
         tipos[1].sizeBoxCollider = {2, 0.5f};
-    }
-    void TearDown() override {
-        World::Get().Clear();
-        engine::Tweens::Clear();
-        EngineFixture::TearDown();
     }
     template <class Pool>
     void Preparar(Pool& p) {

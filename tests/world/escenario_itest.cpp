@@ -29,10 +29,9 @@ class EscenarioTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(engine::Display::OpenHeadless(1920, 1080, &error)) << error;
+        const engine::Result<> opened = engine::Display::OpenHeadless(1920, 1080);
+        ASSERT_TRUE(opened) << opened.error;
         engine::Renderer::Install();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(),
                                             {.comprobarSprites = false});
@@ -42,8 +41,6 @@ class EscenarioTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         terreno.Clear();
-        engine::World::Get().Clear();
-        engine::Tweens::Clear();
         EngineFixture::TearDown();
         engine::Sprite::ClearCache();
         engine::Display::Close();

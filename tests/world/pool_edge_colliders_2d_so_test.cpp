@@ -21,7 +21,6 @@ class PoolEdgeColliders2DSOTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Physics::Reset();
         engine::Physics::Install();
         LevelManagerSO::nivel = 0;
         // Level 0: a floor and a wall; level 1: nothing; level 2: a floor only.
@@ -30,11 +29,6 @@ class PoolEdgeColliders2DSOTest : public testing_support::EngineFixture {
                                                       {{{10, -3.5f}, {10, 5}}}};
         catalogo.nivelesSo[2].edgeCollider2DPoints = {{{{-6, -1}, {0, -2}, {6, -1}}}};
         pool._levelManagerSO = &catalogo;
-    }
-    void TearDown() override {
-        engine::World::Get().Clear();
-        engine::Physics::Reset();
-        EngineFixture::TearDown();
     }
 
     LevelManagerSO catalogo;

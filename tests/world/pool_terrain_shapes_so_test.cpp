@@ -35,7 +35,6 @@ class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         perfil.nombre = "pradera";
         perfil.relleno = "sprites/terreno/pradera_relleno.svg";
@@ -63,7 +62,6 @@ class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         pool.Clear();
-        engine::Tweens::Clear();
         EngineFixture::TearDown();
     }
 

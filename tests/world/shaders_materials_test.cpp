@@ -14,7 +14,6 @@ class ShadersMaterialsTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         for (const char* nombre : {"_Uno", "_Dos"}) {
             ShadersMaterials::Shaders s;
@@ -26,10 +25,6 @@ class ShadersMaterialsTest : public testing_support::EngineFixture {
             set._shaders.push_back(std::move(s));
         }
         set._shaders[1]._initializeZero = true;
-    }
-    void TearDown() override {
-        engine::Tweens::Clear();
-        EngineFixture::TearDown();
     }
     float F(const char* n) const { return material.GetFloat(engine::Material::PropertyToId(n), -1); }
 

@@ -19,7 +19,7 @@ class SonidosTest : public MundoFixture {
   protected:
     void SetUp() override {
         MundoFixture::SetUp();
-        ASSERT_EQ(engine::AudioSystem::Get().Open({.headless = true}), "");
+        ASSERT_TRUE(engine::AudioSystem::Get().Open({.headless = true}));
         clip = testing_support::ToneClip(440, 0.3);
         audio.ConfigurarMezclador(mezclador);
         AudioManagerSO::audioManagerSO = &audio;
@@ -34,7 +34,7 @@ class SonidosTest : public MundoFixture {
     void TearDown() override {
         engine::World::Get().Clear();
         AudioManagerSO::audioManagerSO = nullptr;
-        engine::AudioSystem::Get().Close();
+        EXPECT_TRUE(engine::AudioSystem::Get().Close());
         MundoFixture::TearDown();
     }
     // Only effect `indice` can be heard from now on; the level is placed afresh.

@@ -65,15 +65,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "resortera-sandbox: no demo named %s (--list)\n", demoName.c_str());
         return 2;
     }
-    std::string error;
     engine::WindowSettings settings;
     settings.title = std::string("Resortera sandbox: ") + demo->name;
     settings.width = width;
     settings.height = height;
-    const bool open = window ? engine::Display::OpenWindow(settings, &error)
-                             : engine::Display::OpenHeadless(width, height, &error);
+    const engine::Result<> open =
+        window ? engine::Display::OpenWindow(settings) : engine::Display::OpenHeadless(width, height);
     if (!open) {
-        std::fprintf(stderr, "resortera-sandbox: %s\n", error.c_str());
+        std::fprintf(stderr, "resortera-sandbox: %s\n", open.error.c_str());
         return 1;
     }
     engine::Renderer::Install();

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "engine/audio/WavDecoder.h"
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class AudioClip {
     // Files larger than this are refused before anything is read.
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
     // Reads and decodes a WAV file. On failure: one line "path: problem".
-    static std::variant<std::unique_ptr<AudioClip>, std::string> LoadFile(const std::string& path);
+    static Result<std::unique_ptr<AudioClip>> LoadFile(const std::string& path);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return pcm_.sampleRate; }

@@ -15,9 +15,9 @@ class AudioClipCache {
   public:
     static AudioClipCache& Get();
 
-    // The clip at `path`, loaded on first request. On failure nullptr, and `error` (if given) gets one
-    // line "path: problem"; a failed path is tried again on the next request.
-    const AudioClip* Load(const std::string& path, std::string* error = nullptr);
+    // The clip at `path`, loaded on first request, or one line "path: problem"; a failed path is tried
+    // again on the next request.
+    Result<const AudioClip*> Load(const std::string& path);
     void Clear() { clips_.clear(); }
     int Count() const { return static_cast<int>(clips_.size()); }
 

@@ -16,6 +16,7 @@
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -27,7 +28,8 @@ constexpr float kMaxVoiceGain = 10.f;
 
 struct Voice {
     ALuint source = 0;
-    const AudioSource* owner = nullptr;  // nullptr: free
+    const AudioSource* owner = nullptr;  // nullptr: free; identity only, read through `live`
+    ComponentHandle live;                // the owner while it exists
     bool oneShot = false;
     float volumeScale = 1.f;
     float pitch = 1.f;  // a one-shot's own pitch, fixed when fired
@@ -257,8 +259,8 @@ void AudioSystem::State::Free(Voice& v) {
     v.source = source;
 }
 
-std::string AudioSystem::Open(const AudioSettings& settings) {
-    Close();
+Result<> AudioSystem::Open(const AudioSettings& settings) {
+    (void)Close();  // reopening: an earlier capture's outcome was for whoever closed it to read
     State& s = *state_;
     static unsigned epochs = 0;
     s.epoch = ++epochs;
@@ -280,13 +282,13 @@ std::string AudioSystem::Open(const AudioSettings& settings) {
     return {};
 }
 
-std::string AudioSystem::Close() {
+Result<> AudioSystem::Close() {
     State& s = *state_;
     if (s.hook) Loop::Get().RemoveHook(s.hook);
     s.hook = 0;
-    std::string error = FinishCapture();
+    Result<> finished = FinishCapture();
     s.ReleaseDevice();
-    return error;
+    return finished;
 }
 
 AudioOutput AudioSystem::Output() const {
@@ -298,7 +300,8 @@ void AudioSystem::SyncVoices() {
     for (int i = 0; i < s.voiceCount; ++i) {
         Voice& v = s.voices[i];
         if (!v.owner) continue;
-        if (SourceState(v.source) == AL_STOPPED)
+        if (SourceState(v.source) == AL_STOPPED ||
+            !World::Get().Resolve(v.live))  // done, or its source is gone
             s.Free(v);
         else
             s.Apply(v);
@@ -334,14 +337,14 @@ std::int64_t AudioSystem::RenderedFrames() const {
     return state_->renderedFrames;
 }
 
-std::string AudioSystem::StartCapture(const std::string& path) {
+Result<> AudioSystem::StartCapture(const std::string& path) {
     State& s = *state_;
-    if (s.output != AudioOutput::Loopback) return "cannot capture audio into '" + path + "': not headless";
+    if (s.output != AudioOutput::Loopback) return {"cannot capture audio into '" + path + "': not headless"};
     s.captureSkip = s.latency;
     return s.capture.Open(path, kSampleRate, kChannels);
 }
 
-std::string AudioSystem::FinishCapture() {
+Result<> AudioSystem::FinishCapture() {
     State& s = *state_;
     // What is still in the limiter's look-ahead completes the capture to the length of the run.
     if (s.capture.IsOpen()) s.RenderFrames(s.latency);
@@ -371,6 +374,7 @@ void AudioSystem::PlayVoice(const AudioSource& owner, const AudioClip& clip, boo
     const ALuint buffer = s.BufferFor(clip);
     if (!buffer) return;
     voice->owner = &owner;
+    voice->live = owner.Handle();
     voice->oneShot = oneShot;
     voice->volumeScale = volumeScale;
     voice->pitch = owner.Pitch();

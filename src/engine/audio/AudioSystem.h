@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 class AudioClip;
@@ -51,10 +53,10 @@ class AudioSystem {
     // Opens the output the settings ask for (closing any open one) and hooks it into the loop. A missing
     // sound device is not an error. Returns "" or one line naming the problem with the capture file; the
     // output is open either way.
-    std::string Open(const AudioSettings& settings);
+    Result<> Open(const AudioSettings& settings);
     // Stops every voice, finishes the capture, releases the device and the loop hook. Returns "" or one
     // line saying why the capture file could not be completed. Sources keep working (silently).
-    std::string Close();
+    Result<> Close();
     AudioOutput Output() const;
 
     // The two halves of the frame hook, public for tests and tools that drive audio without the loop.
@@ -66,9 +68,9 @@ class AudioSystem {
 
     // Starts writing every frame mixed from now on into `path` (16-bit stereo WAV at kSampleRate).
     // Only on the loopback output. Returns "" or one line naming the file and the problem.
-    std::string StartCapture(const std::string& path);
+    Result<> StartCapture(const std::string& path);
     // Completes the capture file; "" or the first write failure.
-    std::string FinishCapture();
+    Result<> FinishCapture();
 
     // Voices in use (playing or paused).
     int BusyVoices() const;

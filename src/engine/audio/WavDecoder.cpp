@@ -39,8 +39,8 @@ struct Format {
     int blockAlign = 0;
 };
 
-std::variant<Format, std::string> ParseFormat(std::span<const std::uint8_t> body) {
-    if (body.size() < 16) return std::string("fmt chunk is shorter than 16 bytes");
+Result<Format> ParseFormat(std::span<const std::uint8_t> body) {
+    if (body.size() < 16) return Failure{"fmt chunk is shorter than 16 bytes"};
     Format f;
     f.code = U16(&body[0]);
     const std::uint32_t channels = U16(&body[2]);
@@ -48,23 +48,24 @@ std::variant<Format, std::string> ParseFormat(std::span<const std::uint8_t> body
     const std::uint32_t align = U16(&body[12]);
     const std::uint32_t bits = U16(&body[14]);
     if (f.code == kFormatExtensible) {
-        if (body.size() < 40) return std::string("extensible fmt chunk is shorter than 40 bytes");
+        if (body.size() < 40) return Failure{"extensible fmt chunk is shorter than 40 bytes"};
         if (std::memcmp(&body[26], kSubtypeTail, sizeof kSubtypeTail) != 0)
-            return std::string("extensible fmt chunk has an unknown sub-format");
+            return Failure{"extensible fmt chunk has an unknown sub-format"};
         f.code = U16(&body[24]);
     }
     if (f.code != kFormatPcm && f.code != kFormatFloat)
-        return "unsupported sample format code " + std::to_string(f.code) + " (PCM or float only)";
-    if (channels != 1 && channels != 2) return std::to_string(channels) + " channels (mono or stereo only)";
+        return Failure{"unsupported sample format code " + std::to_string(f.code) + " (PCM or float only)"};
+    if (channels != 1 && channels != 2)
+        return Failure{std::to_string(channels) + " channels (mono or stereo only)"};
     if (rate < kMinSampleRate || rate > kMaxSampleRate)
-        return "sample rate " + std::to_string(rate) + " Hz is out of range";
+        return Failure{"sample rate " + std::to_string(rate) + " Hz is out of range"};
     const bool bitsOk = f.code == kFormatPcm ? (bits == 8 || bits == 16) : bits == 32;
     if (!bitsOk)
-        return std::to_string(bits) + "-bit " + (f.code == kFormatPcm ? "PCM" : "float") +
-               " is unsupported (8/16-bit PCM or 32-bit float)";
+        return Failure{std::to_string(bits) + "-bit " + (f.code == kFormatPcm ? "PCM" : "float") +
+                       " is unsupported (8/16-bit PCM or 32-bit float)"};
     if (align != channels * bits / 8)
-        return "block alignment " + std::to_string(align) + " does not match " + std::to_string(channels) +
-               " channels of " + std::to_string(bits) + " bits";
+        return Failure{"block alignment " + std::to_string(align) + " does not match " +
+                       std::to_string(channels) + " channels of " + std::to_string(bits) + " bits"};
     f.channels = static_cast<int>(channels);
     f.sampleRate = static_cast<int>(rate);
     f.bits = static_cast<int>(bits);
@@ -102,37 +103,37 @@ PcmAudio Convert(const Format& f, std::span<const std::uint8_t> data) {
 
 }  // namespace
 
-std::variant<PcmAudio, std::string> DecodeWav(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 12) return std::string("too short for a RIFF header");
+Result<PcmAudio> DecodeWav(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 12) return Failure{"too short for a RIFF header"};
     if (std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-        return std::string("not a RIFF/WAVE file");
+        return Failure{"not a RIFF/WAVE file"};
     // The RIFF size field is ignored: chunks are walked within the bytes that are really there.
     std::optional<Format> format;
     std::size_t at = 12;
     while (at < bytes.size()) {
         const std::size_t left = bytes.size() - at;
-        if (left < 8) return std::string("truncated chunk header at byte ") + std::to_string(at);
+        if (left < 8) return Failure{std::string("truncated chunk header at byte ") + std::to_string(at)};
         const std::uint8_t* header = bytes.data() + at;
         const std::uint64_t size = U32(header + 4);
         const std::string name = ChunkName(header);
         if (size > left - 8)
-            return "chunk '" + name + "' claims " + std::to_string(size) + " bytes but only " +
-                   std::to_string(left - 8) + " remain";
+            return Failure{"chunk '" + name + "' claims " + std::to_string(size) + " bytes but only " +
+                           std::to_string(left - 8) + " remain"};
         const auto body = bytes.subspan(at + 8, static_cast<std::size_t>(size));
         if (std::memcmp(header, "fmt ", 4) == 0 && !format) {
             auto parsed = ParseFormat(body);
-            if (auto* error = std::get_if<std::string>(&parsed)) return *error;
-            format = std::get<Format>(parsed);
+            if (!parsed) return Failure{parsed.error};
+            format = *parsed;
         } else if (std::memcmp(header, "data", 4) == 0) {
-            if (!format) return std::string("data chunk comes before the fmt chunk");
+            if (!format) return Failure{"data chunk comes before the fmt chunk"};
             if (body.size() < static_cast<std::size_t>(format->blockAlign))
-                return std::string("data chunk holds no whole sample frame");
+                return Failure{"data chunk holds no whole sample frame"};
             return Convert(*format, body);
         }
         // Chunks are padded to an even size; a missing final pad byte is tolerated.
         at += 8 + static_cast<std::size_t>(size) + (size & 1);
     }
-    return std::string(format ? "no data chunk" : "no fmt chunk");
+    return Failure{format ? "no data chunk" : "no fmt chunk"};
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -23,6 +24,6 @@ struct PcmAudio {
 };
 
 // The decoded audio, or one line saying what is wrong with the bytes.
-std::variant<PcmAudio, std::string> DecodeWav(std::span<const std::uint8_t> bytes);
+Result<PcmAudio> DecodeWav(std::span<const std::uint8_t> bytes);
 
 }  // namespace engine

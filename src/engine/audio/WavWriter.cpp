@@ -23,17 +23,17 @@ void Put32(std::uint8_t* p, std::uint32_t v) {
 }  // namespace
 
 WavWriter::~WavWriter() {
-    Finish();
+    (void)Finish();  // unfinished at destruction: nobody is left to hear how it went
 }
 
-std::string WavWriter::Open(const std::string& path, int sampleRate, int channels) {
-    Finish();
+Result<> WavWriter::Open(const std::string& path, int sampleRate, int channels) {
+    (void)Finish();  // a file still open from before is completed as well as it can be
     error_.clear();
     path_ = path;
     channels_ = channels;
     dataBytes_ = 0;
     file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) return "cannot write '" + path + "': " + std::strerror(errno);
+    if (!file_) return {"cannot write '" + path + "': " + std::strerror(errno)};
     std::uint8_t h[kHeaderBytes] = {};
     std::memcpy(h, "RIFF", 4);
     Put32(h + 4, kHeaderBytes - 8);
@@ -49,7 +49,7 @@ std::string WavWriter::Open(const std::string& path, int sampleRate, int channel
     if (std::fwrite(h, 1, sizeof h, file_) != sizeof h) {
         std::fclose(file_);
         file_ = nullptr;
-        return "cannot write '" + path + "': " + std::strerror(errno);
+        return {"cannot write '" + path + "': " + std::strerror(errno)};
     }
     return {};
 }
@@ -77,7 +77,7 @@ void WavWriter::Write(std::span<const float> samples) {
     }
 }
 
-std::string WavWriter::Finish() {
+Result<> WavWriter::Finish() {
     if (!file_) return {};
     std::uint8_t size[4];
     auto patch = [&](long offset, std::uint32_t value) {
@@ -90,7 +90,7 @@ std::string WavWriter::Finish() {
     if (std::fclose(file_) != 0 && error_.empty())
         error_ = "cannot write '" + path_ + "': " + std::strerror(errno);
     file_ = nullptr;
-    return error_;
+    return {error_};
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 class WavWriter {
@@ -18,12 +20,12 @@ class WavWriter {
     ~WavWriter();
 
     // Creates (or truncates) `path`. Returns an empty string, or one line naming the file and the problem.
-    std::string Open(const std::string& path, int sampleRate, int channels);
+    Result<> Open(const std::string& path, int sampleRate, int channels);
     // Appends interleaved samples in [-1, 1] (clamped, rounded to 16 bits). The first failure is kept and
     // returned by Finish; appending past the 4 GiB a WAV can hold is such a failure.
     void Write(std::span<const float> samples);
     // Patches the sizes and closes the file. Returns the first failure of the whole write, or "".
-    std::string Finish();
+    Result<> Finish();
 
     bool IsOpen() const { return file_ != nullptr; }
     std::int64_t FramesWritten() const { return dataBytes_ / (2 * channels_); }

@@ -18,7 +18,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (!owner_ || !owner_->ActiveInHierarchy() || !awoken_) return;
+    if (!owner_ || owner_->Dying() || !owner_->ActiveInHierarchy() || !awoken_) return;
     if (enabled && !live_) {
         live_ = true;
         OnEnable();
@@ -30,7 +30,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!owner_ || !owner_->ActiveInHierarchy()) return 0;
+    if (!owner_ || owner_->Dying() || !owner_->ActiveInHierarchy()) return 0;
     return RoutineScheduler::Get().Start(*this, std::move(routine));
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -39,6 +40,8 @@ class Component {
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // What the engine's queues hold: dead once the component is torn down.
+    ComponentHandle Handle() const { return handle_; }
 
     // Lower runs earlier, for creation, first frame and every frame. Read once, when added.
     virtual int ExecutionOrder() const { return 0; }
@@ -69,6 +72,7 @@ class Component {
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    ComponentHandle handle_;
     int order_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

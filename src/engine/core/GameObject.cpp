@@ -28,11 +28,18 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyChanged(bool wasActiveInHierarchy) {
+    // Placed under a dying object: it goes with it.
+    const Transform* parent = transform_.Parent();
+    if (!dying_ && parent && parent->Owner().dying_) {
+        World::Get().DestroyImmediate(*this);
+        return;
+    }
     const bool now = ActiveInHierarchy();
     if (now != wasActiveInHierarchy) Propagate(now);
 }
 
 void GameObject::Propagate(bool active) {
+    if (dying_) return;  // unlinking a dying child never wakes it again
     World& world = World::Get();
     for (auto& c : components_) {
         if (active) {
@@ -64,7 +71,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.order_ = c.ExecutionOrder();
     components_.push_back(std::move(component));
     World::Get().Register(c);
-    if (ActiveInHierarchy()) World::Get().QueueAwake(c);
+    if (!dying_ && ActiveInHierarchy()) World::Get().QueueAwake(c);
 }
 
 void GameObject::MarkPersistent() {

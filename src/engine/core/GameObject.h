@@ -67,6 +67,9 @@ class GameObject {
     // Survives scene loads (the object becomes a root first).
     void MarkPersistent();
     bool Persistent() const { return persistent_; }
+    // Being destroyed: its teardown has begun and it is freed at the frame boundary. A dying object
+    // runs no creation, enable or first-frame step again and no queue reaches it.
+    bool Dying() const { return dying_; }
 
     // Shared with every handle that must learn when this object is gone.
     const std::shared_ptr<const void>& LifeToken() const { return life_; }
@@ -85,6 +88,8 @@ class GameObject {
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    bool dying_ = false;
+    bool tornDown_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<const void> life_;

@@ -31,6 +31,7 @@ void Loop::Run(Stage stage) {
 void Loop::RunFrame(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     World& world = World::Get();
+    world.SetInFrame(true);
     world.ApplyPendingSceneLoad();
     Run(Stage::Input);
     world.RunStarts();
@@ -48,6 +49,7 @@ void Loop::RunFrame(float unscaledDelta) {
     Run(Stage::LateUpdate);
     world.FlushDestroyed();
     Run(Stage::Render);
+    world.SetInFrame(false);
 }
 
 void Loop::Reset() {

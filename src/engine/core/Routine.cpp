@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -89,7 +90,7 @@ RoutineId RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.Valid()) return 0;
     if (size_ == capacity_) Reserve(capacity_ ? capacity_ * 2 : 64);
     const RoutineId id = nextId_++;
-    new (&entries_[size_]) Entry{routine.Release(), &host, id, false, false};
+    new (&entries_[size_]) Entry{routine.Release(), host.Handle(), id, false, false};
     const std::size_t index = size_++;
     // Runs synchronously up to the first wait. It may start or stop other routines meanwhile (the
     // array may grow), so it is addressed by index.
@@ -136,18 +137,25 @@ void RoutineScheduler::Stop(RoutineId id) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
-    StopWhere([&host](const Entry& e) { return e.host == &host; });
+    const ComponentHandle h = host.Handle();
+    StopWhere([h](const Entry& e) { return e.host == h; });
 }
 
 void RoutineScheduler::ResumeReady() {
     const double now = Time::ScaledTime() + 1e-6;  // a wait that lands exactly on a frame counts as over
     const long long frame = Time::FrameCount();
     const std::size_t count = size_;  // routines started during this pass wait for the next frame
+    const World& world = World::Get();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (!e.handle || e.running) continue;
         const auto& p = e.handle.promise();
         if (p.resumeAt > now || p.readyFrame > frame) continue;
+        if (!world.Alive(e.host)) {  // its host is gone: the routine ends unresumed
+            DestroyFrame(std::exchange(e.handle, {}));
+            needsCompact_ = true;
+            continue;
+        }
         if (!ResumeEntry(i)) needsCompact_ = true;
     }
     if (needsCompact_) Compact();

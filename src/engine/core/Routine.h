@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Handle.h"
+
 namespace engine {
 
 using RoutineId = std::uint64_t;
@@ -114,7 +116,7 @@ class RoutineScheduler {
   private:
     struct Entry {
         Routine::Handle handle;
-        Component* host = nullptr;
+        ComponentHandle host;  // a routine whose host is gone is ended, never resumed
         RoutineId id = 0;
         bool running = false;        // being resumed right now
         bool stopRequested = false;  // stopped while running: destroy when it suspends

@@ -5,15 +5,6 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
-namespace {
-
-template <class V, class T>
-void NullOut(V& list, T* item) {
-    for (auto& p : list)
-        if (p == item) p = nullptr;
-}
-
-}  // namespace
 
 World& World::Get() {
     static World world;
@@ -28,21 +19,40 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object.destroyQueued_) return;
+    if (object.destroyQueued_ || object.dying_) return;
     object.destroyQueued_ = true;
-    destroyQueue_.push_back(&object);
+    destroyQueue_.push_back(ObjectRef<GameObject>::Of(object));
 }
 
 void World::DestroyImmediate(GameObject& object) {
     DestroyTree(object);
+    Bury();
+    if (!inFrame_) FreeBuried();
 }
 
 void World::DestroyTree(GameObject& object) {
-    // Children first, from a copy: destroying one edits the list.
+    if (object.dying_) return;
+    MarkDying(object);
+    ++tearingDown_;
+    TearDown(object);
+    --tearingDown_;
+    buryDue_ = true;
+}
+
+void World::MarkDying(GameObject& object) {
+    object.dying_ = true;
+    for (Transform* child : object.transform().Children()) MarkDying(child->Owner());
+}
+
+void World::TearDown(GameObject& object) {
+    if (object.tornDown_) return;
+    object.tornDown_ = true;
+    // Children first, from a copy: a callback may edit the list.
     const std::vector<Transform*> children = object.transform().Children();
-    for (Transform* child : children) DestroyTree(child->Owner());
-    for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it) {
-        Component& c = **it;
+    for (Transform* child : children) TearDown(child->Owner());
+    // By index: a callback may add components (they are never woken: the object is dying).
+    for (size_t i = object.components_.size(); i-- > 0;) {
+        Component& c = *object.components_[i];
         if (c.live_) {
             c.live_ = false;
             c.OnDisable();
@@ -51,16 +61,42 @@ void World::DestroyTree(GameObject& object) {
         c.StopAllRoutines();
         Unregister(c);
     }
-    NullOut(destroyQueue_, &object);
-    // Off before it leaves its parent: a child of an inactive parent would otherwise turn active as a
-    // root for a moment and wake (Awake, a queued Start) after its components were unregistered.
-    object.activeSelf_ = false;
-    object.transform().SetParent(nullptr, false);
-    auto it =
-        std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
-    if (it != objects_.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        objects_.erase(it);
+    for (auto& c : object.components_) slots_.Release(c->handle_);
+    object.life_.reset();
+}
+
+void World::Bury() {
+    if (!buryDue_ || tearingDown_ > 0) return;
+    buryDue_ = false;
+    // Unlink every dying object from a live parent (no activation runs: it is dying), then move the dead
+    // out of the object list in one pass.
+    ++tearingDown_;
+    for (size_t i = 0; i < objects_.size(); ++i) {  // by index: callbacks may create objects
+        GameObject& o = *objects_[i];
+        if (!o.dying_) continue;
+        TearDown(o);  // objects that joined a dying subtree after its teardown began
+        const Transform* parent = o.transform().Parent();
+        if (parent && !parent->Owner().dying_) o.transform().SetParent(nullptr, false);
+    }
+    --tearingDown_;
+    size_t kept = 0;
+    for (auto& o : objects_) {
+        if (o->dying_)
+            buried_.push_back(std::move(o));
+        else
+            objects_[kept++] = std::move(o);
+    }
+    objects_.resize(kept);
+}
+
+void World::FreeBuried() {
+    if (tearingDown_ > 0) return;
+    // Freeing runs destructors, which may destroy or bury more: take the list first.
+    while (!buried_.empty()) {
+        std::vector<std::unique_ptr<GameObject>> dead;
+        dead.swap(buried_);
+        dead.clear();
+        if (buried_.empty()) buried_.swap(dead);  // keep the capacity
     }
 }
 
@@ -92,6 +128,8 @@ void World::LoadScene(int buildIndex) {
     for (auto& o : objects_)
         if (!o->transform().Parent() && !o->persistent_) doomed.push_back(o.get());
     for (GameObject* o : doomed) DestroyTree(*o);
+    Bury();
+    if (!inFrame_) FreeBuried();
     activeScene_ = buildIndex;
     building_ = true;
     // Copy: a builder may register scenes.
@@ -102,14 +140,17 @@ void World::LoadScene(int buildIndex) {
 }
 
 void World::ApplyPendingSceneLoad() {
-    if (pendingScene_) LoadScene(*pendingScene_);
+    if (!pendingScene_) return;
+    LoadScene(*pendingScene_);
+    FreeBuried();  // the frame's user code has not run yet: nothing can still point into the old scene
 }
 
 void World::QueueAwake(Component& c) {
+    if (c.owner_->dying_) return;
     if (building_) {
         if (!c.awakeQueued_) {
             c.awakeQueued_ = true;
-            awakeQueue_.push_back(&c);
+            awakeQueue_.push_back({c.handle_, c.order_});
         }
         return;
     }
@@ -117,50 +158,50 @@ void World::QueueAwake(Component& c) {
 }
 
 void World::RunAwakeAndEnable(Component& c) {
-    if (c.awoken_ || !c.owner_->ActiveInHierarchy()) return;
+    if (c.awoken_ || c.owner_->dying_ || !c.owner_->ActiveInHierarchy()) return;
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && !c.live_ && c.owner_->ActiveInHierarchy()) {
+    if (c.enabled_ && !c.live_ && !c.owner_->dying_ && c.owner_->ActiveInHierarchy()) {
         c.live_ = true;
         c.OnEnable();
     }
     if (c.live_) QueueStart(c);
 }
 
-void World::SortByOrder(std::vector<Component*>& list) {
-    // Destroyed entries (null) go last; the rest by execution order, creation order within one order.
-    std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
-        if (!a || !b) return a && !b;
-        return a->order_ < b->order_;
-    });
+void World::SortByOrder(std::vector<Queued>& list) {
+    // By execution order, creation order within one order.
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Queued& a, const Queued& b) { return a.order < b.order; });
 }
 
 void World::FlushAwakeQueue() {
-    std::vector<Component*> queue;
+    std::vector<Queued> queue;
     queue.swap(awakeQueue_);
     SortByOrder(queue);
-    for (Component* c : queue) {
-        if (!c) continue;
+    for (const Queued& q : queue) {
+        Component* c = slots_.Resolve(q.handle);
+        if (!c) continue;  // torn down since it was queued
         c->awakeQueued_ = false;
         RunAwakeAndEnable(*c);
     }
 }
 
 void World::QueueStart(Component& c) {
-    if (c.started_ || c.startQueued_) return;
+    if (c.started_ || c.startQueued_ || c.owner_->dying_) return;
     c.startQueued_ = true;
-    startQueue_.push_back(&c);
+    startQueue_.push_back({c.handle_, c.order_});
 }
 
 void World::RunStarts() {
     if (startQueue_.empty()) return;
-    std::vector<Component*> queue;
+    std::vector<Queued> queue;
     queue.swap(startQueue_);
     SortByOrder(queue);
-    for (Component* c : queue) {
-        if (!c) continue;
+    for (const Queued& q : queue) {
+        Component* c = slots_.Resolve(q.handle);
+        if (!c) continue;  // torn down since it was queued
         c->startQueued_ = false;
-        if (c->started_ || !c->live_) continue;  // queued again when it becomes enabled and active
+        if (c->started_ || !c->live_ || c->owner_->dying_) continue;  // queued again when it becomes ready
         c->started_ = true;
         c->Start();
     }
@@ -172,31 +213,30 @@ void World::RunStarts() {
 }
 
 void World::Register(Component& c) {
-    pendingAdds_.push_back(&c);
+    c.handle_ = slots_.Acquire(c);
+    if (!c.owner_->dying_) pendingAdds_.push_back({c.handle_, c.order_});
 }
 
-void World::Unregister(Component& c) {
-    NullOut(updateList_, &c);
+void World::Unregister(Component&) {
+    // Its handles are dead from now on: the queues skip them; the update list drops them at its next pass.
     updateHoles_ = true;
-    pendingAdds_.erase(std::remove(pendingAdds_.begin(), pendingAdds_.end(), &c), pendingAdds_.end());
-    NullOut(startQueue_, &c);
-    NullOut(awakeQueue_, &c);
 }
 
 void World::RunUpdates() {
     if (updateHoles_ && updating_ == 0) {
-        updateList_.erase(std::remove(updateList_.begin(), updateList_.end(), nullptr), updateList_.end());
+        std::erase_if(updateList_, [this](const Queued& q) { return !slots_.Resolve(q.handle); });
         updateHoles_ = false;
     }
-    for (Component* c : pendingAdds_) {
-        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), c,
-                                   [](Component* a, Component* b) { return b && a->order_ < b->order_; });
-        updateList_.insert(at, c);
+    for (const Queued& q : pendingAdds_) {
+        if (!slots_.Resolve(q.handle)) continue;
+        auto at = std::upper_bound(updateList_.begin(), updateList_.end(), q,
+                                   [](const Queued& a, const Queued& b) { return a.order < b.order; });
+        updateList_.insert(at, q);
     }
     pendingAdds_.clear();
     ++updating_;
     for (size_t i = 0; i < updateList_.size(); ++i) {
-        Component* c = updateList_[i];
+        Component* c = slots_.Resolve(updateList_[i].handle);
         if (c && c->started_ && c->live_) c->Update();
     }
     --updating_;
@@ -204,22 +244,26 @@ void World::RunUpdates() {
 
 void World::FlushDestroyed() {
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> queue;
+        std::vector<ObjectRef<GameObject>> queue;
         queue.swap(destroyQueue_);
-        for (GameObject* o : queue)
-            if (o) DestroyTree(*o);
+        for (const auto& ref : queue)
+            if (GameObject* o = ref.Get()) DestroyTree(*o);
     }
+    Bury();
+    FreeBuried();
 }
 
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> roots;
     for (const auto& o : objects_)
-        if (!o->transform().Parent()) roots.push_back(o.get());
+        if (!o->transform().Parent() && !o->dying_) roots.push_back(o.get());
     return roots;
 }
 
 void World::Clear() {
     for (GameObject* root : Roots()) DestroyTree(*root);
+    Bury();
+    FreeBuried();
     objects_.clear();
     awakeQueue_.clear();
     startQueue_.clear();

@@ -5,6 +5,13 @@
 // LoadSceneAsync(i) takes effect at the next frame boundary: every object that is not persistent is
 // destroyed, the builder runs, and the creation steps of what it built run in execution order.
 // Destroy() is deferred to the end of the frame, so a walk over objects never sees one vanish.
+//
+// Destruction has two phases. First the whole subtree is marked dying, then its components are torn
+// down (OnDisable, OnDestroy, routines stopped, queue handles dead). A dying object runs no creation,
+// enable or first-frame step again, whatever its callbacks do (re-parent, activate, add components),
+// and an object put under a dying one dies with it. The memory itself is freed at the frame boundary
+// (the end-of-frame destruction pass, or at once outside a frame), so code that is still running on a
+// destroyed object (a Start that loaded a scene) returns into live memory.
 
 #include <functional>
 #include <memory>
@@ -13,6 +20,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/ObjectRef.h"
 
 namespace engine {
 
@@ -24,7 +33,7 @@ class World {
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // Destroys the object and its children at the end of the frame.
     void Destroy(GameObject& object);
-    // Destroys now. Not for use inside a walk over the objects.
+    // Tears down now; the memory goes at the frame boundary.
     void DestroyImmediate(GameObject& object);
 
     using SceneBuilder = std::function<void()>;
@@ -42,6 +51,8 @@ class World {
     void RunStarts();
     void RunUpdates();
     void FlushDestroyed();
+    // Set by the loop around a frame: inside one, torn-down objects wait for the boundary to be freed.
+    void SetInFrame(bool inFrame) { inFrame_ = inFrame; }
 
     // Everything gone, scenes kept (tests, shutdown).
     void Clear();
@@ -54,29 +65,45 @@ class World {
     void QueueStart(Component& c);
     void Register(Component& c);
     void Unregister(Component& c);
+    Component* Resolve(ComponentHandle h) const { return slots_.Resolve(h); }
+    bool Alive(ComponentHandle h) const { return slots_.Alive(h); }
 
   private:
     struct Scene {
         std::string name;
         SceneBuilder builder;
     };
+    // A queued component with its execution order, so sorting never reads a dead component.
+    struct Queued {
+        ComponentHandle handle;
+        int order = 0;
+    };
     void DestroyTree(GameObject& object);
+    static void MarkDying(GameObject& object);
+    void TearDown(GameObject& object);
+    void Bury();
+    void FreeBuried();
     void RunAwakeAndEnable(Component& c);
     void FlushAwakeQueue();
-    static void SortByOrder(std::vector<Component*>& list);
+    static void SortByOrder(std::vector<Queued>& list);
 
+    ComponentSlots slots_;  // declared first: outlives every component
     std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> buried_;  // torn down, freed at the frame boundary
     std::vector<std::optional<Scene>> scenes_;
     std::optional<int> pendingScene_;
     int activeScene_ = -1;
     bool building_ = false;
-    std::vector<Component*> awakeQueue_;
-    std::vector<Component*> startQueue_;
-    std::vector<Component*> updateList_;   // sorted by execution order, stable
-    std::vector<Component*> pendingAdds_;  // joined to updateList_ at the next update pass
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Queued> awakeQueue_;
+    std::vector<Queued> startQueue_;
+    std::vector<Queued> updateList_;   // sorted by execution order, stable
+    std::vector<Queued> pendingAdds_;  // joined to updateList_ at the next update pass
+    std::vector<ObjectRef<GameObject>> destroyQueue_;
     int updating_ = 0;
+    int tearingDown_ = 0;
+    bool inFrame_ = false;
     bool updateHoles_ = false;
+    bool buryDue_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/FrictionJoint.h"
 #include "engine/physics/PointEffector.h"
@@ -176,28 +177,31 @@ void PhysicsWorld::DropCollider(const Collider* c) {
 }
 
 void PhysicsWorld::RequestJoint(FrictionJoint* j) {
-    if (std::find(pendingJoints_.begin(), pendingJoints_.end(), j) == pendingJoints_.end())
-        pendingJoints_.push_back(j);
+    const ComponentHandle h = j->Handle();
+    if (std::find(pendingJoints_.begin(), pendingJoints_.end(), h) == pendingJoints_.end())
+        pendingJoints_.push_back(h);
 }
 
 void PhysicsWorld::CancelJoint(FrictionJoint* j) {
-    std::erase(pendingJoints_, j);
+    std::erase(pendingJoints_, j->Handle());
 }
 
 void PhysicsWorld::BuildPendingJoints() {
     if (pendingJoints_.empty()) return;
     // From a second buffer: a build may request joints again.
     buildingJoints_.swap(pendingJoints_);
-    for (FrictionJoint* j : buildingJoints_) j->Build();
+    const engine::World& world = engine::World::Get();
+    for (ComponentHandle h : buildingJoints_)
+        if (Component* j = world.Resolve(h)) static_cast<FrictionJoint*>(j)->Build();  // gone: skipped
     buildingJoints_.clear();
 }
 
 void PhysicsWorld::AddEffector(PointEffector* e) {
-    effectors_.push_back(e);
+    effectors_.push_back(e->Handle());
 }
 
 void PhysicsWorld::RemoveEffector(PointEffector* e) {
-    std::erase(effectors_, e);
+    std::erase(effectors_, e->Handle());
 }
 
 void PhysicsWorld::WakeBodiesIn(const b2AABB& box) {
@@ -224,7 +228,9 @@ void PhysicsWorld::SyncFromScene() {
 }
 
 void PhysicsWorld::ApplyEffectors(float dt) {
-    for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->Apply(dt);
+    const engine::World& world = engine::World::Get();
+    for (size_t i = 0; i < effectors_.size(); ++i)
+        if (Component* e = world.Resolve(effectors_[i])) static_cast<PointEffector*>(e)->Apply(dt);
 }
 
 void PhysicsWorld::WriteBack() {

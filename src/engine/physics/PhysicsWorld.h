@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Collision.h"
+#include "engine/core/Handle.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/physics/PairTable.h"
 #include "engine/physics/Physics.h"
@@ -124,8 +125,9 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
     std::vector<PairKey> ended_;  // pairs whose count reached 0; erased after the next step if still 0
     std::vector<PairKey> kinematicPairs_, scan_;  // our own overlaps: last step's and this step's, sorted
     std::vector<PendingEvent> pending_, deliveringEvents_;
-    std::vector<PointEffector*> effectors_;
-    std::vector<FrictionJoint*> pendingJoints_, buildingJoints_;
+    // Checked handles: an entry whose component is gone is skipped.
+    std::vector<ComponentHandle> effectors_;
+    std::vector<ComponentHandle> pendingJoints_, buildingJoints_;
     std::vector<std::pair<int, Rigidbody*>> nested_;  // write-back of bodies on child objects, by depth
 };
 

@@ -5,10 +5,12 @@
 
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
-// Only http and https addresses are opened; anything else, or a platform without a browser, returns
-// false with `error` (when given) saying why.
-bool OpenWebPage(const std::string& url, std::string* error = nullptr);
+// Only http and https addresses are opened; anything else, or a platform without a browser, fails
+// saying why.
+Result<> OpenWebPage(const std::string& url);
 
 }  // namespace engine

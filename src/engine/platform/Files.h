@@ -9,14 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
-// Outcome of an operation that may fail. `error` is empty on success, else one line naming the
-// path and the system's reason.
-struct FileStatus {
-    std::string error;
-    bool Ok() const { return error.empty(); }
-};
+// Outcome of a file operation: `error` is empty on success, else one line naming the path and the
+// system's reason.
+using FileStatus = Result<>;
 
 enum class FolderAccess {
     // The game's own use: the folder is created (mode 0700, parents too) if missing, locked against
@@ -46,7 +45,8 @@ const std::string& DataFolder();
 
 enum class ReadOutcome { Ok, Missing, Failed };
 
-struct ReadResult {
+// Three outcomes, because a missing file is an answer of its own (first run), not a failure.
+struct [[nodiscard]] ReadResult {
     ReadOutcome outcome = ReadOutcome::Failed;
     std::string bytes;  // the whole file when outcome is Ok
     std::string error;  // why, when outcome is Failed

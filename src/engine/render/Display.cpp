@@ -59,8 +59,8 @@ DisplayState& State() {
     return s;
 }
 
-void SetError(std::string* error, const std::string& what) {
-    if (error) *error = what + ": " + SDL_GetError();
+Result<> Failed(const std::string& what) {
+    return {what + ": " + SDL_GetError()};
 }
 
 void RefreshSize() {
@@ -105,7 +105,7 @@ void NotifyFocus(bool focused) {
 
 }  // namespace
 
-bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
+Result<> Display::OpenWindow(const WindowSettings& settings) {
     Close();
     auto& s = State();
     // A driver asked for by name (SDL_VIDEODRIVER, or the hint tests set) is used as asked. Otherwise:
@@ -114,21 +114,14 @@ bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
     const char* pedido = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool porNombre = pedido != nullptr && *pedido != '\0';
     constexpr const char* kSinPantalla = "no display (no X11 or Wayland session)";
-    if (!porNombre && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) {
-        if (error) *error = kSinPantalla;
-        return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        SetError(error, "cannot start the video subsystem");
-        return false;
-    }
+    if (!porNombre && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) return {kSinPantalla};
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed("cannot start the video subsystem");
     s.videoInit = true;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!porNombre && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
-        if (error) *error = kSinPantalla;
         Close();
-        return false;
+        return {kSinPantalla};
     }
     detail::EnsureMediaLibraries();
     Uint32 flags = SDL_WINDOW_SHOWN;
@@ -138,18 +131,18 @@ bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
     d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, settings.width), std::max(1, settings.height), flags);
     if (!d.window) {
-        SetError(error, "cannot open a window");
+        Result<> failed = Failed("cannot open a window");
         Close();
-        return false;
+        return failed;
     }
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (settings.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     d.renderer = SDL_CreateRenderer(d.window, -1, rflags);
     if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
     if (!d.renderer) {
-        SetError(error, "cannot create a renderer");
+        Result<> failed = Failed("cannot create a renderer");
         Close();
-        return false;
+        return failed;
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d.renderer, &info);
@@ -160,20 +153,17 @@ bool Display::OpenWindow(const WindowSettings& settings, std::string* error) {
     s.fullScreen = settings.fullScreen;
     s.focused = true;
     RefreshSize();
-    return true;
+    return {};
 }
 
-bool Display::OpenHeadless(int width, int height, std::string* error) {
+Result<> Display::OpenHeadless(int width, int height) {
     Close();
     detail::EnsureMediaLibraries();
-    if (!MakeHeadlessTarget(width, height)) {
-        SetError(error, "cannot create the off-screen frame buffer");
-        return false;
-    }
+    if (!MakeHeadlessTarget(width, height)) return Failed("cannot create the off-screen frame buffer");
     Device().headless = true;
     Device().software = true;
     State().focused = true;
-    return true;
+    return {};
 }
 
 void Display::Close() {

@@ -15,6 +15,8 @@
 
 union SDL_Event;
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 struct WindowSettings {
@@ -28,11 +30,11 @@ struct WindowSettings {
 
 class Display {
   public:
-    // Opens a window. On failure returns false and, when `error` is given, one line saying why; with no
-    // display to show it on (no X11 or Wayland, SDL would fall back to an invisible one) it fails.
-    static bool OpenWindow(const WindowSettings& settings, std::string* error = nullptr);
+    // Opens a window, or fails with one line saying why; with no display to show it on (no X11 or
+    // Wayland, SDL would fall back to an invisible one) it fails.
+    static Result<> OpenWindow(const WindowSettings& settings);
     // Opens an off-screen frame buffer of this size (no video subsystem, works with no display).
-    static bool OpenHeadless(int width, int height, std::string* error = nullptr);
+    static Result<> OpenHeadless(int width, int height);
     // Closes whatever is open; textures made for it are dropped. Safe to call when nothing is open.
     static void Close();
 

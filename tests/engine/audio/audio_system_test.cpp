@@ -214,22 +214,15 @@ TEST_F(AudioSystemTest, CaptureLengthFollowsTheFrameTimesToTheSample) {
     EXPECT_EQ(mix.Frames(), AudioSystem::Get().RenderedFrames());
 }
 
-class AudioOutputs : public testing_support::EngineFixture {
-  protected:
-    void TearDown() override {
-        engine::World::Get().Clear();
-        AudioSystem::Get().Close();
-        EngineFixture::TearDown();
-    }
-};
+class AudioOutputs : public testing_support::EngineFixture {};
 
 TEST_F(AudioOutputs, WindowWithoutSoundDeviceRunsSilentAndClosedOutputIsHarmless) {
     auto clip = ToneClip(440, 0.05);
     {
         AudioSystem& audio = AudioSystem::Get();
-        ASSERT_EQ(audio.Open({}), "");
+        ASSERT_TRUE(audio.Open({}));
         ASSERT_NE(audio.Output(), engine::AudioOutput::None);
-        EXPECT_NE(audio.StartCapture("never.wav"), "");
+        EXPECT_FALSE(audio.StartCapture("never.wav"));
         AudioSource& source = engine::World::Get().CreateObject("s").AddComponent<AudioSource>(
             AudioSourceDef{.clip = clip.get()});  // plays on awake
         EXPECT_TRUE(source.IsPlaying());
@@ -237,7 +230,7 @@ TEST_F(AudioOutputs, WindowWithoutSoundDeviceRunsSilentAndClosedOutputIsHarmless
             Frames(6);
             EXPECT_FALSE(source.IsPlaying()) << "silent output must still let sounds end";
         }
-        EXPECT_EQ(audio.Close(), "");
+        EXPECT_TRUE(audio.Close());
         EXPECT_FALSE(source.IsPlaying());
         source.Play();
         source.PlayOneShot(clip.get());

@@ -130,9 +130,8 @@ TEST(WavDecoder, DecodesEverySupportedLayout) {
     };
     for (const Row& r : rows) {
         auto decoded = engine::DecodeWav(r.file);
-        ASSERT_TRUE(std::holds_alternative<engine::PcmAudio>(decoded))
-            << r.name << ": " << std::get<std::string>(decoded);
-        const auto& pcm = std::get<engine::PcmAudio>(decoded);
+        ASSERT_TRUE(decoded) << r.name << ": " << decoded.error;
+        const auto& pcm = *decoded;
         EXPECT_EQ(pcm.channels, r.channels) << r.name;
         EXPECT_EQ(pcm.samples, r.samples) << r.name;
     }
@@ -180,9 +179,8 @@ TEST(WavDecoder, RejectsTruncatedAndGarbageHeaders) {
     };
     for (const Row& r : rows) {
         auto decoded = engine::DecodeWav(r.file);
-        ASSERT_TRUE(std::holds_alternative<std::string>(decoded)) << r.name << " decoded";
-        EXPECT_NE(std::get<std::string>(decoded).find(r.error), std::string::npos)
-            << r.name << ": " << std::get<std::string>(decoded);
+        ASSERT_FALSE(decoded) << r.name << " decoded";
+        EXPECT_NE(decoded.error.find(r.error), std::string::npos) << r.name << ": " << decoded.error;
     }
 }
 
@@ -203,30 +201,30 @@ class AudioClipFiles : public ::testing::Test {
 TEST_F(AudioClipFiles, LoadsOnceByPathAndNamesTheFileOnFailure) {
     const std::string good = (dir_ / "tone.wav").string();
     testing_support::WriteWav(good, testing_support::Tone(440, 0.5, 0.25f, 22050));
-    std::string error;
     auto& cache = engine::AudioClipCache::Get();
-    const engine::AudioClip* clip = cache.Load(good, &error);
-    ASSERT_NE(clip, nullptr) << error;
+    const auto loaded = cache.Load(good);
+    ASSERT_TRUE(loaded) << loaded.error;
+    const engine::AudioClip* clip = *loaded;
     EXPECT_EQ(clip->Name(), "tone");
     EXPECT_EQ(clip->SampleRate(), 22050);
     EXPECT_NEAR(clip->Length(), 0.5, 1e-4);
-    EXPECT_EQ(cache.Load(good), clip);
+    EXPECT_EQ(*cache.Load(good), clip);
     EXPECT_EQ(cache.Count(), 1);
 
     const std::string missing = (dir_ / "missing.wav").string();
-    EXPECT_EQ(cache.Load(missing, &error), nullptr);
+    std::string error = cache.Load(missing).error;
     EXPECT_NE(error.find(missing), std::string::npos) << error;
 
     const std::string garbage = (dir_ / "garbage.wav").string();
     std::ofstream(garbage) << "RIFF and nothing else";
-    EXPECT_EQ(cache.Load(garbage, &error), nullptr);
+    error = cache.Load(garbage).error;
     EXPECT_NE(error.find(garbage + ": not a RIFF/WAVE"), std::string::npos) << error;
 
     // A huge file is refused from its size alone (sparse here: nothing is allocated or read).
     const std::string huge = (dir_ / "huge.wav").string();
     std::ofstream(huge).put('R');
     std::filesystem::resize_file(huge, engine::AudioClip::kMaxFileBytes + 1);
-    EXPECT_EQ(cache.Load(huge, &error), nullptr);
+    error = cache.Load(huge).error;
     EXPECT_NE(error.find("larger than"), std::string::npos) << error;
     EXPECT_EQ(cache.Count(), 1);
 }

@@ -117,7 +117,7 @@ TEST_F(EventSystemTest, EventsCarryScreenPressWorldPositionsAndDeltas) {
 TEST_F(EventSystemTest, DragThresholdFollowsTheScreenHeight) {
     Element(*canvas, "Panel", {0, 0}, {400, 400}).AddComponent<PointerRecorder>(log);
     for (int height : {720, 1080, 2160}) {
-        Display::OpenHeadless(height * 16 / 9, height);
+        ASSERT_TRUE(Display::OpenHeadless(height * 16 / 9, height));
         const float threshold = 10.f * static_cast<float>(height) / 1080.f;
         EXPECT_FLOAT_EQ(EventSystem::DragThreshold(), threshold);
         const Vec2 c{static_cast<float>(height) * 8 / 9, static_cast<float>(height) / 2};

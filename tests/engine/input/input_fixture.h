@@ -54,7 +54,6 @@ class InputTest : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Input::Reset();
         engine::Input::Install();
         engine::EventSystem::Install();
         engine::GameObject& cam = engine::World::Get().CreateObject("Main Camera");
@@ -65,7 +64,6 @@ class InputTest : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        engine::Input::Reset();
         engine::Display::Close();
     }
 

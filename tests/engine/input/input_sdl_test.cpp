@@ -30,8 +30,8 @@ class InputSdlTest : public InputTest {
         w.width = kW;
         w.height = kH;
         w.vsync = false;
-        std::string error;
-        ASSERT_TRUE(Display::OpenWindow(w, &error)) << error;
+        const engine::Result<> opened = Display::OpenWindow(w);
+        ASSERT_TRUE(opened) << opened.error;
         Display::PumpEvents();  // the window's own start-up events
         GameObject& canvas = MakeCanvas();
         Element(canvas, "Panel", {0, 0}, {400, 400}).AddComponent<PointerRecorder>(log);

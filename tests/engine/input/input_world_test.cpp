@@ -18,12 +18,7 @@ class WorldPointerTest : public InputTest {
   protected:
     void SetUp() override {
         InputTest::SetUp();
-        Physics::Reset();
         Physics::Install();
-    }
-    void TearDown() override {
-        InputTest::TearDown();
-        Physics::Reset();
     }
     // A disc of radius 1 at a world point, with a recorder.
     GameObject& Disc(const char* name, Vec3 at, GameObject* parent = nullptr) {

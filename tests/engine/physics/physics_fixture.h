@@ -16,6 +16,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/EngineFixture.h"
 
 namespace physics_test {
 
@@ -29,20 +30,11 @@ struct Recorder : Component {
     void OnTriggerEnter(Collider& other) override { triggerTags.push_back(other.gameObject().Tag()); }
 };
 
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public testing_support::EngineFixture {
   public:
     void SetUp() override {
-        World::Get().Clear();
-        Loop::Get().Reset();
-        Time::Reset();
-        Physics::Reset();
+        EngineFixture::SetUp();
         Physics::Install();
-    }
-    void TearDown() override {
-        World::Get().Clear();
-        Physics::Reset();
-        Loop::Get().Reset();
-        Time::Reset();
     }
 
     static void Step(int steps = 1) {

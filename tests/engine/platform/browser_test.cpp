@@ -7,9 +7,9 @@ namespace {
 TEST(Browser, RefusesAnythingButAWebAddress) {
     for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://x.example/a b", "ftp://x",
                             "", "https://x.example/\nrm"}) {
-        std::string error;
-        EXPECT_FALSE(engine::OpenWebPage(url, &error)) << url;
-        EXPECT_EQ(error.rfind("not a web address", 0), 0u) << url;
+        const engine::Result<> opened = engine::OpenWebPage(url);
+        EXPECT_FALSE(opened) << url;
+        EXPECT_EQ(opened.error.rfind("not a web address", 0), 0u) << url;
     }
 }
 

@@ -38,9 +38,9 @@ TEST(Preferences, ValuesSetAreOnDiskAndReadBackByANewStore) {
 TEST(Preferences, AKeyHoldsOneKindAndTheOtherKindReadsAsDefault) {
     TempFolder dir;
     engine::Preferences prefs(dir / "preferences.json");
-    prefs.SetFloat("k", 2.5f);
+    EXPECT_TRUE(prefs.SetFloat("k", 2.5f).Ok());
     EXPECT_EQ(prefs.GetInt("k", -1), -1);
-    prefs.SetInt("k", 3);
+    EXPECT_TRUE(prefs.SetInt("k", 3).Ok());
     EXPECT_EQ(prefs.GetFloat("k", -1.f), -1.f);
     EXPECT_EQ(engine::Preferences(dir / "preferences.json").GetInt("k", 0), 3);
     EXPECT_FALSE(prefs.SetFloat("k", std::nanf("")).Ok());
@@ -50,7 +50,7 @@ TEST(Preferences, AKeyHoldsOneKindAndTheOtherKindReadsAsDefault) {
 TEST(Preferences, SharedStoreFollowsTheDataFolder) {
     TempFolder a, b;
     ASSERT_TRUE(engine::OpenDataFolder(a.path()).Ok());
-    engine::Preferences::Shared().SetInt("Privacidad", 1);
+    EXPECT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
     ASSERT_TRUE(engine::OpenDataFolder(b.path()).Ok());
     EXPECT_FALSE(engine::Preferences::Shared().HasKey("Privacidad"));
     ASSERT_TRUE(engine::OpenDataFolder(a.path()).Ok());
@@ -79,7 +79,7 @@ TEST(Preferences, DamagedFileIsMovedAsideWithOneWarningAndSettingsStartOver) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_EQ(ReadAll(path + ".corrupt"), text);
         EXPECT_EQ(prefs.GetInt("Privacidad", 0), 0);
-        prefs.SetInt("Privacidad", 1);
+        EXPECT_TRUE(prefs.SetInt("Privacidad", 1).Ok());
         EXPECT_EQ(ReadAll(path + ".corrupt"), text);  // the damaged copy is never overwritten
     }
 }

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "engine/platform/RewardedAds.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
 using engine::RewardedAds;
 
-class RewardedAdsTest : public ::testing::Test {
+class RewardedAdsTest : public testing_support::EngineFixture {
   protected:
-    void SetUp() override { RewardedAds::Get().Reset(); }
-    void TearDown() override { RewardedAds::Get().Reset(); }
-
     // Advances the stand-in in 1/60 s frames.
     static void Run(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60) RewardedAds::Get().Tick(1.0 / 60);

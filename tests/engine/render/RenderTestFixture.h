@@ -21,8 +21,8 @@ class RenderTest : public testing_support::EngineFixture {
         engine::Display::Close();
     }
     static void OpenScreen(int width, int height) {
-        std::string error;
-        ASSERT_TRUE(engine::Display::OpenHeadless(width, height, &error)) << error;
+        const engine::Result<> opened = engine::Display::OpenHeadless(width, height);
+        ASSERT_TRUE(opened) << opened.error;
     }
     static std::string Fixture(const char* name) {
         return std::string(RESORTERA_TEST_DIR) + "/engine/render/fixtures/" + name;

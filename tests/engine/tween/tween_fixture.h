@@ -10,17 +10,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
+#include "support/EngineFixture.h"
 
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public testing_support::EngineFixture {
   protected:
     static constexpr float kFrame = 0.125f;
 
     void SetUp() override {
-        Reset();
+        EngineFixture::SetUp();
         engine::Random::Seed(7);
         engine::Tweens::Install();
     }
-    void TearDown() override { Reset(); }
 
     static void Frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) engine::Loop::Get().RunFrame(dt);
@@ -28,12 +28,4 @@ class TweenFixture : public ::testing::Test {
     static engine::GameObject& Make(const char* name) { return engine::World::Get().CreateObject(name); }
     static float X(engine::GameObject& o) { return o.transform().LocalPosition().x; }
     static void SetX(engine::GameObject& o, float x) { o.transform().SetLocalPosition({x, 0, 0}); }
-
-  private:
-    static void Reset() {
-        engine::Tweens::Clear();
-        engine::World::Get().Clear();
-        engine::Loop::Get().Reset();
-        engine::Time::Reset();
-    }
 };

@@ -1,0 +1,36 @@
+#pragma once
+// The indices into the sound tables of the audio manager (content/audio.json, docs/audio.md), by name.
+// Call sites say which sound they mean; the tables keep the order listed here.
+
+namespace Juego1 {
+
+// _clipsEfectosUI, played through AudioManagerSO::AudiosUI.
+namespace SonidoUI {
+inline constexpr int kConfirmar = 0;
+inline constexpr int kAtras = 1;
+inline constexpr int kMonedas = 2;
+inline constexpr int kCompra = 3;
+inline constexpr int kVictoria = 5;
+inline constexpr int kDerrota = 6;
+inline constexpr int kNivelPase = 7;
+}  // namespace SonidoUI
+
+// _clipsEfectos, played through AudioManagerSO::AudioEfectos.
+namespace SonidoEfecto {
+inline constexpr int kElastico = 0;
+inline constexpr int kLanzamiento = 1;
+inline constexpr int kExplosion = 2;
+inline constexpr int kRetirada = 3;
+inline constexpr int kAgua = 4;
+inline constexpr int kEnemigo = 12;
+}  // namespace SonidoEfecto
+
+// _clipsEfectosHabilidades, played through AudioManagerSO::AudioEfectosHabilidades.
+namespace SonidoHabilidad {
+inline constexpr int kImpulso = 0;
+inline constexpr int kBomba = 1;
+inline constexpr int kDivision = 2;
+inline constexpr int kEstallido = 3;
+}  // namespace SonidoHabilidad
+
+}  // namespace Juego1
