@@ -5,6 +5,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
 #include "core/IdsTweens.h"
+#include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -33,10 +34,6 @@ int* Cantidad(int index) {
     if (!progreso) return nullptr;
     std::vector<int>& cantidades = progreso->Data2().CantidadPoderes();
     return static_cast<size_t>(index) < cantidades.size() ? &cantidades[static_cast<size_t>(index)] : nullptr;
-}
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
 }
 
 }  // namespace

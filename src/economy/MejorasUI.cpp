@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "engine/core/GameObject.h"
@@ -20,14 +21,6 @@ namespace Juego1 {
 namespace {
 
 constexpr engine::Color kBlanco{1.f, 1.f, 1.f, 1.f};
-
-void Interactuable(engine::Button* b, bool on) {
-    if (b) b->SetInteractable(on);
-}
-
-void Mostrar(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void Color(engine::Image* i, engine::Color c) {
     if (i) i->SetColor(c);

@@ -6,6 +6,7 @@
 #include "audio/ConfiguracionSo.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
 #include "economy/DatosSO.h"
@@ -45,10 +46,6 @@ int NivelMejora(int tipo) {
     const auto& niveles = progreso->Data2().NivelesPersonajes();
     if (!niveles || tipo < 0 || tipo >= static_cast<int>(niveles->size())) return 1;
     return (*niveles)[static_cast<size_t>(tipo)];
-}
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
 }
 
 Camara* Cam() {

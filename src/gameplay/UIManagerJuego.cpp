@@ -1,5 +1,6 @@
 #include "gameplay/UIManagerJuego.h"
 
+#include "core/Mostrar.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
@@ -41,13 +42,6 @@ engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float 
     engine::Tween t = eje == Eje::X ? engine::TweenAnchorPosX(*rect, hasta, duracion)
                                     : engine::TweenAnchorPosY(*rect, hasta, duracion);
     return t.SetId(id).SetAutoKill(false).Pause();
-}
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
-void Mostrar(engine::RectTransform* r, bool mostrar) {
-    if (r) r->gameObject().SetActive(mostrar);
 }
 
 }  // namespace

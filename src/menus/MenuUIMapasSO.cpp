@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -20,10 +21,6 @@ namespace Juego1 {
 namespace {
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
 
 void Barra(engine::Slider* s, int maximo, int valor) {
     if (!s) return;

@@ -1,6 +1,7 @@
 #include "menus/MenuUINivelesSO.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "economy/BandasScore.h"
@@ -17,14 +18,6 @@
 #include "world/LevelManagerSO.h"
 
 namespace Juego1 {
-namespace {
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
-
-}  // namespace
-
 int MenuUINivelesSO::Estrellas(int score) {
     return score < 1 ? 0 : BandasScore::Estrellas(score);
 }

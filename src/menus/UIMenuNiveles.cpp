@@ -1,25 +1,12 @@
 #include "menus/UIMenuNiveles.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuUIMapasNivelesSO.h"
 
 namespace Juego1 {
-namespace {
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
-void Mostrar(engine::Button* b, bool mostrar) {
-    if (b) b->gameObject().SetActive(mostrar);
-}
-void Interactuable(engine::Button* b, bool si) {
-    if (b) b->SetInteractable(si);
-}
-
-}  // namespace
-
 void UIMenuNiveles::Awake() {
     if (_menuUIMapasNivelesSO && _menuNiveles) _menuUIMapasNivelesSO->IniciarBotonesNiveles(*_menuNiveles);
 }

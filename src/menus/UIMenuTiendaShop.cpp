@@ -2,6 +2,7 @@
 
 #include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "engine/core/GameObject.h"
@@ -9,14 +10,6 @@
 #include "engine/ui/Image.h"
 
 namespace Juego1 {
-namespace {
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
-
-}  // namespace
-
 void UIMenuTiendaShop::Start() {
     for (engine::Button* b : {_botonComprarCoins, _botonMonedas})
         if (b) b->onClick.AddListener([this] { AbrirTienda(); });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -21,13 +22,6 @@ namespace {
 
 constexpr int kPagina = Misiones::kSlots;
 
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
-template <class C>
-void Mostrar(C* c, bool mostrar) {
-    if (c) c->gameObject().SetActive(mostrar);
-}
 void Escribir(engine::Text* t, std::string_view texto) {
     if (t) t->SetText(std::string(texto));
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr int kPagina = PaseDeBatalla::kSlots;
 constexpr float kMaximo = static_cast<float>(PaseDeBatallaSo::kExperienciaNivel);
 
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
-template <class C>
-void Mostrar(C* c, bool mostrar) {
-    if (c) c->gameObject().SetActive(mostrar);
-}
 template <class G>
 void Colorear(G* g, engine::Color color) {
     if (g) g->SetColor(color);

@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
 #include "economy/HudPoderes.h"
@@ -22,10 +23,6 @@ namespace Juego1 {
 namespace {
 
 constexpr float kVelocidadSalpicadura2 = 9.f;
-
-void Mostrar(engine::GameObject* o, bool mostrar) {
-    if (o) o->SetActive(mostrar);
-}
 
 }  // namespace
 

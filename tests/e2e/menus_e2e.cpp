@@ -38,6 +38,19 @@ json Jugar(const TempDir& data, const std::string& script, double seconds, int* 
     return ReadJson(report);
 }
 
+// A wallet on record in `data` before the game starts; the test process lets go of the folder after.
+void GuardarCartera(const TempDir& data, int monedas, int diamantes) {
+    {
+        ASSERT_TRUE(engine::OpenDataFolder(data.Path()).Ok());
+        save_test::SaveApp app;
+        app.Wallet().Coins() = monedas;
+        app.Wallet().Diamantes() = diamantes;
+        ASSERT_TRUE(Juego1::DatosSO::GuardarDatos1());
+    }
+    static TempDir otra;  // switching folders lets go of this one's lock, for the game to take
+    ASSERT_TRUE(engine::OpenDataFolder(otra.Path()).Ok());
+}
+
 std::vector<std::string> Escenas(const json& report) {
     return report["scenes"].get<std::vector<std::string>>();
 }
@@ -96,14 +109,7 @@ TEST(Menus, FromSceneZeroToALevelAndBackUnlocksTheNextLevel) {
 // The exchange pays at the table's rates and ignores an offer the diamonds cannot pay; the advert pays 50.
 TEST(Menus, TheShopExchangesDiamondsAndTheAdvertPaysFiftyCoins) {
     TempDir data;
-    {
-        ASSERT_TRUE(engine::OpenDataFolder(data.Path()).Ok());
-        save_test::SaveApp app;
-        app.Wallet().Diamantes() = 1250;
-        ASSERT_TRUE(Juego1::DatosSO::GuardarDatos1());
-    }
-    TempDir otra;  // switching folders lets go of this one's lock, for the game to take
-    ASSERT_TRUE(engine::OpenDataFolder(otra.Path()).Ok());
+    GuardarCartera(data, 0, 1250);
     const json j = Jugar(data,
                          "0.5 press BotonJuego1\n"
                          "2.0 press BotonAceptarPrivacidad\n"
@@ -129,14 +135,7 @@ TEST(Menus, TheShopExchangesDiamondsAndTheAdvertPaysFiftyCoins) {
 // plays with them (a full pull of the upgraded slingshot leaves at 30 instead of 28).
 TEST(Menus, ThePowersShopAndTheUpgradesOfTheMainMenuSpendCoinsAndLastIntoTheLevel) {
     TempDir data;
-    {
-        ASSERT_TRUE(engine::OpenDataFolder(data.Path()).Ok());
-        save_test::SaveApp app;
-        app.Wallet().Coins() = 250;
-        ASSERT_TRUE(Juego1::DatosSO::GuardarDatos1());
-    }
-    TempDir otra;  // switching folders lets go of this one's lock, for the game to take
-    ASSERT_TRUE(engine::OpenDataFolder(otra.Path()).Ok());
+    GuardarCartera(data, 250, 0);
     const json j = Jugar(data,
                          "0.5 press BotonJuego1\n"
                          "2.0 press BotonAceptarPrivacidad\n"
