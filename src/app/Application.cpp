@@ -232,12 +232,12 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         limite.seconds = t.segundos;
         engine::Loop& loop = engine::Loop::Get();
         std::string fin = "time";
-        std::optional<double> reposo;
+        double reposo = -1;  // when everything came to rest for good; < 0 while something moves
         while (!loop.QuitRequested() && !LimitReached(limite)) {
             loop.RunFrame(kHeadlessFrameTime);
             const bool quieto = runner.Terminado() && EnReposo(recursos);
-            if (!quieto) reposo.reset();
-            if (quieto && !reposo) reposo = engine::Time::UnscaledTime();
+            if (!quieto) reposo = -1;
+            if (quieto && reposo < 0) reposo = engine::Time::UnscaledTime();
             if (!t.temprano) continue;
             if (report.Resultado() != "playing") {
                 fin = report.Resultado();
@@ -256,7 +256,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["end"] = fin;
         r["endedAt"] = engine::Time::UnscaledTime();
         r["frames"] = engine::Time::FrameCount();
-        r["settledAt"] = reposo ? nlohmann::json(*reposo) : nlohmann::json();
+        r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
         lineas += r.dump() + "\n";
         // The report goes with this job: nothing may tell it of the next one's events.
         Juego1::Personaje::alLanzar = nullptr;

@@ -16,14 +16,19 @@ std::optional<std::string> Tiro(const json& s, std::vector<ScriptCommand>& out) 
         if (!s.contains(k) || !s[k].is_number()) return std::string("a shot needs a number \"") + k + "\"";
     const double t = s["t"].get<double>();
     if (!std::isfinite(t) || t < 0) return "a shot's \"t\" must be 0 or more";
-    ScriptCommand shoot{.time = t, .kind = ScriptCommand::Kind::Shoot};
+    ScriptCommand shoot;
+    shoot.time = t;
+    shoot.kind = ScriptCommand::Kind::Shoot;
     shoot.a = s["angle"].get<double>();
     shoot.b = s["pull"].get<double>();
     if (!std::isfinite(shoot.a) || !std::isfinite(shoot.b)) return "a shot's angle and pull must be finite";
     out.push_back(shoot);
     if (s.contains("tap")) {
         if (!s["tap"].is_number() || !(s["tap"].get<double>() >= 0)) return "\"tap\" must be 0 or more";
-        out.push_back({.time = t + s["tap"].get<double>(), .kind = ScriptCommand::Kind::Tap});
+        ScriptCommand tap;
+        tap.time = t + s["tap"].get<double>();
+        tap.kind = ScriptCommand::Kind::Tap;
+        out.push_back(tap);
     }
     return std::nullopt;
 }

@@ -56,7 +56,10 @@ void RunReport::Install() {
         Nivel* n = Actual();
         if (!n) return;
         Tiro* t = Pendiente();
-        if (!t) t = &n->tiros.emplace_back(Tiro{.t = engine::Time::UnscaledTime()});
+        if (!t) {
+            t = &n->tiros.emplace_back();
+            t->t = engine::Time::UnscaledTime();
+        }
         t->motivo = Motivo(r);
         n->pendiente = false;
     };
@@ -66,7 +69,9 @@ void RunReport::TiroIntentado() {
     Nivel* n = Actual();
     if (!n) return;
     // Until the pouch says otherwise, the press did not reach it.
-    n->tiros.push_back({.t = engine::Time::UnscaledTime(), .motivo = "notPicked"});
+    Tiro& t = n->tiros.emplace_back();
+    t.t = engine::Time::UnscaledTime();
+    t.motivo = "notPicked";
     n->pendiente = true;
 }
 

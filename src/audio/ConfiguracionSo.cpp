@@ -18,12 +18,13 @@ void ConfiguracionSo::TargetFrame(int index) {
 
 void Comodidad::MovimientoReducido(bool activo) {
     _movimientoReducido = activo;
-    engine::Preferences::Shared().SetInt(kClaveMovimientoReducido, activo ? 1 : 0);
+    // In force for this run either way; a failed write only loses it at the next start.
+    (void)engine::Preferences::Shared().SetInt(kClaveMovimientoReducido, activo ? 1 : 0);
 }
 
 void Comodidad::HudGrande(bool activo) {
     _hudGrande = activo;
-    engine::Preferences::Shared().SetInt(kClaveHudGrande, activo ? 1 : 0);
+    (void)engine::Preferences::Shared().SetInt(kClaveHudGrande, activo ? 1 : 0);
 }
 
 void Comodidad::Cargar() {

@@ -197,7 +197,8 @@ void UIManagerJuego::BotonSiguiente() {
 void UIManagerJuego::MostrarResultados(bool record) {
     if (_textoRecord) _textoRecord->gameObject().SetActive(record);
     if (_textoMonedasGanadas)
-        _textoMonedasGanadas->SetText("+" + std::to_string(BandasScore::Coins(ScoreSO::Score())));
+        _textoMonedasGanadas->SetText(
+            std::string("+").append(std::to_string(BandasScore::Coins(ScoreSO::Score()))));
 }
 
 void UIManagerJuego::MostrarDerrota() {

@@ -90,7 +90,8 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
                                  nullptr);
             fondoPaquete.SetRaycastTarget(false);
             iconoPaquete.SetRaycastTarget(false);
-            const std::string unidades = "x" + std::to_string(UIPoderes::_cantidadComprar[i]);
+            const std::string unidades =
+                std::string("x").append(std::to_string(UIPoderes::_cantidadComprar[i]));
             Etiqueta(b, "Unidades", {{1, 1}, {1, 1}, {-18.f, -15.f}, {170.f, 60.f}}, unidades.c_str(), 44.f);
             engine::Image& moneda = engine::AddImage(
                 engine::CreateUIElement(b, "Moneda", {{0.5f, 0}, {0.5f, 0.5f}, {-85.f, 55.f}, {60.f, 60.f}}),

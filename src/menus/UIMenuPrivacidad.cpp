@@ -18,18 +18,19 @@ void UIMenuPrivacidad::Awake() {
 }
 
 void UIMenuPrivacidad::BotonAceptarPrivacidad() {
-    engine::Preferences::Shared().SetInt(privacidad, 1);
+    // Kept for this run either way; a failed write only means the question comes again at the next start.
+    (void)engine::Preferences::Shared().SetInt(privacidad, 1);
     if (_panelPrivacidad) _panelPrivacidad->SetActive(false);
     if (_menuPrinciapl) _menuPrinciapl->SetActive(true);
     if (AdsSo::adsSo) AdsSo::adsSo->PedirAnuncios();
 }
 
 void UIMenuPrivacidad::BotonTerminosDeServicios() {
-    engine::OpenWebPage(_urlTerminos);
+    (void)engine::OpenWebPage(_urlTerminos);  // no browser: nothing to show, nothing to say
 }
 
 void UIMenuPrivacidad::BotonPrivacidad() {
-    engine::OpenWebPage(_urlPrivacidad);
+    (void)engine::OpenWebPage(_urlPrivacidad);
 }
 
 }  // namespace Juego1

@@ -356,7 +356,8 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
         Imagen(tarjeta.gameObject(), "Monedas", {.position = {0, 90}, .size = {130, 130}},
                Sprite("sprites/ui/moneda.svg"));
         Etiqueta(tarjeta.gameObject(), "Cantidad", {.position = {0, -10}, .size = {300, 70}},
-                 "+" + std::to_string(Juego1::UIMenuTiendaShop::_precioCoins[k]), 58, m.estilo.tinta);
+                 std::string("+").append(std::to_string(Juego1::UIMenuTiendaShop::_precioCoins[k])), 58,
+                 m.estilo.tinta);
         engine::Button& b =
             Boton(tarjeta.gameObject(), "BotonComprarCoins" + std::to_string(i),
                   {.position = {0, -115}, .size = {300, 107}}, Sprite("sprites/ui/boton_alargado_azul.svg"));

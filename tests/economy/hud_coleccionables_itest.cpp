@@ -96,7 +96,9 @@ TEST_F(Contadores, TheFirstWinThatCompletesTheSetPaysOneDiamondAndOnlyThatOne) {
         EXPECT_EQ(Guardados(), p.guardados);
         EXPECT_EQ(Diamantes(), p.diamantes);
         EXPECT_EQ(PanelX() == Juego1::HudColeccionables::kXVisible, p.panel) << PanelX();
-        if (p.panel) EXPECT_EQ(hud.textoCantidadColeccionables->GetText(), "3/3");
+        if (p.panel) {
+            EXPECT_EQ(hud.textoCantidadColeccionables->GetText(), "3/3");
+        }
     }
     EXPECT_FALSE(so.GetDiamanteRect(0)->gameObject().ActiveSelf()) << "the diamond landed and was put back";
 }

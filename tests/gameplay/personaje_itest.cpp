@@ -124,9 +124,12 @@ TEST_F(Habilidades, EachAbilitySetsItsOwnVelocityMassAndTurn) {
         EXPECT_NEAR(p->_rb->Velocity().x, esperada.x, 1e-3f);
         EXPECT_NEAR(p->_rb->Velocity().y, esperada.y, 1e-3f);
         EXPECT_FLOAT_EQ(p->_rb->Mass(), c.masa);
-        if (c.giro) EXPECT_NEAR(engine::DeltaAngle(p->transform().RotationZ(), *c.giro), 0.f, 1e-3f);
-        if (c.ojos >= 0)
+        if (c.giro) {
+            EXPECT_NEAR(engine::DeltaAngle(p->transform().RotationZ(), *c.giro), 0.f, 1e-3f);
+        }
+        if (c.ojos >= 0) {
             EXPECT_EQ(p->_spriteRendererOjos->GetSprite(), personajes.SpritePersonajeOjos(tipo, c.ojos));
+        }
         if (c.retiro > 0) {
             Seconds(c.retiro - 0.1f);
             EXPECT_TRUE(p->gameObject().ActiveSelf());

@@ -194,7 +194,9 @@ TEST_F(Objetos, GrassBurstsForCharactersAndBlastsOnly) {
         g.OnTriggerEnter(Otro(c.tag));
         EXPECT_EQ(!Activo(g), c.estalla) << c.tag;
         EXPECT_EQ(g.particula->gameObject().ActiveSelf(), c.estalla) << c.tag;
-        if (c.estalla) EXPECT_EQ(g.particula->settings().startColor, (engine::Color{0.5f, 0.8f, 0.3f, 1}));
+        if (c.estalla) {
+            EXPECT_EQ(g.particula->settings().startColor, (engine::Color{0.5f, 0.8f, 0.3f, 1}));
+        }
     }
 }
 
