@@ -92,7 +92,9 @@ class Rigidbody : public Component {
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     void RefreshMass();
-    void SyncFromTransform();
+    // Follows moves, scale and layer of the object. True when the object's own change mark covers all
+    // this follows (a root object without colliders below it): until it is set again, no need to look.
+    bool SyncFromTransform();
     void WriteBackTransform();
 
   protected:
