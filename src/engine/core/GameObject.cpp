@@ -17,6 +17,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetLayer(int layer) {
     layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    transform_.NoteChange();  // the physics body follows the layer too
 }
 
 void GameObject::SetActive(bool active) {
