@@ -59,12 +59,12 @@ void GameObject::Propagate(bool active) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates) {
     Component& c = *component;
     c.owner_ = this;
     c.order_ = c.ExecutionOrder();
     components_.push_back(std::move(component));
-    World::Get().Register(c);
+    if (updates) World::Get().Register(c);
     if (ActiveInHierarchy()) World::Get().QueueAwake(c);
 }
 
