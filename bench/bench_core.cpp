@@ -1,5 +1,5 @@
-// Timed routines and the engine's frame: resuming many routines, and what a steady-state frame of
-// objects, routines and tweens allocates.
+// Timed routines and the engine's frame: resuming many routines, what a steady-state frame of
+// objects, routines and tweens allocates, and leaving a scene of many objects.
 
 #include <benchmark/benchmark.h>
 
@@ -84,5 +84,38 @@ void BM_SteadyStateFrame(benchmark::State& state) {
     ResetEngine();
 }
 BENCHMARK(BM_SteadyStateFrame);
+
+class Idle : public engine::Component {};
+
+// Leaving a scene of n objects (half of them children, each with a component that updates and one that
+// does not) for an empty one: the teardown alone is timed.
+void BM_ClearScene(benchmark::State& state) {
+    ResetEngine();
+    const int n = static_cast<int>(state.range(0));
+    engine::World& world = engine::World::Get();
+    world.RegisterScene(0, "full", [n, &world] {
+        for (int i = 0; i < n / 2; ++i) {
+            engine::GameObject& root = world.CreateObject("root");
+            root.AddComponent<Host>();
+            root.AddComponent<Idle>();
+            engine::GameObject& child = world.CreateObject("child", &root);
+            child.AddComponent<Host>();
+            child.AddComponent<Idle>();
+        }
+    });
+    world.RegisterScene(1, "empty", [] {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.LoadScene(0);
+        engine::Loop::Get().RunFrame(1.f / 60.f);
+        state.ResumeTiming();
+        world.LoadScene(1);
+    }
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ResetEngine();
+}
+BENCHMARK(BM_ClearScene)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
