@@ -107,6 +107,7 @@ void World::QueueAwake(Component& c) {
         if (!c.awakeQueued_) {
             c.awakeQueued_ = true;
             awakeQueue_.push_back(&c);
+            ReserveSortScratch(awakeQueue_);
         }
         return;
     }
@@ -125,11 +126,25 @@ void World::RunAwakeAndEnable(Component& c) {
 }
 
 void World::SortByOrder(std::vector<Component*>& list) {
-    // Destroyed entries (null) go last; the rest by execution order, creation order within one order.
-    std::stable_sort(list.begin(), list.end(), [](Component* a, Component* b) {
+    // Destroyed entries (null) go last; the rest by execution order, queue order within one order.
+    // Through the reserved scratch: a stable sort would take a buffer from the heap on a scene's first
+    // frame.
+    const auto before = [](const Component* a, const Component* b) {
         if (!a || !b) return a && !b;
         return a->order_ < b->order_;
+    };
+    if (std::is_sorted(list.begin(), list.end(), before)) return;
+    sortScratch_.clear();
+    for (size_t i = 0; i < list.size(); ++i) sortScratch_.push_back({list[i], i});
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [&](const auto& a, const auto& b) {
+        if (before(a.first, b.first)) return true;
+        return !before(b.first, a.first) && a.second < b.second;
     });
+    for (size_t i = 0; i < list.size(); ++i) list[i] = sortScratch_[i].first;
+}
+
+void World::ReserveSortScratch(const std::vector<Component*>& queue) {
+    if (sortScratch_.capacity() < queue.capacity()) sortScratch_.reserve(queue.capacity());
 }
 
 void World::FlushAwakeQueue() {
@@ -147,6 +162,7 @@ void World::QueueStart(Component& c) {
     if (c.started_ || c.startQueued_) return;
     c.startQueued_ = true;
     startQueue_.push_back(&c);
+    ReserveSortScratch(startQueue_);
 }
 
 void World::RunStarts() {
@@ -170,6 +186,9 @@ void World::RunStarts() {
 
 void World::Register(Component& c) {
     pendingAdds_.push_back(&c);
+    // Room for it in the update list now (while the scene is built), not when it joins at the next frame.
+    const size_t joined = updateList_.size() + pendingAdds_.size();
+    if (updateList_.capacity() < joined) updateList_.reserve(2 * joined);
 }
 
 void World::Unregister(Component& c) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -63,7 +64,8 @@ class World {
     void DestroyTree(GameObject& object);
     void RunAwakeAndEnable(Component& c);
     void FlushAwakeQueue();
-    static void SortByOrder(std::vector<Component*>& list);
+    void SortByOrder(std::vector<Component*>& list);
+    void ReserveSortScratch(const std::vector<Component*>& queue);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::optional<Scene>> scenes_;
@@ -75,6 +77,7 @@ class World {
     std::vector<Component*> updateList_;   // sorted by execution order, stable
     std::vector<Component*> pendingAdds_;  // joined to updateList_ at the next update pass
     std::vector<GameObject*> destroyQueue_;
+    std::vector<std::pair<Component*, size_t>> sortScratch_;  // SortByOrder's, sized with the queues
     int updating_ = 0;
     bool updateHoles_ = false;
 };
