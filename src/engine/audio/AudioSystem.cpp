@@ -217,6 +217,8 @@ ALuint AudioSystem::State::BufferFor(const AudioClip& clip) {
         alDeleteBuffers(1, &buffer);
         return 0;
     }
+    // Uploads happen as clips are first played; the widened copy is not kept for the next one.
+    std::vector<std::int16_t>().swap(stereo);
     buffers.push_back(buffer);
     clip.deviceBuffer_ = buffer;
     clip.deviceEpoch_ = epoch;
