@@ -108,9 +108,9 @@ void AudioFixture::TearDown() {
     std::filesystem::remove_all(dir_);
 }
 
-engine::PcmAudio AudioFixture::Captured() {
+engine::PcmAudio AudioFixture::Captured(const std::string& file) {
     EXPECT_EQ(engine::AudioSystem::Get().FinishCapture(), "");
-    std::ifstream in(dir_ / "mix.wav", std::ios::binary);
+    std::ifstream in(dir_ / file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
     auto decoded = engine::DecodeWav(bytes);

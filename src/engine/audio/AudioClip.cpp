@@ -20,7 +20,7 @@ std::variant<std::unique_ptr<AudioClip>, std::string> AudioClip::LoadFile(const 
     auto decoded = DecodeWav(bytes);
     if (auto* error = std::get_if<std::string>(&decoded)) return path + ": " + *error;
     const std::string name = std::filesystem::path(path).stem().string();
-    return std::make_unique<AudioClip>(name, std::move(std::get<PcmAudio>(decoded)));
+    return std::make_unique<AudioClip>(name, std::move(std::get<PcmAudio>(decoded)), path);
 }
 
 }  // namespace engine
