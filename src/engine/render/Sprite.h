@@ -5,7 +5,7 @@
 // for the same path, and renderers hold plain pointers. Loading reads only the file's header (the
 // natural size); the pixels are made the first time the sprite is drawn, so headless runs that draw
 // nothing never decode anything. An SVG is rasterised at the resolution the screen needs (in
-// quarter-octave steps of its natural size) and again, larger, when a draw needs more than that step;
+// eighth-octave steps of its natural size) and again, larger, when a draw needs more than that step;
 // it never shrinks. A PNG is uploaded once at its own size. Neither keeps a copy of its pixels: the
 // texture holds the only one.
 //
