@@ -1,5 +1,5 @@
 // Preloaded into the game by tools/perf/window_run.py: records when each frame is presented and the
-// process's processor time, and at exit writes them with the peak resident size and the GL driver to
+// processor time of the process (every driver thread included) and of the game's own thread, and at exit writes them with the peak resident size and the GL driver to
 // the file named by RESORTERA_PROBE_OUT. Measures the unmodified binary; nothing of it ships.
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -9,7 +9,7 @@
 #include <time.h>
 
 enum { kMaxFrames = 1 << 16 };
-static double wall[kMaxFrames], cpu[kMaxFrames];
+static double wall[kMaxFrames], cpu[kMaxFrames], own[kMaxFrames];
 static int frames;
 static char driver[256] = "unknown";
 
@@ -39,6 +39,7 @@ void SDL_RenderPresent(void* renderer) {
     if (frames < kMaxFrames) {
         wall[frames] = Seconds(CLOCK_MONOTONIC);
         cpu[frames] = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        own[frames] = Seconds(CLOCK_THREAD_CPUTIME_ID);
         ++frames;
     }
 }
@@ -58,6 +59,6 @@ __attribute__((destructor)) static void Report(void) {
     FILE* out = path ? fopen(path, "w") : 0;
     if (!out) return;
     fprintf(out, "driver %s\npeak_kib %ld\n", driver, PeakKiB());
-    for (int i = 0; i < frames; ++i) fprintf(out, "frame %.9f %.9f\n", wall[i], cpu[i]);
+    for (int i = 0; i < frames; ++i) fprintf(out, "frame %.9f %.9f %.9f\n", wall[i], cpu[i], own[i]);
     fclose(out);
 }

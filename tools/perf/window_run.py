@@ -69,15 +69,16 @@ def run(binary, probe, display, workdir, name, level, seconds, script):
             elif key == "peak_kib":
                 peak = int(rest)
             elif key == "frame":
-                wall, cpu = rest.split()
-                frames.append((float(wall), float(cpu)))
+                frames.append(tuple(float(v) for v in rest.split()))
     start = frames[0][0] + WARMUP_SECONDS
     steady = [f for f in frames if f[0] >= start]
     intervals = [(b[0] - a[0]) * 1e3 for a, b in zip(steady, steady[1:])]
     cpu_per_frame = (steady[-1][1] - steady[0][1]) / (len(steady) - 1) * 1e3
+    own_per_frame = (steady[-1][2] - steady[0][2]) / (len(steady) - 1) * 1e3
     return {
         "name": name, "driver": driver, "peak_mb": peak / 1024.0, "frames": len(frames),
         "fps": (len(steady) - 1) / (steady[-1][0] - steady[0][0]), "cpu_ms": cpu_per_frame,
+        "own_ms": own_per_frame,
         "p50_ms": statistics.median(intervals), "p99_ms": percentile(intervals, 99), "max_ms": max(intervals),
     }
 
@@ -98,10 +99,12 @@ def main():
             xvfb.terminate()
             xvfb.wait()
     print(f"machine: {os.cpu_count()} cores; screen 1920x1080 under Xvfb; GL: {results[0]['driver']}")
-    print(f"{'run':6} {'peak RSS':>10} {'frames':>7} {'fps':>6} {'CPU/frame':>10} {'p50':>8} {'p99':>8} {'max':>8}")
+    print("CPU/frame: the whole process (the software driver's threads too); game thread: the loop's own.")
+    print(f"{'run':6} {'peak RSS':>10} {'frames':>7} {'fps':>6} {'CPU/frame':>10} {'game thread':>12} {'p50':>8} "
+          f"{'p99':>8} {'max':>8}")
     for r in results:
         print(f"{r['name']:6} {r['peak_mb']:7.1f} MB {r['frames']:7d} {r['fps']:6.1f} {r['cpu_ms']:7.2f} ms "
-              f"{r['p50_ms']:5.2f} ms {r['p99_ms']:5.2f} ms {r['max_ms']:5.2f} ms")
+              f"{r['own_ms']:9.2f} ms {r['p50_ms']:5.2f} ms {r['p99_ms']:5.2f} ms {r['max_ms']:5.2f} ms")
 
 
 if __name__ == "__main__":
