@@ -63,6 +63,7 @@ void Rigidbody::CreateBody() {
     def.enabled = IsActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this) | PhysicsWorld::kSyncTag;
     body_ = PhysicsWorld::Get().World().CreateBody(&def);
+    colliders_.reserve(kReservedColliders);  // colliders enabled later (mid-level) find room
     // A second body on the same object finds the mark taken and compares every step.
     if (!t.ChangeMark()) t.SetChangeMark(&body_->GetUserData().pointer, PhysicsWorld::kSyncTag);
     if (type_ == BodyType::Kinematic) PhysicsWorld::Get().CountKinematic(1);

@@ -107,6 +107,7 @@ class Rigidbody : public Component {
     void DestroyBody();
     void AdoptColliders(GameObject& object);
 
+    static constexpr std::size_t kReservedColliders = 4;
     b2Body* body_ = nullptr;
     std::vector<Collider*> colliders_;
     BodyType type_ = BodyType::Dynamic;
