@@ -106,9 +106,9 @@ void AudioFixture::TearDown() {
     std::filesystem::remove_all(dir_);
 }
 
-engine::PcmAudio AudioFixture::Captured() {
-    EXPECT_TRUE(engine::AudioSystem::Get().FinishCapture());
-    std::ifstream in(dir_ / "mix.wav", std::ios::binary);
+engine::PcmAudio AudioFixture::Captured(const std::string& file) {
+    EXPECT_TRUE(engine::AudioSystem::Get().FinishCapture().Ok());
+    std::ifstream in(dir_ / file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
     auto decoded = engine::DecodeWav(bytes);

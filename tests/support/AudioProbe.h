@@ -36,8 +36,8 @@ class AudioFixture : public EngineFixture {
   protected:
     void SetUp() override;
     void TearDown() override;
-    // Finishes the capture and decodes it.
-    engine::PcmAudio Captured();
+    // Finishes the capture and decodes it (the fixture's own, or another file of dir_).
+    engine::PcmAudio Captured(const std::string& file = "mix.wav");
     std::filesystem::path dir_;
 };
 

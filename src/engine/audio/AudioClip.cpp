@@ -21,7 +21,7 @@ Result<std::unique_ptr<AudioClip>> AudioClip::LoadFile(const std::string& path) 
     auto decoded = DecodeWav(bytes);
     if (!decoded) return Failure{path + ": " + decoded.error};
     const std::string name = std::filesystem::path(path).stem().string();
-    return std::make_unique<AudioClip>(name, std::move(*decoded));
+    return std::make_unique<AudioClip>(name, std::move(*decoded), path);
 }
 
 }  // namespace engine

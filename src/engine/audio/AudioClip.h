@@ -1,7 +1,9 @@
 #pragma once
 // A sound decoded into memory: 16-bit PCM, mono or stereo, at its own sample rate. Clips are immutable;
 // the audio system uploads one to the sound device the first time it is played and keeps that copy until
-// the device closes, so a clip may be destroyed while a voice still plays it.
+// the device closes, so a clip may be destroyed while a voice still plays it. A clip read from a file
+// then lets its own samples go (the device's copy is the one kept) and reads the file again should a
+// later device need them.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +17,9 @@ namespace engine {
 
 class AudioClip {
   public:
-    AudioClip(std::string name, PcmAudio pcm) : name_(std::move(name)), pcm_(std::move(pcm)) {}
+    // `file`: where the samples can be read again (empty: they stay in memory).
+    AudioClip(std::string name, PcmAudio pcm, std::string file = {})
+        : name_(std::move(name)), file_(std::move(file)), frames_(pcm.Frames()), pcm_(std::move(pcm)) {}
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -27,16 +31,19 @@ class AudioClip {
     const std::string& Name() const { return name_; }
     int SampleRate() const { return pcm_.sampleRate; }
     int Channels() const { return pcm_.channels; }
-    std::int64_t Frames() const { return pcm_.Frames(); }
+    std::int64_t Frames() const { return frames_; }
     double Length() const {
         return pcm_.sampleRate > 0 ? static_cast<double>(Frames()) / pcm_.sampleRate : 0.0;
     }
+    // The samples; without them (empty) once a clip read from a file has been uploaded.
     const PcmAudio& Pcm() const { return pcm_; }
 
   private:
     friend class AudioSystem;
     std::string name_;
-    PcmAudio pcm_;
+    std::string file_;
+    std::int64_t frames_;
+    mutable PcmAudio pcm_;  // let go after an upload, read again for another device
     // The device copy: valid while `deviceEpoch_` matches the audio system's current device.
     mutable unsigned deviceBuffer_ = 0;
     mutable unsigned deviceEpoch_ = 0;

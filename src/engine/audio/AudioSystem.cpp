@@ -199,6 +199,13 @@ void AudioSystem::State::ReleaseDevice() {
 
 ALuint AudioSystem::State::BufferFor(const AudioClip& clip) {
     if (clip.deviceEpoch_ == epoch && clip.deviceBuffer_ != 0) return clip.deviceBuffer_;
+    if (clip.pcm_.samples.empty() && !clip.file_.empty()) {  // an earlier device had them
+        auto again = AudioClip::LoadFile(clip.file_);
+        if (!again || (*again)->Frames() != clip.Frames() || (*again)->pcm_.channels != clip.pcm_.channels ||
+            (*again)->pcm_.sampleRate != clip.pcm_.sampleRate)
+            return 0;  // the file changed since: better silent than some other sound
+        clip.pcm_ = std::move((*again)->pcm_);
+    }
     const PcmAudio& pcm = clip.Pcm();
     // Mono is widened to stereo so that it plays at full level on both sides (OpenAL would pan it).
     const std::int16_t* data = pcm.samples.data();
@@ -219,6 +226,10 @@ ALuint AudioSystem::State::BufferFor(const AudioClip& clip) {
         alDeleteBuffers(1, &buffer);
         return 0;
     }
+    // Uploads happen as clips are first played; the widened copy is not kept for the next one, nor
+    // the clip's own samples when its file can give them again.
+    std::vector<std::int16_t>().swap(stereo);
+    if (!clip.file_.empty()) std::vector<std::int16_t>().swap(clip.pcm_.samples);
     buffers.push_back(buffer);
     clip.deviceBuffer_ = buffer;
     clip.deviceEpoch_ = epoch;

@@ -17,6 +17,7 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::SetLayer(int layer) {
     layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    transform_.NoteChange();  // the physics body follows the layer too
 }
 
 void GameObject::SetActive(bool active) {
@@ -65,12 +66,12 @@ void GameObject::Propagate(bool active) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates) {
     Component& c = *component;
     c.owner_ = this;
     c.order_ = c.ExecutionOrder();
     components_.push_back(std::move(component));
-    World::Get().Register(c);
+    World::Get().Register(c, updates);
     if (!dying_ && ActiveInHierarchy()) World::Get().QueueAwake(c);
 }
 

@@ -40,13 +40,14 @@ class GameObject {
     // colliders leave the physics world, timed routines end. Tweens on the objects keep running.
     void SetActive(bool active);
 
-    // Adds a component. Its Awake/OnEnable run as Component.h says.
+    // Adds a component. Its Awake/OnEnable run as Component.h says. A type that does not override
+    // Update never joins the per-frame pass (most components have nothing to do each frame).
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        Attach(std::move(owned));
+        Attach(std::move(owned), !std::is_same_v<decltype(&T::Update), void (Component::*)()>);
         return ref;
     }
     template <class T>
@@ -79,7 +80,7 @@ class GameObject {
 
   private:
     friend class World;
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool updates);
     void Propagate(bool active);
 
     std::string name_;

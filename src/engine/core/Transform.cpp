@@ -42,11 +42,11 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
     const Vec2 local = parent_->WorldMatrix().Inverse().Apply(world.xy());
-    localPosition_ = {local.x, local.y, world.z - parent_->Position().z};
+    SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
 }
 
 float Transform::RotationZ() const {
@@ -56,7 +56,7 @@ float Transform::RotationZ() const {
 }
 
 void Transform::SetRotationZ(float worldDegrees) {
-    localEuler_.z = worldDegrees - (parent_ ? parent_->RotationZ() : 0.f);
+    SetLocalRotationZ(worldDegrees - (parent_ ? parent_->RotationZ() : 0.f));
 }
 
 Vec3 Transform::LossyScale() const {
@@ -99,10 +99,11 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    NoteChange();
     if (keepWorld) {
         const Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0.f, ps.y != 0 ? worldScale.y / ps.y : 0.f,
-                       ps.z != 0 ? worldScale.z / ps.z : 0.f};
+        SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0.f, ps.y != 0 ? worldScale.y / ps.y : 0.f,
+                       ps.z != 0 ? worldScale.z / ps.z : 0.f});
         SetRotationZ(worldRot);
         SetPosition(worldPos);
     }

@@ -5,6 +5,7 @@
 // the 2D composition (the game is drawn in the z = 0 plane).
 // A Transform lives inside its GameObject and dies with it; parent/child links are non-owning.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -22,13 +23,25 @@ class Transform {
     GameObject& Owner() const { return owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        NoteChange();
+    }
     Vec3 LocalEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        NoteChange();
+    }
     float LocalRotationZ() const { return localEuler_.z; }
-    void SetLocalRotationZ(float degrees) { localEuler_.z = degrees; }
+    void SetLocalRotationZ(float degrees) {
+        localEuler_.z = degrees;
+        NoteChange();
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        NoteChange();
+    }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -75,6 +88,19 @@ class Transform {
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
 
+    // Change mark: one observer (the physics body of the object) may ask to learn of changes, so that
+    // it need not compare placements of objects nobody moved. Every change of the local placement or
+    // the parent, and of the object's layer, ORs `bit` into `*word`; the observer clears it. Not copied,
+    // not inherited by children (an observer of a child object compares every step).
+    void SetChangeMark(std::uintptr_t* word, std::uintptr_t bit) {
+        markWord_ = word;
+        markBit_ = bit;
+    }
+    const std::uintptr_t* ChangeMark() const { return markWord_; }
+    void NoteChange() {
+        if (markWord_) *markWord_ |= markBit_;
+    }
+
   private:
     void DetachFromParent();
 
@@ -84,6 +110,8 @@ class Transform {
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uintptr_t* markWord_ = nullptr;
+    std::uintptr_t markBit_ = 0;
 };
 
 }  // namespace engine

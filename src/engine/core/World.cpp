@@ -151,6 +151,7 @@ void World::QueueAwake(Component& c) {
         if (!c.awakeQueued_) {
             c.awakeQueued_ = true;
             awakeQueue_.push_back({c.handle_, c.order_});
+            ReserveSortScratch(awakeQueue_);
         }
         return;
     }
@@ -169,9 +170,21 @@ void World::RunAwakeAndEnable(Component& c) {
 }
 
 void World::SortByOrder(std::vector<Queued>& list) {
-    // By execution order, creation order within one order.
-    std::stable_sort(list.begin(), list.end(),
-                     [](const Queued& a, const Queued& b) { return a.order < b.order; });
+    // By execution order, queue order within one order. Through the reserved scratch: a stable sort would
+    // take a buffer from the heap on a scene's first frame.
+    const auto before = [](const Queued& a, const Queued& b) { return a.order < b.order; };
+    if (std::is_sorted(list.begin(), list.end(), before)) return;
+    sortScratch_.clear();
+    for (size_t i = 0; i < list.size(); ++i) sortScratch_.push_back({list[i], i});
+    std::sort(sortScratch_.begin(), sortScratch_.end(), [](const auto& a, const auto& b) {
+        if (a.first.order != b.first.order) return a.first.order < b.first.order;
+        return a.second < b.second;
+    });
+    for (size_t i = 0; i < list.size(); ++i) list[i] = sortScratch_[i].first;
+}
+
+void World::ReserveSortScratch(const std::vector<Queued>& queue) {
+    if (sortScratch_.capacity() < queue.capacity()) sortScratch_.reserve(queue.capacity());
 }
 
 void World::FlushAwakeQueue() {
@@ -190,6 +203,7 @@ void World::QueueStart(Component& c) {
     if (c.started_ || c.startQueued_ || c.owner_->dying_) return;
     c.startQueued_ = true;
     startQueue_.push_back({c.handle_, c.order_});
+    ReserveSortScratch(startQueue_);
 }
 
 void World::RunStarts() {
@@ -212,9 +226,13 @@ void World::RunStarts() {
     }
 }
 
-void World::Register(Component& c) {
+void World::Register(Component& c, bool updates) {
     c.handle_ = slots_.Acquire(c);
-    if (!c.owner_->dying_) pendingAdds_.push_back({c.handle_, c.order_});
+    if (!updates || c.owner_->dying_) return;
+    pendingAdds_.push_back({c.handle_, c.order_});
+    // Room for it in the update list now (while the scene is built), not when it joins at the next frame.
+    const size_t joined = updateList_.size() + pendingAdds_.size();
+    if (updateList_.capacity() < joined) updateList_.reserve(2 * joined);
 }
 
 void World::Unregister(Component&) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -63,7 +64,8 @@ class World {
     // Bookkeeping called by GameObject/Component.
     void QueueAwake(Component& c);
     void QueueStart(Component& c);
-    void Register(Component& c);
+    // Gives the component its handle; one that updates joins the update list at the next pass.
+    void Register(Component& c, bool updates);
     void Unregister(Component& c);
     Component* Resolve(ComponentHandle h) const { return slots_.Resolve(h); }
     bool Alive(ComponentHandle h) const { return slots_.Alive(h); }
@@ -85,7 +87,8 @@ class World {
     void FreeBuried();
     void RunAwakeAndEnable(Component& c);
     void FlushAwakeQueue();
-    static void SortByOrder(std::vector<Queued>& list);
+    void SortByOrder(std::vector<Queued>& list);
+    void ReserveSortScratch(const std::vector<Queued>& queue);
 
     ComponentSlots slots_;  // declared first: outlives every component
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -99,6 +102,7 @@ class World {
     std::vector<Queued> updateList_;   // sorted by execution order, stable
     std::vector<Queued> pendingAdds_;  // joined to updateList_ at the next update pass
     std::vector<ObjectRef<GameObject>> destroyQueue_;
+    std::vector<std::pair<Queued, size_t>> sortScratch_;  // SortByOrder's, sized with the queues
     int updating_ = 0;
     int tearingDown_ = 0;
     bool inFrame_ = false;

@@ -220,7 +220,8 @@ void PhysicsWorld::SyncFromScene() {
         std::uintptr_t& tag = b->GetUserData().pointer;
         tag = b->IsAwake() ? tag | kAwakeTag : tag & ~kAwakeTag;
         if (Rigidbody* rb = RigidbodyOf(b)) {
-            rb->SyncFromTransform();
+            if (!(tag & kSyncTag)) continue;  // nothing moved its object since the last sync or write
+            if (rb->SyncFromTransform()) tag &= ~kSyncTag;
         } else if (Collider* c = StaticColliderOf(b)) {
             c->SyncStatic();
         }
@@ -247,7 +248,11 @@ void PhysicsWorld::WriteBack() {
             for (; parent->Parent(); parent = parent->Parent()) ++depth;
             nested_.push_back({depth, rb});
         } else {
+            // Our own write is no change by the game: the body's sync state stays as it was.
+            std::uintptr_t& tag = b->GetUserData().pointer;
+            const std::uintptr_t sync = tag & kSyncTag;
             rb->WriteBackTransform();
+            tag = (tag & ~kSyncTag) | sync;
         }
     }
     if (nested_.empty()) return;

@@ -42,8 +42,11 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
     b2Body* Ground() const { return ground_; }
 
     // Body user data: a Rigidbody, or a static collider's body tagged kStaticTag; kAwakeTag marks a body
-    // that was awake when the step began (it moved even if the step put it to sleep).
-    static constexpr std::uintptr_t kStaticTag = 1u, kAwakeTag = 2u, kTags = kStaticTag | kAwakeTag;
+    // that was awake when the step began (it moved even if the step put it to sleep); kSyncTag marks a
+    // Rigidbody whose object changed since the last sync (its Transform's change mark), or one that
+    // follows more than its own Transform and is compared every step.
+    static constexpr std::uintptr_t kStaticTag = 1u, kAwakeTag = 2u, kSyncTag = 4u,
+                                    kTags = kStaticTag | kAwakeTag | kSyncTag;
     static std::uintptr_t TagStatic(Collider* c) { return reinterpret_cast<std::uintptr_t>(c) | kStaticTag; }
     static Collider* ColliderOf(b2Fixture* f) {
         return reinterpret_cast<Collider*>(f->GetUserData().pointer);

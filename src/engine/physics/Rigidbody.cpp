@@ -61,8 +61,11 @@ void Rigidbody::CreateBody() {
     def.fixedRotation = freezeRotation_;
     def.bullet = continuous_;
     def.enabled = IsActiveAndEnabled();
-    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(this) | PhysicsWorld::kSyncTag;
     body_ = PhysicsWorld::Get().World().CreateBody(&def);
+    colliders_.reserve(kReservedColliders);  // colliders enabled later (mid-level) find room
+    // A second body on the same object finds the mark taken and compares every step.
+    if (!t.ChangeMark()) t.SetChangeMark(&body_->GetUserData().pointer, PhysicsWorld::kSyncTag);
     if (type_ == BodyType::Kinematic) PhysicsWorld::Get().CountKinematic(1);
     placement_.Store(t);
     RefreshMass();
@@ -83,6 +86,7 @@ void Rigidbody::DestroyBody() {
     childColliders_ = 0;
     b2Body* b = body_;
     body_ = nullptr;
+    if (transform().ChangeMark() == &b->GetUserData().pointer) transform().SetChangeMark(nullptr, 0);
     if (type_ == BodyType::Kinematic) PhysicsWorld::Get().CountKinematic(-1);
     WakeTouching(b);
     PhysicsWorld::Get().World().DestroyBody(b);  // its joints say goodbye to their components
@@ -232,6 +236,7 @@ void Rigidbody::Attach(Collider& collider) {
     if (std::find(colliders_.begin(), colliders_.end(), &collider) != colliders_.end()) return;
     colliders_.push_back(&collider);
     if (&collider.gameObject() != &gameObject()) ++childColliders_;
+    if (body_) body_->GetUserData().pointer |= PhysicsWorld::kSyncTag;  // follow it from the next step
 }
 
 void Rigidbody::Detach(Collider& collider) {
@@ -273,9 +278,11 @@ void Rigidbody::RefreshMass() {
     body_->SetMassData(&data);
 }
 
-void Rigidbody::SyncFromTransform() {
+bool Rigidbody::SyncFromTransform() {
     GameObject& object = gameObject();
     Transform& t = object.transform();
+    const bool selfContained =
+        !t.Parent() && childColliders_ == 0 && t.ChangeMark() == &body_->GetUserData().pointer;
     Vec2 p;
     float r;
     if (placement_.Moved(t, p, r)) {
@@ -286,10 +293,11 @@ void Rigidbody::SyncFromTransform() {
     }
     const Vec3 scale = t.LossyScale();
     const Vec2 s{scale.x, scale.y};
-    if (object.Layer() == syncedLayer_ && s == syncedScale_ && childColliders_ == 0) return;
+    if (object.Layer() == syncedLayer_ && s == syncedScale_ && childColliders_ == 0) return selfContained;
     syncedLayer_ = object.Layer();
     syncedScale_ = s;
     for (Collider* c : colliders_) c->SyncFromScene(s);
+    return selfContained;
 }
 
 void Rigidbody::WriteBackTransform() {

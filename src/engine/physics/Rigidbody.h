@@ -92,7 +92,9 @@ class Rigidbody : public Component {
     void Attach(Collider& collider);
     void Detach(Collider& collider);
     void RefreshMass();
-    void SyncFromTransform();
+    // Follows moves, scale and layer of the object. True when the object's own change mark covers all
+    // this follows (a root object without colliders below it): until it is set again, no need to look.
+    bool SyncFromTransform();
     void WriteBackTransform();
 
   protected:
@@ -105,6 +107,7 @@ class Rigidbody : public Component {
     void DestroyBody();
     void AdoptColliders(GameObject& object);
 
+    static constexpr std::size_t kReservedColliders = 4;
     b2Body* body_ = nullptr;
     std::vector<Collider*> colliders_;
     BodyType type_ = BodyType::Dynamic;

@@ -127,6 +127,10 @@ Result<> Display::OpenWindow(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+    // Sprites and shapes are drawn in order, never depth-tested or stencilled: a frame buffer without
+    // those planes is a full-screen buffer less (the driver would otherwise pick them by default).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     auto& d = Device();
     d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, settings.width), std::max(1, settings.height), flags);

@@ -172,8 +172,11 @@ void Renderer::DrawFrame() {
     SDL_RenderClear(r);
     SortRenderers();
     s.cameras.assign(Camera::All().begin(), Camera::All().end());
-    std::stable_sort(s.cameras.begin(), s.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    // By depth, in creation order within one: an insertion sort, as stable_sort would take a buffer
+    // from the heap every drawn frame (there are only a few cameras).
+    for (size_t i = 1; i < s.cameras.size(); ++i)
+        for (size_t j = i; j > 0 && s.cameras[j]->Depth() < s.cameras[j - 1]->Depth(); --j)
+            std::swap(s.cameras[j], s.cameras[j - 1]);
     for (Camera* c : s.cameras) DrawCamera(*c, r, d.width, d.height);
     SDL_RenderSetClipRect(r, nullptr);
     detail::DrawCanvases(s.list, d.height);

@@ -17,12 +17,24 @@ std::uint64_t NextSerial() {
     return next++;
 }
 
+// Renderer components that exist, enabled or not.
+std::size_t& Existing() {
+    static std::size_t existing = 0;
+    return existing;
+}
+
 }  // namespace
 
-RendererComponent::RendererComponent() : serial_(NextSerial()) {}
+RendererComponent::RendererComponent() : serial_(NextSerial()) {
+    // Room in the live list for every renderer that exists, made while objects are built (pools fill at
+    // a scene's start), so that enabling one mid-level takes nothing from the heap.
+    const std::size_t existing = ++Existing();
+    if (Live().capacity() < existing) Live().reserve(2 * existing);
+}
 
 RendererComponent::~RendererComponent() {
     if (registered_) RendererComponent::OnDisable();
+    --Existing();
 }
 
 const std::vector<RendererComponent*>& RendererComponent::All() {

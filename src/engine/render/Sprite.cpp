@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kMaxNatural = 8192;     // larger declared sizes are refused
 constexpr int kMaxRasterSide = 4096;  // the largest texture a sprite may become
+constexpr float kMinRasterScale = 1.f / 16.f;
+constexpr float kStepsPerOctave = 8.f;
 constexpr std::size_t kMaxFileBytes = 32u << 20;
 constexpr std::size_t kSvgHeaderScan = 64u << 10;
 
@@ -221,13 +223,15 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
         }
         return r.texture;
     }
-    // Power-of-two steps of the natural size, within the texture limit.
+    // Eighth-octave steps of the natural size (a raster at most 9 % larger each way than drawn: whole
+    // octaves would make a sprite drawn a little above its natural size four times the pixels), within
+    // the texture limit.
     const float side = static_cast<float>(std::max(sprite.PixelWidth(), sprite.PixelHeight()));
     const float maxScale = static_cast<float>(kMaxRasterSide) / side;
-    float want = 1.f / 16.f;
     const float need = std::min(std::isfinite(pixelScale) ? pixelScale : 1.f, maxScale);
-    while (want < need && want * 2.f <= maxScale) want *= 2.f;
-    if (want < need) want = maxScale;
+    const float step =
+        std::ceil(kStepsPerOctave * std::log2(std::max(need, kMinRasterScale) / kMinRasterScale) - 1e-3f);
+    const float want = std::min(kMinRasterScale * std::exp2(std::max(step, 0.f) / kStepsPerOctave), maxScale);
     if (r.texture && r.scale >= want) return r.texture;
     EnsureMediaLibraries();
     SDL_RWops* rw = OpenBounded(sprite.Path());

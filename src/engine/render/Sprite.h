@@ -5,8 +5,9 @@
 // for the same path, and renderers hold plain pointers. Loading reads only the file's header (the
 // natural size); the pixels are made the first time the sprite is drawn, so headless runs that draw
 // nothing never decode anything. An SVG is rasterised at the resolution the screen needs (in
-// power-of-two steps of its natural size) and again, larger, when a draw needs at least twice as much;
-// it never shrinks. A PNG is uploaded once at its own size.
+// eighth-octave steps of its natural size) and again, larger, when a draw needs more than that step;
+// it never shrinks. A PNG is uploaded once at its own size. Neither keeps a copy of its pixels: the
+// texture holds the only one.
 //
 // World size = natural pixel size / pixels per unit (100 by default). The pivot (normalised, centre by
 // default) is the point of the sprite placed at its object's position. The border (natural pixels,

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -46,6 +47,28 @@ TEST_F(AudioSystemTest, TwoTonesStartedInOneFrameAreBothCapturedFromTheStart) {
         EXPECT_NEAR(ToneLevel(mix, 440, 0, At(0.1), channel), 0.25, 0.005);
         EXPECT_NEAR(ToneLevel(mix, 1250, 0, At(0.1), channel), 0.25, 0.005);
         EXPECT_LT(ToneLevel(mix, 800, 0, At(0.1), channel), 0.005);
+    }
+}
+
+// A clip read from a file keeps its samples only until the device has them, and reads the file again
+// for the next device: the tone sounds the same on both.
+TEST_F(AudioSystemTest, AFileClipLetsItsSamplesGoOnceUploadedAndReadsThemAgainForAnotherDevice) {
+    testing_support::WriteWav(dir_ / "tone.wav", testing_support::Tone(440, 1.0));
+    const auto cargado = engine::AudioClipCache::Get().Load((dir_ / "tone.wav").string());
+    ASSERT_TRUE(cargado.Ok()) << cargado.error;
+    const engine::AudioClip* clip = *cargado;
+    const std::int64_t frames = clip->Frames();
+    for (const char* capture : {"first.wav", "second.wav"}) {
+        SCOPED_TRACE(capture);
+        ASSERT_TRUE(
+            AudioSystem::Get().Open({.headless = true, .captureFile = (dir_ / capture).string()}).Ok());
+        Source({.clip = clip}).Play();
+        Frames(12);
+        EXPECT_TRUE(clip->Pcm().samples.empty());
+        EXPECT_EQ(clip->Frames(), frames);
+        const engine::PcmAudio mix = Captured(capture);
+        EXPECT_NEAR(ToneLevel(mix, 440, 0, At(0.2)), 0.25, 0.005);
+        engine::World::Get().Clear();
     }
 }
 

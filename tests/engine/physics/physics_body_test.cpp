@@ -144,6 +144,35 @@ TEST_F(PhysicsTest, BodyAndTransformFollowEachOther) {
     EXPECT_FALSE(rb.IsSleeping());
 }
 
+// A resting body is not looked at again until the game changes its object; then it follows each
+// change: a move teleports it, a scale resizes its collider, a layer re-filters it.
+TEST_F(PhysicsTest, ARestingBodyFollowsWhatTheGameChangesOnItsObject) {
+    Ground();
+    GameObject& ball = Ball({0.f, 0.25f});
+    Rigidbody& rb = Body(ball);
+    auto settle = [&] {
+        for (int i = 0; i < 300 && !rb.IsSleeping(); ++i) Step(1);
+        ASSERT_TRUE(rb.IsSleeping());
+        Step(5);  // asleep for a few steps: nothing looks at it any more
+    };
+    settle();
+    ball.transform().SetPosition({5.f, 0.25f});
+    Step(1);
+    EXPECT_NEAR(rb.Position().x, 5.f, 1e-4f);
+
+    settle();
+    ball.transform().SetLocalScale({2.f, 2.f, 1.f});
+    Step(60);
+    EXPECT_NEAR(Pos(ball).y, 0.5f, 0.02f);  // pushed out of the ground by its doubled radius
+
+    settle();
+    Physics::IgnoreLayerCollision(0, 5);
+    ball.SetLayer(5);
+    rb.WakeUp();
+    Step(30);
+    EXPECT_LT(Pos(ball).y, -0.5f);  // through the ground it no longer touches
+}
+
 // A body on a child of another body's object moves by its own velocity, not by its parent's.
 TEST_F(PhysicsTest, NestedBodiesMoveIndependently) {
     Physics::SetGravity({});

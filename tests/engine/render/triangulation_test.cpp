@@ -58,6 +58,19 @@ TEST(TriangulationTest, TrianglesCoverTheOutlineExactly) {
                                  {6, 1}, {4, 1},  {4, 5},  {3, 5}, {3, 1}, {1, 1}, {1, 5}, {0, 5}};
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) star.push_back(engine::Rotate({i % 2 ? 1.5f : 4.f, 0}, 36.f * i));
+    std::vector<Vec2> combDown;  // teeth hanging down: the sweep meets split corners, not merge ones
+    for (const Vec2 p : comb) combDown.push_back({p.x, -p.y});
+    // Large outlines with many split and merge corners: the sweep's status must stay ordered.
+    std::vector<Vec2> wavy, jagged;
+    unsigned seed = 12345;
+    for (int i = 0; i < 2048; ++i) {
+        const float a = 2.f * engine::kPi * static_cast<float>(i) / 2048.f;
+        const float r = 10.f + 2.f * std::sin(12.f * a);
+        wavy.push_back({r * std::cos(a), r * std::sin(a)});
+        seed = seed * 1103515245u + 12345u;
+        const float rj = 3.f + 7.f * static_cast<float>((seed >> 16) & 0x7fff) / 32767.f;
+        if (i % 4 == 0) jagged.push_back({rj * std::cos(a), rj * std::sin(a)});
+    }
     // Collinear runs and a repeated point add no area and must add no triangle either.
     const std::vector<Vec2> withCollinear{{0, 0}, {2, 0}, {4, 0}, {4, 0}, {4, 3}, {2, 3}, {0, 3}, {0, 1.5f}};
     const std::vector<Case> cases{
@@ -66,6 +79,9 @@ TEST(TriangulationTest, TrianglesCoverTheOutlineExactly) {
         {"concave L", lShape},
         {"concave L, clockwise", Reversed(lShape)},
         {"concave comb", comb},
+        {"concave comb, upside down", combDown},
+        {"wavy outline of 2048 points", wavy},
+        {"jagged star of 512 points, clockwise", Reversed(jagged)},
         {"concave star", star},
         {"collinear and repeated points", withCollinear},
         {"sampled hill", HillOutline()},
@@ -99,6 +115,17 @@ TEST(TriangulationTest, DegenerateAndSelfCrossingInputEndsBounded) {
     const std::vector<Vec2> bowtie{{0, 0}, {4, 4}, {4, 0}, {0, 4}, {-1, 2}};
     engine::Triangulate(bowtie, idx);
     EXPECT_LE(idx.size() / 3, bowtie.size() - 2);
+    // A scribble crossing itself everywhere, with repeated points: it must still end, bounded.
+    std::vector<Vec2> scribble;
+    unsigned seed = 7;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const float x = static_cast<float>((seed >> 16) % 20), y = static_cast<float>((seed >> 8) % 20);
+        scribble.push_back({x, y});
+    }
+    engine::Triangulate(scribble, idx);
+    EXPECT_LE(idx.size() / 3, scribble.size() - 2);
+    for (int i : idx) EXPECT_LT(static_cast<size_t>(i), scribble.size());
     const float nan = std::nanf("");
     engine::Triangulate(std::vector<Vec2>{{0, 0}, {nan, 1}, {4, 4}, {0, 4}}, idx);
     EXPECT_LE(idx.size() / 3, 2u);
