@@ -1,14 +1,12 @@
 #include "engine/render/RendererComponent.h"
 
-#include <algorithm>
-
 #include "engine/render/Material.h"
 
 namespace engine {
 namespace {
 
-std::vector<RendererComponent*>& Live() {
-    static std::vector<RendererComponent*> live;
+HandleList<RendererComponent>& Live() {
+    static HandleList<RendererComponent> live;
     return live;
 }
 
@@ -25,25 +23,20 @@ RendererComponent::~RendererComponent() {
     if (registered_) RendererComponent::OnDisable();
 }
 
-const std::vector<RendererComponent*>& RendererComponent::All() {
+const HandleList<RendererComponent>& RendererComponent::All() {
     return Live();
 }
 
 void RendererComponent::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    Live().push_back(this);
+    Live().Add(*this);
 }
 
 void RendererComponent::OnDisable() {
     if (!registered_) return;
     registered_ = false;
-    auto& l = Live();
-    auto it = std::find(l.begin(), l.end(), this);
-    if (it != l.end()) {
-        *it = l.back();
-        l.pop_back();
-    }
+    Live().Remove(*this);
 }
 
 Color RendererComponent::MaterialTint() const {
