@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Routine.h"
@@ -29,15 +30,8 @@ engine::Routine Waits() {
     while (true) co_await kShortWait;
 }
 
-void ResetEngine() {
-    engine::World::Get().Clear();
-    engine::Loop::Get().Reset();
-    engine::Time::Reset();
-    engine::Tweens::Clear();
-}
-
 void BM_RoutineResume(benchmark::State& state) {
-    ResetEngine();
+    const engine::Engine context;
     const int n = static_cast<int>(state.range(0));
     engine::RoutineScheduler::Get().Reserve(static_cast<std::size_t>(n));
     Host& host = engine::World::Get().CreateObject("host").AddComponent<Host>();
@@ -52,14 +46,13 @@ void BM_RoutineResume(benchmark::State& state) {
     state.counters["ns_per_routine"] =
         benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    ResetEngine();
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000);
 
 // A frame of 500 objects with a per-frame update, 1 000 routines waiting and resuming, and 200 looping
 // tweens, after a warm-up: the whole loop must allocate nothing.
 void BM_SteadyStateFrame(benchmark::State& state) {
-    ResetEngine();
+    const engine::Engine context;
     engine::Tweens::Install();
     engine::Tweens::Reserve(256, 16);
     engine::RoutineScheduler::Get().Reserve(1024);
@@ -81,7 +74,6 @@ void BM_SteadyStateFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    ResetEngine();
 }
 BENCHMARK(BM_SteadyStateFrame);
 
