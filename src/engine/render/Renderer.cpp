@@ -145,7 +145,7 @@ void OnRenderStage() {
     if (capture) {
         s.capturePending = false;
         s.captureTaken = true;
-        s.captureOk = Renderer::CaptureFrame(s.capturePath);
+        s.captureOk = Renderer::CaptureFrame(s.capturePath).Ok();
     } else if (windowed) {
         Renderer::DrawFrame();
     }
@@ -191,10 +191,11 @@ void Renderer::DrawFrame() {
     s.stats = {s.list.drawCalls, s.list.triangles};
 }
 
-bool Renderer::CaptureFrame(const std::string& path) {
-    if (!Display::IsOpen()) return false;
+Result<> Renderer::CaptureFrame(const std::string& path) {
+    if (!Display::IsOpen()) return {"no display is open"};
     DrawFrame();
-    return SavePng(path);
+    if (!SavePng(path)) return {path + ": the frame cannot be written"};
+    return {};
 }
 
 void Renderer::CaptureAt(std::string path, double unscaledSeconds) {
