@@ -4,11 +4,13 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/World.h"
 
@@ -23,6 +25,7 @@ std::unique_ptr<engine::AudioClip> Noise(int sampleRate) {
 
 // range(0): voices playing; range(1): 1 to capture the mix (into /dev/null), as --audio-out does.
 void BM_AudioFrame(benchmark::State& state) {
+    std::optional<engine::Engine> context{std::in_place};
     auto& audio = engine::AudioSystem::Get();
     if (!audio.Open({.headless = true, .captureFile = state.range(1) ? "/dev/null" : ""}))
         state.SkipWithError("the capture cannot be written");
@@ -42,9 +45,7 @@ void BM_AudioFrame(benchmark::State& state) {
         audio.Render(1.0 / 60.0);
     }
     state.counters["busy"] = static_cast<double>(audio.BusyVoices());
-    engine::World::Get().Clear();
-    (void)audio.Close();  // the capture goes to /dev/null: nothing to check
-    engine::Loop::Get().Reset();
+    context.reset();  // the sources go before their clips; closing the output drops a capture to /dev/null
 }
 BENCHMARK(BM_AudioFrame)
     ->ArgsProduct({{0, 2, 8, 32}, {0, 1}})

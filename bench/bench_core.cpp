@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Routine.h"
@@ -29,15 +30,8 @@ engine::Routine Waits() {
     while (true) co_await kShortWait;
 }
 
-void ResetEngine() {
-    engine::World::Get().Clear();
-    engine::Loop::Get().Reset();
-    engine::Time::Reset();
-    engine::Tweens::Clear();
-}
-
 void BM_RoutineResume(benchmark::State& state) {
-    ResetEngine();
+    const engine::Engine context;
     const int n = static_cast<int>(state.range(0));
     engine::RoutineScheduler::Get().Reserve(static_cast<std::size_t>(n));
     Host& host = engine::World::Get().CreateObject("host").AddComponent<Host>();
@@ -52,7 +46,6 @@ void BM_RoutineResume(benchmark::State& state) {
     state.counters["ns_per_routine"] =
         benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    ResetEngine();
 }
 BENCHMARK(BM_RoutineResume)->Arg(10000);
 
@@ -60,7 +53,7 @@ BENCHMARK(BM_RoutineResume)->Arg(10000);
 // tweens: from the scene's first frame on, the whole loop must allocate nothing. The scene is loaded
 // twice, as a level that is entered again: the first load of the run may size what later ones reuse.
 void BM_SteadyStateFrame(benchmark::State& state) {
-    ResetEngine();
+    const engine::Engine context;
     engine::Tweens::Install();
     engine::Tweens::Reserve(256, 16);
     engine::RoutineScheduler::Get().Reserve(1024);
@@ -105,7 +98,6 @@ void BM_SteadyStateFrame(benchmark::State& state) {
         static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["allocs_frame1"] = static_cast<double>(firstFrame);
-    ResetEngine();
 }
 BENCHMARK(BM_SteadyStateFrame);
 
@@ -114,7 +106,7 @@ class Idle : public engine::Component {};
 // Leaving a scene of n objects (half of them children, each with a component that updates and one that
 // does not) for an empty one: the teardown alone is timed.
 void BM_ClearScene(benchmark::State& state) {
-    ResetEngine();
+    const engine::Engine context;
     const int n = static_cast<int>(state.range(0));
     engine::World& world = engine::World::Get();
     world.RegisterScene(0, "full", [n, &world] {
@@ -138,7 +130,6 @@ void BM_ClearScene(benchmark::State& state) {
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    ResetEngine();
 }
 BENCHMARK(BM_ClearScene)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

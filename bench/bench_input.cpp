@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "alloc_counter.h"
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -27,17 +28,9 @@ struct DragCounter : engine::Component {
     void OnDrag(const engine::PointerEvent&) override { ++drags; }
 };
 
-void Reset() {
-    engine::World::Get().Clear();
-    engine::Loop::Get().Reset();
-    engine::Time::Reset();
-    engine::Physics::Reset();
-    engine::Input::Reset();
-}
-
 // One press, eight drag steps and a release on a world disc every ten frames.
 void BM_PointerDragFrame(benchmark::State& state) {
-    Reset();
+    const engine::Engine context;
     engine::Input::Install();
     engine::EventSystem::Install();
     engine::Physics::Install();
@@ -91,7 +84,6 @@ void BM_PointerDragFrame(benchmark::State& state) {
         static_cast<double>(allocations) /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     if (target->drags == 0) state.SkipWithError("the drag never reached the disc");
-    Reset();
 }
 BENCHMARK(BM_PointerDragFrame);
 

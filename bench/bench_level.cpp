@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "alloc_counter.h"
 #include "content/ContentLoader.h"
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Routine.h"
@@ -91,12 +93,7 @@ NivelesSo NivelConObjetos() {
 class EscenaJuego {
   public:
     explicit EscenaJuego(bool objetos = false) {
-        engine::World::Get().Clear();
-        engine::Loop::Get().Reset();
-        engine::Time::Reset();
-        engine::Physics::Reset();
         engine::Physics::Install();
-        engine::Tweens::Clear();
         engine::Tweens::Install();
         engine::Tweens::Reserve(256, 64);
         engine::RoutineScheduler::Get().Reserve(64);
@@ -126,12 +123,7 @@ class EscenaJuego {
         Cada([](auto& c) { c.IStart(); });
         engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
     }
-    ~EscenaJuego() {
-        engine::World::Get().Clear();
-        engine::Tweens::Clear();
-        engine::Physics::Reset();
-        engine::Loop::Get().Reset();
-    }
+    ~EscenaJuego() { context_.reset(); }  // the scene goes before the builders it points at
 
     // What the coordinator's rebuild does at 0.7 s of a restart.
     void Reconstruir() {
@@ -153,6 +145,7 @@ class EscenaJuego {
         f(aguas);
     }
 
+    std::optional<engine::Engine> context_{std::in_place};  // first: up before the builders
     LevelManagerSO catalogo;
     PoolBloquesSO bloques;
     PoolEnemigosSO enemigos;

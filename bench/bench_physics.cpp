@@ -7,7 +7,9 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <optional>
 
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -64,10 +66,11 @@ struct RawPyramid {
     }
 };
 
-void BuildEnginePyramid(int boxes) {
+// On a fresh engine each time.
+void BuildEnginePyramid(std::optional<engine::Engine>& context, int boxes) {
     using namespace engine;
-    World::Get().Clear();
-    Physics::Reset();
+    context.reset();
+    context.emplace();
     GameObject& ground = World::Get().CreateObject("ground");
     ground.transform().SetPosition({0.f, -1.f});
     ground.AddComponent<BoxCollider>().SetSize({40.f, 2.f});
@@ -103,20 +106,20 @@ BENCHMARK(BM_RawBox2DStep)->Arg(210)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineStep(benchmark::State& state) {
     const int boxes = static_cast<int>(state.range(0));
-    BuildEnginePyramid(boxes);
+    std::optional<engine::Engine> context;
+    BuildEnginePyramid(context, boxes);
     for (int i = 0; i < kSettleSteps; ++i) engine::Physics::Simulate(kDt);
     int steps = 0;
     for (auto _ : state) {
         if (++steps == kStepsPerBuild) {
             state.PauseTiming();
-            BuildEnginePyramid(boxes);
+            BuildEnginePyramid(context, boxes);
             for (int i = 0; i < kSettleSteps; ++i) engine::Physics::Simulate(kDt);
             steps = 0;
             state.ResumeTiming();
         }
         engine::Physics::Simulate(kDt);
     }
-    engine::World::Get().Clear();
 }
 BENCHMARK(BM_EngineStep)->Arg(210)->Unit(benchmark::kMicrosecond);
 
@@ -131,10 +134,10 @@ void BM_RawBox2DStepAsleep(benchmark::State& state) {
 BENCHMARK(BM_RawBox2DStepAsleep)->Arg(210)->Unit(benchmark::kMicrosecond);
 
 void BM_EngineStepAsleep(benchmark::State& state) {
-    BuildEnginePyramid(static_cast<int>(state.range(0)));
+    std::optional<engine::Engine> context;
+    BuildEnginePyramid(context, static_cast<int>(state.range(0)));
     for (int i = 0; i < kSleepSteps; ++i) engine::Physics::Simulate(kDt);
     for (auto _ : state) engine::Physics::Simulate(kDt);
-    engine::World::Get().Clear();
 }
 BENCHMARK(BM_EngineStepAsleep)->Arg(210)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/TransicionEscenas.h"
 #include "economy/ScoreSO.h"
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
@@ -35,14 +36,6 @@ constexpr float kFrame = 1.f / 60.f;
 
 void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Loop::Get().RunFrame(kFrame);
-}
-
-void Limpiar() {
-    engine::Tweens::Clear();
-    engine::World::Get().Clear();
-    engine::Physics::Reset();
-    engine::Loop::Get().Reset();
-    engine::Time::Reset();
 }
 
 engine::GameObject& Caja(engine::Vec2 centro, engine::Vec2 tamano, bool dinamica) {
@@ -130,7 +123,7 @@ struct Nivel {
 };
 
 void BM_PlayFrame(benchmark::State& state) {
-    Limpiar();
+    const engine::Engine context;
     engine::Random::Seed(1);
     engine::Tweens::Install();
     engine::Physics::Install();
@@ -173,7 +166,6 @@ void BM_PlayFrame(benchmark::State& state) {
         state.counters["allocs_per_frame"] = static_cast<double>(asignaciones) / static_cast<double>(frames);
         state.counters["allocs_total"] = static_cast<double>(asignaciones);
     }
-    Limpiar();
 }
 // Arg 0: the character flies through open air; 1: over ground into a tower of 30 blocks.
 BENCHMARK(BM_PlayFrame)->Arg(0)->Arg(1)->Iterations(900)->Unit(benchmark::kMicrosecond);

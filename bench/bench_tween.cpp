@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
@@ -14,11 +15,6 @@ namespace {
 using engine::Tweens;
 
 constexpr float kFrame = 1.f / 60.f;
-
-void Reset() {
-    Tweens::Clear();
-    engine::World::Get().Clear();
-}
 
 std::vector<engine::GameObject*> MakeObjects(int n) {
     std::vector<engine::GameObject*> objects;
@@ -30,7 +26,7 @@ std::vector<engine::GameObject*> MakeObjects(int n) {
 // n endless tweens on n objects, advanced one frame per iteration.
 void BM_TweenUpdate(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    Reset();
+    const engine::Engine context;
     Tweens::Reserve(n, 0);
     const auto objects = MakeObjects(n);
     for (int i = 0; i < n; ++i)
@@ -43,7 +39,6 @@ void BM_TweenUpdate(benchmark::State& state) {
     state.counters["per_tween"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * n,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    Reset();
 }
 BENCHMARK(BM_TweenUpdate)->Arg(10000);
 
@@ -65,7 +60,7 @@ void SteadyFrame(engine::GameObject& churnTarget, Churn& churn) {
 }
 
 void BM_TweenSteadyStateAllocations(benchmark::State& state) {
-    Reset();
+    const engine::Engine context;
     Tweens::Reserve(1200, 64);
     const auto objects = MakeObjects(1001);
     engine::GameObject& churnTarget = *objects.back();
@@ -100,7 +95,6 @@ void BM_TweenSteadyStateAllocations(benchmark::State& state) {
     state.counters["live"] = Tweens::ActiveCount();
     if (allocations != 0) state.SkipWithError("a steady-state frame of tweens allocated");
     benchmark::DoNotOptimize(churn.completed);
-    Reset();
 }
 BENCHMARK(BM_TweenSteadyStateAllocations);
 

@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -43,9 +45,6 @@ std::string BlockSvg() {
 }
 
 void BuildLevelLikeScene(int sprites) {
-    World::Get().Clear();
-    Loop::Get().Reset();
-    Time::Reset();
     GameObject& cam = World::Get().CreateObject("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
@@ -80,23 +79,25 @@ void BuildLevelLikeScene(int sprites) {
 }
 
 void BM_DrawFrame1080p(benchmark::State& state) {
+    std::optional<Engine> context{std::in_place};
     if (!Display::OpenHeadless(1920, 1080)) state.SkipWithError("no off-screen frame buffer");
     BuildLevelLikeScene(static_cast<int>(state.range(0)));
     Renderer::DrawFrame();
     for (auto _ : state) Renderer::DrawFrame();
     state.counters["triangles"] = Renderer::LastFrameStats().triangles;
     state.counters["drawCalls"] = Renderer::LastFrameStats().drawCalls;
-    World::Get().Clear();
+    context.reset();  // the renderers go before their sprites
     Sprite::ClearCache();
     Display::Close();
 }
 BENCHMARK(BM_DrawFrame1080p)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_HeadlessFrameNotDrawn(benchmark::State& state) {
+    std::optional<Engine> context{std::in_place};
     if (!Display::OpenHeadless(1920, 1080)) state.SkipWithError("no off-screen frame buffer");
     BuildLevelLikeScene(static_cast<int>(state.range(0)));
     for (auto _ : state) Loop::Get().RunFrame(1.f / 60.f);
-    World::Get().Clear();
+    context.reset();  // the renderers go before their sprites
     Sprite::ClearCache();
     Display::Close();
 }

@@ -83,7 +83,7 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             return;
         case Kind::Power:
             if (objetivos_.nombreBotonPoder)
-                engine::PressButton(objetivos_.nombreBotonPoder(static_cast<int>(c.a)));
+                (void)engine::PressButton(objetivos_.nombreBotonPoder(static_cast<int>(c.a)));
             return;
         case Kind::PointerDown:
             gestos_.push_back({frame, Gesto::Tipo::Down, {static_cast<float>(c.a), static_cast<float>(c.b)}});

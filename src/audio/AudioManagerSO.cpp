@@ -147,12 +147,12 @@ static float VolumenDeslizador(float value) {
 }
 
 void AudioManagerSO::AudioMixerMusica(float value) {
-    if (_audioMixer) _audioMixer->SetFloat(MUSICA, engine::LinearToDecibels(VolumenDeslizador(value)));
+    if (_audioMixer) (void)_audioMixer->SetFloat(MUSICA, engine::LinearToDecibels(VolumenDeslizador(value)));
 }
 
 void AudioManagerSO::AudioMixerSonido(float value) {
     if (_audioMixer)
-        _audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(VolumenDeslizador(value)));
+        (void)_audioMixer->SetFloat(SONIDOS_EFECTOS, engine::LinearToDecibels(VolumenDeslizador(value)));
 }
 
 void AudioManagerSO::ConfigurarMezclador(engine::AudioMixer& mezclador) {

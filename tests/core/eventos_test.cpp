@@ -114,6 +114,18 @@ TEST_F(EventosTest, OnlyTheInterfacesImplementedAreCalledAndSlotsAreSkippedNotDe
     EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Next", "b.Next", "a.Next"}));
 }
 
+// A listed component whose object is destroyed (and freed, outside a frame) is skipped, not called.
+TEST_F(EventosTest, AListenerDestroyedSinceItWasListedIsSkipped) {
+    auto& keeper = engine::World::Get().CreateObject("keeper");
+    auto& dispatcher = keeper.AddComponent<ControladorEventos>();
+    auto& gone = engine::World::Get().CreateObject("gone");
+    dispatcher._eventosComponentes.Agregar(&gone.AddComponent<NextOnly>("gone"));
+    dispatcher._eventosComponentes.Agregar(&keeper.AddComponent<NextOnly>("kept"));
+    engine::World::Get().DestroyImmediate(gone);
+    dispatcher.EventosNext();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"kept.Next"}));
+}
+
 TEST_F(EventosTest, AnAssetListedUnderOnePhaseGetsOnlyThatPhase) {
     AssetListener asset("asset");
     EventosJuegosSO so;

@@ -71,7 +71,6 @@ class MenuTest : public testing_support::EngineFixture {
         Juego1::DatosSO::CargarDatos2Datos3();
     }
     void TearDown() override {
-        engine::Tweens::Clear();
         EngineFixture::TearDown();
         engine::RewardedAds::Get().Reset();
         Juego1::AudioManagerSO::audioManagerSO = nullptr;

@@ -75,7 +75,7 @@ class PantallasTest : public progresion_test::ProgresionFixture {
         Frames(1);
     }
     bool Pulsar(const char* nombre) {
-        const bool hay = engine::PressButton(nombre);
+        const bool hay = engine::PressButton(nombre).Ok();
         Frames(2);
         return hay;
     }

@@ -40,14 +40,14 @@ const AudioMixer::Parameter* AudioMixer::Find(std::string_view name) const {
     return nullptr;
 }
 
-bool AudioMixer::SetFloat(std::string_view name, float value) {
+Result<> AudioMixer::SetFloat(std::string_view name, float value) {
     const Parameter* p = Find(name);
-    if (!p) return false;
+    if (!p) return {"no mixer parameter " + std::string(name)};
     if (p->control == MixerControl::Volume)
         p->group->SetVolumeDecibels(value);
     else
         p->group->SetPitch(value);
-    return true;
+    return {};
 }
 
 std::optional<float> AudioMixer::GetFloat(std::string_view name) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/Decibels.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -56,8 +57,8 @@ class AudioMixer {
     // name again rebinds it.
     void ExposeParameter(std::string name, AudioMixerGroup& group, MixerControl control);
     // Volume parameters are in decibels, pitch parameters a factor. An unknown name changes nothing and
-    // returns false.
-    bool SetFloat(std::string_view name, float value);
+    // fails.
+    Result<> SetFloat(std::string_view name, float value);
     std::optional<float> GetFloat(std::string_view name) const;
 
   private:

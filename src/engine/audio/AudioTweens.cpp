@@ -18,7 +18,8 @@ Tween TweenMixerFloat(GameObject& target, AudioMixer& mixer, const char* paramet
     AudioMixer* m = &mixer;
     return Tweens::To(
         target, [m, parameter] { return m->GetFloat(parameter).value_or(0.f); },
-        [m, parameter](float v) { m->SetFloat(parameter, v); }, value, duration);
+        // The parameter was there when the tween began; one removed since is simply not set.
+        [m, parameter](float v) { (void)m->SetFloat(parameter, v); }, value, duration);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Loop.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/input/Input.h"
@@ -15,19 +16,14 @@
 namespace engine {
 namespace {
 
-std::vector<EventSystem*>& Live() {
-    static std::vector<EventSystem*> live;
+HandleList<EventSystem>& Live() {
+    static HandleList<EventSystem> live;
     return live;
 }
 
 int& HookId() {
     static int id = 0;
     return id;
-}
-
-void Forget(EventSystem* es) {
-    auto& l = Live();
-    l.erase(std::remove(l.begin(), l.end(), es), l.end());
 }
 
 Vec3 WorldPoint(Vec2 screen) {
@@ -57,7 +53,7 @@ void Deliver(const ObjectRef<GameObject>& target, Callback callback, const Point
 }  // namespace
 
 EventSystem::~EventSystem() {
-    Forget(this);
+    Live().Remove(*this);
 }
 
 void EventSystem::Install() {
@@ -69,7 +65,7 @@ void EventSystem::Install() {
 }
 
 EventSystem* EventSystem::Current() {
-    return Live().empty() ? nullptr : Live().back();
+    return Live().Last();
 }
 
 float EventSystem::DragThreshold() {
@@ -78,12 +74,12 @@ float EventSystem::DragThreshold() {
 }
 
 void EventSystem::OnEnable() {
-    Forget(this);
-    Live().push_back(this);
+    Live().Remove(*this);  // the most recently enabled is current: move to the back
+    Live().Add(*this);
 }
 
 void EventSystem::OnDisable() {
-    Forget(this);
+    Live().Remove(*this);
     Cancel();
 }
 

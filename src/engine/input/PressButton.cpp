@@ -20,18 +20,19 @@ Button* Find(const GameObject& object, std::string_view name) {
 
 }  // namespace
 
-bool PressButton(std::string_view objectName) {
+Result<> PressButton(std::string_view objectName) {
     for (const GameObject* root : World::Get().Roots()) {
         Button* button = Find(*root, objectName);
         if (!button) continue;
         const RectTransform* rect = button->gameObject().GetComponent<RectTransform>();
-        if (!rect || !rect->GetCanvas()) return false;
+        if (!rect || !rect->GetCanvas())
+            return {"button " + std::string(objectName) + " is not under a canvas"};
         const Vec2 centre = rect->ScreenCenter();
         Input::InjectPointerDown(centre);
         Input::InjectPointerUp(centre);
-        return true;
+        return {};
     }
-    return false;
+    return {"no button " + std::string(objectName)};
 }
 
 }  // namespace engine

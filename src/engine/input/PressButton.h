@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 // Finds the first Button (in hierarchy order) that is enabled on an active object named `objectName`
@@ -10,7 +12,7 @@ namespace engine {
 // event system turns them into a click in this frame's Events stage (or the next frame's when called
 // after it), so whatever covers the button, an event system switched off or a button that is not
 // interactable stops the click as it would stop a finger. The pointer should be up when called.
-// Returns false, injecting nothing, when there is no such button or it is not laid out under a canvas.
-bool PressButton(std::string_view objectName);
+// Fails, injecting nothing, when there is no such button or it is not laid out under a canvas.
+Result<> PressButton(std::string_view objectName);
 
 }  // namespace engine

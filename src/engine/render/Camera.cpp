@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-std::vector<Camera*>& Live() {
-    static std::vector<Camera*> cameras;
+HandleList<Camera>& Live() {
+    static HandleList<Camera> cameras;
     return cameras;
 }
 
@@ -36,26 +36,24 @@ Vec3 RotateEuler(Vec3 v, Vec3 eulerDeg) {
 
 Camera::Camera() = default;
 Camera::~Camera() {
-    auto& l = Live();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    Live().Remove(*this);
 }
 
 Camera* Camera::Main() {
     for (Camera* c : Live())
         if (c->gameObject().CompareTag("MainCamera")) return c;
-    return Live().empty() ? nullptr : Live().front();
+    return Live().First();
 }
 
-const std::vector<Camera*>& Camera::All() {
+const HandleList<Camera>& Camera::All() {
     return Live();
 }
 
 void Camera::OnEnable() {
-    Live().push_back(this);
+    Live().Add(*this);
 }
 void Camera::OnDisable() {
-    auto& l = Live();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    Live().Remove(*this);
 }
 
 void Camera::SetFieldOfView(float degrees) {

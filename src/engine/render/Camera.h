@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ class Camera : public Component {
     // The camera whose object is tagged "MainCamera" (the first such live camera), else the first live
     // camera, else nullptr.
     static Camera* Main();
-    // Live cameras in creation order.
-    static const std::vector<Camera*>& All();
+    // Live cameras in the order they were enabled (destroyed ones are skipped).
+    static const HandleList<Camera>& All();
 
     float FieldOfView() const { return fov_; }  // vertical, degrees
     void SetFieldOfView(float degrees);

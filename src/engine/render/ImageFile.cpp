@@ -15,13 +15,13 @@ Color ImageRGBA::At(int x, int y) const {
     return {ch(16), ch(8), ch(0), ch(24)};
 }
 
-bool ReadImageFile(const std::string& path, ImageRGBA& out) {
+Result<> ReadImageFile(const std::string& path, ImageRGBA& out) {
     detail::EnsureMediaLibraries();
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
+    if (!loaded) return {path + ": not a readable image"};
     SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (!s) return false;
+    if (!s) return {path + ": cannot be converted to 32-bit pixels"};
     out.width = s->w;
     out.height = s->h;
     out.pixels.resize(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
@@ -31,7 +31,7 @@ bool ReadImageFile(const std::string& path, ImageRGBA& out) {
         std::copy(row, row + s->w, out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * s->w);
     }
     SDL_FreeSurface(s);
-    return true;
+    return {};
 }
 
 }  // namespace engine

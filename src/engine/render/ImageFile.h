@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ struct ImageRGBA {
     Color At(int x, int y) const;
 };
 
-// false when the file is missing or not a readable image.
-bool ReadImageFile(const std::string& path, ImageRGBA& out);
+// Fails when the file is missing or not a readable image (`out` is then left as it was).
+Result<> ReadImageFile(const std::string& path, ImageRGBA& out);
 
 }  // namespace engine

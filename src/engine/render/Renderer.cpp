@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RendererComponent.h"
@@ -26,15 +27,15 @@ struct Sorted {
     int layer, order;
     float z;
     std::uint64_t serial;
-    RendererComponent* renderer;
+    ComponentHandle renderer;  // a draw may destroy a renderer still waiting its turn
 };
 
 struct State {
     int hook = 0;
     detail::DrawList list;
     std::vector<Sorted> sorted;
-    std::vector<Camera*> cameras;
-    std::vector<RendererComponent*> advancing;
+    std::vector<ComponentHandle> cameras;    // this frame's cameras, by depth
+    std::vector<ComponentHandle> advancing;  // this frame's renderers, taken before any advances
     std::string capturePath;
     double captureAt = 0;
     bool capturePending = false, captureTaken = false, captureOk = false;
@@ -50,8 +51,8 @@ void SortRenderers() {
     auto& sorted = S().sorted;
     sorted.clear();
     for (RendererComponent* r : RendererComponent::All())
-        sorted.push_back(
-            {r->SortingLayer(), r->SortingOrder(), r->transform().Position().z, r->CreationSerial(), r});
+        sorted.push_back({r->SortingLayer(), r->SortingOrder(), r->transform().Position().z,
+                          r->CreationSerial(), r->Handle()});
     std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
@@ -81,8 +82,10 @@ void DrawCamera(Camera& camera, SDL_Renderer* r, int w, int h) {
     if (mask == 0) return;
     detail::Projector projector(camera, h);
     detail::DrawContext ctx{projector, S().list};
-    for (const Sorted& s : S().sorted)
-        if (mask & (1u << (s.renderer->gameObject().Layer() & 31))) s.renderer->Draw(ctx);
+    for (const Sorted& s : S().sorted) {
+        auto* renderer = static_cast<RendererComponent*>(World::Get().Resolve(s.renderer));
+        if (renderer && (mask & (1u << (renderer->gameObject().Layer() & 31)))) renderer->Draw(ctx);
+    }
     S().list.Flush(r);
 }
 
@@ -134,14 +137,15 @@ bool SavePng(const std::string& path) {
 
 void OnRenderStage() {
     State& s = S();
-    s.advancing.assign(RendererComponent::All().begin(), RendererComponent::All().end());
-    for (RendererComponent* r : s.advancing) r->AdvanceFrame();
+    s.advancing.assign(RendererComponent::All().Handles().begin(), RendererComponent::All().Handles().end());
+    for (ComponentHandle h : s.advancing)
+        if (auto* r = static_cast<RendererComponent*>(World::Get().Resolve(h))) r->AdvanceFrame();
     const bool capture = s.capturePending && Time::UnscaledTime() + 1e-9 >= s.captureAt;
     const bool windowed = Display::IsOpen() && !Display::Headless();
     if (capture) {
         s.capturePending = false;
         s.captureTaken = true;
-        s.captureOk = Renderer::CaptureFrame(s.capturePath);
+        s.captureOk = Renderer::CaptureFrame(s.capturePath).Ok();
     } else if (windowed) {
         Renderer::DrawFrame();
     }
@@ -171,13 +175,18 @@ void Renderer::DrawFrame() {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     SortRenderers();
-    s.cameras.assign(Camera::All().begin(), Camera::All().end());
+    s.cameras.clear();
+    for (const Camera* c : Camera::All()) s.cameras.push_back(c->Handle());
+    const auto depth = [](ComponentHandle h) {
+        return static_cast<Camera*>(World::Get().Resolve(h))->Depth();
+    };
     // By depth, in creation order within one: an insertion sort, as stable_sort would take a buffer
     // from the heap every drawn frame (there are only a few cameras).
     for (size_t i = 1; i < s.cameras.size(); ++i)
-        for (size_t j = i; j > 0 && s.cameras[j]->Depth() < s.cameras[j - 1]->Depth(); --j)
+        for (size_t j = i; j > 0 && depth(s.cameras[j]) < depth(s.cameras[j - 1]); --j)
             std::swap(s.cameras[j], s.cameras[j - 1]);
-    for (Camera* c : s.cameras) DrawCamera(*c, r, d.width, d.height);
+    for (ComponentHandle h : s.cameras)
+        if (auto* c = static_cast<Camera*>(World::Get().Resolve(h))) DrawCamera(*c, r, d.width, d.height);
     SDL_RenderSetClipRect(r, nullptr);
     detail::DrawCanvases(s.list, d.height);
     s.list.Flush(r);
@@ -185,10 +194,11 @@ void Renderer::DrawFrame() {
     s.stats = {s.list.drawCalls, s.list.triangles};
 }
 
-bool Renderer::CaptureFrame(const std::string& path) {
-    if (!Display::IsOpen()) return false;
+Result<> Renderer::CaptureFrame(const std::string& path) {
+    if (!Display::IsOpen()) return {"no display is open"};
     DrawFrame();
-    return SavePng(path);
+    if (!SavePng(path)) return {path + ": the frame cannot be written"};
+    return {};
 }
 
 void Renderer::CaptureAt(std::string path, double unscaledSeconds) {

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
 class Renderer {
@@ -18,9 +20,9 @@ class Renderer {
     static void Install();  // idempotent; Loop::Reset() removes it (Install again after)
     static void Uninstall();
 
-    // Draws the current state now and writes it to `path`. false (and nothing written) when no
-    // display is open or the file cannot be written.
-    static bool CaptureFrame(const std::string& path);
+    // Draws the current state now and writes it to `path`. Fails (and writes nothing) when no display
+    // is open or the file cannot be written.
+    static Result<> CaptureFrame(const std::string& path);
     // Captures, once, the first frame whose unscaled time is at least `unscaledSeconds`.
     static void CaptureAt(std::string path, double unscaledSeconds);
     // Whether a scheduled capture has been taken, and whether writing it worked.

@@ -1,14 +1,12 @@
 #include "engine/render/RendererComponent.h"
 
-#include <algorithm>
-
 #include "engine/render/Material.h"
 
 namespace engine {
 namespace {
 
-std::vector<RendererComponent*>& Live() {
-    static std::vector<RendererComponent*> live;
+HandleList<RendererComponent>& Live() {
+    static HandleList<RendererComponent> live;
     return live;
 }
 
@@ -29,7 +27,7 @@ RendererComponent::RendererComponent() : serial_(NextSerial()) {
     // Room in the live list for every renderer that exists, made while objects are built (pools fill at
     // a scene's start), so that enabling one mid-level takes nothing from the heap.
     const std::size_t existing = ++Existing();
-    if (Live().capacity() < existing) Live().reserve(2 * existing);
+    if (Live().Handles().capacity() < existing) Live().Handles().reserve(2 * existing);
 }
 
 RendererComponent::~RendererComponent() {
@@ -37,25 +35,20 @@ RendererComponent::~RendererComponent() {
     --Existing();
 }
 
-const std::vector<RendererComponent*>& RendererComponent::All() {
+const HandleList<RendererComponent>& RendererComponent::All() {
     return Live();
 }
 
 void RendererComponent::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    Live().push_back(this);
+    Live().Add(*this);
 }
 
 void RendererComponent::OnDisable() {
     if (!registered_) return;
     registered_ = false;
-    auto& l = Live();
-    auto it = std::find(l.begin(), l.end(), this);
-    if (it != l.end()) {
-        *it = l.back();
-        l.pop_back();
-    }
+    Live().Remove(*this);
 }
 
 Color RendererComponent::MaterialTint() const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -37,8 +38,8 @@ class RendererComponent : public Component {
     // their path here, after the frame's tweens).
     virtual void AdvanceFrame() {}
 
-    // Live renderers, unordered.
-    static const std::vector<RendererComponent*>& All();
+    // Live renderers, unordered (destroyed ones are skipped).
+    static const HandleList<RendererComponent>& All();
 
     void OnEnable() override;
     void OnDisable() override;

@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& Live() {
-    static std::vector<Canvas*> live;
+HandleList<Canvas>& Live() {
+    static HandleList<Canvas> live;
     return live;
 }
 
@@ -40,25 +40,26 @@ Vec2 Canvas::Size() const {
     return {w / s, h / s};
 }
 
-const std::vector<Canvas*>& Canvas::All() {
-    auto& l = Live();
+const HandleList<Canvas>& Canvas::All() {
+    HandleList<Canvas>& l = Live();
+    l.Compact();
     // A total order (serials are unique), so the in-place sort gives the same result without the
     // temporary buffer a stable sort allocates.
-    std::sort(l.begin(), l.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
-        return a->serial_ < b->serial_;
+    std::sort(l.Handles().begin(), l.Handles().end(), [](ComponentHandle ha, ComponentHandle hb) {
+        const Canvas& a = *static_cast<Canvas*>(World::Get().Resolve(ha));
+        const Canvas& b = *static_cast<Canvas*>(World::Get().Resolve(hb));
+        if (a.sortingOrder_ != b.sortingOrder_) return a.sortingOrder_ < b.sortingOrder_;
+        return a.serial_ < b.serial_;
     });
     return l;
 }
 
 void Canvas::OnEnable() {
-    auto& l = Live();
-    if (std::find(l.begin(), l.end(), this) == l.end()) l.push_back(this);
+    Live().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    auto& l = Live();
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+    Live().Remove(*this);
 }
 
 }  // namespace engine

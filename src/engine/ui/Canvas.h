@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/HandleList.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class Canvas : public Component {
     Vec2 Size() const;
 
     // Live canvases in draw order (bottom first).
-    static const std::vector<Canvas*>& All();
+    static const HandleList<Canvas>& All();
     std::uint64_t CreationSerial() const { return serial_; }
 
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/detail/UIDraw.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +16,7 @@ namespace {
 
 struct Placed {
     Graphic* graphic;
+    ComponentHandle handle;  // a graphic's draw may destroy one placed after it
     Rect rect;
     Transform::Affine toScreen;
 };
@@ -23,7 +25,8 @@ struct Placed {
 void Collect(const GameObject& object, const Rect& rect, const Transform::Affine& m,
              std::vector<Placed>& out) {
     for (const auto& c : object.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled()) out.push_back({g, rect, m});
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled())
+            out.push_back({g, g->Handle(), rect, m});
     for (const Transform* child : object.transform().Children()) {
         const GameObject& o = child->Owner();
         if (!o.ActiveSelf()) continue;
@@ -68,10 +71,12 @@ GameObject* Receiver(Graphic& g) {
 }  // namespace
 
 UIHit UI::Raycast(Vec2 screenPoint) {
-    const std::vector<Canvas*>& canvases = Canvas::All();
+    const HandleList<Canvas>& canvases = Canvas::All();
     auto& placed = Scratch();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        CollectCanvas(**it, placed);
+    for (std::size_t i = canvases.Handles().size(); i-- > 0;) {
+        Canvas* canvas = canvases.At(i);
+        if (!canvas) continue;
+        CollectCanvas(*canvas, placed);
         for (auto p = placed.rbegin(); p != placed.rend(); ++p)
             if (p->graphic->RaycastTarget() && Hits(*p, screenPoint))
                 return {Receiver(*p->graphic), p->graphic};
@@ -98,7 +103,8 @@ void DrawCanvases(DrawList& list, int screenHeight) {
     for (Canvas* canvas : Canvas::All()) {
         CollectCanvas(*canvas, placed);
         UIDrawContext ctx{list, static_cast<float>(screenHeight), canvas->ScaleFactor()};
-        for (Placed& p : placed) p.graphic->DrawUI(ctx, p.rect, p.toScreen);
+        for (Placed& p : placed)
+            if (World::Get().Alive(p.handle)) p.graphic->DrawUI(ctx, p.rect, p.toScreen);
     }
 }
 

@@ -65,22 +65,22 @@ TEST_F(MixerTest, NamedParametersReachTheirGroupAndControl) {
     EXPECT_FALSE(mixer.GetFloat("Unknown").has_value());
 
     mixer.ExposeParameter("EffectsPitch", *music, engine::MixerControl::Pitch);  // rebinding
-    mixer.SetFloat("EffectsPitch", 2.f);
+    ASSERT_TRUE(mixer.SetFloat("EffectsPitch", 2.f).Ok());
     EXPECT_FLOAT_EQ(music->Pitch(), 2.f);
     EXPECT_FLOAT_EQ(effects->Pitch(), 0.5f);
 }
 
 TEST_F(MixerTest, ValuesAreClampedToWhatTheOutputCanDo) {
-    mixer.SetFloat("MusicVolume", -300.f);
+    ASSERT_TRUE(mixer.SetFloat("MusicVolume", -300.f).Ok());
     EXPECT_FLOAT_EQ(*mixer.GetFloat("MusicVolume"), -80.f);
     EXPECT_EQ(music->Gain(), 0.f);
-    mixer.SetFloat("MusicVolume", kNaN);
+    ASSERT_TRUE(mixer.SetFloat("MusicVolume", kNaN).Ok());
     EXPECT_EQ(music->Gain(), 0.f);
-    mixer.SetFloat("MusicVolume", 50.f);
+    ASSERT_TRUE(mixer.SetFloat("MusicVolume", 50.f).Ok());
     EXPECT_FLOAT_EQ(*mixer.GetFloat("MusicVolume"), 20.f);
-    mixer.SetFloat("EffectsPitch", 0.f);
+    ASSERT_TRUE(mixer.SetFloat("EffectsPitch", 0.f).Ok());
     EXPECT_FLOAT_EQ(effects->Pitch(), engine::AudioMixerGroup::kMinPitch);
-    mixer.SetFloat("EffectsPitch", kNaN);
+    ASSERT_TRUE(mixer.SetFloat("EffectsPitch", kNaN).Ok());
     EXPECT_FLOAT_EQ(effects->Pitch(), 1.f);
 }
 

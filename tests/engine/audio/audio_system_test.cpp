@@ -107,7 +107,7 @@ TEST_F(AudioSystemTest, GroupPitchChangedWhilePlayingChangesTheHeardFrequency) {
     AudioSource& source = Source({.clip = tone.get(), .loop = true, .output = &effects});
     source.Play();
     Frames(15);
-    mixer.SetFloat("EffectsPitch", 0.5f);
+    ASSERT_TRUE(mixer.SetFloat("EffectsPitch", 0.5f));
     Frames(15);
     source.SetPitch(1.5f);  // the source's own pitch multiplies the group's
     Frames(15);

@@ -2,10 +2,12 @@
 // the way the game does (an active part and a hidden panel whose label has never woken), destroys it
 // from one of the awkward places, plays on, and checks the invariants: the hidden label never wakes,
 // every woken component is destroyed exactly once, the level is gone. Under ASan a dangling queue
-// entry, routine host or tween target is a report, not a silent pass.
+// entry, routine host, tween target or registry member (renderer, camera, canvas) is a report, not a
+// silent pass.
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +18,14 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RendererComponent.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -59,6 +67,21 @@ struct Label : Tracked {
     void OnEnable() override { StartRoutine(Tick()); }
 };
 
+// Draws nothing; runs a callback (once) when the draw walk reaches it.
+struct Painter : RendererComponent {
+    std::function<void()> onDraw;
+    void Draw(detail::DrawContext&) override { Fire(); }
+    void Fire() {
+        if (auto f = std::exchange(onDraw, nullptr)) f();
+    }
+};
+struct Panel : Graphic {
+    std::function<void()> onDraw;
+    void DrawUI(detail::UIDrawContext&, const Rect&, const Transform::Affine&) override {
+        if (auto f = std::exchange(onDraw, nullptr)) f();
+    }
+};
+
 struct Level {
     GameObject& root;
     GameObject& panel;
@@ -73,6 +96,17 @@ Level BuildLevel() {
     w.CreateObject("label", &panel).AddComponent<Label>();
     Tracked& logic = w.CreateObject("logic", &root).AddComponent<Tracked>();
     return {root, panel, logic};
+}
+
+// A director outside the level whose draw destroys the level at once; drawn outside a frame, so the
+// level's memory is freed in the middle of the walk.
+void DrawDestroyingTheLevel(Level& l, int sortingOrder) {
+    Painter& director = World::Get().CreateObject("director").AddComponent<Painter>();
+    director.SetSortingOrder(sortingOrder);
+    GameObject* root = &l.root;
+    director.onDraw = [root] { World::Get().DestroyImmediate(*root); };
+    World::Get().CreateObject("camera").AddComponent<Camera>();
+    Renderer::DrawFrame();
 }
 
 constexpr int kLevelScene = 90, kMenuScene = 91;
@@ -137,18 +171,44 @@ const Case kCases[] = {
              .Append(Tweens::LocalMoveX(l.root.transform(), 2.f, 0.2f))
              .Append(Tweens::LocalMoveX(l.panel.transform(), 2.f, 0.2f));
      }},
+    {"RendererDestroyedDuringTheDrawWalk",
+     [](Level& l) {
+         World::Get().CreateObject("ground", &l.root).AddComponent<Painter>().SetSortingOrder(1);
+         DrawDestroyingTheLevel(l, 0);
+     }},
+    {"CameraDestroyedDuringTheDrawWalk",
+     [](Level& l) {
+         World::Get().CreateObject("level camera", &l.root).AddComponent<Camera>().SetDepth(1.f);
+         DrawDestroyingTheLevel(l, 0);
+     }},
+    {"CanvasDestroyedDuringTheUIDraw",
+     [](Level& l) {
+         GameObject& hud = World::Get().CreateObject("hud", &l.root);
+         hud.AddComponent<Canvas>();
+         GameObject* root = &l.root;
+         World::Get().CreateObject("score", &hud).AddComponent<Panel>().onDraw = [root] {
+             World::Get().DestroyImmediate(*root);
+         };
+         World::Get().CreateObject("coins", &hud).AddComponent<Panel>();
+         Renderer::DrawFrame();
+     }},
 };
 
 class Lifecycle : public testing_support::EngineFixture, public ::testing::WithParamInterface<Case> {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        ASSERT_TRUE(Display::OpenHeadless(64, 64));
         Physics::Install();
         Tweens::Install();
         gAwakes = gDestroys = gLabelAwakes = 0;
         gStartedAfterUnload = false;
         World::Get().RegisterScene(kLevelScene, "level", [] {});
         World::Get().RegisterScene(kMenuScene, "menu", [] { World::Get().CreateObject("menu"); });
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        Display::Close();
     }
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "support/EngineFixture.h"
 
-TEST(Time, ScaledClockStandsStillAtScaleZero) {
-    engine::Time::Reset();
+using TimeTest = testing_support::EngineFixture;
+
+TEST_F(TimeTest, ScaledClockStandsStillAtScaleZero) {
     engine::Time::BeginFrame(0.5f);
     engine::Time::SetTimeScale(0.f);
     engine::Time::BeginFrame(0.5f);

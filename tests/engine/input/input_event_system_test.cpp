@@ -162,7 +162,9 @@ TEST_F(EventSystemTest, PressButtonClicksTheActiveButtonByNameAsAFingerWould) {
 
     // In a script hook of the Input stage the click lands in the same frame.
     Loop::Get().AddHook(Stage::Input, [] {
-        if (Time::FrameCount() == 10) PressButton("BotonSalir");
+        if (Time::FrameCount() == 10) {
+            EXPECT_TRUE(PressButton("BotonSalir").Ok());
+        }
     });
     while (Time::FrameCount() < 10) Frames(1);
     EXPECT_EQ(clicks, (Names{"BotonSiguiente", "BotonSalir"}));
@@ -213,8 +215,9 @@ TEST_F(EventSystemTest, AClickThatSwitchesInputOffStopsTheRestOfTheFrame) {
     Button& first = MakeButton("Primero", {-400, 0});
     MakeButton("Segundo", {400, 0});
     first.onClick.AddListener([this] { eventSystem->gameObject().SetActive(false); });
-    PressButton("Primero");
-    PressButton("Segundo");
+    EXPECT_TRUE(PressButton("Primero").Ok());
+    // The first click switched the event system off: the second button is still found and pressed.
+    (void)PressButton("Segundo");
     Frames(1);
     EXPECT_EQ(clicks, (Names{"Primero"}));
 }
@@ -230,7 +233,7 @@ TEST_F(EventSystemTest, TheLastEnabledEventSystemIsCurrent) {
     World::Get().DestroyImmediate(scene2.gameObject());
     EXPECT_EQ(EventSystem::Current(), nullptr);
     MakeButton("Boton", {0, 0});
-    PressButton("Boton");
-    Frames(1);  // no event system: nothing is dispatched
+    (void)PressButton("Boton");  // found, but no event system dispatches it
+    Frames(1);
     EXPECT_TRUE(clicks.empty());
 }

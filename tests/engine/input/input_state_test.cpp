@@ -187,7 +187,8 @@ TEST_F(InputTest, SyntheticMouseAndTouchEventsAreIgnored) {
          1},
     };
     for (const Case& c : cases) {
-        Input::Reset();
+        ResetEngine();
+        Input::Install();
         for (const SDL_Event& e : c.events) Input::HandleEvent(e);
         Frames(1);
         EXPECT_EQ(Downs(), c.downs) << c.what;
