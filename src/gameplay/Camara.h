@@ -27,8 +27,8 @@ class Camara : public engine::Component,
 
     engine::Transform* _transform = nullptr;  // the rig that moves
     engine::Camera* mainCamera = nullptr;     // its field of view changes and it shakes
-    float _posYMin = -3.f;                    // the rig's height at fov 100
-    float _posYMax = 1.5f;                    // and at fov 118
+    float _posYMin = 2.9f;   // the rig's height at fov 100: the ground band stays below a quarter
+    float _posYMax = 5.45f;  // and at fov 118
 
     // The follow target (a launched character or the right-hand marker); none after a framing.
     engine::Transform* pelota = nullptr;
