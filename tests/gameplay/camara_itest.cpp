@@ -10,6 +10,11 @@
 
 namespace {
 
+// The rig's height: 2.9 m at fov 100 up to 5.45 m at fov 118 (the ground band stays under a quarter).
+float Altura(float fov) {
+    return 2.9f + (fov - 100.f) * (2.55f / 18.f);
+}
+
 using engine::Vec3;
 using Juego1::Camara;
 
@@ -36,11 +41,11 @@ TEST_F(CamaraJuego, FramesTheLevelInTwoSecondsThenAllowsControl) {
     Hasta(1.0);
     EXPECT_GT(Fov(), 100.f);
     EXPECT_LT(Fov(), 110.f);
-    EXPECT_NEAR(Rig().y, (Fov() - 112.f) * 0.25f, 1e-3f) << "the height follows the field of view";
+    EXPECT_NEAR(Rig().y, Altura(Fov()), 1e-3f) << "the height follows the field of view";
     Hasta(2.05);
     EXPECT_FLOAT_EQ(Fov(), 110.f);
     EXPECT_NEAR(Rig().x, 5.f, 1e-4f);
-    EXPECT_NEAR(Rig().y, -0.5f, 1e-4f);
+    EXPECT_NEAR(Rig().y, Altura(110.f), 1e-4f);
     EXPECT_EQ(Rig().z, -10.f);
     EXPECT_TRUE(camara->activador);
     EXPECT_TRUE(camara->activador2);
@@ -75,7 +80,7 @@ TEST_F(CamaraJuego, StandsStillWhileTheSlingshotIsDragged) {
     EXPECT_EQ(Rig(), antes) << "no follow, no height update";
     Juego1::Honda::usandoHonda = false;
     Frames(1);
-    EXPECT_NEAR(Rig().y, (104.f - 112.f) * 0.25f, 1e-4f);
+    EXPECT_NEAR(Rig().y, Altura(104.f), 1e-4f);
 }
 
 TEST_F(CamaraJuego, LaunchPunchAndItsAbsenceAtTheNarrowestView) {
