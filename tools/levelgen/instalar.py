@@ -7,8 +7,9 @@ Reads what tools/levelgen/probar.py kept in STAGE and writes content/juegoG/nive
 scripts in tests/e2e/soluciones, content/juegoG/mapas.json (one map per 42 levels present) and
 tools/levelgen/figuras/juegoG.json (the figures docs/levels.md is drawn from). Within a map, hand-made
 levels keep their places; the generated ones are sorted by the solver's figure, easiest first, and every
-fifth place takes an easier one (a breather). Levels proven for the map's first nine places (taps that
-still work 0.1 s early or late) stay among the first nine.
+fifth place takes an easier one (a breather). Only levels proven for a map's first nine places (taps
+that still work 0.1 s early or late) go there; where there are more levels than places, the kept ones
+spread evenly over the range of difficulty.
 """
 
 import argparse
@@ -43,16 +44,25 @@ def Curva(niveles, desde):
     return salida
 
 
-def Ordenar(mapa, figuras):
-    """Places of one map: {slot: figures}; hand-made keep theirs."""
-    fijos = {f["level"] % 42: f for f in figuras if f["handMade"]}
+def Espaciados(niveles, cuantos):
+    """`cuantos` of the levels, spread evenly over their range of difficulty."""
+    orden = sorted(niveles, key=Facilidad, reverse=True)
+    if len(orden) <= cuantos:
+        return orden
+    return [orden[round(i * (len(orden) - 1) / max(1, cuantos - 1))] for i in range(cuantos)]
+
+
+def Ordenar(figuras):
+    """Places of one map: {place: figures}; hand-made levels keep theirs."""
+    fijos = {f["cand"]: f for f in figuras if f["handMade"]}
     libres = [f for f in figuras if not f["handMade"]]
-    primeros = [f for f in libres if f["level"] % 42 < 9]
-    resto = [f for f in libres if f["level"] % 42 >= 9]
     huecos_primeros = [s for s in range(9) if s not in fijos]
     huecos_resto = [s for s in range(9, 42) if s not in fijos]
+    primeros = sorted([f for f in libres if f["tapsChecked"]], key=Facilidad, reverse=True)
+    elegidos = primeros[:len(huecos_primeros)]
+    resto = Espaciados([f for f in libres if f not in elegidos], len(huecos_resto))
     plan = dict(fijos)
-    for huecos, grupo in ((huecos_primeros, primeros), (huecos_resto, resto)):
+    for huecos, grupo in ((huecos_primeros, elegidos), (huecos_resto, resto)):
         for s, f in zip(huecos, Curva(grupo, huecos[0] if huecos else 0)):
             plan[s] = f
     return plan
@@ -76,29 +86,28 @@ def main():
                 figuras.append(json.load(f))
     por_mapa = {}
     for f in figuras:
-        por_mapa.setdefault(f["level"] // 42, []).append(f)
+        por_mapa.setdefault(f["map"], []).append(f)
     completos = 0
-    while completos in por_mapa and (len(por_mapa[completos]) == 42 or completos + 1 not in por_mapa):
+    while completos in por_mapa and len(por_mapa[completos]) >= 42:
         completos += 1
     niveles = os.path.join(RAIZ, "content", f"juego{g}", "niveles")
     soluciones = os.path.join(RAIZ, "tests", "e2e", "soluciones")
     leer = {}
     for f in figuras:
-        i = f["level"]
-        with open(os.path.join(a.stage, f"juego{g}", f"{i:03d}.json")) as h:
-            leer[i] = h.read()
+        with open(os.path.join(a.stage, f"juego{g}", f"{f['map']}_{f['cand']:03d}.json")) as h:
+            leer[(f["map"], f["cand"])] = h.read()
     tabla = []
     for mapa in range(completos):
-        plan = Ordenar(mapa, por_mapa[mapa])
+        plan = Ordenar(por_mapa[mapa])
         for slot in sorted(plan):
             f = dict(plan[slot])
-            viejo, nuevo = f["level"], 42 * mapa + slot
+            nuevo = 42 * mapa + slot
             etiqueta = f"{mapa + 1}-{slot + 1}"
-            texto = leer[viejo].replace(f'"nivelMapa": "{f["label"]}"', f'"nivelMapa": "{etiqueta}"')
+            texto = leer[(mapa, f["cand"])].replace(f'"nivelMapa": "{f["label"]}"', f'"nivelMapa": "{etiqueta}"')
             with open(os.path.join(niveles, f"{nuevo:03d}.json"), "w") as h:
                 h.write(texto)
             for sufijo in ("", "_tres_estrellas"):
-                origen = os.path.join(a.stage, "soluciones", f"juego{g}_{viejo:03d}{sufijo}.txt")
+                origen = os.path.join(a.stage, "soluciones", f"juego{g}_{mapa}_{f['cand']:03d}{sufijo}.txt")
                 destino = os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}.txt")
                 if os.path.exists(origen):
                     with open(origen) as h:

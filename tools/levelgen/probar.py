@@ -93,12 +93,77 @@ def Variantes(secuencia, toques):
     return v
 
 
-def Elegir(ev, juego, soluciones, toques):
-    """The first of the solutions (best first) that is robust, and tap-tolerant where asked."""
-    for _, sec in soluciones[:12]:
-        if all(solver.Gana(r) for r in ev.evaluar(juego, 0, Variantes(sec, toques))):
-            return sec
+def Desplazada(secuencia, da, dp):
+    return [(round(a + da, 4), round(p + dp, 4), k) for a, p, k in secuencia]
+
+
+def Centrar(ev, juego, secuencia, toques):
+    """A win found on the edge of its region is often robust a little further in: plays the sequence
+    shifted over a 5 x 5 grid of the robustness steps (every shot by the same angle and pull) and takes
+    a shift whose eight neighbours all win (they are the robustness variants of that shift)."""
+    pasos_a = [-0.5, -0.25, 0.0, 0.25, 0.5]
+    pasos_p = [-0.04, -0.02, 0.0, 0.02, 0.04]
+    r = ev.evaluar(juego, 0, [Desplazada(secuencia, da, dp) for da in pasos_a for dp in pasos_p])
+    gana = [[solver.Gana(r[i * 5 + j]) for j in range(5)] for i in range(5)]
+    centros = sorted(((i, j) for i in range(1, 4) for j in range(1, 4)), key=lambda c: abs(c[0] - 2) + abs(c[1] - 2))
+    for i, j in centros:
+        if all(gana[i + di][j + dj] for di in (-1, 0, 1) for dj in (-1, 0, 1)):
+            sec = Desplazada(secuencia, pasos_a[i], pasos_p[j])
+            if not toques or all(solver.Gana(x) for x in ev.evaluar(juego, 0, Variantes(sec, True)[8:])):
+                return sec
     return None
+
+
+def Elegir(ev, juego, soluciones, toques):
+    """The first of the solutions (best first) that is robust, and tap-tolerant where asked. Up to 48
+    are tried, eight at a time: the twelve best, then a spread over the rest; failing that, the twelve
+    best are moved inward (Centrar)."""
+    if not soluciones:
+        return None
+    paso = max(1, (len(soluciones) - 12) // 36)
+    orden = soluciones[:12] + soluciones[12::paso][:36]
+    for i in range(0, len(orden), 8):
+        tanda = [sec for _, sec in orden[i:i + 8]]
+        variantes = [Variantes(sec, toques) for sec in tanda]
+        r = ev.evaluar(juego, 0, [v for vs in variantes for v in vs])
+        k = 0
+        for sec, vs in zip(tanda, variantes):
+            if all(solver.Gana(x) for x in r[k:k + len(vs)]):
+                return sec
+            k += len(vs)
+    for _, sec in orden[:12]:
+        centrada = Centrar(ev, juego, sec, toques)
+        if centrada:
+            return centrada
+    return None
+
+
+def ResolverHondo(ev, juego, tipos, haz):
+    """The solver's beam search without its stop at the first depth with a three-star win: a level won
+    by one lucky shot is often won robustly by two safe ones."""
+    ganadoras, tres = [], []
+    frente = [[]]
+    for tipo in tipos:
+        candidatas = [prefijo + [s] for prefijo in frente
+                      for s in solver.Opciones(tipo, solver.ANGULOS_FIJOS, solver.TIRONES_FIJOS)]
+        resultados = ev.evaluar(juego, 0, candidatas)
+        mejores = sorted(zip(candidatas, resultados), key=lambda cr: solver.Clave(cr[1]), reverse=True)[:haz]
+        finas = [sec[:-1] + [s] for sec, _ in mejores for s in solver.Refinar(tipo, sec[-1])]
+        candidatas += finas
+        resultados += ev.evaluar(juego, 0, finas)
+        for sec, r in zip(candidatas, resultados):
+            if solver.Gana(r):
+                ganadoras.append((r["score"], sec))
+                if r["score"] >= solver.TRES_ESTRELLAS:
+                    tres.append((r["score"], sec))
+        frente = [sec for sec, r in sorted(zip(candidatas, resultados), key=lambda cr: solver.Clave(cr[1]),
+                                           reverse=True) if not solver.Gana(r)][:haz]
+        if not frente:
+            break
+    # Longer wins first among equals would hide the robust ones: here the deepest come first.
+    ganadoras.sort(key=lambda x: (-len(x[1]), -x[0]))
+    tres.sort(key=lambda x: (-len(x[1]), -x[0]))
+    return ganadoras, tres
 
 
 def Guardadas(juego, indice):
@@ -150,13 +215,18 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
         tipos = [p["tipoPersonaje"] for p in reversed(nivel["posicionesPersonajes"])]
         figuras = {"game": juego, "queue": tipos}
         figuras.update(solver.Dificultad(ev, juego, 0, tipos[0]))
-        ganadoras, tres = solver.Resolver(ev, juego, 0, tipos, 6)
+        # Wins need at most three launches: the search stops at the third character.
+        ganadoras, tres = solver.Resolver(ev, juego, 0, tipos[:3], 6)
         figuras.update({"bestScore": max([s for s, _ in ganadoras + tres], default=0),
                         "minShotsToWin": min([len(g[1]) for g in ganadoras], default=0),
                         "enemies": len(nivel["posicionesEnemigos"]), "blocks": len(nivel["posicionesBloques"])})
         ganadoras = [g for g in ganadoras if len(g[1]) <= 3]
         ganadora = Elegir(ev, juego, ganadoras, slot < 9)
         tres_sec = Elegir(ev, juego, tres, slot < 9)
+        if not (ganadora and tres_sec) and len(tipos) > 1:
+            hondas, tres_hondas = ResolverHondo(ev, juego, tipos[:3], 6)
+            ganadora = ganadora or Elegir(ev, juego, hondas, slot < 9)
+            tres_sec = tres_sec or Elegir(ev, juego, tres_hondas, slot < 9)
         figuras["jobs"] = ev.evaluados
         if ganadora and tres_sec:
             figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
