@@ -55,8 +55,8 @@ testing_support::RunResult Jugar(const TempDir& data, const std::string& script)
                          "--screenshot", data.Path() + "/f.png", "--screenshot-at", "2.19"});
 }
 
-// Pixels of the sky band between the slingshot and the tower that are clearly brighter in `con` than in
-// `sin` (the preview is a white line drawn over the same frame).
+// Pixels of the band just above the ground between the slingshot and the tower that are clearly brighter in
+// `con` than in `sin` (the preview is a white line drawn over the same frame).
 int PixelesMasClaros(const std::string& con, const std::string& sin) {
     SDL_Surface* a = IMG_Load(con.c_str());
     SDL_Surface* b = IMG_Load(sin.c_str());
@@ -64,7 +64,7 @@ int PixelesMasClaros(const std::string& con, const std::string& sin) {
     if (a && b && a->w == b->w && a->h == b->h) {
         SDL_Surface* ra = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_Surface* rb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
-        for (int y = ra->h / 2; y < ra->h * 62 / 100; ++y)
+        for (int y = ra->h * 67 / 100; y < ra->h * 78 / 100; ++y)
             for (int x = ra->w * 30 / 100; x < ra->w * 52 / 100; ++x) {
                 const auto* pa = static_cast<const Uint8*>(ra->pixels) + y * ra->pitch + x * 4;
                 const auto* pb = static_cast<const Uint8*>(rb->pixels) + y * rb->pitch + x * 4;
