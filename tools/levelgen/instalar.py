@@ -8,7 +8,7 @@ scripts in tests/e2e/soluciones, content/juegoG/mapas.json (one map per 42 level
 tools/levelgen/figuras/juegoG.json (the figures docs/levels.md is drawn from). Within a map, hand-made
 levels keep their places; the generated ones are sorted by the solver's figure, easiest first, and every
 fifth place takes an easier one (a breather). Only levels proven for a map's first nine places (taps
-that still work 0.1 s early or late) go there; where there are more levels than places, the kept ones
+that still work 0.1 s early or late) or whose scripts never tap go there; where there are more levels than places, the kept ones
 spread evenly over the range of difficulty.
 """
 
@@ -58,7 +58,7 @@ def Ordenar(figuras):
     libres = [f for f in figuras if not f["handMade"]]
     huecos_primeros = [s for s in range(9) if s not in fijos]
     huecos_resto = [s for s in range(9, 42) if s not in fijos]
-    primeros = sorted([f for f in libres if f["tapsChecked"]], key=Facilidad, reverse=True)
+    primeros = sorted([f for f in libres if f["tapsChecked"] or not f["taps"]], key=Facilidad, reverse=True)
     elegidos = primeros[:len(huecos_primeros)]
     resto = Espaciados([f for f in libres if f not in elegidos], len(huecos_resto))
     plan = dict(fijos)
@@ -66,6 +66,17 @@ def Ordenar(figuras):
         for s, f in zip(huecos, Curva(grupo, huecos[0] if huecos else 0)):
             plan[s] = f
     return plan
+
+
+def Toques(base):
+    """Whether either stored script of a staged level taps (a level whose scripts never tap may take
+    one of a map's first nine places: it needs no timed tap)."""
+    for sufijo in ("", "_tres_estrellas"):
+        if os.path.exists(base + sufijo + ".txt"):
+            with open(base + sufijo + ".txt") as h:
+                if any(linea.split()[1:2] == ["tap"] for linea in h):
+                    return True
+    return False
 
 
 def Reetiquetar(texto, viejo, nuevo):
@@ -96,6 +107,7 @@ def main():
     for f in figuras:
         with open(os.path.join(a.stage, f"juego{g}", f"{f['map']}_{f['cand']:03d}.json")) as h:
             leer[(f["map"], f["cand"])] = h.read()
+        f["taps"] = Toques(os.path.join(a.stage, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}"))
     tabla = []
     for mapa in range(completos):
         plan = Ordenar(por_mapa[mapa])

@@ -2,7 +2,7 @@
 """Draws docs/levels.md's difficulty tables (and docs/levels_curva.svg) from tools/levelgen/figuras.
 
     tools/levelgen/tabla.py          then, for the PNG:
-    build/release/tools/svgsheet/resortera-svgsheet sheet --cell 1200 --cols 1 -o docs/levels_curva.png \
+    build/release/tools/svgsheet/resortera-svgsheet sheet --cell 1200 --cols 1 --bg grey -o docs/levels_curva.png \
         docs/levels_curva.svg
 """
 
@@ -45,7 +45,7 @@ def Tabla(juego, figuras):
 
 def Curva(todas):
     """One panel per map: the share of first shots that kill (line) and that win (dots), per level."""
-    ancho, alto_panel = 1200, 180
+    ancho, alto_panel = 1200, 236  # five panels fill a square: the PNG tool draws square cells
     paneles = [(j, m, [f for f in fs if f["level"] // 42 == m]) for j, fs in todas
                for m in sorted({f["level"] // 42 for f in fs})]
     alto = alto_panel * len(paneles) + 20
