@@ -58,7 +58,9 @@ def Ordenar(figuras):
     libres = [f for f in figuras if not f["handMade"]]
     huecos_primeros = [s for s in range(9) if s not in fijos]
     huecos_resto = [s for s in range(9, 42) if s not in fijos]
-    primeros = sorted([f for f in libres if f["tapsChecked"] or not f["taps"]], key=Facilidad, reverse=True)
+    # The latest candidates for the first places come first (they pair the map's idea with a companion).
+    primeros = sorted([f for f in libres if f["tapsChecked"] or not f["taps"]],
+                      key=lambda f: (f["cand"] >= 126 and f["tapsChecked"], Facilidad(f)), reverse=True)
     elegidos = primeros[:len(huecos_primeros)]
     resto = Espaciados([f for f in libres if f not in elegidos], len(huecos_resto))
     plan = dict(fijos)

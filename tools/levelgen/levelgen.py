@@ -256,8 +256,12 @@ def Generar(juego, mapa, slot, semilla):
     estructuras = 1 + (d > 0.3) + (d > 0.7 and r.random() < 0.6)
     familias = paleta["familias"]
     x = 9.0 + 2 * r.random()
+    if slot < 12 and slot % 6 >= 2:
+        estructuras = 2  # once the map's new idea has been met alone, a small companion stands beside it
     for k in range(estructuras):
         nombre = conocidos[-1] if k == 0 and slot % 6 < 2 else r.choice(conocidos)
+        if k > 0 and len(conocidos) < 3:
+            nombre = r.choice(("choza", "aguja", "torre"))
         fam = familias[min(len(familias) - 1, int(d * len(familias) + r.random() * 0.8))]
         if nombre in ("terrazas",) and estructuras > 1:
             nombre = "colina"
