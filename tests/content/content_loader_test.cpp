@@ -504,10 +504,13 @@ TEST(ShippedContent, LoadsClean) {
     ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
         << std::get<content::LoadError>(r).Line();
     const auto& registro = std::get<content::ContentRegistry>(r);
+    // Every map is full: game 1 has three maps of 42 levels, game 2 two.
+    const size_t mapas[content::kJuegos] = {3, 2};
     for (int juego = 0; juego < content::kJuegos; ++juego) {
         const auto& lm = registro.LevelManager(juego);
-        EXPECT_FALSE(lm.nivelesSo.empty()) << "game " << juego;
+        EXPECT_EQ(lm.fondosSpritesSO.size(), mapas[juego]) << "game " << juego + 1;
         EXPECT_EQ(lm.terrainShapes.size(), lm.fondosSpritesSO.size());
+        EXPECT_EQ(lm.nivelesSo.size(), 42 * lm.fondosSpritesSO.size()) << "game " << juego + 1;
     }
 }
 

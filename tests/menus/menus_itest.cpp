@@ -127,7 +127,8 @@ TEST_F(MenuTest, StarTotalAndMapLockFollowTheRecords) {
         SCOPED_TRACE(c.requisito);
         Mapas()._botonesMenuMapas[0].requisitoStarts = c.requisito;
         AbrirMenu();
-        EXPECT_EQ(Buscar("TextoEstrellasTotales")->GetComponent<engine::Text>()->GetText(), "4/126");
+        // Out of three stars for each of the game's 126 levels; a map's card counts its own 42.
+        EXPECT_EQ(Buscar("TextoEstrellasTotales")->GetComponent<engine::Text>()->GetText(), "4/378");
         Pulsar("BotonMapas");
         Juego1::BotonMapas& mapa = *Buscar("BotonMapa0")->GetComponent<Juego1::BotonMapas>();
         EXPECT_EQ(mapa.boton->Interactable(), c.abierto);
@@ -206,10 +207,11 @@ TEST_F(MenuTest, StarRatingsOfTheMenus) {
 // page 1 of the second map is level 42 + 14 + 4.
 TEST_F(MenuTest, PagesOfMapsAndLevels) {
     ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
-    for (int i = 0; i < 3; ++i) {
+    while (Mapas()._botonesMenuMapas.size() < 4) {
         Mapas()._botonesMenuMapas.push_back(Mapas()._botonesMenuMapas[0]);
         Mapas()._tiposDeEnemigosSo.push_back(Mapas()._tiposDeEnemigosSo[0]);
     }
+    for (auto& m : Mapas()._botonesMenuMapas) m.requisitoStarts = 0;  // every map open
     AbrirMenu();
     Pulsar("BotonMapas");
     EXPECT_TRUE(Visible("BotonAdelanteMapas"));

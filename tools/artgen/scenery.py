@@ -98,8 +98,8 @@ def bg_pradera():
     for x in range(60, W, 170):
         xx = x + r.uniform(-50, 50)
         round_tree(svg, xx, mid.y(xx) + 8, r.uniform(0.5, 0.7), "#6fca5e", "#3f9a45", trunk="#6a5040", highlight=False)
-    # a windmill on the mid hills
-    wx = 1260
+    # a windmill on the mid hills, on the left where it stands behind the slingshot, clear of the structures
+    wx = 250
     wy = mid.y(wx) + 10
     svg.path(f"M{wx - 26} {wy} L{wx - 16} {wy - 110} L{wx + 16} {wy - 110} L{wx + 26} {wy} Z", fill="#f4ead8", stroke="#8a6a4a",
              stroke_width=3, stroke_linejoin="round")
@@ -226,8 +226,8 @@ def bg_canon_desierto():
     mesa(560, 360, 560, "#e8946a", "#cf7a52", 3)
     mid = Ridge(r, 760, [(30, 1200), (16, 500), (6, 200)])
     hill(svg, mid, "#e07a42", "#c45e2e", rim="#ffd0a0", rim_op=0.5)
-    # rock arch on the mid layer
-    ax, ay = 1180, mid.y(1180) + 10
+    # rock arch on the mid layer, on the left behind the slingshot, clear of the structures
+    ax, ay = 300, mid.y(300) + 10
     svg.path(f"M{ax - 150} {ay + 20} L{ax - 130} {ay - 170} Q{ax} {ay - 260} {ax + 130} {ay - 170} L{ax + 150} {ay + 20} "
              f"L{ax + 80} {ay + 20} L{ax + 70} {ay - 110} Q{ax} {ay - 170} {ax - 70} {ay - 110} L{ax - 80} {ay + 20} Z",
              fill=svg.vlin([(0, "#e88a50"), (1, "#c4602e")], ay - 260, ay + 20), stroke="#9a4420", stroke_width=4,
@@ -290,12 +290,12 @@ def bg_puerto_noche():
                 if wx + 12 < x + w and r.random() < 0.55:
                     svg.rect(wx, wy, 12, 14, 2, fill="#ffd86a", opacity=0.95)
         x += w + r.uniform(4, 20)
-    # lighthouse on the right headland
+    # lighthouse on the left headland, behind the slingshot, clear of the structures
     head = Ridge(r, 700, [(20, 700)])
-    svg.path(f"M1380 {H} L1420 720 Q1560 640 1720 700 L1800 {H} Z", fill="#262660")
-    lx, ly = 1600, 680
+    svg.path(f"M110 {H} L150 720 Q290 640 450 700 L530 {H} Z", fill="#262660")
+    lx, ly = 330, 680
     svg.path(f"M{lx} {ly - 282} L2000 {ly - 400} L2000 {ly - 200} Z", fill=svg.lin([(0, "#fff6c0", 0.45), (1, "#fff6c0", 0)], lx, 0, 2000, 0))
-    svg.path(f"M{lx} {ly - 282} L1000 {ly - 430} L1000 {ly - 250} Z", fill=svg.lin([(0, "#fff6c0", 0.35), (1, "#fff6c0", 0)], lx, 0, 1000, 0))
+    svg.path(f"M{lx} {ly - 282} L-370 {ly - 430} L-370 {ly - 250} Z", fill=svg.lin([(0, "#fff6c0", 0.35), (1, "#fff6c0", 0)], lx, 0, -370, 0))
     svg.path(f"M{lx - 34} {ly} L{lx - 22} {ly - 260} L{lx + 22} {ly - 260} L{lx + 34} {ly} Z", fill="#f4f0ff",
              stroke="#1a1a40", stroke_width=4, stroke_linejoin="round")
     for k in range(3):

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Puts the proven levels of a game into the tree, ordered along each map's difficulty curve.
+
+    tools/levelgen/instalar.py --game 1 [--stage DIR]
+
+Reads what tools/levelgen/probar.py kept in STAGE and writes content/juegoG/niveles/NNN.json, their two
+scripts in tests/e2e/soluciones, content/juegoG/mapas.json (one map per 42 levels present) and
+tools/levelgen/figuras/juegoG.json (the figures docs/levels.md is drawn from). Within a map, hand-made
+levels keep their places; the generated ones are sorted by the solver's figure, easiest first, and every
+fifth place takes an easier one (a breather). Only levels proven for a map's first nine places (taps
+that still work 0.1 s early or late) or whose scripts never tap go there; where there are more levels than places, the kept ones
+spread evenly over the range of difficulty.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import sys
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+RAIZ = os.path.dirname(os.path.dirname(AQUI))
+sys.path.insert(0, AQUI)
+import mapas  # noqa: E402
+
+
+def Facilidad(f):
+    """Higher is easier: the share of grid first shots that kill, then that win."""
+    return f["firstShotKills"] + 2 * f["firstShotWins"] - 0.05 * f.get("enemies", 1)
+
+
+def Curva(niveles, desde):
+    """Easiest first; in each run of five places ending on a fifth place of the map, the easiest of the
+    five goes last: a breather after four rising levels."""
+    orden = sorted(niveles, key=Facilidad, reverse=True)
+    salida, k = [], 0
+    while k < len(orden):
+        largo = 5 - (desde + len(salida)) % 5  # places up to and including the next fifth one
+        tramo = orden[k:k + largo]
+        if len(tramo) == largo and largo > 1:
+            tramo = tramo[1:] + tramo[:1]
+        salida += tramo
+        k += largo
+    return salida
+
+
+def Espaciados(niveles, cuantos):
+    """`cuantos` of the levels, spread evenly over their range of difficulty."""
+    orden = sorted(niveles, key=Facilidad, reverse=True)
+    if len(orden) <= cuantos:
+        return orden
+    return [orden[round(i * (len(orden) - 1) / max(1, cuantos - 1))] for i in range(cuantos)]
+
+
+def Ordenar(figuras):
+    """Places of one map: {place: figures}; hand-made levels keep theirs."""
+    fijos = {f["cand"]: f for f in figuras if f["handMade"]}
+    libres = [f for f in figuras if not f["handMade"]]
+    huecos_primeros = [s for s in range(9) if s not in fijos]
+    huecos_resto = [s for s in range(9, 42) if s not in fijos]
+    # The latest candidates for the first places come first (they pair the map's idea with a companion).
+    primeros = sorted([f for f in libres if f["tapsChecked"] or not f["taps"]],
+                      key=lambda f: (f["cand"] >= 126 and f["tapsChecked"], Facilidad(f)), reverse=True)
+    elegidos = primeros[:len(huecos_primeros)]
+    resto = Espaciados([f for f in libres if f not in elegidos], len(huecos_resto))
+    plan = dict(fijos)
+    for huecos, grupo in ((huecos_primeros, elegidos), (huecos_resto, resto)):
+        for s, f in zip(huecos, Curva(grupo, huecos[0] if huecos else 0)):
+            plan[s] = f
+    return plan
+
+
+def Toques(base):
+    """Whether either stored script of a staged level taps (a level whose scripts never tap may take
+    one of a map's first nine places: it needs no timed tap)."""
+    for sufijo in ("", "_tres_estrellas"):
+        if os.path.exists(base + sufijo + ".txt"):
+            with open(base + sufijo + ".txt") as h:
+                if any(linea.split()[1:2] == ["tap"] for linea in h):
+                    return True
+    return False
+
+
+def Reetiquetar(texto, viejo, nuevo):
+    return texto.replace(f"# {viejo}:", f"# {nuevo}:", 1)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--game", type=int, choices=(1, 2), required=True)
+    ap.add_argument("--stage", default=os.path.join(RAIZ, "build", "levelgen"))
+    a = ap.parse_args()
+    g = a.game
+    figuras = []
+    carpeta = os.path.join(a.stage, "figuras")
+    for nombre in sorted(os.listdir(carpeta)):
+        if nombre.startswith(f"juego{g}_"):
+            with open(os.path.join(carpeta, nombre)) as f:
+                figuras.append(json.load(f))
+    por_mapa = {}
+    for f in figuras:
+        por_mapa.setdefault(f["map"], []).append(f)
+    completos = 0
+    while completos in por_mapa and len(por_mapa[completos]) >= 42:
+        completos += 1
+    niveles = os.path.join(RAIZ, "content", f"juego{g}", "niveles")
+    soluciones = os.path.join(RAIZ, "tests", "e2e", "soluciones")
+    leer = {}
+    for f in figuras:
+        with open(os.path.join(a.stage, f"juego{g}", f"{f['map']}_{f['cand']:03d}.json")) as h:
+            leer[(f["map"], f["cand"])] = h.read()
+        f["taps"] = Toques(os.path.join(a.stage, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}"))
+    tabla = []
+    for mapa in range(completos):
+        plan = Ordenar(por_mapa[mapa])
+        for slot in sorted(plan):
+            f = dict(plan[slot])
+            nuevo = 42 * mapa + slot
+            etiqueta = f"{mapa + 1}-{slot + 1}"
+            texto = leer[(mapa, f["cand"])].replace(f'"nivelMapa": "{f["label"]}"', f'"nivelMapa": "{etiqueta}"')
+            with open(os.path.join(niveles, f"{nuevo:03d}.json"), "w") as h:
+                h.write(texto)
+            for sufijo in ("", "_tres_estrellas"):
+                origen = os.path.join(a.stage, "soluciones", f"juego{g}_{mapa}_{f['cand']:03d}{sufijo}.txt")
+                destino = os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}.txt")
+                if os.path.exists(origen):
+                    with open(origen) as h:
+                        guion = Reetiquetar(h.read(), f["label"], etiqueta)
+                    with open(destino, "w") as h:
+                        h.write(guion)
+            f.update({"level": nuevo, "label": etiqueta})
+            tabla.append(f)
+    mapas.EscribirMapas(os.path.join(RAIZ, "content", f"juego{g}", "mapas.json"), g, max(1, completos))
+    os.makedirs(os.path.join(AQUI, "figuras"), exist_ok=True)
+    with open(os.path.join(AQUI, "figuras", f"juego{g}.json"), "w") as h:
+        h.write("[\n" + ",\n".join(json.dumps(f, sort_keys=True) for f in tabla) + "\n]\n")
+    print(f"game {g}: {completos} maps, {len(tabla)} levels")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

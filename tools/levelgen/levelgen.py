@@ -1,0 +1,329 @@
+#!/usr/bin/env python3
+"""Writes level JSON from a map's palette, a list of archetypes and a difficulty target (docs/levels.md).
+
+    tools/levelgen/levelgen.py --game 1 --map 1 --slot 12 --seed 3 [--out FILE]
+
+A level is a few structures standing in the play zone to the right of the slingshot: each archetype is a
+small function that places terrain, blocks and enemies on a `Nivel` and returns the x it reached. The
+palette of a map says which archetypes, block families, enemies and characters it uses; the difficulty
+target (0 easy .. 1 hard) picks harder families, more sheltered enemies and fewer spare characters.
+Standard library only.
+"""
+
+import argparse
+import json
+import math
+import random
+import sys
+
+SUELO = -3.5  # the ground line
+BORDE = 0.1  # the ground's edge colliders carry this radius: things rest at the line + 0.1
+CUADRADO, LARGO, CORTO, TRIANGULO, CIRCULO = range(5)
+VIDRIO, MADERA, PIEDRA = range(3)
+LADO = 1.2  # square, triangle, circle
+LARGO_X, CORTO_X, GROSOR = 4.8, 2.4, 0.48
+RADIO_ENEMIGO = (0.45, 0.55, 0.7)  # enemigo0..2 at scale 1
+HONDA_X = -8.0
+OTERO = -1.3  # top of the outcrop the slingshot stands on when abilities are shot high
+
+
+def Tipo(familia, forma):
+    return 5 * familia + forma
+
+
+class Nivel:
+    """The level being written: the fields of a level file, plus the ground and its pits."""
+
+    def __init__(self, perfil):
+        self.perfil = perfil
+        self.bloques, self.enemigos, self.formas, self.bordes = [], [], [], []
+        self.fosos = []  # (x0, x1, depth) dips in the ground line
+        self.cima = SUELO  # highest point reached by anything, for the framing
+        self.derecha = 0.0
+
+    def Bloque(self, x, y, familia, forma, rot=0, pegado=-1, fijo=False):
+        b = {"posicionesBloques": [round(x, 3), round(y, 3), 0], "tipoDeBloque": Tipo(familia, forma)}
+        if rot:
+            b["rotacionesObjectosZ"] = rot
+        if pegado >= 0:
+            b["hingeFrictionRigibodyBloque"] = pegado
+        if fijo:
+            b["isKinematic"] = True
+        self.bloques.append(b)
+        media = {CUADRADO: LADO, TRIANGULO: LADO, CIRCULO: LADO}.get(forma, GROSOR if rot == 0 else
+                                                                        (LARGO_X if forma == LARGO else CORTO_X))
+        self.cima = max(self.cima, y + media / 2)
+        return len(self.bloques) - 1
+
+    def Enemigo(self, x, apoyo, tipo, escala):
+        """An enemy resting on the surface at height `apoyo`."""
+        r = RADIO_ENEMIGO[tipo] * escala
+        self.enemigos.append({"posicionesEnemigos": [round(x, 3), round(apoyo + r, 3), 0],
+                              "sizeEnemigos": [escala, escala, 1], "tipoDeEnemigo": tipo})
+        self.cima = max(self.cima, apoyo + 2 * r)
+
+    def Forma(self, puntos, indices, orden=1):
+        n = len(puntos)
+        self.formas.append({"terrainShapeRender": self.perfil, "sortingOrder": orden, "shapeTangentMode": [0] * n,
+                            "posiciones": [[round(x, 3), round(y, 3), 0] for x, y in puntos],
+                            "leftTangent": [[0, 0, 0]] * n, "rightTangent": [[0, 0, 0]] * n,
+                            "indexSprite": indices})
+
+    def Colina(self, x0, x1, alto, talud=0.4):
+        """A flat-topped bank from x0 to x1, its top `alto` above the ground."""
+        top = SUELO + alto
+        self.bordes.append([[x0, SUELO], [x0 + talud, top], [x1 - talud, top], [x1, SUELO]])
+        self.Forma([(x0, SUELO), (x0 + talud, top), (x1 - talud, top), (x1, SUELO), (x1, SUELO - 1),
+                    (x0, SUELO - 1)], [0, 1, 0, 1, 0, 0])
+        return top + BORDE
+
+    def Foso(self, x0, x1, hondo):
+        self.fosos.append((x0, x1, hondo))
+
+    def Suelo(self):
+        """The ground line with its pits (sloped walls, a filled floor), as collider and terrain."""
+        linea = [(-40.0, SUELO)]
+        for x0, x1, h in sorted(self.fosos):
+            linea += [(x0, SUELO), (x0 + 0.5, SUELO - h), (x1 - 0.5, SUELO - h), (x1, SUELO)]
+        linea.append((40.0, SUELO))
+        self.bordes.insert(0, [list(p) for p in linea])
+        contorno = linea + [(40.0, -20.0), (-40.0, -20.0)]
+        indices = [k % 2 for k in range(len(linea) - 1)] + [0, 0, 0]
+        self.formas.insert(0, {"terrainShapeRender": self.perfil, "sortingOrder": 0,
+                               "shapeTangentMode": [0] * len(contorno),
+                               "posiciones": [[round(x, 3), round(y, 3), 0] for x, y in contorno],
+                               "leftTangent": [[0, 0, 0]] * len(contorno),
+                               "rightTangent": [[0, 0, 0]] * len(contorno), "indexSprite": indices})
+
+
+# ---- archetypes: each places one structure with its left foot at x and returns the x it reached ----
+
+def Choza(n, x, apoyo, fam, d, r):
+    """A hut: two square pillars under a long plank, an enemy inside, maybe one on the roof."""
+    pisos = 1 + (r.random() < 0.3 + 0.5 * d)
+    for k in range(pisos):
+        for dx in (0.6, 4.2):
+            n.Bloque(x + dx, apoyo + 0.6 + LADO * k, fam, CUADRADO)
+    techo = apoyo + LADO * pisos
+    n.Bloque(x + 2.4, techo + GROSOR / 2, fam, LARGO)
+    n.Enemigo(x + 2.4, apoyo, r.choice((0, 1)), 1.0)
+    if r.random() < 0.5:
+        n.Enemigo(x + 2.4, techo + GROSOR, 0, 0.9)
+    elif r.random() < 0.6:
+        for dx in (0.6, 4.2):
+            n.Bloque(x + dx, techo + GROSOR + 0.6, fam, TRIANGULO)
+    return x + 4.8
+
+
+def Torre(n, x, apoyo, fam, d, r):
+    """A tower of stories: upright short planks under a short plank, an enemy in each story."""
+    pisos = 2 + (d > 0.45) + (d > 0.8 and r.random() < 0.5)
+    y = apoyo
+    for k in range(pisos):
+        for dx in (0.24, 2.16):
+            n.Bloque(x + dx, y + CORTO_X / 2, fam if k else max(fam, MADERA), CORTO, rot=90)
+        if k == 0 or (k == 1 and r.random() < 0.4):
+            n.Enemigo(x + 1.2, y, 0, 0.95)
+        y += CORTO_X
+        n.Bloque(x + 1.2, y + GROSOR / 2, fam, CORTO)
+        y += GROSOR
+    n.Enemigo(x + 1.2, y, r.choice((0, 1)), 0.9)
+    return x + 2.4
+
+
+def Bunker(n, x, apoyo, fam, d, r):
+    """Stone walls two squares high, a roof and a crown of squares: the enemy sits deep inside."""
+    piedra = max(fam, PIEDRA if d > 0.5 else MADERA)
+    for k in range(2):
+        for dx in (0.6, 4.2):
+            n.Bloque(x + dx, apoyo + 0.6 + LADO * k, piedra, CUADRADO)
+    techo = apoyo + 2 * LADO
+    n.Bloque(x + 2.4, techo + GROSOR / 2, piedra, LARGO)
+    n.Enemigo(x + 1.9, apoyo, 0, 0.9)
+    n.Enemigo(x + 2.9, apoyo, 0, 0.8)
+    for dx in (1.2, 2.4, 3.6):
+        n.Bloque(x + dx, techo + GROSOR + 0.6, fam, CUADRADO if dx != 2.4 else TRIANGULO)
+    return x + 4.8
+
+
+def Aguja(n, x, apoyo, fam, d, r):
+    """A spire: a column of squares on a wide foot, an enemy at its top."""
+    alto = 3 + int(3 * d + r.random())
+    n.Bloque(x + 1.8, apoyo + GROSOR / 2, max(fam, MADERA), CORTO)
+    y = apoyo + GROSOR
+    for k in range(alto):
+        n.Bloque(x + 1.8, y + 0.6, fam if k % 2 else max(fam, MADERA), CUADRADO)
+        y += LADO
+    n.Enemigo(x + 1.8, y, r.choice((0, 1, 2)), 0.8)
+    return x + 3.6
+
+
+def Castillo(n, x, apoyo, fam, d, r):
+    """Two towers under one long plank, a keep on top: enemies in the hall and on the battlement."""
+    for k in range(2):
+        for dx in (0.6, 4.2):
+            n.Bloque(x + dx, apoyo + 0.6 + LADO * k, PIEDRA if k == 0 else fam, CUADRADO)
+    techo = apoyo + 2 * LADO
+    n.Bloque(x + 2.4, techo + GROSOR / 2, fam, LARGO)
+    n.Enemigo(x + 2.4, apoyo, 2, 0.85)
+    y = techo + GROSOR
+    for dx in (1.44, 3.36):
+        n.Bloque(x + dx, y + CORTO_X / 2, fam, CORTO, rot=90)
+    n.Enemigo(x + 2.4, y, 0, 0.9)
+    n.Bloque(x + 2.4, y + CORTO_X + GROSOR / 2, fam, CORTO)
+    n.Bloque(x + 2.4, y + CORTO_X + GROSOR + 0.6, fam, TRIANGULO)
+    return x + 4.8
+
+
+def FuerteColina(n, x, apoyo, fam, d, r):
+    """A bank raised out of the ground with a hut on it."""
+    alto = 1.2 + 1.6 * r.random()
+    cima = n.Colina(x, x + 6.4, alto)
+    Choza(n, x + 0.8, cima, fam, d, r)
+    return x + 6.4
+
+
+def Terrazas(n, x, apoyo, fam, d, r):
+    """Two banks stepping up, a small structure on each."""
+    alto = 1.0 + r.random()
+    c1 = n.Colina(x, x + 5.6, alto)
+    c2 = n.Colina(x + 6.0, x + 11.6, alto + 1.6 + r.random())
+    Choza(n, x + 0.4, c1, fam, d * 0.6, r)
+    (Torre if r.random() < 0.5 else Aguja)(n, x + 7.2, c2, fam, d, r)
+    return x + 11.6
+
+
+def PuenteFoso(n, x, apoyo, fam, d, r):
+    """A long plank over a pit, its ends on the rims; the hut standing on it is glued to it, so a hit
+    that loosens the glue drops floor and hut into the pit together."""
+    n.Foso(x + 0.6, x + 4.2, 2.4)
+    piso = n.Bloque(x + 2.4, apoyo + GROSOR / 2, max(fam, MADERA), LARGO)
+    sobre = apoyo + GROSOR
+    pilares = [n.Bloque(x + dx, sobre + 0.6, fam, CUADRADO, pegado=piso) for dx in (0.6, 4.2)]
+    n.Enemigo(x + 2.4, sobre, r.choice((0, 1)), 1.0)
+    techo = sobre + LADO
+    n.Bloque(x + 2.4, techo + GROSOR / 2, fam, LARGO, pegado=pilares[0])
+    if d > 0.5:
+        n.Enemigo(x + 2.4, techo + GROSOR, 0, 0.85)
+    return x + 4.8
+
+
+ARQUETIPOS = {"choza": Choza, "torre": Torre, "bunker": Bunker, "aguja": Aguja, "castillo": Castillo,
+              "colina": FuerteColina, "terrazas": Terrazas, "puente": PuenteFoso}
+
+# Per game, per map: the terrain profile, the archetypes it uses (in the order it introduces them), its
+# block families by difficulty, and the characters it hands out.
+PALETAS = {
+    1: [{"perfil": "pradera", "arquetipos": ["choza", "torre", "aguja", "colina", "castillo"],
+         "familias": [VIDRIO, MADERA, MADERA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
+        {"perfil": "bosque_otono", "arquetipos": ["puente", "terrazas", "torre", "choza", "colina", "castillo"],
+         "familias": [MADERA, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
+        {"perfil": "montana_nevada", "arquetipos": ["bunker", "aguja", "castillo", "terrazas", "puente", "torre"],
+         "familias": [VIDRIO, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
+    2: [{"perfil": "canon_desierto", "arquetipos": ["colina", "terrazas", "choza", "aguja", "puente"],
+         "familias": [VIDRIO, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
+        {"perfil": "puerto_noche", "arquetipos": ["castillo", "bunker", "puente", "torre", "choza"],
+         "familias": [MADERA, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
+}
+
+
+def Dificultad(slot):
+    """The map's target curve: rising from easy to hard, with a breather every fifth level."""
+    d = slot / 41.0
+    if slot % 5 == 4:
+        d -= 0.25
+    return min(1.0, max(0.0, d))
+
+
+def Encuadre(n, izquierda):
+    """The narrowest view (fov) that shows the whole playfield at 16:9 with the HUD clear above it."""
+    for fov in range(100, 119):
+        alto = 10 * math.tan(math.radians(fov / 2))
+        ancho = alto * 16 / 9
+        cam_y = 2.9 + (fov - 100) / 18 * 2.55
+        if ancho * 2 - 1.5 >= n.derecha + 1.5 - izquierda and n.cima + 2.5 <= cam_y + alto:
+            return fov, round((izquierda + n.derecha + 1.5) / 2 - 0.75, 2)
+    return 118, round((izquierda + n.derecha) / 2, 2)
+
+
+def Generar(juego, mapa, slot, semilla):
+    paleta = PALETAS[juego][mapa]
+    r = random.Random(semilla * 1000 + juego * 100 + mapa * 10 + slot)
+    d = Dificultad(slot)
+    n = Nivel(paleta["perfil"])
+    # Early levels use the map's first ideas; later ones draw from all of them.
+    conocidos = paleta["arquetipos"][:max(1, min(len(paleta["arquetipos"]), 1 + slot // 6))]
+    estructuras = 1 + (d > 0.3) + (d > 0.7 and r.random() < 0.6)
+    familias = paleta["familias"]
+    x = 9.0 + 2 * r.random()
+    if slot < 12 and slot % 6 >= 2:
+        estructuras = 2  # once the map's new idea has been met alone, a small companion stands beside it
+    for k in range(estructuras):
+        nombre = conocidos[-1] if k == 0 and slot % 6 < 2 else r.choice(conocidos)
+        if k > 0 and len(conocidos) < 3:
+            nombre = r.choice(("choza", "aguja", "torre"))
+        fam = familias[min(len(familias) - 1, int(d * len(familias) + r.random() * 0.8))]
+        if nombre in ("terrazas",) and estructuras > 1:
+            nombre = "colina"
+        x = ARQUETIPOS[nombre](n, x, SUELO + BORDE, fam, d, r) + 1.2 + 1.5 * r.random()
+        if x > 27 or len(n.enemigos) >= 3:
+            break
+    n.derecha = x
+    n.Suelo()
+    # Characters: enough to win within three launches, fewer spares as the map gets harder.
+    con_poderes = slot >= 3 or mapa > 0
+    cuantos = 4 if d < 0.45 else 3
+    tipos = [0] * cuantos
+    if con_poderes:
+        for i in range(cuantos):
+            if r.random() < 0.35 + 0.4 * d:
+                tipos[i] = r.choice(paleta["personajes"])
+    honda_y = OTERO if con_poderes else SUELO
+    if con_poderes:
+        n.bordes.insert(1, [[HONDA_X, SUELO], [HONDA_X, OTERO], [-5.5, OTERO], [-2.5, SUELO]])
+        n.Forma([(HONDA_X, SUELO), (HONDA_X, OTERO), (-5.5, OTERO), (-2.5, SUELO), (-2.5, SUELO - 1),
+                 (HONDA_X, SUELO - 1)], [0, 1, 1, 0, 0, 0])
+    personajes = [{"posicionPersonaje": [round(-10.0 - 1.1 * (cuantos - 1 - i), 2), -3.0],
+                   "tipoPersonaje": t} for i, t in enumerate(tipos)]
+    fov, cam_x = Encuadre(n, -10.0 - 1.1 * cuantos - 0.5)
+    return {
+        "posicionesBloques": n.bloques, "posicionesEnemigos": n.enemigos, "posicionesTanques": [],
+        "posicionesGlobos": [], "posicionesObjectosExtras": [], "posicionesGrassInteractives": [],
+        "posicionCamara": [cam_x, 0], "sizeCamera": fov, "posicionHonda": [HONDA_X, honda_y, 0],
+        "posicionesPersonajes": personajes,
+        "edgeCollider2DPoints": [{"colliderEdges": [[round(a, 3), round(b, 3)] for a, b in e]} for e in n.bordes],
+        "posicionesTerrainShapes": n.formas, "nivelMapa": f"{mapa + 1}-{slot + 1}",
+    }
+
+
+def Escribir(nivel, f):
+    """One object per line for the lists, as the hand-made levels are written."""
+    partes = []
+    for k, v in nivel.items():
+        if isinstance(v, list) and v and isinstance(v[0], dict):
+            filas = ",\n".join("    " + json.dumps(e) for e in v)
+            partes.append(f'  "{k}": [\n{filas}\n  ]')
+        else:
+            partes.append(f'  "{k}": {json.dumps(v)}')
+    f.write("{\n" + ",\n".join(partes) + "\n}\n")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--game", type=int, choices=(1, 2), required=True)
+    ap.add_argument("--map", type=int, required=True)
+    ap.add_argument("--slot", type=int, required=True, help="0-based level within the map")
+    ap.add_argument("--seed", type=int, default=0)
+    ap.add_argument("--out")
+    a = ap.parse_args()
+    nivel = Generar(a.game, a.map, a.slot, a.seed)
+    if a.out:
+        with open(a.out, "w") as f:
+            Escribir(nivel, f)
+    else:
+        Escribir(nivel, sys.stdout)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""Generates the levels of a map and keeps those the solver proves (docs/levels.md).
+
+    tools/levelgen/probar.py G:M:K0-K1 ... [--tries 3] [--parallel 8] [--stage DIR]
+
+For each candidate K of game G's map M it generates levels for place K % 42 (seed 0, 1, ...) and keeps
+the first one that
+  - loads, and where nothing dies in 24 s without a shot;
+  - the solver wins within three launches with a robust solution, and three-stars robustly;
+  - before the map's tenth level: still wins with every tap 0.1 s early or late.
+The hand-made levels that open a game's first map are proven the same way and never replaced (their
+stored scripts are kept when the search finds nothing better). Each solve runs one batch process, so
+--parallel is the number of cores used. Kept levels go to STAGE/juegoG/M_KKK.json, their scripts to
+STAGE/soluciones and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
+them into the tree.
+"""
+
+import argparse
+import concurrent.futures
+import importlib.util
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+RAIZ = os.path.dirname(os.path.dirname(AQUI))
+sys.path.insert(0, AQUI)
+import levelgen  # noqa: E402
+import mapas  # noqa: E402
+
+_spec = importlib.util.spec_from_file_location("solver", os.path.join(RAIZ, "tools", "solver", "solver.py"))
+solver = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(solver)
+
+BINARIO = os.path.join(RAIZ, "build", "release", "resortera")
+CONTENIDO = os.path.join(RAIZ, "content")
+
+
+class Evaluador(solver.Evaluador):
+    """The solver's evaluator on a content folder of its own (the candidate is its game's only level)."""
+
+    def __init__(self, contenido):
+        super().__init__(BINARIO, 1, 1)
+        self.contenido = contenido
+
+    def _lote(self, indice, trabajos):
+        base = os.path.join(self.carpeta.name, f"lote{indice}")
+        with open(base + ".jsonl", "w") as f:
+            for t in trabajos:
+                f.write(json.dumps(t) + "\n")
+        datos = base + "-datos"
+        os.makedirs(datos, exist_ok=True)
+        subprocess.run([self.binario, "--headless", "--batch", base + ".jsonl", "--results", base + ".out",
+                        "--data-dir", datos, "--content-dir", self.contenido], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(base + ".out") as f:
+            return [json.loads(linea) for linea in f]
+
+
+def Contenido(carpeta, juego, mapa, nivel):
+    """A content folder whose game `juego` holds one map and the one level."""
+    os.makedirs(carpeta)
+    for nombre in os.listdir(CONTENIDO):
+        if not nombre.startswith("juego"):
+            os.symlink(os.path.join(CONTENIDO, nombre), os.path.join(carpeta, nombre))
+    otro = 3 - juego
+    os.symlink(os.path.join(CONTENIDO, f"juego{otro}"), os.path.join(carpeta, f"juego{otro}"))
+    propio = os.path.join(carpeta, f"juego{juego}")
+    os.makedirs(os.path.join(propio, "niveles"))
+    for nombre in ("misiones.json", "paseDeBatalla.json"):
+        os.symlink(os.path.join(CONTENIDO, f"juego{juego}", nombre), os.path.join(propio, nombre))
+    m = mapas.Mapas(juego)
+    m["terrainShapes"] = [m["terrainShapes"][mapa]]
+    m["fondosSpritesSO"] = [m["fondosSpritesSO"][mapa]]
+    with open(os.path.join(propio, "mapas.json"), "w") as f:
+        json.dump(m, f)
+    with open(os.path.join(propio, "niveles", "000.json"), "w") as f:
+        levelgen.Escribir(nivel, f)
+
+
+def ConToques(secuencia, delta):
+    return [(a, p, None if k is None else max(0.05, k + delta)) for a, p, k in secuencia]
+
+
+def Variantes(secuencia, toques):
+    """The robustness variants of a sequence, and its taps 0.1 s early and late where asked."""
+    v = [[(a + da, p + dp, k) for (a, p, k) in secuencia] for da, dp in solver.ROBUSTEZ]
+    if toques and any(k is not None for _, _, k in secuencia):
+        v += [ConToques(secuencia, -0.1), ConToques(secuencia, 0.1)]
+    return v
+
+
+def Desplazada(secuencia, da, dp):
+    return [(round(a + da, 4), round(p + dp, 4), k) for a, p, k in secuencia]
+
+
+def Centrar(ev, juego, secuencia, toques):
+    """A win found on the edge of its region is often robust a little further in: plays the sequence
+    shifted over a 5 x 5 grid of the robustness steps (every shot by the same angle and pull) and takes
+    a shift whose eight neighbours all win (they are the robustness variants of that shift)."""
+    pasos_a = [-0.5, -0.25, 0.0, 0.25, 0.5]
+    pasos_p = [-0.04, -0.02, 0.0, 0.02, 0.04]
+    r = ev.evaluar(juego, 0, [Desplazada(secuencia, da, dp) for da in pasos_a for dp in pasos_p])
+    gana = [[solver.Gana(r[i * 5 + j]) for j in range(5)] for i in range(5)]
+    centros = sorted(((i, j) for i in range(1, 4) for j in range(1, 4)), key=lambda c: abs(c[0] - 2) + abs(c[1] - 2))
+    for i, j in centros:
+        if all(gana[i + di][j + dj] for di in (-1, 0, 1) for dj in (-1, 0, 1)):
+            sec = Desplazada(secuencia, pasos_a[i], pasos_p[j])
+            if not toques or all(solver.Gana(x) for x in ev.evaluar(juego, 0, Variantes(sec, True)[8:])):
+                return sec
+    return None
+
+
+def Elegir(ev, juego, soluciones, toques):
+    """The first of the solutions (best first) that is robust, and tap-tolerant where asked. Up to 48
+    are tried, eight at a time: the twelve best, then a spread over the rest; failing that, the twelve
+    best are moved inward (Centrar)."""
+    if not soluciones:
+        return None
+    paso = max(1, (len(soluciones) - 12) // 36)
+    orden = soluciones[:12] + soluciones[12::paso][:36]
+    for i in range(0, len(orden), 8):
+        tanda = [sec for _, sec in orden[i:i + 8]]
+        variantes = [Variantes(sec, toques) for sec in tanda]
+        r = ev.evaluar(juego, 0, [v for vs in variantes for v in vs])
+        k = 0
+        for sec, vs in zip(tanda, variantes):
+            if all(solver.Gana(x) for x in r[k:k + len(vs)]):
+                return sec
+            k += len(vs)
+    for _, sec in orden[:12]:
+        centrada = Centrar(ev, juego, sec, toques)
+        if centrada:
+            return centrada
+    return None
+
+
+def ResolverHondo(ev, juego, tipos, haz):
+    """The solver's beam search without its stop at the first depth with a three-star win: a level won
+    by one lucky shot is often won robustly by two safe ones."""
+    ganadoras, tres = [], []
+    frente = [[]]
+    for tipo in tipos:
+        candidatas = [prefijo + [s] for prefijo in frente
+                      for s in solver.Opciones(tipo, solver.ANGULOS_FIJOS, solver.TIRONES_FIJOS)]
+        resultados = ev.evaluar(juego, 0, candidatas)
+        mejores = sorted(zip(candidatas, resultados), key=lambda cr: solver.Clave(cr[1]), reverse=True)[:haz]
+        finas = [sec[:-1] + [s] for sec, _ in mejores for s in solver.Refinar(tipo, sec[-1])]
+        candidatas += finas
+        resultados += ev.evaluar(juego, 0, finas)
+        for sec, r in zip(candidatas, resultados):
+            if solver.Gana(r):
+                ganadoras.append((r["score"], sec))
+                if r["score"] >= solver.TRES_ESTRELLAS:
+                    tres.append((r["score"], sec))
+        frente = [sec for sec, r in sorted(zip(candidatas, resultados), key=lambda cr: solver.Clave(cr[1]),
+                                           reverse=True) if not solver.Gana(r)][:haz]
+        if not frente:
+            break
+    # Longer wins first among equals would hide the robust ones: here the deepest come first.
+    ganadoras.sort(key=lambda x: (-len(x[1]), -x[0]))
+    tres.sort(key=lambda x: (-len(x[1]), -x[0]))
+    return ganadoras, tres
+
+
+def Guardadas(juego, indice):
+    """The stored scripts of a level as batch shots (time, angle, pull, tap delay), or None."""
+    guiones = []
+    for sufijo in ("", "_tres_estrellas"):
+        ruta = os.path.join(RAIZ, "tests", "e2e", "soluciones", f"juego{juego}_{indice:03d}{sufijo}.txt")
+        if not os.path.exists(ruta):
+            return None
+        tiros = []
+        with open(ruta) as f:
+            for linea in f:
+                c = linea.split()
+                if len(c) == 4 and c[1] == "shoot":
+                    tiros.append({"t": float(c[0]), "angle": float(c[2]), "pull": float(c[3])})
+                elif len(c) == 2 and c[1] == "tap" and tiros:
+                    tiros[-1]["tap"] = round(float(c[0]) - tiros[-1]["t"], 4)
+        guiones.append(tiros)
+    return guiones
+
+
+def GuardadasRobustas(ev, juego, guiones, toques):
+    """Whether both stored scripts still win under the robustness variants (and tap shifts if asked)."""
+    trabajos = []
+    for tiros in guiones:
+        variantes = [[dict(t, angle=t["angle"] + da, pull=t["pull"] + dp) for t in tiros]
+                     for da, dp in solver.ROBUSTEZ]
+        if toques and any("tap" in t for t in tiros):
+            variantes += [[dict(t, tap=max(0.05, t["tap"] + d)) if "tap" in t else t for t in tiros]
+                          for d in (-0.1, 0.1)]
+        trabajos += [{"game": juego, "level": 0, "seconds": solver.SEGUNDOS, "hondaLevel": 1, "shots": v}
+                     for v in variantes]
+    return all(solver.Gana(r) for r in ev._lote(99, trabajos))
+
+
+def Probar(juego, mapa, slot, nivel, guiones=None):
+    """Proves one candidate; returns (figures, winning sequence, three-star sequence) or a reason.
+    With `guiones` (a hand-made level's stored scripts), those are kept when the search finds nothing."""
+    with tempfile.TemporaryDirectory(prefix="resortera-levelgen-") as tmp:
+        contenido = os.path.join(tmp, "content")
+        Contenido(contenido, juego, mapa, nivel)
+        ev = Evaluador(contenido)
+        try:
+            quieto = ev.evaluar(juego, 0, [[]])[0]
+        except subprocess.CalledProcessError:
+            return "does not load"
+        if quieto["kills"]:
+            return "dies by itself"
+        tipos = [p["tipoPersonaje"] for p in reversed(nivel["posicionesPersonajes"])]
+        figuras = {"game": juego, "queue": tipos}
+        figuras.update(solver.Dificultad(ev, juego, 0, tipos[0]))
+        # Wins need at most three launches: the search stops at the third character.
+        ganadoras, tres = solver.Resolver(ev, juego, 0, tipos[:3], 6)
+        figuras.update({"bestScore": max([s for s, _ in ganadoras + tres], default=0),
+                        "minShotsToWin": min([len(g[1]) for g in ganadoras], default=0),
+                        "enemies": len(nivel["posicionesEnemigos"]), "blocks": len(nivel["posicionesBloques"])})
+        ganadoras = [g for g in ganadoras if len(g[1]) <= 3]
+        ganadora = Elegir(ev, juego, ganadoras, slot < 9)
+        tres_sec = Elegir(ev, juego, tres, slot < 9)
+        if not (ganadora and tres_sec) and len(tipos) > 1:
+            hondas, tres_hondas = ResolverHondo(ev, juego, tipos[:3], 6)
+            ganadora = ganadora or Elegir(ev, juego, hondas, slot < 9)
+            tres_sec = tres_sec or Elegir(ev, juego, tres_hondas, slot < 9)
+        figuras["jobs"] = ev.evaluados
+        if ganadora and tres_sec:
+            figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
+            return figuras, ganadora, tres_sec
+        if guiones:
+            figuras.update({"shotsToWin": len(guiones[0]), "threeStarsShots": len(guiones[1]),
+                            "stored": "hand-made", "storedRobust": GuardadasRobustas(ev, juego, guiones, slot < 9)})
+            return figuras, None, None
+        return "no robust win within three launches" if not ganadora else "no robust three stars"
+
+
+HECHOS_A_MANO = {1: 12, 2: 4}  # the hand-made levels opening each game's first map
+
+
+def Candidato(juego, mapa, k, intentos, etapa):
+    """Candidate k of a map (its difficulty target is that of place k % 42): the first seed proven."""
+    slot = k % 42
+    indice = 42 * mapa + k
+    hecho_a_mano = mapa == 0 and k < HECHOS_A_MANO[juego]
+    motivos = []
+    for semilla in range(1 if hecho_a_mano else intentos):
+        if hecho_a_mano:
+            with open(os.path.join(CONTENIDO, f"juego{juego}", "niveles", f"{indice:03d}.json")) as f:
+                nivel = json.load(f)
+        else:
+            nivel = levelgen.Generar(juego, mapa, slot, semilla + 10 * (k // 42))
+        r = Probar(juego, mapa, slot, nivel, Guardadas(juego, indice) if hecho_a_mano else None)
+        if isinstance(r, str):
+            motivos.append(r)
+            continue
+        figuras, ganadora, tres = r
+        figuras.update({"map": mapa, "cand": k, "label": nivel["nivelMapa"], "handMade": hecho_a_mano,
+                        "tapsChecked": slot < 9, "seed": None if hecho_a_mano else semilla})
+        nombre = f"juego{juego}_{mapa}_{k:03d}"
+        with open(os.path.join(etapa, f"juego{juego}", f"{mapa}_{k:03d}.json"), "w") as f:
+            levelgen.Escribir(nivel, f)
+        etiqueta = nivel["nivelMapa"]
+        if ganadora:
+            with open(os.path.join(etapa, "soluciones", nombre + ".txt"), "w") as f:
+                f.write(solver.Script(ganadora, f"{etiqueta}: found by tools/solver (robust)"))
+            with open(os.path.join(etapa, "soluciones", nombre + "_tres_estrellas.txt"), "w") as f:
+                f.write(solver.Script(tres, f"{etiqueta}: three stars, found by tools/solver (robust)"))
+        with open(os.path.join(etapa, "figuras", nombre + ".json"), "w") as f:
+            json.dump(figuras, f)
+        return f"{juego}:{mapa}:{k} {etiqueta} kept (seed {semilla}, {figuras['firstShotWins']:.2f} wins, {figuras['stored']})"
+    return f"{juego}:{mapa}:{k} FAILED: {', '.join(motivos)}"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("plan", nargs="+", help="G:M:K0-K1: candidates K0..K1 of game G's map M (places K % 42)")
+    ap.add_argument("--tries", type=int, default=3)
+    ap.add_argument("--parallel", type=int, default=8)
+    ap.add_argument("--stage", default=os.path.join(RAIZ, "build", "levelgen"))
+    a = ap.parse_args()
+    tareas = []
+    for p in a.plan:
+        juego, mapa, rango = p.split(":")
+        desde, hasta = (int(x) for x in rango.split("-"))
+        tareas += [(int(juego), int(mapa), k) for k in range(desde, hasta + 1)]
+    for sub in ("juego1", "juego2", "soluciones", "figuras"):
+        os.makedirs(os.path.join(a.stage, sub), exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(a.parallel) as pool:
+        trabajos = [pool.submit(Candidato, j, m, k, a.tries, a.stage) for j, m, k in tareas]
+        for t in concurrent.futures.as_completed(trabajos):
+            print(t.result(), flush=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
