@@ -117,10 +117,18 @@ INSTANTIATE_TEST_SUITE_P(Juegos, NivelesEnLote, ::testing::Values(1, 2),
 // A batch job plays exactly as the same script run on its own: on every shipped level, the stored
 // solution and one generated shot (with a tap), each stopped early and played to the end, give the
 // same report entry, bit for bit, as a single run stopped after the same frames.
-TEST(Lote, EveryJobEqualsTheSameScriptRunAlone) {
+// One test per map, so that the maps run side by side.
+struct Mapa {
+    int juego, mapa;
+};
+class LotePorMapa : public ::testing::TestWithParam<Mapa> {};
+
+TEST_P(LotePorMapa, EveryJobEqualsTheSameScriptRunAlone) {
     TempDir dir;
-    std::vector<Nivel> niveles = NivelesDe(1);
-    for (const Nivel& n : NivelesDe(2)) niveles.push_back(n);
+    std::vector<Nivel> niveles;
+    for (const Nivel& n : NivelesDe(GetParam().juego))
+        if (n.nivel / 42 == GetParam().mapa) niveles.push_back(n);
+    ASSERT_FALSE(niveles.empty());
     std::vector<json> trabajos;
     std::vector<std::string> scripts;
     for (const Nivel& n : niveles) {
@@ -150,6 +158,13 @@ TEST(Lote, EveryJobEqualsTheSameScriptRunAlone) {
             << n.nombre << " job " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Mapas, LotePorMapa,
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
+                         [](const auto& info) {
+                             return "juego" + std::to_string(info.param.juego) + "_mapa" +
+                                    std::to_string(info.param.mapa + 1);
+                         });
 
 // Shots that launch nothing say why, in batch results and in --report alike.
 TEST(Lote, ShotsThatDoNotLaunchSayWhy) {

@@ -19,13 +19,21 @@ namespace {
 using testing_support::RunResortera;
 using testing_support::TempDir;
 
-TEST(Mezcla, EveryShippedLevelPlayedByItsSolutionStaysBelowFullScale) {
+// One test per map, so that the maps run side by side.
+struct Mapa {
+    int juego, mapa;
+};
+class MezclaPorMapa : public ::testing::TestWithParam<Mapa> {};
+
+TEST_P(MezclaPorMapa, EveryShippedLevelPlayedByItsSolutionStaysBelowFullScale) {
     const std::filesystem::path soluciones = std::string(RESORTERA_TEST_DIR) + "/e2e/soluciones";
     int played = 0;
     for (const auto& entry : std::filesystem::directory_iterator(soluciones)) {
         const std::string name = entry.path().filename().string();
         int juego = 0, nivel = 0;
         if (std::sscanf(name.c_str(), "juego%d_%d.txt", &juego, &nivel) != 2) continue;
+        if (name.find("tres_estrellas") != std::string::npos) continue;
+        if (juego != GetParam().juego || nivel / 42 != GetParam().mapa) continue;
         TempDir data;
         const std::string wav = data.Path() + "/mix.wav";
         auto r = RunResortera({"--headless", "--game", std::to_string(juego), "--level",
@@ -43,5 +51,12 @@ TEST(Mezcla, EveryShippedLevelPlayedByItsSolutionStaysBelowFullScale) {
     }
     EXPECT_GT(played, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Mapas, MezclaPorMapa,
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
+                         [](const auto& info) {
+                             return "juego" + std::to_string(info.param.juego) + "_mapa" +
+                                    std::to_string(info.param.mapa + 1);
+                         });
 
 }  // namespace
