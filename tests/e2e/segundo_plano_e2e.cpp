@@ -64,16 +64,21 @@ TEST(SegundoPlano, AProcessKilledInTheBackgroundKeepsTheWin) {
         _exit(127);
     }
     nlohmann::json before;
-    for (int i = 0; i < 600 && !WinIsStored(before); ++i) {
+    // Up to a minute of polling: a loaded machine runs the game and each --print-records slowly.
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!WinIsStored(before) && std::chrono::steady_clock::now() < hasta) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         before = Records(data.Path());
     }
-    // The game runs many times faster than real time: half a second more is far past the background event.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The game runs many times faster than real time: a second more is far past the background event.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the game ended before it was killed";
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+    const bool corriendo = waitpid(pid, &status, WNOHANG) == 0;
+    if (corriendo) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    ASSERT_TRUE(corriendo) << "the game ended before it was killed";
     ASSERT_TRUE(WinIsStored(before)) << before.dump();
 
     const auto after = Records(data.Path());
