@@ -312,8 +312,9 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     // The powers bar, below the screen until a character sits in the slingshot: three power buttons,
     // each with its owned count on a badge, and the shop button. Centred at the bottom, over the ground
     // between the slingshot and the structures, clear of the characters waiting their turn.
-    engine::RectTransform& poderes = Elemento(ZonaSegura(canvas, "ZonaSeguraPoderes").gameObject(),
-                                              "HudPoderes", {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, {620.f, 170.f}});
+    engine::RectTransform& poderes =
+        Elemento(ZonaSegura(canvas, "ZonaSeguraPoderes").gameObject(), "HudPoderes",
+                 {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, {620.f, 170.f}});
     engine::Image& placaPoderes = Imagen(
         Elemento(poderes.gameObject(), "PlacaPoderes", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {620.f, 170.f}}),
         Ui(a, "panel"));
