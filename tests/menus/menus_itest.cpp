@@ -26,6 +26,7 @@
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "support/EngineFixture.h"
+#include "support/Recursos.h"
 #include "world/LevelManagerSO.h"
 
 namespace {
@@ -56,12 +57,8 @@ class MenuTest : public testing_support::EngineFixture {
         engine::EventSystem::Install();
         engine::RewardedAds::Get().Reset();
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
-        auto loaded = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
-        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(loaded));
         std::string error;
-        recursos = escenas::CrearRecursos(std::move(std::get<content::ContentRegistry>(loaded)),
-                                          content::DefaultContentDir().string(),
-                                          content::DefaultAssetsDir().string(), error);
+        recursos = testing_support::RecursosDelContenido(error);
         ASSERT_NE(recursos, nullptr) << error;
         Juego1::SingletonManager::CargadoEditor();
         escenas::RegistrarEscenas(*recursos);
