@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/EstadoJuegos.h"
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
@@ -98,7 +99,10 @@ void RunReport::Frame() {
     }
     const int nivel = Juego1::LevelManagerSO::nivel;
     Nivel* n = Actual();
-    // A new entry whenever the game scene opens or moves to another level (a restart keeps its entry).
+    // A new entry whenever the game scene opens or moves on to another level (a restart keeps its entry).
+    // Leaving resets the level number while the scene still shows: that is no new level, and the entry
+    // keeps what it had.
+    if (enJuego_ && n && n->nivel != nivel && !Juego1::EstadoJuegos::ModoEnJuego()) return;
     if (!enJuego_ || !n || n->nivel != nivel) {
         niveles_.push_back({});
         n = &niveles_.back();

@@ -169,6 +169,20 @@ std::vector<Partida> Salidas() {
          {{0, "won", 0}, {0, "won", 16.5}},
          6,
          {0}},
+        // Leaving the second level of a run: one entry per level played, none for the level number the
+        // exit resets while the scene still shows.
+        {"ExitFromTheNextLevel",
+         1,
+         0,
+         std::string(kPrimerTiro) +
+             "9 press BotonSiguiente\n11 press BotonSiguienteNivel\n13.5 shoot 15 2.4\n17 press BotonPausa\n"
+             "17.5 press BotonPausaSalir\n20 " +
+             volver +
+             "20.5 press BotonMapas\n21 press BotonMapa0\n21.5 press BotonNivel1\n25 shoot 15 2.4\n29 quit\n",
+         kJuego,
+         {{0, "won", 0}, {1, "playing", 11}, {1, "playing", 21.5}},
+         6,
+         {0}},
         {"ExitThenBackToTheSelection",
          1,
          0,
