@@ -511,6 +511,10 @@ TEST(ShippedContent, LoadsClean) {
         EXPECT_EQ(lm.fondosSpritesSO.size(), mapas[juego]) << "game " << juego + 1;
         EXPECT_EQ(lm.terrainShapes.size(), lm.fondosSpritesSO.size());
         EXPECT_EQ(lm.nivelesSo.size(), 42 * lm.fondosSpritesSO.size()) << "game " << juego + 1;
+        // Collectibles and diamonds matter on every level: each has candies to take.
+        for (const auto& nivel : lm.nivelesSo)
+            EXPECT_FALSE(nivel.posicionesObjectosExtras.empty())
+                << "game " << juego + 1 << " level " << nivel.nivelMapa;
     }
 }
 

@@ -16,6 +16,8 @@ import math
 import random
 import sys
 
+import adornar
+
 SUELO = -3.5  # the ground line
 BORDE = 0.1  # the ground's edge colliders carry this radius: things rest at the line + 0.1
 CUADRADO, LARGO, CORTO, TRIANGULO, CIRCULO = range(5)
@@ -286,7 +288,7 @@ def Generar(juego, mapa, slot, semilla):
     personajes = [{"posicionPersonaje": [round(-10.0 - 1.1 * (cuantos - 1 - i), 2), -3.0],
                    "tipoPersonaje": t} for i, t in enumerate(tipos)]
     fov, cam_x = Encuadre(n, -10.0 - 1.1 * cuantos - 0.5)
-    return {
+    nivel = {
         "posicionesBloques": n.bloques, "posicionesEnemigos": n.enemigos, "posicionesTanques": [],
         "posicionesGlobos": [], "posicionesObjectosExtras": [], "posicionesGrassInteractives": [],
         "posicionCamara": [cam_x, 0], "sizeCamera": fov, "posicionHonda": [HONDA_X, honda_y, 0],
@@ -294,6 +296,8 @@ def Generar(juego, mapa, slot, semilla):
         "edgeCollider2DPoints": [{"colliderEdges": [[round(a, 3), round(b, 3)] for a, b in e]} for e in n.bordes],
         "posicionesTerrainShapes": n.formas, "nivelMapa": f"{mapa + 1}-{slot + 1}",
     }
+    adornar.Adornar(nivel)
+    return nivel
 
 
 def Escribir(nivel, f):
