@@ -251,7 +251,7 @@ def CampoGlobos(n, x, apoyo, fam, d, r):
     # Clear of the candy over the roof's middle (adornar.py) and of each other.
     for k, (dx, dy) in enumerate(((0.6, 1.5), (4.2, 2.4), (-1.2, 2.6 + r.random()))):
         n.Globo(x + dx, cima + dy if dx >= 0 else apoyo + dy, k % 2)
-    if d > 0.4 and len(n.enemigos) < 3:
+    if d > 0.6 and len(n.enemigos) < 3:
         # The plank rests on the tops of two balloons standing 3.6 apart, its enemy in the middle.
         px = fin + 1.6 + 2.4
         gy = apoyo + 2.2 + 1.2 * r.random()
@@ -364,6 +364,8 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0):
     x = 9.0 + 2 * r.random() + adelante
     if slot < 12 and slot % 6 >= 2:
         estructuras = 2  # once the map's new idea has been met alone, a small companion stands beside it
+    if TERCIO <= slot < 2 * TERCIO:
+        estructuras = 1  # the world's objects are met in the middle third alone: their own structures
     for k in range(estructuras):
         nombre = conocidos[-1] if k == 0 and slot % 6 < 2 else r.choice(conocidos)
         if k == 0 and slot >= TERCIO:
