@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -515,6 +516,18 @@ TEST(ShippedContent, LoadsClean) {
         for (const auto& nivel : lm.nivelesSo)
             EXPECT_FALSE(nivel.posicionesObjectosExtras.empty())
                 << "game " << juego + 1 << " level " << nivel.nivelMapa;
+        // The missions ask for popped balloons and blown tanks on every map, and every map has water.
+        for (size_t mapa = 0; mapa < lm.fondosSpritesSO.size(); ++mapa) {
+            int globos = 0, tanques = 0, agua = 0;
+            for (size_t i = 42 * mapa; i < std::min(42 * (mapa + 1), lm.nivelesSo.size()); ++i) {
+                globos += !lm.nivelesSo[i].posicionesGlobos.empty();
+                tanques += !lm.nivelesSo[i].posicionesTanques.empty();
+                agua += !lm.nivelesSo[i].areasAgua.empty();
+            }
+            EXPECT_GE(globos, 5) << "game " << juego + 1 << " map " << mapa + 1 << ": levels with balloons";
+            EXPECT_GE(tanques, 5) << "game " << juego + 1 << " map " << mapa + 1 << ": levels with tanks";
+            EXPECT_GE(agua, 3) << "game " << juego + 1 << " map " << mapa + 1 << ": levels with water";
+        }
     }
 }
 

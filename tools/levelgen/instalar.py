@@ -2,6 +2,7 @@
 """Puts the proven levels of a game into the tree, ordered along each map's difficulty curve.
 
     tools/levelgen/instalar.py --game 1 [--stage DIR]
+    tools/levelgen/instalar.py --game 1 --reemplazar [--stage DIR]
 
 Reads what tools/levelgen/probar.py kept in STAGE and writes content/juegoG/niveles/NNN.json, their two
 scripts in tests/e2e/soluciones, content/juegoG/mapas.json (one map per 42 levels present) and
@@ -10,11 +11,16 @@ levels keep their places; the generated ones are sorted by the solver's figure, 
 fifth place takes an easier one (a breather). Only levels proven for a map's first nine places (taps
 that still work 0.1 s early or late) or whose scripts never tap go there; where there are more levels than places, the kept ones
 spread evenly over the range of difficulty.
+
+With --reemplazar the stage holds a few levels only: each replaces the level in its own place (42·M +
+K % 42) of a map's second or last third, and the generated levels of those two thirds are ordered along
+the curve again, each moving with its two scripts and its figures; the first third stays as it is.
 """
 
 import argparse
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -85,12 +91,73 @@ def Reetiquetar(texto, viejo, nuevo):
     return texto.replace(f"# {viejo}:", f"# {nuevo}:", 1)
 
 
+TERCIO = 14  # a map's second third starts at this place
+
+
+def Reemplazar(g, etapa):
+    """The staged levels into their places; the second and last thirds of each map re-sorted."""
+    niveles = os.path.join(RAIZ, "content", f"juego{g}", "niveles")
+    soluciones = os.path.join(RAIZ, "tests", "e2e", "soluciones")
+    ruta_figuras = os.path.join(AQUI, "figuras", f"juego{g}.json")
+    with open(ruta_figuras) as h:
+        tabla = {f["level"]: f for f in json.load(h)}
+
+    def Leer(ruta):
+        with open(ruta) as h:
+            return h.read()
+
+    # Everything a place holds: its figures, its level file, its two scripts (all read before any write).
+    plazas = {}
+    for nivel, f in tabla.items():
+        if nivel % 42 >= TERCIO:
+            base = os.path.join(soluciones, f"juego{g}_{nivel:03d}")
+            plazas[nivel] = (f, Leer(os.path.join(niveles, f"{nivel:03d}.json")),
+                             [Leer(base + sufijo + ".txt") for sufijo in ("", "_tres_estrellas")])
+    cambiados = set()
+    carpeta = os.path.join(etapa, "figuras")
+    for nombre in sorted(os.listdir(carpeta)):
+        if not nombre.startswith(f"juego{g}_"):
+            continue
+        with open(os.path.join(carpeta, nombre)) as h:
+            f = json.load(h)
+        nivel = 42 * f["map"] + f["cand"] % 42
+        if f["handMade"] or f["stored"] != "solver" or nivel not in plazas:
+            continue
+        base = os.path.join(etapa, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}")
+        f["taps"] = Toques(base)
+        plazas[nivel] = (f, Leer(os.path.join(etapa, f"juego{g}", f"{f['map']}_{f['cand']:03d}.json")),
+                         [Leer(base + sufijo + ".txt") for sufijo in ("", "_tres_estrellas")])
+        cambiados.add(nivel)
+    for mapa in sorted({n // 42 for n in plazas}):
+        lugares = sorted(n for n in plazas if n // 42 == mapa)
+        orden = Curva([dict(plazas[n][0], _de=n) for n in lugares], TERCIO)
+        for nuevo, f in zip(lugares, orden):
+            _, texto, guiones = plazas[f.pop("_de")]
+            viejo, etiqueta = f["label"], f"{mapa + 1}-{nuevo % 42 + 1}"
+            with open(os.path.join(niveles, f"{nuevo:03d}.json"), "w") as h:
+                h.write(texto.replace(f'"nivelMapa": "{viejo}"', f'"nivelMapa": "{etiqueta}"'))
+            for sufijo, guion in zip(("", "_tres_estrellas"), guiones):
+                with open(os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}.txt"), "w") as h:
+                    # The first line names the level, whatever label it was stored under.
+                    h.write(re.sub(r"^# [^:\n]*:", f"# {etiqueta}:", guion, count=1))
+            f.update({"level": nuevo, "label": etiqueta})
+            tabla[nuevo] = f
+    with open(ruta_figuras, "w") as h:
+        h.write("[\n" + ",\n".join(json.dumps(tabla[n], sort_keys=True) for n in sorted(tabla)) + "\n]\n")
+    print(f"game {g}: {len(cambiados)} levels replaced, {len(plazas)} places re-sorted")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--game", type=int, choices=(1, 2), required=True)
     ap.add_argument("--stage", default=os.path.join(RAIZ, "build", "levelgen"))
+    ap.add_argument("--reemplazar", action="store_true",
+                    help="the staged levels replace those in their places; the later two thirds are re-sorted")
     a = ap.parse_args()
     g = a.game
+    if a.reemplazar:
+        Reemplazar(g, a.stage)
+        return 0
     figuras = []
     carpeta = os.path.join(a.stage, "figuras")
     for nombre in sorted(os.listdir(carpeta)):

@@ -27,6 +27,12 @@ LARGO_X, CORTO_X, GROSOR = 4.8, 2.4, 0.48
 RADIO_ENEMIGO = (0.45, 0.55, 0.7)  # enemigo0..2 at scale 1
 HONDA_X = -8.0
 OTERO = -1.3  # top of the outcrop the slingshot stands on when abilities are shot high
+TANQUE_ALTO = 1.3  # a tank's box is 1.0 x 1.3; it rests on a surface with its centre this much above it
+TANQUE_X = 1.0
+GLOBO_TECHO = 0.57  # the top of a balloon's solid capsule over its position (the round part sits high)
+GLOBO_CIMA = 0.7  # the top of its picture
+AGUA_BAJO = 0.3  # a moat's surface lies this far under the ground line
+TERCIO = 14  # a map's second third starts at this place: from here on its levels show the world's objects
 
 
 def Tipo(familia, forma):
@@ -40,6 +46,7 @@ class Nivel:
         self.perfil = perfil
         self.bloques, self.enemigos, self.formas, self.bordes = [], [], [], []
         self.fosos = []  # (x0, x1, depth) dips in the ground line
+        self.tanques, self.globos, self.aguas = [], [], []
         self.cima = SUELO  # highest point reached by anything, for the framing
         self.derecha = 0.0
 
@@ -63,6 +70,31 @@ class Nivel:
         self.enemigos.append({"posicionesEnemigos": [round(x, 3), round(apoyo + r, 3), 0],
                               "sizeEnemigos": [escala, escala, 1], "tipoDeEnemigo": tipo})
         self.cima = max(self.cima, apoyo + 2 * r)
+
+    def Tanque(self, x, apoyo):
+        """A tank standing on the surface at height `apoyo`."""
+        self.tanques.append({"posicionesTanques": [round(x, 3), round(apoyo + TANQUE_ALTO / 2 + 0.02, 3), 0]})
+        self.cima = max(self.cima, apoyo + TANQUE_ALTO)
+
+    def Globo(self, x, y, tipo):
+        self.globos.append({"posicionesGlobos": [round(x, 3), round(y, 3), 0], "tipoDeGlobo": tipo})
+        self.cima = max(self.cima, y + GLOBO_CIMA)
+
+    def Agua(self, x0, x1, hondo):
+        """Water filling the pit x0..x1 from its floor to just under the ground line; its box reaches a
+        little into the sloped walls at the bottom, where the ground is drawn over it."""
+        alto = hondo - AGUA_BAJO
+        self.aguas.append({"posicionAgua": [round((x0 + x1) / 2, 3), round(SUELO - AGUA_BAJO - alto / 2, 3), 0],
+                           "tamanoAgua": [round(x1 - x0 - 0.4, 3), round(alto, 3)]})
+
+    def Cima(self, bloques, enemigos):
+        """The top of what was placed since there were `bloques` blocks and `enemigos` enemies."""
+        tops = [b["posicionesBloques"][1] + (0.6 if b["tipoDeBloque"] % 5 in (CUADRADO, TRIANGULO, CIRCULO) else
+                                             GROSOR / 2 if not b.get("rotacionesObjectosZ") else CORTO_X / 2)
+                for b in self.bloques[bloques:]]
+        tops += [e["posicionesEnemigos"][1] + RADIO_ENEMIGO[e["tipoDeEnemigo"]] * e["sizeEnemigos"][1]
+                 for e in self.enemigos[enemigos:]]
+        return max(tops)
 
     def Forma(self, puntos, indices, orden=1):
         n = len(puntos)
@@ -210,21 +242,84 @@ def PuenteFoso(n, x, apoyo, fam, d, r):
     return x + 4.8
 
 
-ARQUETIPOS = {"choza": Choza, "torre": Torre, "bunker": Bunker, "aguja": Aguja, "castillo": Castillo,
-              "colina": FuerteColina, "terrazas": Terrazas, "puente": PuenteFoso}
+def CampoGlobos(n, x, apoyo, fam, d, r):
+    """A hut under a field of balloons: they float over its roof and shelter its front, and on harder
+    places two of them carry a plank with an enemy on it beside the hut, which drops when they pop."""
+    b0, e0 = len(n.bloques), len(n.enemigos)
+    fin = Choza(n, x, apoyo, fam, d, r)
+    cima = n.Cima(b0, e0)
+    # Clear of the candy over the roof's middle (adornar.py) and of each other.
+    for k, (dx, dy) in enumerate(((0.6, 1.5), (4.2, 2.4), (-1.2, 2.6 + r.random()))):
+        n.Globo(x + dx, cima + dy if dx >= 0 else apoyo + dy, k % 2)
+    if d > 0.6 and len(n.enemigos) < 3:
+        # The plank rests on the tops of two balloons standing 3.6 apart, its enemy in the middle.
+        px = fin + 1.6 + 2.4
+        gy = apoyo + 2.2 + 1.2 * r.random()
+        for dx in (-1.8, 1.8):
+            n.Globo(px + dx, gy, 1)
+        tabla = gy + GLOBO_TECHO + GROSOR / 2
+        n.Bloque(px, tabla, fam, LARGO)
+        n.Enemigo(px, tabla + GROSOR / 2, 0, 0.9)
+        fin = px + 2.4
+    return fin
 
-# Per game, per map: the terrain profile, the archetypes it uses (in the order it introduces them), its
-# block families by difficulty, and the characters it hands out.
+
+def CadenaTanques(n, x, apoyo, fam, d, r):
+    """Tanks that set one another off: one in front of a two-storey hut, one inside it beside its enemy,
+    on harder places one more on its roof. The first blast throws the hut's pillar against the second
+    tank, whose blast kills the enemy inside and lifts the roof with what stands on it."""
+    n.Tanque(x + 0.5, apoyo)
+    h = x + 1.2  # the hut's left foot: its pillar stands within the first blast
+    for k in range(2):
+        for dx in (0.6, 4.2):
+            n.Bloque(h + dx, apoyo + 0.6 + LADO * k, fam, CUADRADO)
+    techo = apoyo + 2 * LADO
+    n.Bloque(h + 2.4, techo + GROSOR / 2, fam, LARGO)
+    n.Tanque(h + 1.2 + 0.15 + TANQUE_X / 2, apoyo)
+    n.Enemigo(h + 3.0, apoyo, 0, 0.9)
+    sobre = techo + GROSOR
+    if d > 0.5:
+        n.Tanque(h + 1.2, sobre)
+        n.Enemigo(h + 3.3, sobre, 0, 0.85)
+    else:
+        n.Enemigo(h + 2.4, sobre, r.choice((0, 1)), 0.9)
+    return h + 4.8
+
+
+def FosoAgua(n, x, apoyo, fam, d, r):
+    """A moat between two structures: a pit with water in it, a spire or a hut on its near rim and a
+    tower or a hut on its far rim, so what is knocked off the near one falls in (an enemy in the water
+    dies, blocks splash) and a shot that falls short of the far one sinks."""
+    x = (Aguja if r.random() < 0.6 else Choza)(n, x, apoyo, fam, d * 0.6, r) + 0.3
+    ancho = 3.6 + 1.4 * r.random()
+    hondo = 2.4
+    n.Foso(x, x + ancho, hondo)
+    n.Agua(x, x + ancho, hondo)
+    return (Torre if r.random() < 0.5 else Choza)(n, x + ancho + 0.3, apoyo, fam, d, r)
+
+
+ARQUETIPOS = {"choza": Choza, "torre": Torre, "bunker": Bunker, "aguja": Aguja, "castillo": Castillo,
+              "colina": FuerteColina, "terrazas": Terrazas, "puente": PuenteFoso,
+              "globos": CampoGlobos, "tanques": CadenaTanques, "agua": FosoAgua}
+
+# Per game, per map: the terrain profile, the archetypes it uses (in the order it introduces them), the
+# world's objects it shows from its second third on (in the order it introduces them), its block families
+# by difficulty, and the characters it hands out.
 PALETAS = {
     1: [{"perfil": "pradera", "arquetipos": ["choza", "torre", "aguja", "colina", "castillo"],
+         "objetos": ["globos", "tanques", "agua"],
          "familias": [VIDRIO, MADERA, MADERA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
         {"perfil": "bosque_otono", "arquetipos": ["puente", "terrazas", "torre", "choza", "colina", "castillo"],
+         "objetos": ["tanques", "agua", "globos"],
          "familias": [MADERA, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
         {"perfil": "montana_nevada", "arquetipos": ["bunker", "aguja", "castillo", "terrazas", "puente", "torre"],
+         "objetos": ["agua", "globos", "tanques"],
          "familias": [VIDRIO, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
     2: [{"perfil": "canon_desierto", "arquetipos": ["colina", "terrazas", "choza", "aguja", "puente"],
+         "objetos": ["tanques", "globos", "agua"],
          "familias": [VIDRIO, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
         {"perfil": "puerto_noche", "arquetipos": ["castillo", "bunker", "puente", "torre", "choza"],
+         "objetos": ["agua", "tanques", "globos"],
          "familias": [MADERA, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
 }
 
@@ -248,7 +343,16 @@ def Encuadre(n, izquierda):
     return 118, round((izquierda + n.derecha) / 2, 2)
 
 
-def Generar(juego, mapa, slot, semilla):
+def BajoLosPoderes(fov, cam_x):
+    """The stretch of world x that the powers bar (620 of the HUD's 1920 units, centred at the bottom)
+    hides near the ground line: the same at every screen shape, as the HUD scales with the height."""
+    mitad = 10 * math.tan(math.radians(fov / 2)) * 16 / 9 * 310 / 960
+    return cam_x - mitad, cam_x + mitad
+
+
+def Generar(juego, mapa, slot, semilla, adelante=0.0):
+    """A level for place `slot` of a map. A moat the powers bar would hide moves the structures further
+    out (`adelante` metres) until it is clear."""
     paleta = PALETAS[juego][mapa]
     r = random.Random(semilla * 1000 + juego * 100 + mapa * 10 + slot)
     d = Dificultad(slot)
@@ -257,11 +361,16 @@ def Generar(juego, mapa, slot, semilla):
     conocidos = paleta["arquetipos"][:max(1, min(len(paleta["arquetipos"]), 1 + slot // 6))]
     estructuras = 1 + (d > 0.3) + (d > 0.7 and r.random() < 0.6)
     familias = paleta["familias"]
-    x = 9.0 + 2 * r.random()
+    x = 9.0 + 2 * r.random() + adelante
     if slot < 12 and slot % 6 >= 2:
         estructuras = 2  # once the map's new idea has been met alone, a small companion stands beside it
+    if TERCIO <= slot < 2 * TERCIO:
+        estructuras = 1  # the world's objects are met in the middle third alone: their own structures
     for k in range(estructuras):
         nombre = conocidos[-1] if k == 0 and slot % 6 < 2 else r.choice(conocidos)
+        if k == 0 and slot >= TERCIO:
+            # From the second third on every level opens with one of the world's objects, in turn.
+            nombre = paleta["objetos"][(slot - TERCIO) % len(paleta["objetos"])]
         if k > 0 and len(conocidos) < 3:
             nombre = r.choice(("choza", "aguja", "torre"))
         fam = familias[min(len(familias) - 1, int(d * len(familias) + r.random() * 0.8))]
@@ -288,9 +397,12 @@ def Generar(juego, mapa, slot, semilla):
     personajes = [{"posicionPersonaje": [round(-10.0 - 1.1 * (cuantos - 1 - i), 2), -3.0],
                    "tipoPersonaje": t} for i, t in enumerate(tipos)]
     fov, cam_x = Encuadre(n, -10.0 - 1.1 * cuantos - 0.5)
+    if any(a["posicionAgua"][0] - a["tamanoAgua"][0] / 2 < BajoLosPoderes(fov, cam_x)[1] + 0.5 for a in n.aguas):
+        return Generar(juego, mapa, slot, semilla, adelante + 1.0)
     nivel = {
-        "posicionesBloques": n.bloques, "posicionesEnemigos": n.enemigos, "posicionesTanques": [],
-        "posicionesGlobos": [], "posicionesObjectosExtras": [], "posicionesGrassInteractives": [],
+        "posicionesBloques": n.bloques, "posicionesEnemigos": n.enemigos, "posicionesTanques": n.tanques,
+        "posicionesGlobos": n.globos, "posicionesObjectosExtras": [], "posicionesGrassInteractives": [],
+        "areasAgua": n.aguas,
         "posicionCamara": [cam_x, 0], "sizeCamera": fov, "posicionHonda": [HONDA_X, honda_y, 0],
         "posicionesPersonajes": personajes,
         "edgeCollider2DPoints": [{"colliderEdges": [[round(a, 3), round(b, 3)] for a, b in e]} for e in n.bordes],

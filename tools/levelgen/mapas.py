@@ -1,6 +1,7 @@
 """The maps of each game: terrain profile, scenery, grass strip and weather (written to mapas.json)."""
 
 import json
+import os
 
 # (profile, weather: 0 leaves / 1 rain / 2 snow, drifting sprite, its start size)
 MAPAS = {
@@ -13,9 +14,15 @@ MAPAS = {
 }
 
 
-def Mapas(juego, cuantos=None):
-    """The mapas.json object of a game holding its first `cuantos` maps (all by default)."""
+def Mapas(juego, cuantos=None, ruta=None):
+    """The mapas.json object of a game holding its first `cuantos` maps (all by default). The map cards
+    of the map menu (`botonesMenuMapas`: star requirements, art) are authored: they come from the file at
+    `ruta` as it is."""
     mapas = MAPAS[juego][:cuantos]
+    botones = []
+    if ruta and os.path.exists(ruta):
+        with open(ruta) as f:
+            botones = json.load(f).get("botonesMenuMapas", [])[:len(mapas)]
     return {
         "perfilesTerreno": [{"nombre": p, "relleno": f"sprites/terreno/{p}_relleno.svg",
                              "bordes": [f"sprites/terreno/{p}_borde0.svg", f"sprites/terreno/{p}_borde1.svg"],
@@ -25,11 +32,12 @@ def Mapas(juego, cuantos=None):
                              "grass": f"sprites/fondos/{p}_cesped.svg", "posicionY": -3.3, "tipoDeParticulas": t,
                              "_spriteParticula": s, "minMaxCurve": {"min": a, "max": b}}
                             for p, t, s, (a, b) in mapas],
+        "botonesMenuMapas": botones,
     }
 
 
 def EscribirMapas(ruta, juego, cuantos=None):
-    m = Mapas(juego, cuantos)
+    m = Mapas(juego, cuantos, ruta)
     with open(ruta, "w") as f:
         f.write("{\n")
         for i, k in enumerate(m):

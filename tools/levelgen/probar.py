@@ -72,9 +72,9 @@ def Contenido(carpeta, juego, mapa, nivel):
     os.makedirs(os.path.join(propio, "niveles"))
     for nombre in ("misiones.json", "paseDeBatalla.json"):
         os.symlink(os.path.join(CONTENIDO, f"juego{juego}", nombre), os.path.join(propio, nombre))
-    m = mapas.Mapas(juego)
-    m["terrainShapes"] = [m["terrainShapes"][mapa]]
-    m["fondosSpritesSO"] = [m["fondosSpritesSO"][mapa]]
+    m = mapas.Mapas(juego, ruta=os.path.join(CONTENIDO, f"juego{juego}", "mapas.json"))
+    for campo in ("terrainShapes", "fondosSpritesSO", "botonesMenuMapas"):
+        m[campo] = [m[campo][mapa]]
     with open(os.path.join(propio, "mapas.json"), "w") as f:
         json.dump(m, f)
     with open(os.path.join(propio, "niveles", "000.json"), "w") as f:
