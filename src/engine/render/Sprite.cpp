@@ -202,8 +202,9 @@ float Sprite::RasterScale() const {
 }
 
 namespace detail {
+namespace {
 
-SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
+SDL_Texture* MakeSpriteTexture(const Sprite& sprite, float pixelScale) {
     RenderDevice& d = Device();
     if (!d.renderer) return nullptr;
     SpriteRaster& r = sprite.Raster();
@@ -239,6 +240,12 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
         r.failed = true;
         return r.texture;
     }
+    // The smaller raster goes first unless a batch of this frame holds it: a large sprite would
+    // otherwise have both rasters and the new one's pixels in memory at once.
+    if (r.texture && r.drawnInFrame != FrameSerial()) {
+        DestroyTextureNow(r.texture);
+        r.texture = nullptr;
+    }
     // Both sides bound the raster, whatever aspect the file's own parser finds.
     const int pw = std::max(1, static_cast<int>(std::lround(sprite.PixelWidth() * want)));
     const int ph = std::max(1, static_cast<int>(std::lround(sprite.PixelHeight() * want)));
@@ -248,9 +255,17 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
         r.failed = r.texture == nullptr;
         return r.texture;
     }
-    detail::RetireTexture(r.texture);  // batches of this frame may still use it
+    RetireTexture(r.texture);  // drawn earlier in this frame: its batches still use it
     r.texture = t;
     r.scale = want;
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
+    SDL_Texture* t = MakeSpriteTexture(sprite, pixelScale);
+    if (t) sprite.Raster().drawnInFrame = FrameSerial();
     return t;
 }
 

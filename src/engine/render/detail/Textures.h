@@ -16,6 +16,7 @@ struct SpriteRaster {
     SDL_Texture* texture = nullptr;
     float scale = 0.f;  // raster pixels per natural pixel
     int generation = -1;
+    unsigned drawnInFrame = 0;  // FrameSerial() when the texture was last handed to a draw
     bool failed = false;
 };
 
@@ -54,6 +55,10 @@ class TextTexture {
 // they are handed here and destroyed after the frame is flushed.
 void RetireTexture(SDL_Texture* texture);
 void DestroyRetiredTextures();
+// Counts the frames flushed so far: a texture handed to a draw in this frame may be in its batches.
+unsigned FrameSerial();
+// Destroys a texture that no batch of this frame holds, and has its memory back before the next draw.
+void DestroyTextureNow(SDL_Texture* texture);
 
 // A soft round dot (default particle picture).
 SDL_Texture* DotTexture();
