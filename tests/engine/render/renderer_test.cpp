@@ -1,4 +1,8 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -234,6 +238,47 @@ TEST_F(RendererTest, ASpriteRasterisedLargerMidFrameStillDrawsWhereItWasSmall) {
     const ImageRGBA img = Shot("mid_frame_raster.png");
     EXPECT_TRUE(PixelIs(img, 160 - 94, 90, kRed));
     EXPECT_TRUE(PixelIs(img, 160 + 47, 90, kRed));
+}
+
+TEST_F(RendererTest, ALargeVectorSpriteMadeInBandsDrawsAsItsWholeRaster) {
+    // 1200x1000 pixels is raster enough to be made in bands of rows; gradients, a stroke and shapes
+    // cross the bands' edges. A band a row off, or a seam between two, shows against the whole picture.
+    OpenScreen(1200, 1000);
+    GameObject& canvasObj = World::Get().CreateObject("Canvas");
+    canvasObj.AddComponent<Canvas>().SetReferenceResolution({1200, 1000});
+    GameObject& picture = World::Get().CreateObject("Picture", &canvasObj);
+    auto& rt = picture.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    Sprite* sprite = Sprite::Load(Fixture("big_picture.svg"));
+    ASSERT_NE(sprite, nullptr);
+    picture.AddComponent<Image>(sprite);
+    const ImageRGBA shot = Shot("bands.png");
+    ASSERT_EQ(sprite->RasterScale(), 1.f);
+
+    SDL_RWops* rw = SDL_RWFromFile(Fixture("big_picture.svg").c_str(), "rb");
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* raster = IMG_LoadSizedSVG_RW(rw, 1200, 1000);
+    SDL_RWclose(rw);
+    ASSERT_NE(raster, nullptr);
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raster);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(whole->w, shot.width);
+    ASSERT_EQ(whole->h, shot.height);
+    int worst = 0;
+    for (int row = 0; row < whole->h; ++row) {
+        const auto* want =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) + row * whole->pitch);
+        for (int x = 0; x < whole->w; ++x) {
+            const Uint32 got = shot.pixels[static_cast<std::size_t>(row * shot.width + x)];
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(static_cast<int>((got >> shift) & 0xFFu) -
+                                                 static_cast<int>((want[x] >> shift) & 0xFFu)));
+        }
+    }
+    SDL_FreeSurface(whole);
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(RendererTest, WorldLabelsAndUiTextDrawWhereTheyArePlaced) {
