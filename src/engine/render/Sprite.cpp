@@ -376,5 +376,16 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
     return t;
 }
 
+void ReleaseUndrawnSprites() {
+    const RenderDevice& d = Device();
+    for (auto& [path, sprite] : Cache()) {
+        SpriteRaster& r = sprite->Raster();
+        if (!r.texture || r.generation != d.generation || r.drawnInFrame == FrameSerial()) continue;
+        SDL_DestroyTexture(r.texture);
+        r.texture = nullptr;
+        r.scale = 0.f;
+    }
+}
+
 }  // namespace detail
 }  // namespace engine

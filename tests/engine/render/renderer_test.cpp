@@ -222,7 +222,7 @@ TEST_F(RendererTest, VectorSpritesRasteriseOnlyWhenDrawnAndAgainWhenMuchLarger) 
     EXPECT_GE(small * sprite.PixelWidth(), 15.6f);  // at least the 15.6 px it covers
     EXPECT_LE(small, 0.25f);
     r.transform().SetLocalScale({8, 8, 1});
-    Shot("raster_large.png");
+    EXPECT_TRUE(PixelIs(Shot("raster_large.png"), 160, 90, kRed));  // the small raster went first
     EXPECT_GE(sprite.RasterScale() * sprite.PixelWidth(), 8 * 15.6f);
     r.transform().SetLocalScale({1, 1, 1});
     Shot("raster_again.png");
@@ -238,6 +238,39 @@ TEST_F(RendererTest, ASpriteRasterisedLargerMidFrameStillDrawsWhereItWasSmall) {
     const ImageRGBA img = Shot("mid_frame_raster.png");
     EXPECT_TRUE(PixelIs(img, 160 - 94, 90, kRed));
     EXPECT_TRUE(PixelIs(img, 160 + 47, 90, kRed));
+}
+
+TEST_F(RendererTest, AnotherScenesFirstFrameFreesTheRastersOnlyEarlierScenesDrew) {
+    const Sprite* both = Sprite::Load(Fixture("red_square.svg"));
+    const Sprite* menuOnly = Sprite::Load(Fixture("red_blue.svg"));
+    ASSERT_TRUE(both && menuOnly);
+    int menuBuilds = 0;
+    World::Get().RegisterScene(0, "Menu", [&] {
+        MakeCamera("Main Camera", "MainCamera");
+        MakeSprite("red_square.svg", {-3, 0, 0});
+        if (++menuBuilds == 1) MakeSprite("red_blue.svg", {3, 0, 0});  // shown the first time only
+    });
+    World::Get().RegisterScene(1, "Level", [&] {
+        MakeCamera("Main Camera", "MainCamera");
+        MakeSprite("red_square.svg", {0, 0, 0});
+    });
+    World::Get().LoadScene(0);
+    Shot("menu.png");
+    ASSERT_GT(menuOnly->RasterScale(), 0.f);
+    World::Get().LoadScene(0);  // the same scene again (a restart) keeps what it made
+    Shot("menu_again.png");
+    EXPECT_GT(menuOnly->RasterScale(), 0.f);
+    World::Get().LoadScene(1);
+    const ImageRGBA level = Shot("level.png");
+    EXPECT_EQ(menuOnly->RasterScale(), 0.f);
+    EXPECT_GT(both->RasterScale(), 0.f);
+    EXPECT_TRUE(PixelIs(level, 160, 90, kRed));
+    menuBuilds = 0;
+    World::Get().LoadScene(0);  // made again when drawn again
+    const ImageRGBA menu = Shot("menu_back.png");
+    EXPECT_GT(menuOnly->RasterScale(), 0.f);
+    EXPECT_TRUE(PixelIs(menu, 160 + 43, 90, kRed));
+    EXPECT_TRUE(PixelIs(menu, 160 + 51, 90, kBlue));
 }
 
 TEST_F(RendererTest, ALargeVectorSpriteMadeInBandsDrawsAsItsWholeRaster) {

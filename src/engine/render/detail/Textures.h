@@ -23,6 +23,8 @@ struct SpriteRaster {
 // The sprite's texture with at least `pixelScale` raster pixels per natural pixel where it can
 // (vector sprites), nullptr when it cannot be made or no display is open.
 SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale);
+// Frees the rasters of every sprite not drawn in this frame (each is made again when next drawn).
+void ReleaseUndrawnSprites();
 
 // DejaVu Sans Bold at this pixel size (em height), cached per size; nullptr if the font is missing.
 TTF_Font* UiFont(int pixelSize);
