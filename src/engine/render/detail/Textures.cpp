@@ -58,9 +58,9 @@ unsigned FrameSerial() {
 
 void DestroyTextureNow(SDL_Texture* texture) {
     SDL_DestroyTexture(texture);
-    // A GL driver keeps the texture that the last draw sampled until another draw changes what is
-    // sampled, deleted or not; one empty draw with no texture lets it go now, not after the pixels
-    // of whatever replaces it are made.
+    // A GL driver may keep the texture that the last draw sampled until another draw changes what is
+    // sampled, deleted or not (Mesa does); one empty draw with no texture lets it go now, not after
+    // the pixels of whatever replaces it are made.
     const SDL_Vertex none[3] = {};
     SDL_RenderGeometry(Device().renderer, nullptr, none, 3, nullptr, 0);
     SDL_RenderFlush(Device().renderer);
