@@ -1,6 +1,8 @@
 // Preloaded into the game by tools/perf/window_run.py: records when each frame is presented and the
-// processor time of the process (every driver thread included) and of the game's own thread, and at exit writes them with the peak resident size and the GL driver to
-// the file named by RESORTERA_PROBE_OUT. Measures the unmodified binary; nothing of it ships.
+// processor time of the process (every driver thread included) and of the game's own thread, and at
+// exit writes them with the peak resident size, the split of the largest resident size seen after a
+// frame (anonymous, file-backed, shared) and the GL driver to the file named by RESORTERA_PROBE_OUT.
+// Measures the unmodified binary; nothing of it ships.
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -12,6 +14,7 @@ enum { kMaxFrames = 1 << 16 };
 static double wall[kMaxFrames], cpu[kMaxFrames], own[kMaxFrames];
 static int frames;
 static char driver[256] = "unknown";
+static long largest[4] = {-1, -1, -1, -1};  // VmRSS, RssAnon, RssFile, RssShmem in KiB
 
 static double Seconds(clockid_t clock) {
     struct timespec t;
@@ -31,6 +34,23 @@ static void NoteDriver(void) {
                  (const char*)renderer, version ? (const char*)version : "?");
 }
 
+static long Field(const char* line, const char* name) {
+    const size_t n = strlen(name);
+    return strncmp(line, name, n) == 0 ? atol(line + n) : -1;
+}
+
+static void NoteResident(void) {
+    static const char* const names[4] = {"VmRSS:", "RssAnon:", "RssFile:", "RssShmem:"};
+    long now[4] = {-1, -1, -1, -1};
+    FILE* f = fopen("/proc/self/status", "r");
+    char line[256];
+    while (f && fgets(line, sizeof line, f))
+        for (int i = 0; i < 4; ++i)
+            if (now[i] < 0) now[i] = Field(line, names[i]);
+    if (f) fclose(f);
+    if (now[0] > largest[0]) memcpy(largest, now, sizeof now);
+}
+
 void SDL_RenderPresent(void* renderer) {
     static void (*real)(void*) = 0;
     if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
@@ -42,6 +62,7 @@ void SDL_RenderPresent(void* renderer) {
         own[frames] = Seconds(CLOCK_THREAD_CPUTIME_ID);
         ++frames;
     }
+    NoteResident();
 }
 
 static long PeakKiB(void) {
@@ -59,6 +80,7 @@ __attribute__((destructor)) static void Report(void) {
     FILE* out = path ? fopen(path, "w") : 0;
     if (!out) return;
     fprintf(out, "driver %s\npeak_kib %ld\n", driver, PeakKiB());
+    fprintf(out, "largest_kib %ld %ld %ld %ld\n", largest[0], largest[1], largest[2], largest[3]);
     for (int i = 0; i < frames; ++i) fprintf(out, "frame %.9f %.9f %.9f\n", wall[i], cpu[i], own[i]);
     fclose(out);
 }

@@ -5,8 +5,12 @@ and frame pacing, for an idle level and for a busy one (shots, flights, breaking
     tools/perf/window_run.py [--binary build/release/resortera] [--seconds 12] [--level 0]
 
 A small preloaded probe (present_probe.c, built here with cc) timestamps every presented frame and
-reads the process's peak resident size at exit, so the game binary is measured as shipped. The GL
-driver is whatever Xvfb offers (software Mesa, llvmpipe, on a machine without a GPU); it is printed.
+reads the process's peak resident size at exit, so the game binary is measured as shipped; it also
+splits the largest resident size seen after a frame into anonymous memory (heap, textures, sound
+voices), file-backed pages (mostly the GL driver's code) and shared memory (the image the window is
+shown through); the kernel keeps those counts per processor, so they may differ from the peak by
+a megabyte or two. The GL driver is whatever Xvfb offers (software Mesa, llvmpipe, on a machine without
+a GPU); it is printed.
 """
 import argparse
 import os
@@ -60,7 +64,7 @@ def run(binary, probe, display, workdir, name, level, seconds, script):
         args += ["--script", path]
     env = dict(os.environ, DISPLAY=display, LD_PRELOAD=probe, RESORTERA_PROBE_OUT=out)
     subprocess.run(args, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    driver, peak, frames = "unknown", -1, []
+    driver, peak, largest, frames = "unknown", -1, [-1] * 4, []
     with open(out) as f:
         for line in f:
             key, _, rest = line.rstrip("\n").partition(" ")
@@ -68,6 +72,8 @@ def run(binary, probe, display, workdir, name, level, seconds, script):
                 driver = rest
             elif key == "peak_kib":
                 peak = int(rest)
+            elif key == "largest_kib":
+                largest = [int(v) for v in rest.split()]
             elif key == "frame":
                 frames.append(tuple(float(v) for v in rest.split()))
     start = frames[0][0] + WARMUP_SECONDS
@@ -77,6 +83,7 @@ def run(binary, probe, display, workdir, name, level, seconds, script):
     own_per_frame = (steady[-1][2] - steady[0][2]) / (len(steady) - 1) * 1e3
     return {
         "name": name, "driver": driver, "peak_mb": peak / 1024.0, "frames": len(frames),
+        "largest_mb": [v / 1024.0 for v in largest],
         "fps": (len(steady) - 1) / (steady[-1][0] - steady[0][0]), "cpu_ms": cpu_per_frame,
         "own_ms": own_per_frame,
         "p50_ms": statistics.median(intervals), "p99_ms": percentile(intervals, 99), "max_ms": max(intervals),
@@ -105,6 +112,10 @@ def main():
     for r in results:
         print(f"{r['name']:6} {r['peak_mb']:7.1f} MB {r['frames']:7d} {r['fps']:6.1f} {r['cpu_ms']:7.2f} ms "
               f"{r['own_ms']:9.2f} ms {r['p50_ms']:5.2f} ms {r['p99_ms']:5.2f} ms {r['max_ms']:5.2f} ms")
+    print("largest resident size after a frame: anonymous + file-backed + shared")
+    for r in results:
+        total, anon, file, shared = r["largest_mb"]
+        print(f"{r['name']:6} {total:7.1f} MB = {anon:.1f} + {file:.1f} + {shared:.1f} MB")
 
 
 if __name__ == "__main__":

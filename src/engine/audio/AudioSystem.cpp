@@ -94,6 +94,7 @@ bool AudioSystem::State::OpenDefaultDevice() {
         ALC_HRTF_SOFT, ALC_FALSE,
         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
         ALC_STEREO_SOURCES, kVoiceCount,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     return CreateContext(attrs);
@@ -116,6 +117,7 @@ bool AudioSystem::State::OpenLoopbackDevice() {
         ALC_HRTF_SOFT, ALC_FALSE,
         ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
         ALC_STEREO_SOURCES, kVoiceCount,
+        ALC_MAX_AUXILIARY_SENDS, 0,
         0};
     // clang-format on
     if (!CreateContext(attrs)) return false;

@@ -39,6 +39,7 @@ struct State {
     std::string capturePath;
     double captureAt = 0;
     bool capturePending = false, captureTaken = false, captureOk = false;
+    int drawnScene = -1;  // the scene of the last frame drawn
     Renderer::Stats stats;
 };
 
@@ -190,6 +191,12 @@ void Renderer::DrawFrame() {
     SDL_RenderSetClipRect(r, nullptr);
     detail::DrawCanvases(s.list, d.height);
     s.list.Flush(r);
+    // A scene's first frame draws what it shows: rasters that only the scenes before it drew go now,
+    // rather than stay for the whole run.
+    if (World::Get().ActiveSceneIndex() != s.drawnScene) {
+        detail::ReleaseUndrawnSprites();
+        s.drawnScene = World::Get().ActiveSceneIndex();
+    }
     detail::DestroyRetiredTextures();
     s.stats = {s.list.drawCalls, s.list.triangles};
 }

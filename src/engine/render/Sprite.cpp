@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -45,9 +46,13 @@ std::string ReadPrefix(const std::string& path, std::size_t max) {
     return data;
 }
 
-// Value of attribute `name` inside the tag text, only where it starts an attribute (so "width" does
-// not match "stroke-width").
-bool Attribute(const std::string& tag, const char* name, std::string& value) {
+// Where attribute `name` is in the tag text, only where it starts an attribute (so "width" does not
+// match "stroke-width"): [begin, end) spans the whole attribute, [valueAt, end - 1) its value.
+struct AttributeSpan {
+    std::size_t begin = 0, valueAt = 0, end = 0;
+};
+
+bool FindAttribute(const std::string& tag, const char* name, AttributeSpan& span) {
     const std::size_t n = std::strlen(name);
     for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
         if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
@@ -60,10 +65,17 @@ bool Attribute(const std::string& tag, const char* name, std::string& value) {
         const char quote = tag[i++];
         const std::size_t end = tag.find(quote, i);
         if (end == std::string::npos) return false;
-        value = tag.substr(i, end - i);
+        span = {at, i, end + 1};
         return true;
     }
     return false;
+}
+
+bool Attribute(const std::string& tag, const char* name, std::string& value) {
+    AttributeSpan span;
+    if (!FindAttribute(tag, name, span)) return false;
+    value = tag.substr(span.valueAt, span.end - 1 - span.valueAt);
+    return true;
 }
 
 // A plain length ("512", "512px", "512.5"); percentages and other units are not a natural size.
@@ -80,6 +92,21 @@ bool Length(const std::string& s, float& out) {
     return std::isfinite(v) && v > 0;
 }
 
+// The root element's viewBox: x, y, width, height (both sizes positive).
+bool ViewBox(const std::string& tag, float box[4]) {
+    std::string a;
+    if (!Attribute(tag, "viewBox", a)) return false;
+    std::replace(a.begin(), a.end(), ',', ' ');
+    const char* p = a.c_str();
+    for (int k = 0; k < 4; ++k) {
+        char* end = nullptr;
+        box[k] = std::strtof(p, &end);
+        if (end == p || !std::isfinite(box[k])) return false;
+        p = end;
+    }
+    return box[2] > 0 && box[3] > 0;
+}
+
 bool SvgSize(const std::string& text, float& w, float& h) {
     const std::size_t open = text.find("<svg");
     if (open == std::string::npos) return false;
@@ -89,22 +116,11 @@ bool SvgSize(const std::string& text, float& w, float& h) {
     std::string a, b;
     float vw = 0, vh = 0;
     bool haveBox = false;
-    if (Attribute(tag, "viewBox", a)) {
-        std::replace(a.begin(), a.end(), ',', ' ');
-        float box[4];
-        const char* p = a.c_str();
-        int k = 0;
-        for (; k < 4; ++k) {
-            char* end = nullptr;
-            box[k] = std::strtof(p, &end);
-            if (end == p) break;
-            p = end;
-        }
-        if (k == 4 && box[2] > 0 && box[3] > 0 && std::isfinite(box[2]) && std::isfinite(box[3])) {
-            vw = box[2];
-            vh = box[3];
-            haveBox = true;
-        }
+    float box[4];
+    if (ViewBox(tag, box)) {
+        vw = box[2];
+        vh = box[3];
+        haveBox = true;
     }
     float aw = 0, ah = 0;
     const bool haveW = Attribute(tag, "width", a) && Length(a, aw);
@@ -151,6 +167,96 @@ SDL_Texture* Upload(SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(detail::Device().renderer, surface);
     SDL_FreeSurface(surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// A vector raster this large is made in bands of rows, each uploaded and freed before the next is
+// made: the whole raster's pixels never sit in memory beside the texture that takes them (a
+// full-screen background would be 8 MB of each). A long straight slanted edge may sit up to a pixel
+// from where the whole raster puts it: the rasteriser's fixed-point steps drift along an edge, and
+// each band starts it exact.
+constexpr int kBandRows = 256;
+constexpr long long kBandedPixels = 1 << 20;
+
+// The root element of an SVG document: where it is, its natural size and the user-space box shown.
+struct SvgRoot {
+    std::size_t open = 0, close = 0;  // at "<svg" and at its '>'
+    float width = 0, height = 0;
+    float box[4] = {};
+};
+
+// Bands are cut by giving each its own size and viewBox, which draws them exactly as the whole
+// picture only when the root has a plain width and height whose shape its viewBox (if any) keeps
+// and no aspect fitting of its own.
+bool BandableRoot(const std::string& text, SvgRoot& root) {
+    root.open = text.find("<svg");
+    if (root.open == std::string::npos) return false;
+    root.close = text.find('>', root.open);
+    if (root.close == std::string::npos) return false;
+    const std::string tag = text.substr(root.open + 4, root.close - root.open - 4);
+    std::string w, h, fit;
+    if (!Attribute(tag, "width", w) || !Length(w, root.width) || !Attribute(tag, "height", h) ||
+        !Length(h, root.height) || Attribute(tag, "preserveAspectRatio", fit))
+        return false;
+    if (!ViewBox(tag, root.box)) {
+        const float whole[4] = {0.f, 0.f, root.width, root.height};
+        std::copy(whole, whole + 4, root.box);
+        return true;
+    }
+    const float shape = (root.box[2] / root.box[3]) / (root.width / root.height);
+    return std::fabs(shape - 1.f) < 1e-5f;
+}
+
+// The document with its root sized to `rows` rows of the raster from row `first` down, at `scale`
+// raster pixels per natural pixel: the same picture, cut.
+std::string BandDocument(const std::string& text, const SvgRoot& root, float scale, int first, int rows) {
+    std::string tag = text.substr(root.open + 4, root.close - root.open - 4);
+    for (const char* name : {"width", "height", "viewBox"}) {
+        AttributeSpan span;
+        if (FindAttribute(tag, name, span)) tag.erase(span.begin, span.end - span.begin);
+    }
+    const float unitsPerRow = root.box[3] / (root.height * scale);
+    char size[200];
+    std::snprintf(size, sizeof size, " width=\"%.9g\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\"",
+                  root.width * scale, rows, root.box[0],
+                  root.box[1] + static_cast<float>(first) * unitsPerRow, root.box[2],
+                  static_cast<float>(rows) * unitsPerRow);
+    return text.substr(0, root.open + 4) + size + tag + text.substr(root.close);
+}
+
+// The raster of IMG_LoadSizedSVG_RW(pw, ph), made band by band into one texture; nullptr when the
+// document cannot be cut (it is then made whole).
+SDL_Texture* UploadBands(SDL_RWops* rw, int pw, int ph) {
+    std::size_t bytes = 0;
+    char* data = static_cast<char*>(SDL_LoadFile_RW(rw, &bytes, 0));
+    if (!data) return nullptr;
+    const std::string text(data, bytes);
+    SDL_free(data);
+    SvgRoot root;
+    if (!BandableRoot(text, root)) return nullptr;
+    const float scale = std::min(static_cast<float>(pw) / root.width, static_cast<float>(ph) / root.height);
+    const int w = static_cast<int>(std::ceil(root.width * scale)),
+              h = static_cast<int>(std::ceil(root.height * scale));
+    SDL_Texture* t = nullptr;
+    for (int first = 0; first < h; first += kBandRows) {
+        const int rows = std::min(kBandRows, h - first);
+        const std::string band = BandDocument(text, root, scale, first, rows);
+        SDL_RWops* in = SDL_RWFromConstMem(band.data(), static_cast<int>(band.size()));
+        SDL_Surface* strip = in ? IMG_LoadSizedSVG_RW(in, w, rows) : nullptr;
+        if (in) SDL_RWclose(in);
+        const bool fits = strip && strip->w == w && strip->h == rows;
+        if (fits && !t)
+            t = SDL_CreateTexture(detail::Device().renderer, strip->format->format, SDL_TEXTUREACCESS_STATIC,
+                                  w, h);
+        const SDL_Rect rect{0, first, w, rows};
+        const bool ok = fits && t && SDL_UpdateTexture(t, &rect, strip->pixels, strip->pitch) == 0;
+        SDL_FreeSurface(strip);
+        if (!ok) {
+            if (t) SDL_DestroyTexture(t);
+            return nullptr;
+        }
+    }
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
@@ -202,8 +308,9 @@ float Sprite::RasterScale() const {
 }
 
 namespace detail {
+namespace {
 
-SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
+SDL_Texture* MakeSpriteTexture(const Sprite& sprite, float pixelScale) {
     RenderDevice& d = Device();
     if (!d.renderer) return nullptr;
     SpriteRaster& r = sprite.Raster();
@@ -239,19 +346,45 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
         r.failed = true;
         return r.texture;
     }
+    // The smaller raster goes first unless a batch of this frame holds it: a large sprite would
+    // otherwise have both rasters and the new one's pixels in memory at once.
+    if (r.texture && r.drawnInFrame != FrameSerial()) {
+        DestroyTextureNow(r.texture);
+        r.texture = nullptr;
+    }
     // Both sides bound the raster, whatever aspect the file's own parser finds.
     const int pw = std::max(1, static_cast<int>(std::lround(sprite.PixelWidth() * want)));
     const int ph = std::max(1, static_cast<int>(std::lround(sprite.PixelHeight() * want)));
-    SDL_Texture* t = Upload(IMG_LoadSizedSVG_RW(rw, pw, ph));
+    SDL_Texture* t = static_cast<long long>(pw) * ph >= kBandedPixels ? UploadBands(rw, pw, ph) : nullptr;
+    if (!t && SDL_RWseek(rw, 0, RW_SEEK_SET) == 0) t = Upload(IMG_LoadSizedSVG_RW(rw, pw, ph));
     SDL_RWclose(rw);
     if (!t) {
         r.failed = r.texture == nullptr;
         return r.texture;
     }
-    detail::RetireTexture(r.texture);  // batches of this frame may still use it
+    RetireTexture(r.texture);  // drawn earlier in this frame: its batches still use it
     r.texture = t;
     r.scale = want;
     return t;
+}
+
+}  // namespace
+
+SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
+    SDL_Texture* t = MakeSpriteTexture(sprite, pixelScale);
+    if (t) sprite.Raster().drawnInFrame = FrameSerial();
+    return t;
+}
+
+void ReleaseUndrawnSprites() {
+    const RenderDevice& d = Device();
+    for (auto& [path, sprite] : Cache()) {
+        SpriteRaster& r = sprite->Raster();
+        if (!r.texture || r.generation != d.generation || r.drawnInFrame == FrameSerial()) continue;
+        SDL_DestroyTexture(r.texture);
+        r.texture = nullptr;
+        r.scale = 0.f;
+    }
 }
 
 }  // namespace detail

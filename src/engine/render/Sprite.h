@@ -7,7 +7,8 @@
 // nothing never decode anything. An SVG is rasterised at the resolution the screen needs (in
 // eighth-octave steps of its natural size) and again, larger, when a draw needs more than that step;
 // it never shrinks. A PNG is uploaded once at its own size. Neither keeps a copy of its pixels: the
-// texture holds the only one.
+// texture holds the only one. The first frame drawn of another scene frees the textures of the
+// sprites it does not draw; they are made again when next drawn.
 //
 // World size = natural pixel size / pixels per unit (100 by default). The pivot (normalised, centre by
 // default) is the point of the sprite placed at its object's position. The border (natural pixels,

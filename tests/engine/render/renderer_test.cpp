@@ -1,4 +1,8 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -218,7 +222,7 @@ TEST_F(RendererTest, VectorSpritesRasteriseOnlyWhenDrawnAndAgainWhenMuchLarger) 
     EXPECT_GE(small * sprite.PixelWidth(), 15.6f);  // at least the 15.6 px it covers
     EXPECT_LE(small, 0.25f);
     r.transform().SetLocalScale({8, 8, 1});
-    Shot("raster_large.png");
+    EXPECT_TRUE(PixelIs(Shot("raster_large.png"), 160, 90, kRed));  // the small raster went first
     EXPECT_GE(sprite.RasterScale() * sprite.PixelWidth(), 8 * 15.6f);
     r.transform().SetLocalScale({1, 1, 1});
     Shot("raster_again.png");
@@ -234,6 +238,80 @@ TEST_F(RendererTest, ASpriteRasterisedLargerMidFrameStillDrawsWhereItWasSmall) {
     const ImageRGBA img = Shot("mid_frame_raster.png");
     EXPECT_TRUE(PixelIs(img, 160 - 94, 90, kRed));
     EXPECT_TRUE(PixelIs(img, 160 + 47, 90, kRed));
+}
+
+TEST_F(RendererTest, AnotherScenesFirstFrameFreesTheRastersOnlyEarlierScenesDrew) {
+    const Sprite* both = Sprite::Load(Fixture("red_square.svg"));
+    const Sprite* menuOnly = Sprite::Load(Fixture("red_blue.svg"));
+    ASSERT_TRUE(both && menuOnly);
+    int menuBuilds = 0;
+    World::Get().RegisterScene(0, "Menu", [&] {
+        MakeCamera("Main Camera", "MainCamera");
+        MakeSprite("red_square.svg", {-3, 0, 0});
+        if (++menuBuilds == 1) MakeSprite("red_blue.svg", {3, 0, 0});  // shown the first time only
+    });
+    World::Get().RegisterScene(1, "Level", [&] {
+        MakeCamera("Main Camera", "MainCamera");
+        MakeSprite("red_square.svg", {0, 0, 0});
+    });
+    World::Get().LoadScene(0);
+    Shot("menu.png");
+    ASSERT_GT(menuOnly->RasterScale(), 0.f);
+    World::Get().LoadScene(0);  // the same scene again (a restart) keeps what it made
+    Shot("menu_again.png");
+    EXPECT_GT(menuOnly->RasterScale(), 0.f);
+    World::Get().LoadScene(1);
+    const ImageRGBA level = Shot("level.png");
+    EXPECT_EQ(menuOnly->RasterScale(), 0.f);
+    EXPECT_GT(both->RasterScale(), 0.f);
+    EXPECT_TRUE(PixelIs(level, 160, 90, kRed));
+    menuBuilds = 0;
+    World::Get().LoadScene(0);  // made again when drawn again
+    const ImageRGBA menu = Shot("menu_back.png");
+    EXPECT_GT(menuOnly->RasterScale(), 0.f);
+    EXPECT_TRUE(PixelIs(menu, 160 + 43, 90, kRed));
+    EXPECT_TRUE(PixelIs(menu, 160 + 51, 90, kBlue));
+}
+
+TEST_F(RendererTest, ALargeVectorSpriteMadeInBandsDrawsAsItsWholeRaster) {
+    // 1200x1000 pixels is raster enough to be made in bands of rows; gradients, a stroke and shapes
+    // cross the bands' edges. A band a row off, or a seam between two, shows against the whole picture.
+    OpenScreen(1200, 1000);
+    GameObject& canvasObj = World::Get().CreateObject("Canvas");
+    canvasObj.AddComponent<Canvas>().SetReferenceResolution({1200, 1000});
+    GameObject& picture = World::Get().CreateObject("Picture", &canvasObj);
+    auto& rt = picture.AddComponent<RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({0, 0});
+    Sprite* sprite = Sprite::Load(Fixture("big_picture.svg"));
+    ASSERT_NE(sprite, nullptr);
+    picture.AddComponent<Image>(sprite);
+    const ImageRGBA shot = Shot("bands.png");
+    ASSERT_EQ(sprite->RasterScale(), 1.f);
+
+    SDL_RWops* rw = SDL_RWFromFile(Fixture("big_picture.svg").c_str(), "rb");
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* raster = IMG_LoadSizedSVG_RW(rw, 1200, 1000);
+    SDL_RWclose(rw);
+    ASSERT_NE(raster, nullptr);
+    SDL_Surface* whole = SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raster);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(whole->w, shot.width);
+    ASSERT_EQ(whole->h, shot.height);
+    int worst = 0;
+    for (int row = 0; row < whole->h; ++row) {
+        const auto* want =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(whole->pixels) + row * whole->pitch);
+        for (int x = 0; x < whole->w; ++x) {
+            const Uint32 got = shot.pixels[static_cast<std::size_t>(row * shot.width + x)];
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(static_cast<int>((got >> shift) & 0xFFu) -
+                                                 static_cast<int>((want[x] >> shift) & 0xFFu)));
+        }
+    }
+    SDL_FreeSurface(whole);
+    EXPECT_LE(worst, 2);
 }
 
 TEST_F(RendererTest, WorldLabelsAndUiTextDrawWhereTheyArePlaced) {

@@ -34,6 +34,7 @@ std::vector<SDL_Texture*>& Retired() {
     return retired;
 }
 int retiredGeneration = -1;
+unsigned frameSerial = 1;
 
 }  // namespace
 
@@ -48,6 +49,21 @@ void DestroyRetiredTextures() {
     if (retiredGeneration == Device().generation && Device().renderer)
         for (SDL_Texture* t : Retired()) SDL_DestroyTexture(t);
     Retired().clear();
+    ++frameSerial;
+}
+
+unsigned FrameSerial() {
+    return frameSerial;
+}
+
+void DestroyTextureNow(SDL_Texture* texture) {
+    SDL_DestroyTexture(texture);
+    // A GL driver may keep the texture that the last draw sampled until another draw changes what is
+    // sampled, deleted or not (Mesa does); one empty draw with no texture lets it go now, not after
+    // the pixels of whatever replaces it are made.
+    const SDL_Vertex none[3] = {};
+    SDL_RenderGeometry(Device().renderer, nullptr, none, 3, nullptr, 0);
+    SDL_RenderFlush(Device().renderer);
 }
 
 int SnapFontSize(float pixels) {

@@ -16,12 +16,15 @@ struct SpriteRaster {
     SDL_Texture* texture = nullptr;
     float scale = 0.f;  // raster pixels per natural pixel
     int generation = -1;
+    unsigned drawnInFrame = 0;  // FrameSerial() when the texture was last handed to a draw
     bool failed = false;
 };
 
 // The sprite's texture with at least `pixelScale` raster pixels per natural pixel where it can
 // (vector sprites), nullptr when it cannot be made or no display is open.
 SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale);
+// Frees the rasters of every sprite not drawn in this frame (each is made again when next drawn).
+void ReleaseUndrawnSprites();
 
 // DejaVu Sans Bold at this pixel size (em height), cached per size; nullptr if the font is missing.
 TTF_Font* UiFont(int pixelSize);
@@ -54,6 +57,10 @@ class TextTexture {
 // they are handed here and destroyed after the frame is flushed.
 void RetireTexture(SDL_Texture* texture);
 void DestroyRetiredTextures();
+// Counts the frames flushed so far: a texture handed to a draw in this frame may be in its batches.
+unsigned FrameSerial();
+// Destroys a texture that no batch of this frame holds, and has its memory back before the next draw.
+void DestroyTextureNow(SDL_Texture* texture);
 
 // A soft round dot (default particle picture).
 SDL_Texture* DotTexture();
