@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/platform/Memory.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ int RunMain(int argc, char** argv) {
         std::printf("resortera %s\n", RESORTERA_VERSION);
         return 0;
     }
+    engine::KeepLargeBlocksApart();
     return app::Run(options);
 }
 

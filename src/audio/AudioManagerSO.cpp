@@ -14,6 +14,7 @@
 #include "core/IdsTweens.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTweens.h"
 #include "engine/audio/Decibels.h"
 #include "engine/core/GameObject.h"
@@ -81,7 +82,10 @@ void AudioManagerSO::CambiarMusica(int index) {
     if (!clip || !musica) return;
     // The fade is bound to the music object, so its completion never runs once that object is gone.
     engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([musica, clip] {
+        const engine::AudioClip* anterior = musica->Clip();
         musica->Stop();
+        // Only one track plays at a time: the one replaced leaves the sound device until it is back.
+        if (anterior && anterior != clip) engine::AudioSystem::Get().Unload(*anterior);
         musica->SetClip(clip);
         musica->Play();
         engine::TweenVolume(*musica, 1.f, kDuracionFundido);

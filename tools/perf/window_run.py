@@ -2,7 +2,7 @@
 """Windowed runs of the game under Xvfb at 1920x1080: peak resident memory, processor time per frame
 and frame pacing, for an idle level and for a busy one (shots, flights, breaking blocks).
 
-    tools/perf/window_run.py [--binary build/release/resortera] [--seconds 12] [--level 0]
+    tools/perf/window_run.py [--binary build/release/resortera] [--seconds 12] [--game 1] [--level 0]
 
 A small preloaded probe (present_probe.c, built here with cc) timestamps every presented frame and
 reads the process's peak resident size at exit, so the game binary is measured as shipped; it also
@@ -53,10 +53,10 @@ def percentile(values, p):
     return ordered[k]
 
 
-def run(binary, probe, display, workdir, name, level, seconds, script):
+def run(binary, probe, display, workdir, name, game, level, seconds, script):
     out = os.path.join(workdir, name + ".probe")
     data = tempfile.mkdtemp(prefix="data-", dir=workdir)
-    args = [binary, "--data-dir", data, "--game", "1", "--level", str(level), "--seconds", str(seconds)]
+    args = [binary, "--data-dir", data, "--game", str(game), "--level", str(level), "--seconds", str(seconds)]
     if script:
         path = os.path.join(workdir, name + ".txt")
         with open(path, "w") as f:
@@ -94,14 +94,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--binary", default=os.path.join(ROOT, "build", "release", "resortera"))
     parser.add_argument("--seconds", type=float, default=12.0)
+    parser.add_argument("--game", type=int, choices=(1, 2), default=1)
     parser.add_argument("--level", type=int, default=0)
     o = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="window-run-") as workdir:
         probe = build_probe(workdir)
         xvfb, display = start_xvfb()
         try:
-            results = [run(o.binary, probe, display, workdir, "idle", o.level, o.seconds, ""),
-                       run(o.binary, probe, display, workdir, "busy", o.level, o.seconds, BUSY_SCRIPT)]
+            results = [run(o.binary, probe, display, workdir, "idle", o.game, o.level, o.seconds, ""),
+                       run(o.binary, probe, display, workdir, "busy", o.game, o.level, o.seconds, BUSY_SCRIPT)]
         finally:
             xvfb.terminate()
             xvfb.wait()
@@ -110,12 +111,12 @@ def main():
     print(f"{'run':6} {'peak RSS':>10} {'frames':>7} {'fps':>6} {'CPU/frame':>10} {'game thread':>12} {'p50':>8} "
           f"{'p99':>8} {'max':>8}")
     for r in results:
-        print(f"{r['name']:6} {r['peak_mb']:7.1f} MB {r['frames']:7d} {r['fps']:6.1f} {r['cpu_ms']:7.2f} ms "
+        print(f"{r['name']:6} {r['peak_mb']:7.1f} MiB {r['frames']:7d} {r['fps']:6.1f} {r['cpu_ms']:7.2f} ms "
               f"{r['own_ms']:9.2f} ms {r['p50_ms']:5.2f} ms {r['p99_ms']:5.2f} ms {r['max_ms']:5.2f} ms")
     print("largest resident size after a frame: anonymous + file-backed + shared")
     for r in results:
         total, anon, file, shared = r["largest_mb"]
-        print(f"{r['name']:6} {total:7.1f} MB = {anon:.1f} + {file:.1f} + {shared:.1f} MB")
+        print(f"{r['name']:6} {total:7.1f} MiB = {anon:.1f} + {file:.1f} + {shared:.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -399,6 +399,20 @@ void AudioSystem::PlayVoice(const AudioSource& owner, const AudioClip& clip, boo
     alSourcePlay(voice->source);
 }
 
+void AudioSystem::Unload(const AudioClip& clip) {
+    State& s = *state_;
+    const ALuint buffer = clip.deviceBuffer_;
+    if (clip.file_.empty() || clip.deviceEpoch_ != s.epoch || buffer == 0) return;
+    for (int i = 0; i < s.voiceCount; ++i) {
+        ALint held = 0;
+        alGetSourcei(s.voices[i].source, AL_BUFFER, &held);
+        if (static_cast<ALuint>(held) == buffer) return;
+    }
+    alDeleteBuffers(1, &buffer);
+    s.buffers.erase(std::remove(s.buffers.begin(), s.buffers.end(), buffer), s.buffers.end());
+    clip.deviceBuffer_ = 0;
+}
+
 void AudioSystem::StopVoices(const AudioSource& owner) {
     State& s = *state_;
     for (int i = 0; i < s.voiceCount; ++i)

@@ -75,6 +75,10 @@ class AudioSystem {
     // Voices in use (playing or paused).
     int BusyVoices() const;
 
+    // Lets go of the device's copy of a clip read from a file while no voice plays it (a music track
+    // another one replaced); the file is read again when the clip is next played.
+    void Unload(const AudioClip& clip);
+
     // The voice interface of AudioSource; engine/AudioSource.h states the semantics.
     void PlayVoice(const AudioSource& owner, const AudioClip& clip, bool oneShot, float volumeScale);
     void StopVoices(const AudioSource& owner);

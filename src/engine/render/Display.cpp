@@ -139,6 +139,10 @@ Result<> Display::OpenWindow(const WindowSettings& settings) {
         Close();
         return failed;
     }
+    // The phone draws through OpenGL ES 2; the desktop window takes the same renderer where the system
+    // has it (SDL tries the others otherwise, and SDL_RENDER_DRIVER still picks one). The frames are
+    // the same; under software GL it holds a few megabytes less than the desktop GL renderer.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (settings.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     d.renderer = SDL_CreateRenderer(d.window, -1, rflags);

@@ -12,6 +12,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/RendererComponent.h"
@@ -40,6 +41,7 @@ struct State {
     double captureAt = 0;
     bool capturePending = false, captureTaken = false, captureOk = false;
     int drawnScene = -1;  // the scene of the last frame drawn
+    int framesInScene = 0;
     Renderer::Stats stats;
 };
 
@@ -171,6 +173,13 @@ void Renderer::DrawFrame() {
     State& s = S();
     SDL_Renderer* r = d.renderer;
     s.list.ResetStats();
+    const bool otherScene = World::Get().ActiveSceneIndex() != s.drawnScene;
+    // The backgrounds of the scenes before go before this one makes its own, so that two full-screen
+    // rasters never sit in memory together.
+    if (otherScene) {
+        detail::ReleaseLargeSprites();
+        ReleaseFreedMemory();
+    }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -193,11 +202,13 @@ void Renderer::DrawFrame() {
     s.list.Flush(r);
     // A scene's first frame draws what it shows: rasters that only the scenes before it drew go now,
     // rather than stay for the whole run.
-    if (World::Get().ActiveSceneIndex() != s.drawnScene) {
+    if (otherScene) {
         detail::ReleaseUndrawnSprites();
         s.drawnScene = World::Get().ActiveSceneIndex();
+        s.framesInScene = 0;
     }
     detail::DestroyRetiredTextures();
+    if (++s.framesInScene <= 8) ReleaseFreedMemory();
     s.stats = {s.list.drawCalls, s.list.triangles};
 }
 

@@ -376,6 +376,21 @@ SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale) {
     return t;
 }
 
+void ReleaseLargeSprites() {
+    const RenderDevice& d = Device();
+    for (auto& [path, sprite] : Cache()) {
+        SpriteRaster& r = sprite->Raster();
+        int w = 0, h = 0;
+        if (!r.texture || r.generation != d.generation ||
+            SDL_QueryTexture(r.texture, nullptr, nullptr, &w, &h) != 0 ||
+            static_cast<long long>(w) * h < kBandedPixels)
+            continue;
+        DestroyTextureNow(r.texture);
+        r.texture = nullptr;
+        r.scale = 0.f;
+    }
+}
+
 void ReleaseUndrawnSprites() {
     const RenderDevice& d = Device();
     for (auto& [path, sprite] : Cache()) {

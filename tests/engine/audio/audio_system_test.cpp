@@ -72,6 +72,30 @@ TEST_F(AudioSystemTest, AFileClipLetsItsSamplesGoOnceUploadedAndReadsThemAgainFo
     }
 }
 
+// A music track another one replaced leaves the device: while a voice plays it, unloading does nothing;
+// once stopped it goes, and played again it is read from its file (here rewritten an octave up).
+TEST_F(AudioSystemTest, AnUnloadedFileClipIsNeverCutWhilePlayingAndIsReadAgainWhenPlayedNext) {
+    testing_support::WriteWav(dir_ / "track.wav", testing_support::Tone(440, 1.0));
+    const auto cargado = engine::AudioClipCache::Get().Load((dir_ / "track.wav").string());
+    ASSERT_TRUE(cargado.Ok()) << cargado.error;
+    const engine::AudioClip* clip = *cargado;
+    AudioSource& musica = Source({.clip = clip});
+    musica.Play();
+    Frames(6);
+    AudioSystem::Get().Unload(*clip);
+    Frames(18);
+    musica.Stop();
+    testing_support::WriteWav(dir_ / "track.wav", testing_support::Tone(880, 1.0));
+    AudioSystem::Get().Unload(*clip);
+    musica.Play();
+    Frames(18);
+
+    const engine::PcmAudio mix = Captured();
+    EXPECT_NEAR(ToneLevel(mix, 440, At(0.2), At(0.4)), 0.25, 0.005) << "cut while it played";
+    EXPECT_NEAR(ToneLevel(mix, 880, At(0.5), At(0.7)), 0.25, 0.005) << "not read again";
+    EXPECT_LT(ToneLevel(mix, 440, At(0.5), At(0.7)), 0.005);
+}
+
 TEST_F(AudioSystemTest, GroupVolumesAreExactAndMinus80DecibelsIsSilent) {
     engine::AudioMixer mixer;
     engine::AudioMixerGroup& music = mixer.AddGroup("Music");

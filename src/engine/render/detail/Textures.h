@@ -25,6 +25,8 @@ struct SpriteRaster {
 SDL_Texture* SpriteTexture(const Sprite& sprite, float pixelScale);
 // Frees the rasters of every sprite not drawn in this frame (each is made again when next drawn).
 void ReleaseUndrawnSprites();
+// Frees every raster of a million pixels or more (full-screen backgrounds), made again when next drawn.
+void ReleaseLargeSprites();
 
 // DejaVu Sans Bold at this pixel size (em height), cached per size; nullptr if the font is missing.
 TTF_Font* UiFont(int pixelSize);
