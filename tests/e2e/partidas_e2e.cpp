@@ -1,7 +1,8 @@
 // Play as a player does it, through the headless binary on the shipped content: a restart while a
-// character flies and after a win, the next level, the game's last level, leaving from the pause menu
-// and from the results. Each flow must still launch afterwards, end in the right scene and exit 0; the
-// records the game would load next time (--print-records) hold what was won and nothing else.
+// character flies and after a win (on levels with tanks, balloons and water too), the next level, the
+// game's last level, leaving from the pause menu and from the results. Each flow must still launch
+// afterwards, end in the right scene and exit 0; the records the game would load next time (--print-records)
+// hold what was won and nothing else.
 
 #include <gtest/gtest.h>
 
@@ -51,10 +52,13 @@ std::string Solucion(const std::string& nombre, double desde = 0) {
 }
 
 // The stored three-star solution of a level (six coins when won).
-std::string TresEstrellas(int juego, int nivel) {
+std::string ArchivoTresEstrellas(int juego, int nivel) {
     char nombre[64];
     std::snprintf(nombre, sizeof nombre, "juego%d_%03d_tres_estrellas.txt", juego, nivel);
-    return Solucion(nombre);
+    return nombre;
+}
+std::string TresEstrellas(int juego, int nivel) {
+    return Solucion(ArchivoTresEstrellas(juego, nivel));
 }
 
 // What the report says of one level entry: a restart keeps its entry, a new level or a new visit of
@@ -80,6 +84,21 @@ void PrintTo(const Partida& p, std::ostream* os) {
 }
 
 const char kPrimerTiro[] = "2 shoot 15 2.4\n";  // wins level 1-1 with three stars
+
+// A level won by its one-shot three-star solution, confirmed, restarted from the results and won the
+// same way again: two payouts of six coins.
+Partida DeNuevo(const char* nombre, int juego, int nivel) {
+    const std::string tres = ArchivoTresEstrellas(juego, nivel);
+    return {nombre,
+            juego,
+            nivel,
+            Solucion(tres) + "9 press BotonSiguiente\n12 press BotonReiniciar\n" + Solucion(tres, 13) +
+                "22 press BotonSiguiente\n26 quit\n",
+            kJuego,
+            {{nivel, "won", 12}},
+            12,
+            {nivel}};
+}
 
 std::vector<Partida> Partidas() {
     const int ultimo1 = UltimoNivel(1), ultimo2 = UltimoNivel(2);
@@ -122,6 +141,11 @@ std::vector<Partida> Partidas() {
          {{0, "won", 0}, {1, "won", 11}},
          12,
          {0, 1}},
+        // A restart after a win on levels with tanks, balloons and water, whose first play blew,
+        // popped and splashed them: the same three-star play wins the level again with three stars.
+        DeNuevo("RestartATankLevelAfterAWin", 1, 16),
+        DeNuevo("RestartABalloonLevelAfterAWin", 1, 17),
+        DeNuevo("RestartAWaterLevelAfterAWin", 2, 57),
         // The next-level button of the last shipped level is pressed anyway: nothing opens, and a
         // restart from the results plays the same level again.
         {"TheGamesLastLevel",
