@@ -9,7 +9,7 @@ namespace engine {
 // Large blocks (a picture's pixels) get pages of their own, returned as soon as they are freed. Once,
 // before anything is loaded.
 void KeepLargeBlocksApart();
-// Returns the heap's free pages to the system (a scene change; a few milliseconds at most).
+// Returns the heap's free pages to the system (around a scene change; well under a millisecond).
 void ReleaseFreedMemory();
 
 }  // namespace engine

@@ -31,6 +31,8 @@ struct Sorted {
     ComponentHandle renderer;  // a draw may destroy a renderer still waiting its turn
 };
 
+constexpr int kFramesGivingMemoryBack = 8;
+
 struct State {
     int hook = 0;
     detail::DrawList list;
@@ -40,8 +42,8 @@ struct State {
     std::string capturePath;
     double captureAt = 0;
     bool capturePending = false, captureTaken = false, captureOk = false;
-    int drawnScene = -1;  // the scene of the last frame drawn
-    int framesInScene = 0;
+    int drawnScene = -1;    // the scene of the last frame drawn
+    int framesInScene = 0;  // drawn since it was first drawn
     Renderer::Stats stats;
 };
 
@@ -208,7 +210,9 @@ void Renderer::DrawFrame() {
         s.framesInScene = 0;
     }
     detail::DestroyRetiredTextures();
-    if (++s.framesInScene <= 8) ReleaseFreedMemory();
+    // The driver lets go of the textures freed above over the next few frames; the allocator gives
+    // their pages back on each of them.
+    if (++s.framesInScene <= kFramesGivingMemoryBack) ReleaseFreedMemory();
     s.stats = {s.list.drawCalls, s.list.triangles};
 }
 
