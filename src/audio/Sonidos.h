@@ -22,7 +22,11 @@ inline constexpr int kLanzamiento = 1;
 inline constexpr int kExplosion = 2;
 inline constexpr int kRetirada = 3;
 inline constexpr int kAgua = 4;
+inline constexpr int kRetroceso = 8;
 inline constexpr int kEnemigo = 12;
+inline constexpr int kColeccionable = 13;
+inline constexpr int kHierba = 14;
+inline constexpr int kGlobo = 15;
 }  // namespace SonidoEfecto
 
 // _clipsEfectosHabilidades, played through AudioManagerSO::AudioEfectosHabilidades.

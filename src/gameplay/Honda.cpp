@@ -187,7 +187,7 @@ void Honda::DragEnd() {
     }
     if (alRechazar) alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono : Rechazo::Corto);
     if (_activarLaser) MostrarTrayectoria(false);
-    AudioManagerSO::AudioEfectos(kSonidoRetroceso);
+    AudioManagerSO::AudioEfectos(SonidoEfecto::kRetroceso);
     if (PoolPersonajeSO::count >= 0)
         if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);

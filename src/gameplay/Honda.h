@@ -94,7 +94,6 @@ class Honda : public engine::Component {
     float Tension() const { return _tension; }
 
     // The effect a too-short release plays as the pouch springs back ("golpe suave").
-    static constexpr int kSonidoRetroceso = 8;
 
   private:
     void EmpezarArrastre();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/ScoreSO.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr float kMaximo = static_cast<float>(PaseDeBatallaSo::kExperienciaNivel);
 constexpr float kEscalaNivel = 1.2f;
 constexpr float kDuracionEscalaNivel = 0.15f;
-constexpr int kSonidoNivel = 7;
 
 }  // namespace
 
@@ -115,7 +115,7 @@ engine::Tween HudPaseDeBatalla::Llenar(float hasta, float duracion, int pasadas)
 void HudPaseDeBatalla::SubirNivel() {
     ++_nivelMostrado;
     MostrarNivel(_nivelMostrado);
-    AudioManagerSO::AudiosUI(kSonidoNivel);
+    AudioManagerSO::AudiosUI(SonidoUI::kNivelPase);
     if (!_textoNivelPaseDeBatalla) return;
     engine::Transform& t = _textoNivelPaseDeBatalla->transform();
     t.SetLocalScale({1, 1, 1});

@@ -1,6 +1,7 @@
 #include "world/Globos.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -18,7 +19,6 @@ namespace Juego1 {
 namespace {
 
 constexpr float kSujecion = 1000000.f;  // joint force and torque that keep the balloon where it was put
-constexpr int kSonidoGlobo = 15;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Globos::Explosion() {
     _spriteRenderer->SetEnabled(false);
     _particulaGlobo->gameObject().SetActive(true);
     StartRoutine(Desactivar());
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoGlobo);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kGlobo);
 }
 
 engine::Routine Globos::Desactivar() {

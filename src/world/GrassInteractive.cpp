@@ -1,6 +1,7 @@
 #include "world/GrassInteractive.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/core/GameObject.h"
@@ -9,12 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace Juego1 {
-
-namespace {
-
-constexpr int kSonidoHierba = 14;
-
-}  // namespace
 
 void GrassInteractive::OnTriggerEnter(engine::Collider& other) {
     const engine::GameObject& o = other.gameObject();
@@ -33,7 +28,7 @@ void GrassInteractive::Estallar() {
     particula->settings().startColor2 = tinte;
     burst.transform().SetParent(nullptr, true);
     burst.SetActive(true);
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoHierba);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kHierba);
     gameObject().SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "world/ObjectosExtras.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "economy/HudColeccionables.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,6 @@ namespace Juego1 {
 namespace {
 
 constexpr engine::Color kBlanco{1, 1, 1, 1};
-constexpr int kSonidoColeccionable = 13;
 constexpr float kDuracionPulso = 0.7f;
 constexpr float kDuracionGiro = 7.f;
 constexpr float kDuracionEncoger = 0.5f;
@@ -65,7 +65,7 @@ void ObjectosExtras::Explosion() {
     engine::Tweens::Kill(gameObject());
     if (UIManagerJuego* ui = UIManagerJuego::uI; ui && ui->hudColeccionables)
         ui->hudColeccionables->Coleccionables(carameloColeccion);
-    AudioManagerSO::AudioEfectos(kSonidoColeccionable);
+    AudioManagerSO::AudioEfectos(SonidoEfecto::kColeccionable);
     engine::Tweens::Scale(*_transform, 1.f, kDuracionEncoger);
     _spriteRenderer->SetEnabled(false);
     engine::SpriteRenderer* brillo = _spriteRendererEfecto;

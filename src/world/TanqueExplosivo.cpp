@@ -1,6 +1,7 @@
 #include "world/TanqueExplosivo.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
@@ -20,7 +21,6 @@ namespace Juego1 {
 
 namespace {
 
-constexpr int kSonidoExplosion = 2;
 constexpr engine::Color kBlanco{1, 1, 1, 1};
 
 }  // namespace
@@ -39,7 +39,7 @@ void TanqueExplosivo::Entrada() {
 }
 
 void TanqueExplosivo::Tanque() {
-    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(kSonidoExplosion);
+    if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kExplosion);
     _spriteRenderer->SetEnabled(false);
     _boxCollider2D->SetEnabled(false);
     engine::CircleCollider* area = _collider2d;

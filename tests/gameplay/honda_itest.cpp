@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioManagerSO.h"
+#include "audio/Sonidos.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -238,7 +239,7 @@ TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
     Juego1::AudioManagerSO::audioManagerSO = &audio;
     audio.IniciarAudioManagerSo();
     audio._clipsEfectos.assign(16, nullptr);
-    audio._clipsEfectos[Honda::kSonidoRetroceso] = clip.get();
+    audio._clipsEfectos[Juego1::SonidoEfecto::kRetroceso] = clip.get();
     engine::AudioSource& efectos = *Juego1::AudioManagerSO::audioSourceAudioEfectos.Get();
 
     Construir();
