@@ -54,6 +54,11 @@ std::string UsageText() {
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
+           "  --check-level FILE      validate a level file and search a win and three stars, one line\n"
+           "  --play-level FILE       open a level file in the game scene\n"
+           "  --solve                 search a win and three stars for --game/--level, one line\n"
+           "  --solutions DIR         --check-level, --solve: write the two solutions as scripts in DIR\n"
+           "  --workers N             --check-level, --solve: batch processes at once (default: cores)\n"
            "  --help, --version\n";
 }
 
@@ -93,6 +98,19 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
             o.level = n;
+        } else if (arg == "--solve") {
+            o.solve = true;
+        } else if (arg == "--check-level" || arg == "--play-level" || arg == "--solutions") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, arg == "--solutions" ? "a folder" : "a file name");
+            (arg == "--check-level"  ? o.checkLevel
+             : arg == "--play-level" ? o.playLevel
+                                     : o.solutionsDir) = std::string(v);
+        } else if (arg == "--workers") {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < 1 || n > 256) return bad(v, "a number of workers from 1 to 256");
+            o.workers = n;
         } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out" ||
                    arg == "--batch" || arg == "--results") {
             if (!value(v)) return missing();
@@ -148,6 +166,20 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         if (!std::filesystem::is_regular_file(o.batchFile))
             return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
     }
+    const int busquedas = !o.checkLevel.empty() + o.solve;
+    if (busquedas + !o.playLevel.empty() + !o.batchFile.empty() > 1)
+        return ParseError{"--check-level, --solve, --play-level and --batch go one at a time"};
+    if (busquedas) {
+        if (o.solve && !o.level) return ParseError{"--solve needs --level N"};
+        if (!o.checkLevel.empty() && o.level)
+            return ParseError{"--check-level takes the level from its file"};
+        if (!o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
+            !o.audioOut.empty() || o.seconds || o.frames)
+            return ParseError{"--check-level and --solve play their own jobs"};
+    } else if (!o.solutionsDir.empty() || o.workers) {
+        return ParseError{"--solutions and --workers go with --check-level or --solve"};
+    }
+    if (!o.playLevel.empty() && o.level) return ParseError{"--play-level takes the level from its file"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
     if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
