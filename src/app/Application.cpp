@@ -349,6 +349,8 @@ int Run(const Options& o) {
 
     const engine::FileStatus folder = engine::OpenDataFolder(o.dataDir);
     if (!folder.Ok()) return Fail(folder.error);
+    if (!o.importLevel.empty() || !o.exportLevel.empty() || !o.proveLevel.empty() || o.myLevels)
+        return OrdenMisNiveles(o, registro);
     std::string error;
     auto recursos = escenas::CrearRecursos(std::move(registro), contentDir.string(),
                                            content::DefaultAssetsDir().string(), error);

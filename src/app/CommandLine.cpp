@@ -59,6 +59,12 @@ std::string UsageText() {
            "  --solve                 search a win and three stars for --game/--level, one line\n"
            "  --solutions DIR         --check-level, --solve: write the two solutions as scripts in DIR\n"
            "  --workers N             --check-level, --solve: batch processes at once (default: cores)\n"
+           "  --import-level FILE     check a level file and add it to my levels in the data folder\n"
+           "  --replace               --import-level: overwrite a level of the same name\n"
+           "  --export-level ID       write my level ID as one file (with --to FILE)\n"
+           "  --to FILE               where --export-level writes\n"
+           "  --my-levels             list my levels in the data folder, one JSON line each\n"
+           "  --prove-level ID        search my level ID and store the proof with it, one line\n"
            "  --help, --version\n";
 }
 
@@ -100,6 +106,18 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             o.level = n;
         } else if (arg == "--solve") {
             o.solve = true;
+        } else if (arg == "--replace") {
+            o.replace = true;
+        } else if (arg == "--my-levels") {
+            o.myLevels = true;
+        } else if (arg == "--import-level" || arg == "--to") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a file name");
+            (arg == "--to" ? o.exportTo : o.importLevel) = std::string(v);
+        } else if (arg == "--export-level" || arg == "--prove-level") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a level id");
+            (arg == "--export-level" ? o.exportLevel : o.proveLevel) = std::string(v);
         } else if (arg == "--check-level" || arg == "--play-level" || arg == "--solutions") {
             if (!value(v)) return missing();
             if (v.empty()) return bad(v, arg == "--solutions" ? "a folder" : "a file name");
@@ -167,8 +185,13 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
     }
     const int busquedas = !o.checkLevel.empty() + o.solve;
-    if (busquedas + !o.playLevel.empty() + !o.batchFile.empty() > 1)
-        return ParseError{"--check-level, --solve, --play-level and --batch go one at a time"};
+    const int misNiveles =
+        !o.importLevel.empty() + !o.exportLevel.empty() + !o.proveLevel.empty() + o.myLevels;
+    if (busquedas + misNiveles + !o.playLevel.empty() + !o.batchFile.empty() > 1)
+        return ParseError{
+            "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"};
+    if (o.exportLevel.empty() != o.exportTo.empty()) return ParseError{"--export-level and --to go together"};
+    if (o.replace && o.importLevel.empty()) return ParseError{"--replace goes with --import-level"};
     if (busquedas) {
         if (o.solve && !o.level) return ParseError{"--solve needs --level N"};
         if (!o.checkLevel.empty() && o.level)
@@ -176,8 +199,8 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         if (!o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
             !o.audioOut.empty() || o.seconds || o.frames)
             return ParseError{"--check-level and --solve play their own jobs"};
-    } else if (!o.solutionsDir.empty() || o.workers) {
-        return ParseError{"--solutions and --workers go with --check-level or --solve"};
+    } else if (!o.solutionsDir.empty()) {
+        return ParseError{"--solutions goes with --check-level or --solve"};
     }
     if (!o.playLevel.empty() && o.level) return ParseError{"--play-level takes the level from its file"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};

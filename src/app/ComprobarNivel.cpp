@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/Busqueda.h"
 #include "editor/ArchivoNivel.h"
+#include "editor/MisNiveles.h"
 #include "engine/platform/Files.h"
 
 namespace app {
@@ -44,7 +46,97 @@ std::string EscribirSoluciones(const std::string& carpeta, const std::string& ba
     return escribir(r.tresEstrellas, r.tresRobusta, "_tres_estrellas.txt", "three stars, ");
 }
 
+Trabajadores TrabajadoresDe(const Options& o) {
+    Trabajadores t;
+    t.binario = Binario();
+    t.contenido = o.contentDir.empty() ? "" : fs::absolute(o.contentDir).string();
+    t.cantidad = o.workers.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    t.nivelHonda = o.hondaLevel.value_or(1);
+    return t;
+}
+
+Opciones SinTiempos(const editor::Secuencia& s) {
+    Opciones o;
+    for (const editor::Tiro& t : s) o.push_back({t.angulo, t.tiron, t.toque});
+    return o;
+}
+
+ResultadoBusqueda BuscarEnArchivo(const Options& o, const editor::ArchivoNivel& a, const std::string& archivo,
+                                  const std::vector<int>& cola, std::string& error) {
+    const Trabajadores t = TrabajadoresDe(o);
+    if (t.binario.empty()) {
+        error = "cannot find the resortera executable for the search's workers";
+        return {};
+    }
+    ParametrosBusqueda p;
+    p.cola = cola;
+    // The workers read the file again: an absolute path, whatever their working folder.
+    return Buscar(EvaluarEnProcesos(t, {a.juego, 0, fs::absolute(archivo).string()}, error), p);
+}
+
 }  // namespace
+
+bool PruebaGana(const Options& o, const editor::ArchivoNivel& a, const std::string& archivo) {
+    if (!a.prueba) return false;
+    // Replayed as stored: a proof whose shots are not on the search's timetable is not one it made.
+    if (ConTiempos(SinTiempos(a.prueba->ganadora)) != a.prueba->ganadora ||
+        ConTiempos(SinTiempos(a.prueba->tresEstrellas)) != a.prueba->tresEstrellas)
+        return false;
+    Trabajadores t = TrabajadoresDe(o);
+    if (t.binario.empty()) return false;
+    t.cantidad = 2;
+    std::string error;
+    const auto r = EvaluarEnProcesos(t, {a.juego, 0, fs::absolute(archivo).string()}, error)(
+        {SinTiempos(a.prueba->ganadora), SinTiempos(a.prueba->tresEstrellas)});
+    return r.size() == 2 && r[0].gano && r[1].gano && r[1].puntos >= kTresEstrellas;
+}
+
+int OrdenMisNiveles(const Options& o, const content::ContentRegistry& registro) {
+    const editor::MisNiveles mis(engine::DataFolder(), registro);
+    if (!o.proveLevel.empty()) {
+        std::optional<editor::ArchivoNivel> a = mis.Leer(o.proveLevel);
+        if (!a) return Falla("--prove-level: no level '" + o.proveLevel + "' in my levels");
+        std::string error;
+        const std::vector<int> cola = ColaDeTiro(a->record);
+        const ResultadoBusqueda r = BuscarEnArchivo(o, *a, mis.Ruta(o.proveLevel), cola, error);
+        if (!error.empty()) return Falla(error);
+        a->prueba.reset();
+        if (r.Probado()) a->prueba = editor::Prueba{*r.ganadora, *r.tresEstrellas, r.puntosTres};
+        if (const std::string e = mis.Guardar(o.proveLevel, *a); !e.empty())
+            return Falla("--prove-level: " + e);
+        std::printf("%s\n", LineaResultado(r, cola).c_str());
+        return r.Probado() ? 0 : 1;
+    }
+    if (o.myLevels) {
+        for (const editor::EntradaMisNiveles& e : mis.Listar()) {
+            const nlohmann::json j = {{"id", e.id},
+                                      {"name", e.archivo.nombre},
+                                      {"game", e.archivo.juego},
+                                      {"map", e.archivo.mapa},
+                                      {"proven", e.archivo.prueba.has_value()}};
+            std::printf("%s\n", j.dump().c_str());
+        }
+        return 0;
+    }
+    if (!o.exportLevel.empty()) {
+        if (const std::string e = mis.Exportar(o.exportLevel, o.exportTo); !e.empty())
+            return Falla("--export-level: " + e);
+        return 0;
+    }
+    const editor::ResultadoImportacion r =
+        mis.Importar(o.importLevel, o.replace,
+                     [&](const editor::ArchivoNivel& a) { return PruebaGana(o, a, o.importLevel); });
+    switch (r.estado) {
+        case editor::EstadoImportacion::Rechazado:
+            return Falla(r.linea);
+        case editor::EstadoImportacion::YaExiste:
+            std::fprintf(stderr, "resortera: --import-level: %s (--replace)\n", r.linea.c_str());
+            return 1;
+        default:
+            std::printf("%s\n", r.linea.c_str());
+            return 0;
+    }
+}
 
 int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
     NivelObjetivo objetivo;
@@ -73,12 +165,8 @@ int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
         base = nombre;
     }
 
-    Trabajadores t;
-    t.binario = Binario();
+    const Trabajadores t = TrabajadoresDe(o);
     if (t.binario.empty()) return Falla("cannot find the resortera executable for the search's workers");
-    t.contenido = o.contentDir.empty() ? "" : fs::absolute(o.contentDir).string();
-    t.cantidad = o.workers.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    t.nivelHonda = o.hondaLevel.value_or(1);
     std::string error;
     ParametrosBusqueda p;
     p.cola = cola;

@@ -32,11 +32,13 @@ void Escribir(const fs::path& p, const std::string& texto) {
     std::ofstream(p) << texto;
 }
 
-// Every file of a folder with its bytes: what "nothing changed" compares.
+// Every file of a folder with its bytes: what "nothing changed" compares. The lock file is left out: it
+// is made by whoever opens the folder and stays there by design.
 std::map<std::string, std::string> Contenido(const std::string& carpeta) {
     std::map<std::string, std::string> c;
     for (const auto& e : fs::recursive_directory_iterator(carpeta))
-        if (e.is_regular_file()) c[e.path().string()] = Leer(e.path());
+        if (e.is_regular_file() && e.path().filename() != "resortera.lock")
+            c[e.path().string()] = Leer(e.path());
     return c;
 }
 
@@ -99,7 +101,7 @@ TEST(NivelPropio, HostileFilesGiveOneLineAndExit2AndTouchNoData) {
     for (const auto& [nombre, texto] : casos) {
         const std::string archivo = dir.Path() + "/" + nombre;
         Escribir(archivo, texto);
-        for (const char* opcion : {"--check-level", "--play-level"}) {
+        for (const char* opcion : {"--check-level", "--play-level", "--import-level"}) {
             std::vector<std::string> args = {opcion, archivo, "--data-dir", datos};
             if (std::string(opcion) == "--play-level")
                 args.insert(args.end(), {"--headless", "--frames", "1"});
@@ -112,6 +114,49 @@ TEST(NivelPropio, HostileFilesGiveOneLineAndExit2AndTouchNoData) {
         }
     }
     EXPECT_EQ(Contenido(datos), antes);
+}
+
+// A script that plays batch-job shots.
+std::string ScriptDe(const json& tiros) {
+    std::string s;
+    for (const json& t : tiros) {
+        s += t["t"].dump() + " shoot " + t["angle"].dump() + " " + t["pull"].dump() + "\n";
+        if (t.contains("tap")) s += json(t["t"].get<double>() + t["tap"].get<double>()).dump() + " tap\n";
+    }
+    return s;
+}
+
+TEST(NivelPropio, ProvenLevelTravelsAsOneFileAndItsProofWinsItInAnotherDataFolder) {
+    TempDir dir;
+    const std::string a = dir.Path() + "/a", b = dir.Path() + "/b", archivo = dir.Path() + "/torre.json";
+    auto r = RunResortera({"--data-dir", a, "--import-level", Propio("torre.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "imported 'torre_pegada', not proven yet\n");
+    r = RunResortera({"--data-dir", a, "--prove-level", "torre_pegada", "--workers", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["result"], "proven");
+    r = RunResortera({"--data-dir", a, "--export-level", "torre_pegada", "--to", archivo});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json exportado = json::parse(Leer(archivo));
+    EXPECT_EQ(exportado["juego"], 1);
+    ASSERT_TRUE(exportado.contains("prueba"));
+
+    r = RunResortera({"--data-dir", b, "--import-level", archivo, "--workers", "2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "imported 'torre_pegada', proven\n");
+    const auto antes = Contenido(b);
+    r = RunResortera({"--data-dir", b, "--import-level", archivo});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("already in my levels"), std::string::npos);
+    EXPECT_EQ(Contenido(b), antes);
+
+    Escribir(dir.Path() + "/gana.txt", ScriptDe(exportado["prueba"]["ganadora"]));
+    Escribir(dir.Path() + "/tres.txt", ScriptDe(exportado["prueba"]["tresEstrellas"]));
+    const std::string enB = b + "/misNiveles/torre_pegada.json";
+    EXPECT_EQ(Jugar(dir, enB, dir.Path() + "/gana.txt")["result"], "won");
+    const json tres = Jugar(dir, enB, dir.Path() + "/tres.txt");
+    EXPECT_EQ(tres["result"], "won");
+    EXPECT_EQ(tres["score"], exportado["prueba"]["puntos"]);
 }
 
 TEST(NivelPropio, BatchJobOnALevelFileIsRefusedWhenTheFileIs) {
