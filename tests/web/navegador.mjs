@@ -1,16 +1,22 @@
 // The browser build played as a person would, in headless Chromium over the DevTools protocol:
 // the selection screen draws, the consent is accepted, level 1 of game 1 is opened and won by a drag,
 // the page is reloaded and the saved records show the win. Also measures the load and frame times.
-//   node --experimental-websocket tests/web/navegador.mjs URL OUT_DIR
+//   node --experimental-websocket tests/web/navegador.mjs URL OUT_DIR   (scripts/test-web runs it)
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+// Node 20's own client, or npm's `ws` where scripts/test-web found an older Node.
+const WebSocketClient = globalThis.WebSocket ??
+  (await import(pathToFileURL(process.env.RESORTERA_WS).href)).default;
 
 const [url, outDir] = process.argv.slice(2);
 const deadline = setTimeout(() => fail('took longer than 4 minutes'), 240000);
 let chrome;
 let profile;
+let debugPort;
 
 function fail(message) {
   console.error('test-web: FAILED: ' + message);
@@ -41,14 +47,14 @@ async function launch() {
     });
     chrome.on('exit', (c) => reject(new Error('chromium exited with ' + c)));
   });
-  const port = new URL(ws).port;
-  const targets = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
+  debugPort = new URL(ws).port;
+  const targets = await (await fetch(`http://127.0.0.1:${debugPort}/json/list`)).json();
   const page = targets.find((t) => t.type === 'page');
   return connect(page.webSocketDebuggerUrl);
 }
 
 function connect(address) {
-  const socket = new WebSocket(address);
+  const socket = new WebSocketClient(address);
   let next = 1;
   const waiting = new Map();
   const logs = [];
@@ -130,6 +136,7 @@ async function main() {
 
   await send('Runtime.enable');
   await send('Page.enable');
+  await send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 2 });
   const start = Date.now();
   await send('Page.navigate', { url });
   await waitFor('window.resorteraMarcos && window.resorteraMarcos.listo', 'the first frame');
@@ -163,16 +170,18 @@ async function main() {
       const at = (x, y) => { Module.ccall('resortera_pantalla', 'number', ['number', 'number', 'number'], [x, y, p]);
         return [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]]; };
       const r = [at(a[0], a[1]), at(e[0], e[1])]; Module._free(p); return r; })()`);
+  // A finger drags the pouch, as on a phone: touch events, which the game takes as its one pointer.
   const from = await toPage(...shot[0]);
   const to = await toPage(...shot[1]);
-  await mouse('mouseMoved', from);
-  await mouse('mousePressed', from);
+  const touch = (type, [x, y]) => send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  await touch('touchStart', from);
   for (let i = 1; i <= 20; i++) {
-    await mouse('mouseMoved', [from[0] + (to[0] - from[0]) * i / 20, from[1] + (to[1] - from[1]) * i / 20]);
+    await touch('touchMove', [from[0] + (to[0] - from[0]) * i / 20, from[1] + (to[1] - from[1]) * i / 20]);
     await sleep(16);
   }
   await sleep(100);
-  await mouse('mouseReleased', to);
+  await touch('touchEnd', to);
   console.log('test-web: launched');
   await sleep(2000);
   await screenshot('disparo.png');
@@ -192,6 +201,21 @@ async function main() {
   console.log(`test-web: after reload, 1-1's best score is ${best}, 1-2 unlocked: ${record.nivelesDesbloqueado[1]}`);
   void text;
   if (!(best > 0) || !record.nivelesDesbloqueado[1]) fail('the reloaded records do not show the win of 1-1');
+
+  // A second tab of the game waits and says why, instead of writing the same saves.
+  const other = await send('Target.createTarget', { url });
+  const list = await (await fetch(`http://127.0.0.1:${debugPort}/json/list`)).json();
+  const second = await connect(list.find((t) => t.id === other.targetId).webSocketDebuggerUrl);
+  let message = '';
+  for (let i = 0; i < 100 && !/otra pestaña/.test(message); i++) {
+    await sleep(100);
+    const r = await second.send('Runtime.evaluate',
+      { expression: "document.getElementById('estado') ? document.getElementById('estado').textContent : ''",
+        returnByValue: true });
+    message = r.result.value || '';
+  }
+  if (!/otra pestaña/.test(message)) fail('a second tab started the game too: "' + message + '"');
+  console.log('test-web: a second tab says: ' + message);
 
   frames.sort((a, b) => a - b);
   const q = (f) => frames[Math.min(frames.length - 1, Math.floor(f * frames.length))].toFixed(1);
