@@ -1,10 +1,5 @@
 #include "app/Busqueda.h"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-extern char** environ;
+#include "engine/platform/ChildProcess.h"
 
 namespace app {
 namespace {
@@ -242,44 +237,30 @@ json Trabajo(const NivelObjetivo& o, int nivelHonda, const Opciones& sec) {
     return j;
 }
 
-// One batch process: its pid once started, or -1.
-pid_t Lanzar(const Trabajadores& t, const std::string& trabajos, const std::string& resultados,
-             const std::string& datos) {
+// One batch process on its own job file, results file and data folder.
+bool Lanzar(engine::ChildProcess& p, const Trabajadores& t, const std::string& trabajos,
+            const std::string& resultados, const std::string& datos) {
     std::vector<std::string> args = {t.binario,   "--headless", "--batch",    trabajos,
                                      "--results", resultados,   "--data-dir", datos};
     if (!t.contenido.empty()) args.insert(args.end(), {"--content-dir", t.contenido});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, t.binario.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
+    return p.Start(args);
 }
 
 // Waits for every worker; on cancel, ends them. True when all exited with status 0.
-bool Esperar(std::vector<pid_t>& pids, const std::atomic<bool>* cancelar) {
-    bool ok = true;
-    std::size_t vivos = pids.size();
-    while (vivos > 0) {
-        bool alguno = false;
-        for (pid_t& pid : pids) {
-            if (pid <= 0) continue;
-            int estado = 0;
-            const pid_t r = waitpid(pid, &estado, Cancelada(cancelar) ? 0 : WNOHANG);
-            if (r == 0) continue;
-            ok = ok && r == pid && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-            pid = -1;
-            --vivos;
-            alguno = true;
-        }
+bool Esperar(std::vector<engine::ChildProcess>& procesos, const std::atomic<bool>* cancelar) {
+    for (;;) {
         if (Cancelada(cancelar)) {
-            for (pid_t pid : pids)
-                if (pid > 0) kill(pid, SIGKILL);
-        } else if (!alguno) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            for (engine::ChildProcess& p : procesos) p.Kill();
+            return false;
         }
+        bool todos = true;
+        for (engine::ChildProcess& p : procesos) todos = p.Poll() && todos;
+        if (todos) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return ok && !Cancelada(cancelar);
+    for (const engine::ChildProcess& p : procesos)
+        if (p.ExitStatus() != 0) return false;
+    return true;
 }
 
 }  // namespace
@@ -313,7 +294,8 @@ Evaluar EvaluarEnProcesos(const Trabajadores& t, const NivelObjetivo& objetivo, 
         const fs::path carpeta = plantilla;
         const std::size_t n =
             std::clamp<std::size_t>(static_cast<std::size_t>(t.cantidad), 1, secuencias.size());
-        std::vector<pid_t> pids;
+        std::vector<engine::ChildProcess> procesos(n);
+        bool lanzados = true;
         for (std::size_t w = 0; w < n; ++w) {
             const std::string base = (carpeta / ("lote" + std::to_string(w))).string();
             {
@@ -322,10 +304,10 @@ Evaluar EvaluarEnProcesos(const Trabajadores& t, const NivelObjetivo& objetivo, 
                     f << Trabajo(objetivo, t.nivelHonda, secuencias[i]).dump() << "\n";
             }
             fs::create_directories(base + "-datos");
-            pids.push_back(Lanzar(t, base + ".jsonl", base + ".out", base + "-datos"));
+            lanzados = Lanzar(procesos[w], t, base + ".jsonl", base + ".out", base + "-datos") && lanzados;
         }
         std::vector<ResultadoTiros> resultados(secuencias.size());
-        const bool ok = Esperar(pids, t.cancelar);
+        const bool ok = Esperar(procesos, t.cancelar) && lanzados;
         for (std::size_t w = 0; ok && w < n; ++w) {
             std::ifstream in(carpeta / ("lote" + std::to_string(w) + ".out"));
             std::size_t i = w;
