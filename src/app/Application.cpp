@@ -38,6 +38,7 @@
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "scenes/EscenaEditor.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
@@ -164,6 +165,7 @@ ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
         return p->transform().Position().xy();
     };
     o.nombreBotonPoder = [](int n) { return "BotonPoder" + std::to_string(n); };
+    o.colocar = escenas::ColocarEnEditor;
     return o;
 }
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "app/Busqueda.h"
 #include "editor/ArchivoNivel.h"
+#include "editor/Busqueda.h"
 #include "editor/MisNiveles.h"
 #include "engine/platform/Files.h"
 
@@ -14,6 +14,17 @@ namespace app {
 namespace {
 
 namespace fs = std::filesystem;
+using editor::Buscar;
+using editor::ColaDeTiro;
+using editor::ConTiempos;
+using editor::EvaluarEnProcesos;
+using editor::kTresEstrellas;
+using editor::LineaResultado;
+using editor::NivelObjetivo;
+using editor::Opciones;
+using editor::ParametrosBusqueda;
+using editor::ResultadoBusqueda;
+using editor::Trabajadores;
 
 int Falla(const std::string& linea) {
     std::fprintf(stderr, "resortera: %s\n", linea.c_str());

@@ -1,5 +1,5 @@
 #pragma once
-// --check-level FILE and --solve: a level is validated, then proven by the search (app/Busqueda.h)
+// --check-level FILE and --solve: a level is validated, then proven by the search (editor/Busqueda.h)
 // played by worker processes of batch mode; one line goes to stdout. Nothing here opens the data
 // folder: the workers play in temporary folders of their own.
 

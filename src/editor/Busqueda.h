@@ -1,8 +1,9 @@
 #pragma once
 // The search for shots that win a level and that score three stars, on top of batch mode
-// (docs/solver.md). The game's world is one per process, so jobs are played by worker processes of
-// batch mode, each with its own world and data folder; the search itself only writes job files and
-// reads results, so it can run on a thread of its own beside a running game.
+// (docs/solver.md), used by --check-level, --solve, tools/solver and the editor's "Comprobar". The game's
+// world is one per process, so jobs are played by worker processes of batch mode, each with its own world and
+// data folder; the search itself only writes job files and reads results, so it can run on a thread of its
+// own beside a running game.
 
 #include <atomic>
 #include <functional>
@@ -12,7 +13,7 @@
 
 #include "editor/ArchivoNivel.h"
 
-namespace app {
+namespace editor {
 
 inline constexpr int kTresEstrellas = 50000;
 inline constexpr double kPrimerTiro =
@@ -91,4 +92,4 @@ Evaluar EvaluarEnProcesos(const Trabajadores& t, const NivelObjetivo& objetivo, 
 // The search's one line: {"result":"proven"|"not winnable"|"no three stars", ...} (docs/solver.md).
 std::string LineaResultado(const ResultadoBusqueda& r, const std::vector<int>& cola);
 
-}  // namespace app
+}  // namespace editor

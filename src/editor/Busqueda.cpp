@@ -1,4 +1,4 @@
-#include "app/Busqueda.h"
+#include "editor/Busqueda.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +10,7 @@
 
 #include "engine/platform/ChildProcess.h"
 
-namespace app {
+namespace editor {
 namespace {
 
 using json = nlohmann::json;
@@ -349,4 +349,4 @@ std::string LineaResultado(const ResultadoBusqueda& r, const std::vector<int>& c
     return j.dump();
 }
 
-}  // namespace app
+}  // namespace editor
