@@ -331,7 +331,13 @@ class EditorNiveles : public engine::Component {
         suelo->BakeMesh();
     }
 
-    editor::EstadoEdicion _dibujado{.suelo = {}, .cola = {}};
+    // Drawn once at the first frame: nothing matches an empty outline and queue.
+    editor::EstadoEdicion _dibujado = [] {
+        editor::EstadoEdicion v;
+        v.suelo.clear();
+        v.cola.clear();
+        return v;
+    }();
     std::optional<std::size_t> _seleccionDibujada;
     std::optional<engine::Vec2> _arrastre;
 };
@@ -384,25 +390,25 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
              ed.a->CancelarPrueba();
              engine::World::Get().LoadSceneAsync(kMenu);
          }}};
-    float x = -380;
+    // Between the palette and the tools even on a 4:3 screen.
+    float x = -370;
     for (const A& a : acciones) {
-        ui::BotonConTexto(canvas, a.boton, {.anchor = {0.5f, 1}, .position = {x, -60}, .size = {240, 78}},
-                          a.sprite, a.texto, 30)
+        ui::BotonConTexto(canvas, a.boton, {.anchor = {0.5f, 1}, .position = {x, -60}, .size = {220, 74}},
+                          a.sprite, a.texto, 28)
             .onClick.AddListener(a.hacer);
-        x += 260;
+        x += 240;
     }
 }
 
 void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::ContentRegistry& c) {
     const auto paleta = editor::Paleta(c.Tablas());
     for (std::size_t i = 0; i < paleta.size(); ++i) {
-        const editor::Objeto o{paleta[i].clase, paleta[i].tipo};
+        const auto o = paleta[i];
         const engine::Vec2 pos{70.f + 120.f * static_cast<float>(i % 2),
                                -60.f - 76.f * static_cast<float>(i / 2)};
         engine::RectTransform& fondo = ui::Elemento(canvas, "Casilla" + std::to_string(i),
                                                     {.anchor = {0, 1}, .position = pos, .size = {110, 70}});
         engine::AddImage(fondo, nullptr, false).SetColor({1, 1, 1, 0.55f});
-        engine::Vec2 tam;
         const engine::Sprite* s = nullptr;
         switch (o.clase) {
             case Clase::Bloque:
@@ -427,7 +433,6 @@ void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::Cont
                 s = ui::Sprite("sprites/agua/agua.svg");
                 break;
         }
-        (void)tam;
         const std::string nombre = paleta[i].nombre;
         ui::Boton(fondo.gameObject(), NombreBoton(nombre), {.size = {96, 60}}, s)
             .onClick.AddListener([&ed, nombre] {
