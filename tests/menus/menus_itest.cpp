@@ -78,7 +78,7 @@ class MenuTest : public testing_support::EngineFixture {
     Juego1::MenuUIMapasSO& Mapas() { return recursos->menu->mapas[0]; }
     void AbrirMenu() {
         engine::World::Get().LoadScene(escenas::kMenu);
-        Frames(2);
+        Frames(62);  // the side panels slide in over 1 s: their buttons are out of reach until then
     }
     void Pulsar(const std::string& nombre) {
         ASSERT_TRUE(engine::PressButton(nombre)) << nombre;
