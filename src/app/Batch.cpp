@@ -15,10 +15,11 @@ using json = nlohmann::json;
 // no shot): every field must be a known one.
 std::optional<std::string> SoloConocidos(const json& j, std::initializer_list<const char*> conocidos,
                                          const char* que) {
-    for (const auto& [clave, valor] : j.items())
-        if (std::find_if(conocidos.begin(), conocidos.end(), [&](const char* k) { return clave == k; }) ==
-            conocidos.end())
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& clave = it.key();
+        if (std::none_of(conocidos.begin(), conocidos.end(), [&](const char* k) { return clave == k; }))
             return std::string(que) + " has an unknown field \"" + clave + "\"";
+    }
     return std::nullopt;
 }
 
