@@ -10,6 +10,7 @@
 #include "app/Batch.h"
 #include "app/ErrorLine.h"
 #include "app/PrintRecords.h"
+#include "app/Reposo.h"
 #include "app/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
@@ -193,25 +194,6 @@ void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
     InstalarMotor(o);
 }
 
-// Nothing can change the outcome any more: physics runs and nothing moves or pushes, no character is on
-// its way to the pouch, and each launched character still in play has no ability effect pending and
-// touches no dynamic body (its removal, 12 s after the launch, then wakes nothing). docs/solver.md says
-// why that is enough.
-bool EnReposo(const escenas::RecursosJuego& recursos) {
-    if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
-    if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
-    const int count = Juego1::PoolPersonajeSO::count;
-    if (count >= 0 && !Juego1::Honda::isPickable) return false;
-    const auto& personajes = recursos.escenaJuego->personajes._objectos;
-    for (size_t i = static_cast<size_t>(count + 1); i < personajes.size(); ++i) {
-        const Juego1::Personaje* p = personajes[i];
-        if (!p || !p->gameObject().ActiveInHierarchy()) continue;
-        if (p->tipoDePersonaje != 0 && !p->ActivableHabilidad()) return false;
-        if (p->_rb && p->_rb->TouchesDynamicBody()) return false;
-    }
-    return true;
-}
-
 // Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes. Without --seconds or
 // --frames the run ends once its script has been played and the game is at rest: the world as batch
 // mode's early stop sees it, and no routine of the game still waiting to act (a scene's fade, the lose
@@ -222,7 +204,8 @@ void RunHeadless(const Options& o, const escenas::RecursosJuego& recursos, const
     while (!loop.QuitRequested() && !LimitReached(o)) {
         loop.RunFrame(kHeadlessFrameTime);
         if (!sinFin) continue;
-        if (runner.Terminado() && EnReposo(recursos) && engine::RoutineScheduler::Get().RunningCount() == 0)
+        if (runner.Terminado() && EnReposo(recursos.escenaJuego->personajes) &&
+            engine::RoutineScheduler::Get().RunningCount() == 0)
             return;
         if (engine::Time::UnscaledTime() + 1e-9 >= kTopeSinFin) {
             PrintError(
@@ -239,6 +222,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
     for (size_t i = 0; i < trabajos.size() && !StopSignal(); ++i) {
         const Trabajo& t = trabajos[i];
         NuevaCorrida(o, recursos, t.semilla ? t.semilla : o.seed);
+        const std::uint64_t semilla = engine::Random::CurrentSeed();  // what the job plays with
         Juego1::Honda::nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
@@ -258,7 +242,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         double reposo = -1;  // when everything came to rest for good; < 0 while something moves
         while (!loop.QuitRequested() && !LimitReached(limite)) {
             loop.RunFrame(kHeadlessFrameTime);
-            const bool quieto = runner.Terminado() && EnReposo(recursos);
+            const bool quieto = runner.Terminado() && EnReposo(recursos.escenaJuego->personajes);
             if (!quieto) reposo = -1;
             if (quieto && reposo < 0) reposo = engine::Time::UnscaledTime();
             if (!t.temprano) continue;
@@ -280,6 +264,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["endedAt"] = engine::Time::UnscaledTime();
         r["frames"] = engine::Time::FrameCount();
         r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
+        r["seed"] = semilla;
         if (!StopSignal()) lineas += r.dump() + "\n";  // a job cut short by a signal has no result
         // The report goes with this job: nothing may tell it of the next one's events.
         Juego1::Personaje::alLanzar = nullptr;

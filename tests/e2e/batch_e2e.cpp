@@ -50,13 +50,16 @@ std::string Solucion(const std::string& nombre) {
 }
 
 std::vector<json> Batch(const TempDir& dir, const std::vector<json>& trabajos,
-                        const std::string& nombre = "b") {
+                        const std::string& nombre = "b", const std::vector<std::string>& opciones = {}) {
     const std::string jobs = dir.Path() + "/" + nombre + ".jsonl", out = dir.Path() + "/" + nombre + ".out";
     {
         std::ofstream f(jobs);
         for (const json& t : trabajos) f << t.dump() << "\n";
     }
-    auto r = RunResortera({"--headless", "--batch", jobs, "--results", out, "--data-dir", dir.Path()}, 600);
+    std::vector<std::string> args = {"--headless", "--batch",    jobs,      "--results",
+                                     out,          "--data-dir", dir.Path()};
+    args.insert(args.end(), opciones.begin(), opciones.end());
+    auto r = RunResortera(args, 600);
     EXPECT_EQ(r.status, 0) << r.err;
     std::vector<json> resultados;
     std::ifstream in(out);
@@ -77,7 +80,7 @@ json SoloRun(const TempDir& dir, const Nivel& n, const std::string& script, long
 }
 
 json SinCamposDeLote(json r) {
-    for (const char* k : {"job", "game", "end", "endedAt", "frames", "settledAt"}) r.erase(k);
+    for (const char* k : {"job", "game", "end", "endedAt", "frames", "settledAt", "seed"}) r.erase(k);
     return r;
 }
 
@@ -214,6 +217,23 @@ TEST(Lote, APullLaunchesOnlyAboveTheDocumentedThreshold) {
     EXPECT_EQ(r[0]["shots"][0]["reason"], "tooShort") << r[0].dump();
     EXPECT_EQ(r[1]["shots"][0]["reason"], "tooShort") << r[1].dump();
     EXPECT_EQ(r[2]["shots"][0]["launched"], true) << r[2].dump();
+}
+
+// A job plays with its own seed, else --seed's; one with "early": false plays its whole length and still
+// says how it ended.
+TEST(Lote, AJobsSeedAndItsEndAreItsOwn) {
+    TempDir dir;
+    const json gana = {{{"t", 2.0}, {"angle", 15}, {"pull", 2.4}}};  // wins level 1-1
+    const auto r = Batch(dir,
+                         {{{"level", 0}, {"shots", gana}, {"seconds", 10}, {"seed", 7}},
+                          {{"level", 0}, {"shots", gana}, {"seconds", 10}, {"early", false}}},
+                         "b", {"--seed", "9"});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["seed"], 7);
+    EXPECT_EQ(r[1]["seed"], 9);
+    for (const json& j : r) EXPECT_EQ(j["end"], "won") << j.dump();
+    EXPECT_LT(r[0]["endedAt"].get<double>(), 9.0);
+    EXPECT_NEAR(r[1]["endedAt"].get<double>(), 10.0, 0.02);
 }
 
 // The slingshot upgrade of a job is its own, not the data folder's: level 4 pulls harder.

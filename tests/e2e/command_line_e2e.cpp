@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -70,6 +71,10 @@ TEST(Binary, WindowedWithoutASoundCardSaysSoInOneLine) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_DRIVERS", "alsa", 1);
     setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    // Under the sanitizer: the window's graphics libraries are unloaded before the leak report, so their
+    // one-time allocations cannot be suppressed by name (headless runs check the game's own memory).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
     auto r = RunResortera({"--frames", "5", "--data-dir", dir.Path()}, 60, {"ALSOFT_LOGLEVEL"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "resortera: no sound device: playing without sound\n");
