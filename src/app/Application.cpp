@@ -194,19 +194,25 @@ void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
     InstalarMotor(o);
 }
 
+// The whole game at rest: the world as batch mode's early stop sees it, no routine of the game still
+// waiting to act (the lose panel's wait, the win's buttons), no scene change on its way and input on
+// (a screen's transition switches it off until the next screen is up).
+bool JuegoEnReposo(const escenas::RecursosJuego& recursos) {
+    return EnReposo(recursos.escenaJuego->personajes) &&
+           engine::RoutineScheduler::Get().RunningCount() == 0 && !engine::World::Get().SceneLoadPending() &&
+           engine::EventSystem::Current();
+}
+
 // Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes. Without --seconds or
-// --frames the run ends once its script has been played and the game is at rest: the world as batch
-// mode's early stop sees it, and no routine of the game still waiting to act (a scene's fade, the lose
-// panel's wait, the win's buttons). A run that never gets there stops at kTopeSinFin, saying so.
+// --frames the run ends once its script has been played and the game is at rest. A run that never gets
+// there stops at kTopeSinFin, saying so.
 void RunHeadless(const Options& o, const escenas::RecursosJuego& recursos, const ScriptRunner& runner) {
     engine::Loop& loop = engine::Loop::Get();
     const bool sinFin = !o.seconds && !o.frames;
     while (!loop.QuitRequested() && !LimitReached(o)) {
         loop.RunFrame(kHeadlessFrameTime);
         if (!sinFin) continue;
-        if (runner.Terminado() && EnReposo(recursos.escenaJuego->personajes) &&
-            engine::RoutineScheduler::Get().RunningCount() == 0)
-            return;
+        if (runner.Terminado() && JuegoEnReposo(recursos)) return;
         if (engine::Time::UnscaledTime() + 1e-9 >= kTopeSinFin) {
             PrintError(
                 "the game did not come to rest in 600 s of game-loop time: stopped there (end a run "

@@ -62,6 +62,13 @@ TEST(Binary, AHeadlessRunWithNoEndStopsOnceTheScriptIsDoneAndTheGameRests) {
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0]["result"], "won");
     EXPECT_EQ(levels[0]["stars"], 3);
+
+    // A last press that changes the screen: the run waits for the new one.
+    std::ofstream(script) << "0.5 press BotonJuego1\n";
+    r = RunResortera({"--headless", "--script", script, "--report", report, "--data-dir", dir.Path()}, 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream menu(report);
+    EXPECT_EQ(nlohmann::json::parse(menu)["scenes"], (nlohmann::json{"seleccion", "menu"}));
 }
 
 // Windowed on a machine without a sound card (ALSA finds none here), the game says so in one line and
@@ -79,6 +86,22 @@ TEST(Binary, WindowedWithoutASoundCardSaysSoInOneLine) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "resortera: no sound device: playing without sound\n");
     for (const char* v : {"SDL_VIDEODRIVER", "ALSOFT_DRIVERS", "ALSA_CONFIG_PATH"}) unsetenv(v);
+}
+
+// A run that never comes to rest (here a level paused for good) stops at the cap, says so in one line
+// and still writes its report.
+TEST(Binary, AHeadlessRunThatNeverRestsStopsAtTheCapWithOneLine) {
+    testing_support::TempDir dir;
+    const std::string script = dir.Path() + "/s.txt", report = dir.Path() + "/r.json";
+    std::ofstream(script) << "2.0 app background\n";
+    auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--report",
+                           report, "--data-dir", dir.Path()},
+                          60);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              "resortera: the game did not come to rest in 600 s of game-loop time: stopped there (end a run "
+              "with quit, --seconds or --frames)\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(report));
 }
 
 // SIGTERM and SIGINT end the run as its end would: the report is written, the status is 128 + N.
