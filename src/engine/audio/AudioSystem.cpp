@@ -1,21 +1,17 @@
 #include "engine/audio/AudioSystem.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
-#ifndef __ANDROID__
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlExtensions.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -90,7 +86,7 @@ AudioSystem::~AudioSystem() = default;
 
 namespace {
 
-#ifndef __ANDROID__
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 void QuietAlsaHandler(const char*, int, const char*, int, const char*, ...) {}
 #endif
 
@@ -99,7 +95,7 @@ void QuietAlsaHandler(const char*, int, const char*, int, const char*, ...) {}
 // its backend, gets an error handler that prints nothing.
 void QuietAudioLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-#ifndef __ANDROID__
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);  // kept: OpenAL shares it
     if (!alsa) return;
@@ -114,6 +110,10 @@ bool AudioSystem::State::OpenDefaultDevice() {
     QuietAudioLibraries();
     device = alcOpenDevice(nullptr);
     if (!device) return false;
+    if (!kContextExtensions) {
+        const ALCint plain[] = {ALC_FREQUENCY, kSampleRate, 0};
+        return CreateContext(plain);
+    }
     // clang-format off
     const ALCint attrs[] = {
         ALC_FREQUENCY, kSampleRate,
