@@ -6,7 +6,8 @@
 // instead of "shots" (a script file played as --script plays it), or "file": LEVEL.json instead of
 // "level" (a level file, which says its own game). "tap" is the delay from the shot to
 // the tap on the flying character. Each job writes one result line: the report's level entry plus
-// "job", "game", "end" ("won" | "lost" | "settled" | "time"), "endedAt", "frames" and "settledAt".
+// "job", "game", "end" ("won" | "lost" | "settled" | "time"), "endedAt", "frames", "settledAt" and
+// "seed".
 // docs/solver.md describes the formats and the early stop.
 
 #include <optional>

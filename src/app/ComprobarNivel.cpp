@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "app/ErrorLine.h"
 #include "editor/ArchivoNivel.h"
 #include "editor/Busqueda.h"
 #include "editor/MisNiveles.h"
@@ -27,7 +28,7 @@ using editor::ResultadoBusqueda;
 using editor::Trabajadores;
 
 int Falla(const std::string& linea) {
-    std::fprintf(stderr, "resortera: %s\n", linea.c_str());
+    PrintError(linea);
     return 2;
 }
 
@@ -37,8 +38,8 @@ std::string Binario() {
     return ec ? std::string() : p.string();
 }
 
-// The two solutions as script files in `carpeta`, named from `base`.
-std::string EscribirSoluciones(const std::string& carpeta, const std::string& base,
+// The two solutions as script files in `carpeta`, named from `base`; `titulo` names the level inside.
+std::string EscribirSoluciones(const std::string& carpeta, const std::string& base, const std::string& titulo,
                                const ResultadoBusqueda& r) {
     std::error_code ec;
     fs::create_directories(carpeta, ec);
@@ -48,7 +49,7 @@ std::string EscribirSoluciones(const std::string& carpeta, const std::string& ba
                         const std::string& que) -> std::string {
         if (!s) return "";
         const std::string comentario =
-            base + ": " + que + "found by the search" + (robusta ? " (robust)" : "");
+            titulo + ": " + que + "found by the search" + (robusta ? " (robust)" : "");
         const auto st = engine::WriteFileAtomic((dir / (base + sufijo)).string(),
                                                 editor::ScriptDeSecuencia(*s, comentario));
         return st.Ok() ? "" : "--solutions: " + st.error;
@@ -141,7 +142,7 @@ int OrdenMisNiveles(const Options& o, const content::ContentRegistry& registro) 
         case editor::EstadoImportacion::Rechazado:
             return Falla(r.linea);
         case editor::EstadoImportacion::YaExiste:
-            std::fprintf(stderr, "resortera: --import-level: %s (--replace)\n", r.linea.c_str());
+            PrintError("--import-level: " + r.linea + " (--replace)");
             return 1;
         default:
             std::printf("%s\n", r.linea.c_str());
@@ -152,7 +153,7 @@ int OrdenMisNiveles(const Options& o, const content::ContentRegistry& registro) 
 int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
     NivelObjetivo objetivo;
     std::vector<int> cola;
-    std::string base;
+    std::string base, titulo;
     if (!o.checkLevel.empty()) {
         auto leido = editor::LeerArchivoNivel(o.checkLevel, registro, o.game.value_or(1));
         if (auto* e = std::get_if<content::LoadError>(&leido)) return Falla(e->Line());
@@ -162,6 +163,7 @@ int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
         objetivo.archivo = fs::absolute(o.checkLevel).string();
         cola = ColaDeTiro(a.record);
         base = fs::path(o.checkLevel).stem().string();
+        titulo = base;
     } else {
         objetivo.juego = o.game.value_or(1);
         objetivo.nivel = *o.level;
@@ -174,6 +176,8 @@ int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
         char nombre[32];
         std::snprintf(nombre, sizeof nombre, "juego%d_%03d", objetivo.juego, objetivo.nivel);
         base = nombre;
+        // Levels are named 1-based, as the game shows them.
+        titulo = std::to_string(objetivo.juego) + "-" + std::to_string(objetivo.nivel + 1);
     }
 
     const Trabajadores t = TrabajadoresDe(o);
@@ -184,7 +188,8 @@ int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
     const ResultadoBusqueda r = Buscar(EvaluarEnProcesos(t, objetivo, error), p);
     if (!error.empty()) return Falla(error);
     if (!o.solutionsDir.empty())
-        if (const std::string e = EscribirSoluciones(o.solutionsDir, base, r); !e.empty()) return Falla(e);
+        if (const std::string e = EscribirSoluciones(o.solutionsDir, base, titulo, r); !e.empty())
+            return Falla(e);
     std::printf("%s\n", LineaResultado(r, cola).c_str());
     return r.Probado() ? 0 : 1;
 }

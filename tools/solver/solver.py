@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Searches shots that win a level, with the game's own search (resortera --solve, docs/solver.md).
 
-    tools/solver/solver.py --game 1 --level 5 [--out DIR] [--workers N] [--binary PATH]
+    tools/solver/solver.py --game 1 --level 5 [--out OUT] [--workers N] [--binary PATH] [--content DIR]
 
-Writes DIR/juegoG_LLL.txt (a winning solution) and DIR/juegoG_LLL_tres_estrellas.txt (a solution that
-scores at least 50000) as script files, and prints the level's figures as one JSON object.
+Writes OUT/juegoG_LLL.txt (a winning solution) and OUT/juegoG_LLL_tres_estrellas.txt (a solution that
+scores at least 50000) as script files, and prints the level's figures as one JSON object. With
+--content, the level is read from that content folder and played from it.
 """
 
 import argparse
@@ -30,8 +31,9 @@ ROBUSTEZ = [(da, dp) for da in (-0.25, 0.0, 0.25) for dp in (-0.02, 0.0, 0.02) i
 class Evaluador:
     """Runs jobs through `resortera --batch`, one process per worker, each with its own world."""
 
-    def __init__(self, binario, trabajadores, nivel_honda):
+    def __init__(self, binario, trabajadores, nivel_honda, contenido):
         self.binario = binario
+        self.contenido = contenido  # the levels are played from the folder whose queue was read
         self.trabajadores = trabajadores
         self.nivel_honda = nivel_honda
         self.carpeta = tempfile.TemporaryDirectory(prefix="resortera-solver-")
@@ -45,7 +47,7 @@ class Evaluador:
         datos = base + "-datos"
         os.makedirs(datos, exist_ok=True)
         subprocess.run([self.binario, "--headless", "--batch", base + ".jsonl", "--results",
-                        base + ".out", "--data-dir", datos], check=True)
+                        base + ".out", "--data-dir", datos, "--content-dir", self.contenido], check=True)
         with open(base + ".out") as f:
             return [json.loads(linea) for linea in f]
 
