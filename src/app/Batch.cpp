@@ -60,7 +60,8 @@ std::optional<std::string> Entero(const json& j, const char* k, int minimo, int 
 std::optional<std::string> Leer(const json& j, Trabajo& t) {
     if (!j.is_object()) return "a job must be a JSON object";
     if (auto e = SoloConocidos(
-            j, {"game", "level", "shots", "script", "seconds", "hondaLevel", "seed", "early"}, "the job"))
+            j, {"game", "level", "file", "shots", "script", "seconds", "hondaLevel", "seed", "early"},
+            "the job"))
         return e;
     if (auto e = Entero(j, "game", 1, 2, t.juego)) return e;
     if (j.contains("file")) {

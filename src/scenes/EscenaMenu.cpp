@@ -561,10 +561,10 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
                                               {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}},
                                               estilo.botonPrincipal, "Jugar", 72);
     jugar.onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
-    // The level editor, on the map the map screen last showed.
-    ui::BotonConTexto(*m.entradas, "BotonCrear",
-                      {.anchor = {0.5f, 0}, .position = {330, 130}, .size = {200, 120}},
-                      estilo.botonPrincipal, "Crear", 48)
+    // The level editor, on the map the map screen last showed: above the options, bottom left.
+    ui::BotonConTexto(m.uiMenu->_panelIzquierda->gameObject(), "BotonCrear",
+                      {.anchor = {0.5f, 0}, .position = {0, 290}, .size = {160, 160}},
+                      "sprites/ui/boton_redondo_verde.svg", "Crear", 40)
         .onClick.AddListener([&r, &a, juego] { AbrirEditor(r, juego, a.selector.Mapas().IndexMapaBoton()); });
     // The shop opens itself from its buttons (UIMenuTiendaShop registers them).
     m.tienda->_botonComprarCoins =

@@ -70,6 +70,16 @@ TEST(NivelPropio, CheckLevelProvesAFileAndItsScriptsWinItPlayedFromTheFile) {
     EXPECT_EQ(tres["score"], linea["threeStarsScore"]);
 }
 
+TEST(NivelPropio, SolveProvesAShippedLevelAndNamesItAsTheGameDoes) {
+    TempDir dir;
+    auto r =
+        RunResortera({"--solve", "--game", "1", "--level", "0", "--workers", "3", "--solutions", dir.Path()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(r.out)["result"], "proven");
+    for (const char* nombre : {"juego1_000.txt", "juego1_000_tres_estrellas.txt"})
+        EXPECT_EQ(Leer(fs::path(dir.Path()) / nombre).rfind("# 1-1: ", 0), 0u) << nombre;
+}
+
 TEST(NivelPropio, AnEnemySealedAwayIsNotWinnable) {
     auto r = RunResortera({"--check-level", Propio("encerrado.json"), "--workers", "3"});
     EXPECT_EQ(r.status, 1) << r.err;
