@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <system_error>
 
 #include "content/ContentLoader.h"
 #include "core/TipoDeJuego.h"
@@ -154,9 +155,9 @@ class EditorNiveles : public engine::Component {
         if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
         a->CancelarPrueba();
         const editor::ArchivoNivel& n = std::get<editor::ArchivoNivel>(archivo);
-        a->archivoPrueba =
-            (fs::temp_directory_path() / ("resortera-editor-" + std::to_string(::getpid()) + ".json"))
-                .string();
+        // The workers read the level from a file; one in the data folder is this game's alone (the folder
+        // is locked) and, starting with '.', never listed among my levels.
+        a->archivoPrueba = engine::DataFolder() + "/.comprobando.json";
         if (auto s = engine::WriteFileAtomic(a->archivoPrueba, editor::TextoArchivoNivel(n)); !s.Ok())
             return Decir(s.error);
         a->probado = a->edicion.Estado();
@@ -174,12 +175,17 @@ class EditorNiveles : public engine::Component {
         p.cola = editor::ColaDeTiro(n.record);
         ActivosEditor* act = a;
         const editor::NivelObjetivo objetivo{n.juego, 0, a->archivoPrueba};
-        act->hilo = std::thread([act, t, p, objetivo]() mutable {
-            p.cancelar = &act->cancelar;
-            p.progreso = [act](double x) { act->progreso = x; };
-            act->resultado = editor::Buscar(editor::EvaluarEnProcesos(t, objetivo, act->error), p);
-            act->terminada = true;
-        });
+        try {
+            act->hilo = std::thread([act, t, p, objetivo]() mutable {
+                p.cancelar = &act->cancelar;
+                p.progreso = [act](double x) { act->progreso = x; };
+                act->resultado = editor::Buscar(editor::EvaluarEnProcesos(t, objetivo, act->error), p);
+                act->terminada = true;
+            });
+        } catch (const std::system_error&) {
+            // A platform without threads (the browser build) cannot search beside the game.
+            return Decir("Aquí no se puede comprobar");
+        }
         barra->gameObject().SetActive(true);
         Decir("Comprobando...");
     }
@@ -239,7 +245,8 @@ class EditorNiveles : public engine::Component {
         if (!a->error.empty()) return Decir(a->error);
         if (res.cancelada) return Decir("Comprobación cancelada");
         Decir(res.Probado() ? "Probado: se gana en " + std::to_string(res.ganadora->size()) +
-                                  " tiros, tres estrellas con " + std::to_string(res.puntosTres)
+                                  (res.ganadora->size() == 1 ? " tiro" : " tiros") + ", tres estrellas con " +
+                                  std::to_string(res.puntosTres)
               : res.ganadora ? "Se gana, pero sin tres estrellas"
                              : "No se puede ganar");
     }
