@@ -32,9 +32,11 @@ struct LevelManagerSO {
 
     // The map a level belongs to.
     static constexpr int MapaDeNivel(int indiceNivel) { return indiceNivel / kNivelesPorMapa; }
-    // The map whose scenery the current level of game `juego` (0 or 1) stands on.
+    // Whether the current level of game `juego` (0 or 1) is the level from outside the content.
+    static bool EsNivelPropio(int juego) { return nivel == nivelPropio && juego == juegoNivelPropio; }
+    // The map whose scenery the current level of game `juego` stands on.
     static int MapaDeNivelActual(int juego) {
-        return nivel == nivelPropio && juego == juegoNivelPropio ? mapaNivelPropio : MapaDeNivel(nivel);
+        return EsNivelPropio(juego) ? mapaNivelPropio : MapaDeNivel(nivel);
     }
 };
 

@@ -43,6 +43,7 @@ TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFold
     EXPECT_EQ(report["scenes"], json({"seleccion", "menu", "editor", "juego", "menu", "editor"}));
     ASSERT_EQ(report["levels"].size(), 1u);
     EXPECT_EQ(report["levels"][0]["result"], "won");  // the test play
+    EXPECT_EQ(report["wallet"]["coins"], 0);          // a level of one's own pays nothing
     // The one thing the script could not place: an entry that is not in the palette.
     EXPECT_EQ(report["missedPresses"], json::parse(R"([{"t":4.75,"name":"place oro"}])"));
 
