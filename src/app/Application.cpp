@@ -191,23 +191,9 @@ void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
     InstalarMotor(o);
 }
 
-// Nothing can change the outcome any more: physics runs and nothing moves or pushes, no character is on
-// its way to the pouch, and each launched character still in play has no ability effect pending and
-// touches no dynamic body (its removal, 12 s after the launch, then wakes nothing). docs/solver.md says
-// why that is enough.
+// Nothing can change the outcome any more (no script input is left to tap an ability).
 bool EnReposo(const escenas::RecursosJuego& recursos) {
-    if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
-    if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
-    const int count = Juego1::PoolPersonajeSO::count;
-    if (count >= 0 && !Juego1::Honda::isPickable) return false;
-    const auto& personajes = recursos.escenaJuego->personajes._objectos;
-    for (size_t i = static_cast<size_t>(count + 1); i < personajes.size(); ++i) {
-        const Juego1::Personaje* p = personajes[i];
-        if (!p || !p->gameObject().ActiveInHierarchy()) continue;
-        if (p->tipoDePersonaje != 0 && !p->ActivableHabilidad()) return false;
-        if (p->_rb && p->_rb->TouchesDynamicBody()) return false;
-    }
-    return true;
+    return recursos.escenaJuego->personajes.EnReposo(false);
 }
 
 // Plays every job of the batch, each as a run of its own, and writes one result line per job.

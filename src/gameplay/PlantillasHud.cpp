@@ -65,6 +65,7 @@ engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja&
 constexpr engine::Color kVelo{0.04f, 0.06f, 0.12f, 0.55f};
 constexpr engine::Color kPlacaOscura{0.08f, 0.14f, 0.26f, 0.97f};
 constexpr engine::Color kTintaRecord{0.86f, 0.3f, 0.08f, 1.f};
+constexpr engine::Color kTintaBanner{1.f, 0.84f, 0.25f, 1.f};
 
 engine::Image& PlacaOscura(engine::RectTransform& r, const std::string& a) {
     engine::Image& placa = Imagen(r, Ui(a, "panel"));
@@ -133,10 +134,11 @@ void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& 
     PlacaOscura(Elemento(izq, "PlacaEnemigos", {{0, 1}, {0, 1}, {436.f, -14.f}, {250.f, 150.f}}), a);
     engine::RectTransform& cara =
         Elemento(izq, "ImagenEnemigos", {{0, 1}, {0, 1}, {452.f, -29.f}, {120.f, 120.f}});
-    Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg")).SetRaycastTarget(false);
-    Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
-           engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"))
-        .SetRaycastTarget(false);
+    hud.imagenEnemigo = &Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg"));
+    hud.imagenEnemigo->SetRaycastTarget(false);
+    hud.imagenOjosEnemigo = &Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
+                                    engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"));
+    hud.imagenOjosEnemigo->SetRaycastTarget(false);
     hud.textoCantidadEnemigos =
         &Texto(Elemento(izq, "TextoEnemigos", {{0, 1}, {0, 1}, {576.f, -34.f}, {96.f, 110.f}}), "0", 76.f);
 
@@ -258,6 +260,19 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
 
+    // The win moment's banner: over the level's upper middle, clear of the structure's usual height,
+    // and never in the way of a touch.
+    engine::RectTransform& banner =
+        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 230.f}, {820.f, 170.f}});
+    PlacaOscura(banner, a);
+    engine::Text& victoria = Texto(
+        Elemento(banner.gameObject(), "Texto", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f}, {760.f, 140.f}}),
+        "¡Victoria!", 104.f);
+    victoria.SetColor(kTintaBanner);
+    victoria.SetRaycastTarget(false);
+    hud.bannerVictoria = &banner;
+    banner.gameObject().SetActive(false);
+
     // The end-of-level buttons, each off screen at its authored rest position; after the panels, so
     // the veil never covers them.
     engine::GameObject& zonaBotones = ZonaSegura(canvas, "ZonaSeguraBotones").gameObject();
@@ -377,7 +392,11 @@ void ConectarContadores(const HudJuegoUI& hud, UIManagerJuego& ui, HudColecciona
                         HudEnemigos* hudEnemigos) {
     ui.hudColeccionables = hudColeccionables;
     ui.hudEnemigos = hudEnemigos;
-    if (hudEnemigos) hudEnemigos->_textoCantidadEnemigos = hud.textoCantidadEnemigos;
+    if (hudEnemigos) {
+        hudEnemigos->_textoCantidadEnemigos = hud.textoCantidadEnemigos;
+        hudEnemigos->_imagenEnemigo = hud.imagenEnemigo;
+        hudEnemigos->_imagenOjosEnemigo = hud.imagenOjosEnemigo;
+    }
     if (hudColeccionables) {
         hudColeccionables->_hudColeccionables = hud.hudColeccionables;
         hudColeccionables->_textoCantidadColeccionables = hud.textoCantidadColeccionables;
@@ -399,6 +418,7 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
     ui._menuPause = hud.menuPause;
     ui._menuGanaste = hud.menuGanaste;
     ui._menuPerdiste = hud.menuPerdiste;
+    ui._bannerVictoria = hud.bannerVictoria;
     ui._textoRecord = hud.textoRecord;
     ui._textoMonedasGanadas = hud.textoMonedasGanadas;
     ui._textoScorePerdiste = hud.textoScorePerdiste;

@@ -56,6 +56,7 @@ struct HudJuegoUI {
     engine::Text* textoMonedasGanadas = nullptr;  // "+N": the coins this win pays
     engine::Text* textoRecord = nullptr;          // "¡Nuevo récord!", shown only for a new best
     engine::GameObject* menuPerdiste = nullptr;
+    engine::RectTransform* bannerVictoria = nullptr;  // "¡Victoria!" over the level at the last kill, hidden
     engine::Text* textoScorePerdiste = nullptr;
     engine::Text* textoEnemigosRestantes = nullptr;
     engine::RectTransform* hudCoinsPadre = nullptr;  // hidden in play
@@ -65,6 +66,8 @@ struct HudJuegoUI {
     engine::Image* imagenCoin = nullptr;
     engine::Image* imagenDiamantes = nullptr;
     engine::Text* textoCantidadEnemigos = nullptr;       // in the top-right panel
+    engine::Image* imagenEnemigo = nullptr;              // the counter's enemy: body
+    engine::Image* imagenOjosEnemigo = nullptr;          // and eyes
     engine::RectTransform* hudColeccionables = nullptr;  // the collectible panel, off the right edge
     engine::Text* textoCantidadColeccionables = nullptr;
     engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
