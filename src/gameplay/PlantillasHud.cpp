@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "gameplay/TarjetasAyuda.h"
 #include "gameplay/UIManagerJuego.h"
 
 namespace Juego1 {
@@ -187,6 +188,26 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa",
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton}, Ui(a, "boton_pausa"));
 
+    // The explanation card: under the top HUD, over the sky; below the panels, whose veils dim it.
+    engine::RectTransform& tarjeta =
+        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -250.f}, {900.f, 150.f}});
+    PlacaOscura(tarjeta, a);
+    engine::RectTransform& hueco =
+        Elemento(tarjeta.gameObject(), "Imagen", {{0, 0.5f}, {0, 0.5f}, {28.f, 0.f}, {120.f, 120.f}});
+    hud.imagenTarjeta = &Imagen(hueco, nullptr);
+    hud.imagenTarjeta->SetRaycastTarget(false);
+    hud.tituloTarjeta =
+        &Texto(Elemento(tarjeta.gameObject(), "Titulo", {{0, 0.5f}, {0, 0.5f}, {170.f, 30.f}, {710.f, 60.f}}),
+               "", 46.f, engine::TextAlignment::MiddleLeft);
+    hud.tituloTarjeta->SetColor(kTintaBanner);
+    hud.tituloTarjeta->SetRaycastTarget(false);
+    hud.textoTarjeta =
+        &Texto(Elemento(tarjeta.gameObject(), "Texto", {{0, 0.5f}, {0, 0.5f}, {170.f, -30.f}, {710.f, 56.f}}),
+               "", 30.f, engine::TextAlignment::MiddleLeft);
+    hud.textoTarjeta->SetRaycastTarget(false);
+    hud.tarjetaAyuda = &tarjeta;
+    tarjeta.gameObject().SetActive(false);
+
     // Pause panel.
     engine::RectTransform& pausa =
         Panel(canvas, "MenuPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel}, a);
@@ -263,7 +284,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     // The win moment's banner: over the level's upper middle, clear of the structure's usual height,
     // and never in the way of a touch.
     engine::RectTransform& banner =
-        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 230.f}, {820.f, 170.f}});
+        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 110.f}, {820.f, 170.f}});
     PlacaOscura(banner, a);
     engine::Text& victoria = Texto(
         Elemento(banner.gameObject(), "Texto", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f}, {760.f, 140.f}}),
@@ -386,6 +407,13 @@ engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets) {
         i.SetRaycastTarget(false);
         return diamante;
     };
+}
+
+void ConectarTarjetas(const HudJuegoUI& hud, TarjetasAyuda& tarjetas) {
+    tarjetas._tarjeta = hud.tarjetaAyuda;
+    tarjetas._imagen = hud.imagenTarjeta;
+    tarjetas._titulo = hud.tituloTarjeta;
+    tarjetas._texto = hud.textoTarjeta;
 }
 
 void ConectarContadores(const HudJuegoUI& hud, UIManagerJuego& ui, HudColeccionables* hudColeccionables,

@@ -25,6 +25,7 @@
 #include "gameplay/EncuadreCamara.h"
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/RastroTiro.h"
+#include "gameplay/TarjetasAyuda.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
 #include "progression/HudPaseDeBatalla.h"
@@ -279,6 +280,10 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     Juego1::TutorialJuego& tutorial = Tutorial(flujo);
     auto& hudColeccionables = flujo.AddComponent<Juego1::HudColeccionables>();
     auto& hudEnemigos = flujo.AddComponent<Juego1::HudEnemigos>();
+    auto& tarjetas = flujo.AddComponent<Juego1::TarjetasAyuda>();
+    tarjetas._personajes = &a.personajes;
+    tarjetas._carpetaAssets = Assets();
+    Juego1::ConectarTarjetas(hud, tarjetas);
     Juego1::ConectarHudJuego(hud, ui, &hudScore, &hudEstrellas, &hudCoins, &hudPoderes);
     Juego1::ConectarContadores(hud, ui, &hudColeccionables, &hudEnemigos);
     hudColeccionables._hudCoinsSo = &a.hudCoins;
@@ -322,6 +327,7 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     componentes.Agregar(&hudPase);
     componentes.Agregar(&tutorial);
     componentes.Agregar(&rastro);
+    componentes.Agregar(&tarjetas);
     componentes.Agregar(escenario.ambiente);
 }
 
