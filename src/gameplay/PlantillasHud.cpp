@@ -190,7 +190,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
 
     // The explanation card: under the top HUD, over the sky; below the panels, whose veils dim it.
     engine::RectTransform& tarjeta =
-        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -250.f}, {900.f, 150.f}});
+        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -210.f}, {900.f, 150.f}});
     PlacaOscura(tarjeta, a);
     engine::RectTransform& hueco =
         Elemento(tarjeta.gameObject(), "Imagen", {{0, 0.5f}, {0, 0.5f}, {28.f, 0.f}, {120.f, 120.f}});
@@ -284,7 +284,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     // The win moment's banner: over the level's upper middle, clear of the structure's usual height,
     // and never in the way of a touch.
     engine::RectTransform& banner =
-        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 110.f}, {820.f, 170.f}});
+        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 80.f}, {820.f, 170.f}});
     PlacaOscura(banner, a);
     engine::Text& victoria = Texto(
         Elemento(banner.gameObject(), "Texto", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f}, {760.f, 140.f}}),
