@@ -190,19 +190,19 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
 
     // The explanation card: under the top HUD, over the sky; below the panels, whose veils dim it.
     engine::RectTransform& tarjeta =
-        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -210.f}, {900.f, 150.f}});
+        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -210.f}, {1000.f, 150.f}});
     PlacaOscura(tarjeta, a);
     engine::RectTransform& hueco =
         Elemento(tarjeta.gameObject(), "Imagen", {{0, 0.5f}, {0, 0.5f}, {28.f, 0.f}, {120.f, 120.f}});
     hud.imagenTarjeta = &Imagen(hueco, nullptr);
     hud.imagenTarjeta->SetRaycastTarget(false);
     hud.tituloTarjeta =
-        &Texto(Elemento(tarjeta.gameObject(), "Titulo", {{0, 0.5f}, {0, 0.5f}, {170.f, 30.f}, {710.f, 60.f}}),
+        &Texto(Elemento(tarjeta.gameObject(), "Titulo", {{0, 0.5f}, {0, 0.5f}, {170.f, 30.f}, {800.f, 60.f}}),
                "", 46.f, engine::TextAlignment::MiddleLeft);
     hud.tituloTarjeta->SetColor(kTintaBanner);
     hud.tituloTarjeta->SetRaycastTarget(false);
     hud.textoTarjeta =
-        &Texto(Elemento(tarjeta.gameObject(), "Texto", {{0, 0.5f}, {0, 0.5f}, {170.f, -30.f}, {710.f, 56.f}}),
+        &Texto(Elemento(tarjeta.gameObject(), "Texto", {{0, 0.5f}, {0, 0.5f}, {170.f, -30.f}, {800.f, 56.f}}),
                "", 30.f, engine::TextAlignment::MiddleLeft);
     hud.textoTarjeta->SetRaycastTarget(false);
     hud.tarjetaAyuda = &tarjeta;

@@ -32,15 +32,15 @@ constexpr Carta kCartas[TarjetasAyuda::kTemas] = {
     {"Gallina", "Toca en vuelo: suelta una bomba debajo.", nullptr},
     {"Gorila", "Toca en vuelo: lanza tres cocos hacia delante.", nullptr},
     {"Verde", "Toca en vuelo: se lanza en picado.", nullptr},
-    {"Cerdito", "Toca en vuelo (o ya en el suelo): estalla y empuja.", nullptr},
-    {"Cebra", "Toca en vuelo: cae en vertical, pesada como una roca.", nullptr},
-    {"Poder: láser", "Muestra la trayectoria al apuntar, el resto del nivel.", "ui/poder_laser.svg"},
+    {"Cerdito", "Toca en vuelo o en el suelo: estalla y empuja.", nullptr},
+    {"Cebra", "Toca en vuelo: cae en vertical como una roca.", nullptr},
+    {"Poder: láser", "Ves la trayectoria al apuntar, todo el nivel.", "ui/poder_laser.svg"},
     {"Poder: grande", "El personaje crece y pesa más en este tiro.", "ui/poder_agrandar.svg"},
-    {"Poder: gravedad baja", "El personaje vuela mucho más lejos en este tiro.", "ui/poder_gravedad.svg"},
+    {"Poder: gravedad baja", "El personaje vuela más lejos en este tiro.", "ui/poder_gravedad.svg"},
     {"Globos", "Revientan con cualquier toque.", "globos/globo_rojo.svg"},
-    {"Tanques", "Explotan al golpearlos y derriban lo que hay cerca.", "tanques/tanque.svg"},
+    {"Tanques", "Explotan al golpearlos y derriban lo cercano.", "tanques/tanque.svg"},
     {"Agua", "Un enemigo que cae en ella está perdido.", "agua/agua.svg"},
-    {"Caramelos", "Recoge todos los de un nivel y gana: un diamante.", "coleccionables/caramelo_rosa.svg"},
+    {"Caramelos", "Recógelos todos y gana el nivel: un diamante.", "coleccionables/caramelo_rosa.svg"},
 };
 
 bool Vista(int vistas, int tema) {
