@@ -146,7 +146,7 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         {"BotonPerderEnReposo", "Derrota sin espera", &opciones._botonPerderEnReposo,
          &opciones._checkPerderEnReposo},
     };
-    constexpr float kAncho = 560.f, kAlto = 96.f, kPasoX = 580.f, kPasoY = 108.f;
+    constexpr float kAncho = 520.f, kAlto = 84.f, kPasoX = 540.f, kPasoY = 94.f;
     int n = 0;
     for (const Interruptor& i : interruptores) {
         const float x = (n % 2 == 0 ? -0.5f : 0.5f) * kPasoX;
@@ -162,16 +162,16 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
             cara->SetType(engine::ImageType::Sliced);
         }
         engine::RectTransform& hueco = engine::CreateUIElement(
-            b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {60.f, 0.f}, {62.f, 62.f}});
+            b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {54.f, 0.f}, {56.f, 56.f}});
         engine::Image& fondo = engine::AddImage(hueco, nullptr);
         fondo.SetColor({1.f, 1.f, 1.f, 0.9f});
         fondo.SetRaycastTarget(false);
         engine::RectTransform& marca = engine::CreateUIElement(
-            hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {46.f, 46.f}});
+            hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {42.f, 42.f}});
         engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
-            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {110.f, 0.f}, {420.f, 80.f}});
-        engine::AddLabel(etiqueta, i.texto, 34.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
+            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {400.f, 76.f}});
+        engine::AddLabel(etiqueta, i.texto, 30.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
         *i.boton = &b;
         *i.marca = &marca.gameObject();
     }
