@@ -183,8 +183,10 @@ Signal GlassBreak() {
     for (int i = 0; i < 26; ++i) {
         const double at = 0.01 + 0.7 * std::pow(rng.Uniform(), 1.7);
         const double hz = rng.Range(2000.0, 4800.0);
-        Mix(s, GlassTink(hz, std::min(0.2, len - at), rng.Range(0.015, 0.05)),
-            rng.Range(0.15, 0.4) * (1.0 - at / len), at);
+        // One draw a statement: the order of a call's arguments is the compiler's to choose.
+        const double decay = rng.Range(0.015, 0.05);
+        const double gain = rng.Range(0.15, 0.4) * (1.0 - at / len);
+        Mix(s, GlassTink(hz, std::min(0.2, len - at), decay), gain, at);
     }
     Resize(s, len);
     return FinishEffect(s);
@@ -199,8 +201,9 @@ Signal WoodBreak() {
     Rng rng(65);
     for (int i = 0; i < 12; ++i) {
         const double at = 0.04 + 0.7 * std::pow(rng.Uniform(), 1.5);
-        Mix(s, WoodKnock(rng.Range(260.0, 700.0), std::min(0.2, len - at)),
-            rng.Range(0.25, 0.55) * (1.0 - at / len), at);
+        const double hz = rng.Range(260.0, 700.0);
+        const double gain = rng.Range(0.25, 0.55) * (1.0 - at / len);
+        Mix(s, WoodKnock(hz, std::min(0.2, len - at)), gain, at);
     }
     Mix(s, NoiseBurst(len, 66, FilterType::BandPass, Constant(2500.0), 1.0, 0.01, 0.1), 0.12);
     Resize(s, len);
@@ -274,8 +277,9 @@ Signal Collapse() {
     Rng rng(82);
     for (int i = 0; i < 10; ++i) {
         const double at = 0.08 + 1.1 * std::pow(rng.Uniform(), 1.6);
-        Mix(s, WoodKnock(rng.Range(240.0, 600.0), std::min(0.2, len - at)),
-            rng.Range(0.25, 0.5) * (1.0 - at / len), at);
+        const double hz = rng.Range(240.0, 600.0);
+        const double gain = rng.Range(0.25, 0.5) * (1.0 - at / len);
+        Mix(s, WoodKnock(hz, std::min(0.2, len - at)), gain, at);
     }
     Filter(s, FilterType::LowPass, 6000.0);
     Resize(s, len);
