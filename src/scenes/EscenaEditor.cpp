@@ -74,7 +74,7 @@ class EditorNiveles : public engine::Component {
     }
 
     void Update() override {
-        Puntero();
+        if (!misNiveles->ActiveSelf()) Puntero();
         Prueba();
         if (!(a->edicion.Estado() == _dibujado) || a->edicion.seleccion != _seleccionDibujada) Dibujar();
     }
@@ -135,6 +135,41 @@ class EditorNiveles : public engine::Component {
         engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
         engine::World::Get().LoadSceneAsync(kJuego);
     }
+
+    // "Mis niveles": the saved levels, each to open in the editor or to play.
+    void AbrirMisNiveles() {
+        const editor::MisNiveles mis(engine::DataFolder(), r->contenido);
+        _mis = mis.Listar();
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const bool hay = i < _mis.size();
+            filas[i]->SetActive(hay);
+            if (hay)
+                textos[i]->SetText(_mis[i].archivo.nombre +
+                                   (_mis[i].archivo.prueba ? "  ✓ probado" : "  sin probar"));
+        }
+        vacio->gameObject().SetActive(_mis.empty());
+        misNiveles->SetActive(true);
+    }
+
+    void EditarMiNivel(std::size_t i) {
+        if (i >= _mis.size()) return;
+        a->CancelarPrueba();
+        a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
+        misNiveles->SetActive(false);
+        // Another map's scenery: the scene is built again around the opened level.
+        engine::World::Get().LoadSceneAsync(kEditor);
+    }
+
+    void JugarMiNivel(std::size_t i) {
+        if (i >= _mis.size()) return;
+        a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
+        Probar();
+    }
+
+    engine::GameObject* misNiveles = nullptr;
+    std::vector<engine::GameObject*> filas;
+    std::vector<engine::Text*> textos;
+    engine::Text* vacio = nullptr;
 
     void Guardar() {
         auto archivo = a->edicion.Archivo(r->contenido);
@@ -339,6 +374,7 @@ class EditorNiveles : public engine::Component {
     }
 
     // Drawn once at the first frame: nothing matches an empty outline and queue.
+    std::vector<editor::EntradaMisNiveles> _mis;
     editor::EstadoEdicion _dibujado = [] {
         editor::EstadoEdicion v;
         v.suelo.clear();
@@ -450,6 +486,41 @@ void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::Cont
     }
 }
 
+constexpr std::size_t kFilasMisNiveles = 8;
+
+void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
+    engine::RectTransform& velo = engine::CreateStretchedElement(canvas, "PantallaMisNiveles");
+    engine::AddImage(velo, nullptr, false).SetColor({0.02f, 0.05f, 0.12f, 0.6f});  // takes every other press
+    engine::RectTransform& panel =
+        ui::Panel(velo.gameObject(), "Panel", {.size = {1100, 900}}, "sprites/ui/panel_menu.svg");
+    ui::Etiqueta(panel.gameObject(), "Titulo", {.position = {0, 370}, .size = {900, 90}}, "Mis niveles", 60,
+                 kTinta);
+    ed.vacio = &ui::Etiqueta(panel.gameObject(), "Vacio", {.position = {0, 0}, .size = {900, 80}},
+                             "Aún no hay niveles guardados", 40, kTinta);
+    for (std::size_t i = 0; i < kFilasMisNiveles; ++i) {
+        const float y = 270.f - 80.f * static_cast<float>(i);
+        engine::RectTransform& fila = ui::Elemento(panel.gameObject(), "Fila" + std::to_string(i),
+                                                   {.position = {0, y}, .size = {1000, 72}});
+        ed.textos.push_back(&ui::Etiqueta(fila.gameObject(), "Nombre",
+                                          {.position = {-190, 0}, .size = {600, 70}}, "", 36, kTinta,
+                                          engine::TextAlignment::MiddleLeft));
+        ui::BotonConTexto(fila.gameObject(), "BotonEditarMiNivel" + std::to_string(i),
+                          {.position = {230, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_azul.svg",
+                          "Editar", 30)
+            .onClick.AddListener([&ed, i] { ed.EditarMiNivel(i); });
+        ui::BotonConTexto(fila.gameObject(), "BotonJugarMiNivel" + std::to_string(i),
+                          {.position = {440, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_verde.svg",
+                          "Jugar", 30)
+            .onClick.AddListener([&ed, i] { ed.JugarMiNivel(i); });
+        ed.filas.push_back(&fila.gameObject());
+    }
+    ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -380}, .size = {300, 90}},
+                      "sprites/ui/boton_alargado_rojo.svg", "Cerrar", 36)
+        .onClick.AddListener([&ed] { ed.misNiveles->SetActive(false); });
+    ed.misNiveles = &velo.gameObject();
+    velo.gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void AbrirEditor(RecursosJuego& r, int juego, int mapa) {
@@ -518,16 +589,21 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
     canvas.AddComponent<engine::Canvas>();
     PaletaUI(canvas, ed, r.contenido);
     Herramientas(canvas, ed);
-    ed.estado = &ui::Etiqueta(
-        canvas, "Estado", {.anchor = {0.5f, 0}, .position = {-40, 60}, .size = {1100, 70}}, "", 40, kTinta);
+    ed.estado = &ui::Etiqueta(canvas, "Estado",
+                              {.anchor = {0.5f, 0}, .position = {80, 60}, .size = {700, 70}}, "", 32, kTinta);
     ed.barra =
-        &ui::Barra(canvas, "BarraComprobar", {.anchor = {0.5f, 0}, .position = {-40, 120}, .size = {700, 26}},
+        &ui::Barra(canvas, "BarraComprobar", {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {560, 26}},
                    {0.95f, 0.6f, 0.15f, 1.f});
     ui::BotonConTexto(ed.barra->gameObject(), "BotonCancelarComprobar",
-                      {.position = {430, 0}, .size = {150, 60}}, "sprites/ui/boton_alargado_rojo.svg",
+                      {.position = {360, 0}, .size = {150, 60}}, "sprites/ui/boton_alargado_rojo.svg",
                       "Cancelar", 30)
         .onClick.AddListener([&ed] { ed.CancelarComprobar(); });
     ed.barra->gameObject().SetActive(a.hilo.joinable());
+    ui::BotonConTexto(canvas, "BotonMisNiveles",
+                      {.anchor = {0.5f, 0}, .position = {-380, 60}, .size = {180, 74}},
+                      "sprites/ui/boton_alargado_azul.svg", "Mis niveles", 26)
+        .onClick.AddListener([&ed] { ed.AbrirMisNiveles(); });
+    MisNivelesUI(canvas, ed);
 }
 
 }  // namespace escenas

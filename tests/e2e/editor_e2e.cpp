@@ -72,4 +72,25 @@ TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFold
     EXPECT_EQ(json::parse(Leer(dir.Path() + "/b.json"))["levels"][0]["result"], "won");
 }
 
+TEST(Editor, ASavedLevelOpensFromMyLevelsOnItsMapAndSavesBackUnderItsName) {
+    TempDir dir;
+    const std::string datos = dir.Path() + "/datos";
+    auto r = RunResortera({"--data-dir", datos, "--import-level",
+                           std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunResortera({"--headless", "--data-dir", datos, "--script",
+                      std::string(RESORTERA_TEST_DIR) + "/e2e/editor/reabrir.txt", "--seconds", "8",
+                      "--report", dir.Path() + "/r.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(Leer(dir.Path() + "/r.json"))["missedPresses"], json::array());
+    const json guardado = json::parse(Leer(datos + "/misNiveles/torre_pegada.json"));
+    EXPECT_EQ(guardado["nombre"], "Torre pegada");
+    EXPECT_EQ(guardado["mapa"], 1);
+    ASSERT_EQ(guardado["nivel"]["posicionesEnemigos"].size(), 3u);
+    EXPECT_EQ(guardado["nivel"]["posicionesEnemigos"][2]["tipoDeEnemigo"], 2);
+    EXPECT_EQ(guardado["nivel"]["posicionesBloques"][1]["hingeFrictionRigibodyBloque"],
+              0);  // the joint stays
+    EXPECT_FALSE(guardado.contains("prueba"));
+}
+
 }  // namespace
