@@ -39,6 +39,7 @@ std::string UsageText() {
            "  --headless              run without a window or sound device, 60 fixed frames per second\n"
            "  --data-dir DIR          saves and preferences go to DIR instead of the user's data folder\n"
            "  --content-dir DIR       authored data from DIR instead of the shipped content/\n"
+           "  --assets-dir DIR        art, sounds and pages from DIR instead of the shipped assets/\n"
            "  --game 1|2              choose that game, as its selection button does (its menu opens)\n"
            "  --level N               start level N (0-based) of the chosen game at once\n"
            "  --script FILE           scripted input (see docs/script.md)\n"
@@ -79,10 +80,12 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             o.headless = true;
         } else if (arg == "--print-records") {
             o.printRecords = true;
-        } else if (arg == "--data-dir" || arg == "--content-dir") {
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--assets-dir") {
             if (!value(v)) return missing();
             if (v.empty()) return bad(v, "a folder");
-            (arg == "--data-dir" ? o.dataDir : o.contentDir) = std::string(v);
+            (arg == "--data-dir"      ? o.dataDir
+             : arg == "--content-dir" ? o.contentDir
+                                      : o.assetsDir) = std::string(v);
         } else if (arg == "--game") {
             int g = 0;
             if (!value(v)) return missing();
@@ -153,6 +156,8 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
     if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
         return ParseError{"--content-dir: '" + o.contentDir + "' is not a folder"};
+    if (!o.assetsDir.empty() && !std::filesystem::is_directory(o.assetsDir))
+        return ParseError{"--assets-dir: '" + o.assetsDir + "' is not a folder"};
     return o;
 }
 

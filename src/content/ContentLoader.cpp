@@ -690,17 +690,27 @@ std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro, const
     return std::nullopt;
 }
 
+namespace {
+fs::path& AssetsOverride() {
+    static fs::path dir;
+    return dir;
+}
+}  // namespace
+
 // Found once from the executable's place: installed under /usr/share/resortera, or the source tree
 // above a build folder.
-static const fs::path& DataRoot() {
-    static const fs::path root = engine::FindDataRoot("resortera", "content/ajustes.json");
+const fs::path& DataRoot() {
+    static const fs::path root = engine::FindDataRoot("resortera", kDataRootMarker);
     return root;
 }
 fs::path DefaultContentDir() {
     return DataRoot() / "content";
 }
 fs::path DefaultAssetsDir() {
-    return DataRoot() / "assets";
+    return AssetsOverride().empty() ? DataRoot() / "assets" : AssetsOverride();
+}
+void OverrideAssetsDir(const fs::path& dir) {
+    AssetsOverride() = dir;
 }
 
 }  // namespace content

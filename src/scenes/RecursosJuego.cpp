@@ -1,7 +1,10 @@
 #include "scenes/RecursosJuego.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +27,9 @@ std::string CargarAudio(RecursosJuego& r, const std::string& carpetaContenido,
     return error.empty() ? "" : ruta + ": " + error;
 }
 
-// The settings file: the advert unit id and the two addresses of the privacy screen.
-std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido) {
+// The settings file: the advert unit id and the two pages of the privacy screen.
+std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido,
+                          const std::string& carpetaAssets) {
     const std::string ruta = (std::filesystem::path(carpetaContenido) / "ajustes.json").string();
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return ruta + ": file is missing";
@@ -38,10 +42,64 @@ std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido)
         if (it == a.end() || !it->is_string()) return ruta + ": /" + clave + ": expected a string";
         *destino = it->get<std::string>();
     }
+    for (const auto& [clave, destino] :
+         {std::pair{"urlTerminos", &r.urlTerminos}, std::pair{"urlPrivacidad", &r.urlPrivacidad}}) {
+        std::string error;
+        *destino = DireccionPagina(*destino, carpetaAssets, error);
+        if (!error.empty()) return ruta + ": /" + clave + ": " + error;
+    }
     return "";
 }
 
+// A relative path of plain segments: no way out of the folder it is read under.
+bool RutaSegura(const std::string& ruta) {
+    if (ruta.empty() || ruta.size() > 128) return false;
+    size_t inicio = 0;
+    while (inicio <= ruta.size()) {
+        const size_t fin = std::min(ruta.find('/', inicio), ruta.size());
+        const std::string_view segmento(ruta.data() + inicio, fin - inicio);
+        if (segmento.empty() || segmento == "." || segmento == "..") return false;
+        for (const char c : segmento)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return false;
+        inicio = fin + 1;
+    }
+    return true;
+}
+
+// RFC 8089 file address of an absolute path: bytes other than unreserved ones and '/' are escaped.
+std::string DireccionArchivo(const std::filesystem::path& absoluta) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : absoluta.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += static_cast<char>(c);
+        } else {
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
+
 }  // namespace
+
+std::string DireccionPagina(const std::string& valor, const std::string& carpetaAssets, std::string& error) {
+    if (valor.rfind("https://", 0) == 0 || valor.rfind("http://", 0) == 0) return valor;
+    const bool html = valor.size() > 5 && valor.compare(valor.size() - 5, 5, ".html") == 0;
+    if (!RutaSegura(valor) || !html) {
+        error = "'" + valor + "' is neither a web address nor an .html page under the assets folder";
+        return "";
+    }
+    const std::filesystem::path archivo = std::filesystem::path(carpetaAssets) / valor;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(archivo, ec)) {
+        error = valor + " is not a file under " + carpetaAssets;
+        return "";
+    }
+    return DireccionArchivo(std::filesystem::absolute(archivo, ec).lexically_normal());
+}
 
 Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& contenido, int juego) {
     Juego1::TamanosProgreso t;
@@ -66,7 +124,7 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     auto r = std::make_unique<RecursosJuego>(std::move(contenido));
     r->audioManager.ConfigurarMezclador(r->mezclador);
     error = CargarAudio(*r, carpetaContenido, carpetaAssets);
-    if (error.empty()) error = CargarAjustes(*r, carpetaContenido);
+    if (error.empty()) error = CargarAjustes(*r, carpetaContenido, carpetaAssets);
     if (!error.empty()) return nullptr;
 
     std::vector<Juego1::Datos2Juegos*> d2;

@@ -44,6 +44,11 @@ struct RecursosJuego {
     std::unique_ptr<ActivosMenu> menu;
 };
 
+// The address the privacy screen opens for a page setting: a web address as it is, or a page shipped
+// under the assets folder (`paginas/terminos.html`) as the file:// address of that file. An empty
+// result with `error` set when the setting is neither, or names no file.
+std::string DireccionPagina(const std::string& valor, const std::string& carpetaAssets, std::string& error);
+
 // Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to
 // one line naming it.
 std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,

@@ -37,6 +37,11 @@ TempDir::~TempDir() {
 
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds,
                        const std::vector<std::string>& unsetEnv) {
+    return RunProgram(RESORTERA_BINARY, args, timeoutSeconds, unsetEnv);
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds,
+                     const std::vector<std::string>& unsetEnv) {
     TempDir io;
     const std::string outPath = io.Path() + "/out", errPath = io.Path() + "/err";
     const pid_t pid = fork();
@@ -49,7 +54,7 @@ RunResult RunResortera(const std::vector<std::string>& args, double timeoutSecon
         dup2(devnull, 0);
         for (const std::string& name : unsetEnv) unsetenv(name.c_str());
         std::vector<char*> argv;
-        std::string binary = RESORTERA_BINARY;
+        std::string binary = program;
         argv.push_back(binary.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());

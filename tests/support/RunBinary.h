@@ -16,6 +16,9 @@ struct RunResult {
 // variables named in `unsetEnv` are removed from the child's environment.
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds = 120,
                        const std::vector<std::string>& unsetEnv = {});
+// The same for another executable (a copy of the game placed elsewhere).
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     double timeoutSeconds = 120, const std::vector<std::string>& unsetEnv = {});
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {

@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// Only http and https addresses are opened; anything else, or a platform without a browser, fails
-// saying why.
+// Only http and https addresses, and file addresses of an absolute path to an .html page (the pages the
+// game ships), are opened; anything else, or a platform without a browser, fails saying why.
 Result<> OpenWebPage(const std::string& url);
 
 }  // namespace engine

@@ -16,18 +16,32 @@ fs::path UiFontPath() {
     return "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 }
 
+namespace {
+
+fs::path InstalledRoot(const fs::path& exeDir, std::string_view package) {
+    return (exeDir.parent_path() / "share" / package).lexically_normal();
+}
+
+}  // namespace
+
 fs::path FindDataRoot(std::string_view package, std::string_view marker) {
     const fs::path dir = ExecutableDir();
     if (dir.empty()) return {};
     std::error_code ec;
     const auto holds = [&](const fs::path& root) { return fs::exists(root / marker, ec); };
-    const fs::path installed = (dir.parent_path() / "share" / package).lexically_normal();
+    const fs::path installed = InstalledRoot(dir, package);
     if (holds(installed)) return installed;
     for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
         if (holds(p)) return p;
         if (p == p.root_path()) break;
     }
     return {};
+}
+
+std::string DataRootPlaces(std::string_view package) {
+    const fs::path dir = ExecutableDir();
+    if (dir.empty()) return "nowhere (the executable's folder cannot be read from /proc/self/exe)";
+    return InstalledRoot(dir, package).string() + ", then " + dir.string() + " and each folder above it";
 }
 
 }  // namespace engine

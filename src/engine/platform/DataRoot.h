@@ -4,6 +4,7 @@
 // and in the build tree.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,6 +13,10 @@ namespace engine {
 // /usr/share/x), then the executable's folder and each folder above it, that holds `marker` (a path
 // relative to the root, e.g. "content/ajustes.json"). Empty when none does.
 std::filesystem::path FindDataRoot(std::string_view package, std::string_view marker);
+
+// Where FindDataRoot looks, in words for an error line: "<share folder>, then <exe folder> and each
+// folder above it".
+std::string DataRootPlaces(std::string_view package);
 
 // The running executable's folder (from /proc/self/exe); empty when it cannot be read.
 std::filesystem::path ExecutableDir();
