@@ -42,7 +42,7 @@ std::string UsageText() {
            "  --assets-dir DIR        art, sounds and pages from DIR instead of the shipped assets/\n"
            "  --game 1|2              choose that game, as its selection button does (its menu opens)\n"
            "  --level N               start level N (0-based) of the chosen game at once\n"
-           "  --script FILE           scripted input (see docs/script.md)\n"
+           "  --script FILE           scripted input (script.md)\n"
            "  --report FILE           write a JSON report when the run ends\n"
            "  --seconds S             stop after S seconds of game-loop time\n"
            "  --frames N              stop after N frames\n"
@@ -51,11 +51,12 @@ std::string UsageText() {
            "  --print-records         print the records the game would load, as JSON (only reads), exit\n"
            "  --seed N                seed of the random source\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
-           "  --batch JOBS.jsonl      headless: play each shot job of the file (docs/solver.md)\n"
+           "  --batch JOBS.jsonl      headless: play each shot job of the file (solver.md)\n"
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "script.md and solver.md are in /usr/share/doc/resortera/ when installed, in docs/ of the source tree.\n";
 }
 
 std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv) {
