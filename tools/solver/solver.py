@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Searches shots that win a level, on top of the game's batch mode (docs/solver.md).
 
-    tools/solver/solver.py --game 1 --level 5 [--out DIR] [--workers N] [--binary PATH]
+    tools/solver/solver.py --game 1 --level 5 [--out DIR] [--workers N] [--binary PATH] [--content DIR]
 
 Writes DIR/juegoG_LLL.txt (a winning solution) and DIR/juegoG_LLL_tres_estrellas.txt (a solution that
 scores at least 50000) as script files, and prints the level's figures as one JSON object.
@@ -30,8 +30,9 @@ ROBUSTEZ = [(da, dp) for da in (-0.25, 0.0, 0.25) for dp in (-0.02, 0.0, 0.02) i
 class Evaluador:
     """Runs jobs through `resortera --batch`, one process per worker, each with its own world."""
 
-    def __init__(self, binario, trabajadores, nivel_honda):
+    def __init__(self, binario, trabajadores, nivel_honda, contenido=None):
         self.binario = binario
+        self.contenido = contenido  # a content folder of its own (--content-dir), or the shipped one
         self.trabajadores = trabajadores
         self.nivel_honda = nivel_honda
         self.carpeta = tempfile.TemporaryDirectory(prefix="resortera-solver-")
@@ -44,8 +45,9 @@ class Evaluador:
                 f.write(json.dumps(t) + "\n")
         datos = base + "-datos"
         os.makedirs(datos, exist_ok=True)
+        contenido = ["--content-dir", self.contenido] if self.contenido else []
         subprocess.run([self.binario, "--headless", "--batch", base + ".jsonl", "--results",
-                        base + ".out", "--data-dir", datos], check=True)
+                        base + ".out", "--data-dir", datos] + contenido, check=True)
         with open(base + ".out") as f:
             return [json.loads(linea) for linea in f]
 
@@ -176,7 +178,7 @@ def main():
         datos = json.load(f)
     # The last character of the list is shot first.
     tipos = [p["tipoPersonaje"] for p in reversed(datos["posicionesPersonajes"])]
-    ev = Evaluador(a.binary, a.workers, a.honda_level)
+    ev = Evaluador(a.binary, a.workers, a.honda_level, a.content)
     figuras = {"game": a.game, "level": a.level, "queue": tipos}
     figuras.update(Dificultad(ev, a.game, a.level, tipos[0]))
     ganadoras, tres = Resolver(ev, a.game, a.level, tipos, a.beam)
