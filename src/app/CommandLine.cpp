@@ -56,7 +56,9 @@ std::string UsageText() {
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
            "  --help, --version\n"
-           "script.md and solver.md are in /usr/share/doc/resortera/ when installed, in docs/ of the source tree.\n";
+           "Scripts and batch jobs: /usr/share/doc/resortera/script.md and "
+           "/usr/share/doc/resortera/solver.md\n"
+           "(docs/ of the source tree).\n";
 }
 
 std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv) {

@@ -602,10 +602,11 @@ class Cargador {
         }
         if (indices.empty()) return Falla({Nombre(carpeta), "", "folder holds no level (000.json expected)"});
         if (indices.size() > capacidad)
-            return Falla({Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
-                          "is on map " + std::to_string(mapas + 1) + ", but mapas.json describes " +
-                              std::to_string(mapas) + (mapas == 1 ? " map" : " maps") +
-                              " (a map needs its entry in terrainShapes, fondosSpritesSO and botonesMenuMapas)"});
+            return Falla(
+                {Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
+                 "is on map " + std::to_string(mapas + 1) + ", but mapas.json describes " +
+                     std::to_string(mapas) + (mapas == 1 ? " map" : " maps") +
+                     " (a map needs its entry in terrainShapes, fondosSpritesSO and botonesMenuMapas)"});
         const std::size_t mapasUsados =
             (indices.size() + LevelManagerSO::kNivelesPorMapa - 1) / LevelManagerSO::kNivelesPorMapa;
         if (mapasUsados < mapas)
