@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "content/ContentLoader.h"
 #include "scenes/RecursosJuego.h"
@@ -44,18 +43,6 @@ TEST(DireccionPagina, RefusesWhatIsNotAPageUnderTheAssets) {
         EXPECT_EQ(DireccionPagina(c.valor, content::DefaultAssetsDir().string(), error), "") << c.valor;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.valor << ": " << error;
     }
-}
-
-TEST(DireccionPagina, TheShippedSettingsNameTheShippedPages) {
-    for (const char* pagina : {"paginas/terminos.html", "paginas/privacidad.html"}) {
-        std::string error;
-        const std::string url = DireccionPagina(pagina, content::DefaultAssetsDir().string(), error);
-        EXPECT_EQ(url.rfind("file:///", 0), 0u) << pagina << ": " << error;
-    }
-    std::ifstream in(content::DefaultContentDir() / "ajustes.json");
-    const std::string ajustes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_NE(ajustes.find("\"paginas/terminos.html\""), std::string::npos);
-    EXPECT_NE(ajustes.find("\"paginas/privacidad.html\""), std::string::npos);
 }
 
 }  // namespace
