@@ -36,12 +36,12 @@ TempDir::~TempDir() {
 }
 
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds,
-                       const std::vector<std::string>& unsetEnv) {
-    return RunProgram(RESORTERA_BINARY, args, timeoutSeconds, unsetEnv);
+                       const std::vector<std::string>& unsetEnv, int pendingSignal) {
+    return RunProgram(RESORTERA_BINARY, args, timeoutSeconds, unsetEnv, pendingSignal);
 }
 
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds,
-                     const std::vector<std::string>& unsetEnv) {
+                     const std::vector<std::string>& unsetEnv, int pendingSignal) {
     TempDir io;
     const std::string outPath = io.Path() + "/out", errPath = io.Path() + "/err";
     const pid_t pid = fork();
@@ -53,6 +53,13 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
         const int devnull = open("/dev/null", O_RDONLY);
         dup2(devnull, 0);
         for (const std::string& name : unsetEnv) unsetenv(name.c_str());
+        if (pendingSignal) {
+            sigset_t set;
+            sigemptyset(&set);
+            sigaddset(&set, pendingSignal);
+            sigprocmask(SIG_BLOCK, &set, nullptr);
+            raise(pendingSignal);  // stays pending through execv
+        }
         std::vector<char*> argv;
         std::string binary = program;
         argv.push_back(binary.data());
