@@ -10,6 +10,7 @@
 
 #include "core/IdsTweens.h"
 #include "economy/ArchivosJuegos.h"
+#include "engine/platform/Browser.h"
 #include "engine/render/Sprite.h"
 #include "menus/PlantillasTienda.h"
 #include "world/TipoPersonaje.h"
@@ -76,22 +77,6 @@ bool RutaSegura(const std::string& ruta) {
     return true;
 }
 
-// RFC 8089 file address of an absolute path: bytes other than unreserved ones and '/' are escaped.
-std::string DireccionArchivo(const std::filesystem::path& absoluta) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (const unsigned char c : absoluta.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += kHex[c >> 4];
-            url += kHex[c & 15];
-        }
-    }
-    return url;
-}
-
 }  // namespace
 
 std::string DireccionPagina(const std::string& valor, const std::string& carpetaAssets, std::string& error) {
@@ -107,7 +92,7 @@ std::string DireccionPagina(const std::string& valor, const std::string& carpeta
         error = valor + " is not a file under " + carpetaAssets;
         return "";
     }
-    return DireccionArchivo(std::filesystem::absolute(archivo, ec).lexically_normal());
+    return engine::ShippedPageAddress(archivo, valor);
 }
 
 Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& contenido, int juego) {

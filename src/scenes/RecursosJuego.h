@@ -45,7 +45,8 @@ struct RecursosJuego {
 };
 
 // The address the privacy screen opens for a page setting: a web address as it is, or a page shipped
-// under the assets folder (`paginas/terminos.html`) as the file:// address of that file. An empty
+// under the assets folder (`paginas/terminos.html`) at the address engine::ShippedPageAddress gives (its
+// file on a desktop, the web page's copy in the browser build). An empty
 // result with `error` set when the setting is neither, or names no file.
 std::string DireccionPagina(const std::string& valor, const std::string& carpetaAssets, std::string& error);
 
