@@ -25,6 +25,12 @@ fs::path InstalledRoot(const fs::path& exeDir, std::string_view package) {
 }  // namespace
 
 fs::path FindDataRoot(std::string_view package, std::string_view marker) {
+#ifdef __EMSCRIPTEN__
+    // The browser build preloads its data at the root of the module's own file system (cmake/Web.cmake).
+    (void)package;
+    std::error_code preloaded;
+    return fs::exists(fs::path("/") / marker, preloaded) ? fs::path("/") : fs::path();
+#endif
     const fs::path dir = ExecutableDir();
     if (dir.empty()) return {};
     std::error_code ec;
