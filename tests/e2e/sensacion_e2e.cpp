@@ -39,12 +39,12 @@ std::string Preferencias(const json& enteros) {
 }
 
 struct Corrida {
-    std::string script;
+    std::string script{};
     double segundos = 8;
-    std::string preferencias;  // the data folder's preferences.json, if any
-    int nivel = 3;             // 1-4: two characters, and a first shot that lands short
-    double foto = -1;          // a screenshot at this time
-    std::string audio;         // render the audio too
+    std::string preferencias{};  // the data folder's preferences.json, if any
+    int nivel = 3;               // 1-4: two characters, and a first shot that lands short
+    double foto = -1;            // a screenshot at this time
+    std::string audio{};         // render the audio too
 };
 
 struct Salida {
