@@ -34,6 +34,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/DataRoot.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/render/Display.h"
@@ -304,9 +305,23 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
     return 1;
 }
 
+// The line for a run that has neither found the shipped data nor been given both folders.
+std::string DataNotFound(const Options& o) {
+    const std::string pass = o.contentDir.empty() && o.assetsDir.empty()
+                                 ? "--content-dir DIR and --assets-dir DIR"
+                             : o.contentDir.empty() ? "--content-dir DIR"
+                                                    : "--assets-dir DIR";
+    return std::string("cannot find the game's data: no ") + content::kDataRootMarker + " in " +
+           engine::DataRootPlaces("resortera") + "; install the game, or pass " + pass +
+           " (the content/ and assets/ folders of the source tree)";
+}
+
 }  // namespace
 
 int Run(const Options& o) {
+    if ((o.contentDir.empty() || o.assetsDir.empty()) && content::DataRoot().empty())
+        return Fail(DataNotFound(o));
+    if (!o.assetsDir.empty()) content::OverrideAssetsDir(o.assetsDir);
     const auto contentDir =
         o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
     auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());

@@ -602,10 +602,11 @@ class Cargador {
         }
         if (indices.empty()) return Falla({Nombre(carpeta), "", "folder holds no level (000.json expected)"});
         if (indices.size() > capacidad)
-            return Falla({Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
-                          "level " + std::to_string(capacidad) + " belongs to map " + std::to_string(mapas) +
-                              ", but mapas.json describes " + std::to_string(mapas) +
-                              (mapas == 1 ? " map" : " maps")});
+            return Falla(
+                {Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
+                 "is on map " + std::to_string(mapas + 1) + ", but mapas.json describes " +
+                     std::to_string(mapas) + (mapas == 1 ? " map" : " maps") +
+                     " (a map needs its entry in terrainShapes, fondosSpritesSO and botonesMenuMapas)"});
         const std::size_t mapasUsados =
             (indices.size() + LevelManagerSO::kNivelesPorMapa - 1) / LevelManagerSO::kNivelesPorMapa;
         if (mapasUsados < mapas)
@@ -690,17 +691,27 @@ std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro, const
     return std::nullopt;
 }
 
+namespace {
+fs::path& AssetsOverride() {
+    static fs::path dir;
+    return dir;
+}
+}  // namespace
+
 // Found once from the executable's place: installed under /usr/share/resortera, or the source tree
 // above a build folder.
-static const fs::path& DataRoot() {
-    static const fs::path root = engine::FindDataRoot("resortera", "content/ajustes.json");
+const fs::path& DataRoot() {
+    static const fs::path root = engine::FindDataRoot("resortera", kDataRootMarker);
     return root;
 }
 fs::path DefaultContentDir() {
     return DataRoot() / "content";
 }
 fs::path DefaultAssetsDir() {
-    return DataRoot() / "assets";
+    return AssetsOverride().empty() ? DataRoot() / "assets" : AssetsOverride();
+}
+void OverrideAssetsDir(const fs::path& dir) {
+    AssetsOverride() = dir;
 }
 
 }  // namespace content

@@ -472,7 +472,8 @@ TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
         Escribir(dir / "juego1/niveles" / nombre, nivel.dump());
     }
     EXPECT_EQ(Cargar(), Archivo("juego1/niveles/042.json") +
-                            ": level 42 belongs to map 1, but mapas.json describes 1 map");
+                            ": is on map 2, but mapas.json describes 1 map (a map needs its entry in "
+                            "terrainShapes, fondosSpritesSO and botonesMenuMapas)");
 
     fs::remove(dir / "juego1/niveles/042.json");
     EXPECT_EQ(Cargar(), "");

@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SwitchCase{BodyType::Dynamic, BodyType::Kinematic, true, {4.f, 3.f}},
                       SwitchCase{BodyType::Kinematic, BodyType::Dynamic, true, {4.f, 3.f}},
                       SwitchCase{BodyType::Dynamic, BodyType::Kinematic, false, {}},
-                      SwitchCase{BodyType::Kinematic, BodyType::Static, true, {}}));
+                      SwitchCase{BodyType::Kinematic, BodyType::Static, true, {}}),
+    ([](const auto& info) {
+        const char* names[] = {"Dynamic", "Kinematic", "Static"};
+        return std::string(names[static_cast<int>(info.param.from)]) + "To" +
+               names[static_cast<int>(info.param.to)] + (info.param.keep ? "_Keeping" : "_Resetting");
+    }));
 
 TEST_F(PhysicsTest, KinematicMovesWithItsVelocityOnly) {
     Ground();
