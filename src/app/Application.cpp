@@ -258,11 +258,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["frames"] = engine::Time::FrameCount();
         r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
         lineas += r.dump() + "\n";
-        // The report goes with this job: nothing may tell it of the next one's events.
-        Juego1::Personaje::alLanzar = nullptr;
-        Juego1::Honda::alRechazar = nullptr;
-        Juego1::Enemy::alMorir = nullptr;
-    }
+    }  // the report goes with its job, and its listeners with it: none hears the next job's events
     const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
     if (status.Ok()) return 0;
     std::fprintf(stderr, "resortera: --results: %s\n", status.error.c_str());

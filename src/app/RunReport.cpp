@@ -37,7 +37,16 @@ const char* Motivo(Juego1::Honda::Rechazo r) {
 
 }  // namespace
 
+RunReport::~RunReport() {
+    if (!instalado_) return;
+    Juego1::Personaje::alLanzar = nullptr;
+    Juego1::HudPoderes::alUsarPoder = nullptr;
+    Juego1::Enemy::alMorir = nullptr;
+    Juego1::Honda::alRechazar = nullptr;
+}
+
 void RunReport::Install() {
+    instalado_ = true;
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
         Nivel* n = Actual();

@@ -22,6 +22,10 @@ namespace app {
 class RunReport {
   public:
     explicit RunReport(escenas::RecursosJuego& recursos) : recursos_(recursos) {}
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+    // The game's listeners it installed go with it.
+    ~RunReport();
     // Watches the game scene once a frame and listens for launches, refused releases and powers spent.
     void Install();
     // A scripted shot starts now: its outcome (a launch, or why none) is the next one reported.
@@ -66,6 +70,7 @@ class RunReport {
     static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;
+    bool instalado_ = false;
     struct Fallida {
         double t;
         std::string nombre;
