@@ -100,6 +100,7 @@ std::string OpenPlatform(const Options& o) {
     if (!opened)
         return "cannot open the display: " + opened.error +
                (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
+    if (o.headless) engine::Renderer::DrawOnlyScheduledCaptures();  // --screenshot, or nothing at all
     // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
     if (!o.headless || !o.audioOut.empty()) {
         const engine::Result<> audio =
