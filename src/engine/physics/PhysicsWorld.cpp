@@ -235,7 +235,8 @@ void PhysicsWorld::SyncFromScene() {
             if (!(tag & kSyncTag)) continue;  // nothing moved its object since the last sync or write
             if (rb->SyncFromTransform()) tag &= ~kSyncTag;
         } else if (Collider* c = StaticColliderOf(b)) {
-            c->SyncStatic();
+            if (!(tag & kSyncTag)) continue;
+            if (c->SyncStatic()) tag &= ~kSyncTag;
         }
     }
 }
