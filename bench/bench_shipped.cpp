@@ -174,7 +174,9 @@ class MundoCopiado {
         m->Copiar(mundo_, [](b2Fixture* f) { return f->GetUserData().pointer; });
         return m;
     }
-    void Step() { mundo_.Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations); }
+    void Step() {
+        mundo_.Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
+    }
     int Cuerpos() const { return mundo_.GetBodyCount(); }
 
   private:

@@ -179,7 +179,8 @@ void Collider::Leave() {
         rigidbody_ = nullptr;
     }
     if (staticBody_) {
-        if (transform().ChangeMark() == &staticBody_->GetUserData().pointer) transform().SetChangeMark(nullptr, 0);
+        if (transform().ChangeMark() == &staticBody_->GetUserData().pointer)
+            transform().SetChangeMark(nullptr, 0);
         PhysicsWorld::Get().World().DestroyBody(staticBody_);
         staticBody_ = nullptr;
     }
