@@ -22,6 +22,7 @@
 #include <variant>
 #include <vector>
 
+#include "alloc_counter.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "carpeta_privada.h"
@@ -70,15 +71,39 @@ class PartidaHeadless {
         double desde = kSinTiro;
         std::vector<app::ScriptCommand> comandos;
         if (conTiro) {
-            auto leido = app::LoadScript(Solucion(juego, nivel));
-            if (auto* e = std::get_if<app::ScriptError>(&leido)) {
-                std::fprintf(stderr, "%s\n", e->message.c_str());
-                return;
-            }
-            comandos = std::move(std::get<std::vector<app::ScriptCommand>>(leido));
+            comandos = Guion(Solucion(juego, nivel));
             if (comandos.empty()) return;
             desde = comandos.front().time + kTrasElTiro;
         }
+        Abrir(juego, nivel, std::move(comandos), desde);
+    }
+    // Up to the first frame of the level's scene, with `comandos` playing.
+    PartidaHeadless(int juego, int nivel, std::vector<app::ScriptCommand> comandos) {
+        Abrir(juego, nivel, std::move(comandos), -1);
+    }
+    static std::vector<app::ScriptCommand> Guion(const std::string& ruta) {
+        auto leido = app::LoadScript(ruta);
+        if (auto* e = std::get_if<app::ScriptError>(&leido)) {
+            std::fprintf(stderr, "%s\n", e->message.c_str());
+            return {};
+        }
+        return std::move(std::get<std::vector<app::ScriptCommand>>(leido));
+    }
+    ~PartidaHeadless() {
+        if (motor_) engine::World::Get().Clear();
+        motor_.reset();
+        guion_.reset();
+        engine::Display::Close();
+    }
+    PartidaHeadless(const PartidaHeadless&) = delete;
+    PartidaHeadless& operator=(const PartidaHeadless&) = delete;
+
+    bool Listo() const { return listo_; }
+    static void Frame() { engine::Loop::Get().RunFrame(kDt); }
+
+  private:
+    // `desde` < 0: until the level scene's first frame has run.
+    void Abrir(int juego, int nivel, std::vector<app::ScriptCommand> comandos, double desde) {
         if (!engine::OpenDataFolder((carpeta_.Ruta() / "datos").string()).Ok()) return;
         auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
         if (auto* e = std::get_if<content::LoadError>(&cargado)) {
@@ -112,6 +137,9 @@ class PartidaHeadless {
             return p->transform().Position().xy();
         };
         objetivos.nombreBotonPoder = [](int n) { return "BotonPoder" + std::to_string(n); };
+        objetivos.presionFallida = [](double t, const std::string& nombre) {
+            std::fprintf(stderr, "missed press at %.2f s: %s\n", t, nombre.c_str());
+        };
         guion_.emplace(std::move(comandos), std::move(objetivos));
         guion_->Install();
         Juego1::SingletonManager::CargadoEditor();
@@ -119,22 +147,14 @@ class PartidaHeadless {
         engine::World::Get().LoadScene(escenas::kSeleccion);
         Frame();
         escenas::ElegirDesdeLineaDeOrdenes(juego, nivel);
-        while (engine::Time::UnscaledTime() + 1e-9 < desde) Frame();
+        if (desde < 0) {
+            while (engine::World::Get().ActiveSceneIndex() != escenas::kJuego) Frame();
+        } else {
+            while (engine::Time::UnscaledTime() + 1e-9 < desde) Frame();
+        }
         listo_ = true;
     }
-    ~PartidaHeadless() {
-        if (motor_) engine::World::Get().Clear();
-        motor_.reset();
-        guion_.reset();
-        engine::Display::Close();
-    }
-    PartidaHeadless(const PartidaHeadless&) = delete;
-    PartidaHeadless& operator=(const PartidaHeadless&) = delete;
 
-    bool Listo() const { return listo_; }
-    static void Frame() { engine::Loop::Get().RunFrame(kDt); }
-
-  private:
     bench::CarpetaPrivada carpeta_;
     std::unique_ptr<escenas::RecursosJuego> recursos_;  // before the engine: the world goes first
     std::optional<engine::Engine> motor_;
@@ -292,5 +312,54 @@ void BM_ShippedLevelRawStep(benchmark::State& state) {
     state.counters["bodies"] = mundo->Cuerpos();
 }
 BENCHMARK(BM_ShippedLevelRawStep)->Apply(Niveles);
+
+// Heap allocations along the game's real path (the scenes, templates and code of a headless run):
+// the start up to the level's first frame, that frame, the level's later frames, a shot, a win, a
+// restart from the win panel and one from the pause panel, and the next level. One pass; the counts
+// are the counters, and each phase's frames are listed on stderr by half second.
+void BM_RealPathAllocations(benchmark::State& state) {
+    const std::string guion = std::string(RESORTERA_BENCH_DIR) + "/camino_real.txt";
+    for (auto _ : state) {
+        const auto inicio = bench::AllocCount();
+        PartidaHeadless partida(1, 0, PartidaHeadless::Guion(guion));
+        if (!partida.Listo()) {
+            state.SkipWithError("the level did not open");
+            return;
+        }
+        state.counters["start_to_level"] = static_cast<double>(bench::AllocCount() - inicio);
+        struct Fase {
+            const char* nombre;
+            double hasta;  // unscaled seconds
+            std::uint64_t allocs = 0;
+        };
+        Fase fases[] = {{"level_frame1", 0},
+                        {"level_frames_to_shot", 2.0},
+                        {"shot", 4.0},
+                        {"win", 9.0},
+                        {"restart_win_panel", 14.0},
+                        {"restart_pause", 20.0},
+                        {"shot_again_win", 27.0},
+                        {"next_level", 32.0}};
+        std::size_t f = 0;
+        bool primero = true;
+        while (f < std::size(fases)) {
+            const auto antes = bench::AllocCount();
+            PartidaHeadless::Frame();
+            const std::uint64_t n = bench::AllocCount() - antes;
+            fases[f].allocs += n;
+            if (n)
+                std::fprintf(stderr, "%-22s t=%6.3f  %llu\n", fases[f].nombre, engine::Time::UnscaledTime(),
+                             static_cast<unsigned long long>(n));
+            if (primero) {
+                primero = false;
+                ++f;
+            } else if (engine::Time::UnscaledTime() + 1e-9 >= fases[f].hasta) {
+                ++f;
+            }
+        }
+        for (const Fase& fase : fases) state.counters[fase.nombre] = static_cast<double>(fase.allocs);
+    }
+}
+BENCHMARK(BM_RealPathAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
