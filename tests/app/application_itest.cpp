@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "audio/AudioManagerSO.h"
+#include "economy/HudColeccionables.h"
 #include "economy/HudPoderes.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
@@ -29,6 +30,7 @@ void ExpectNothingOfTheRunLeft() {
     EXPECT_FALSE(Juego1::Honda::alRechazar);
     EXPECT_FALSE(Juego1::Enemy::alMorir);
     EXPECT_FALSE(Juego1::HudPoderes::alUsarPoder);
+    EXPECT_FALSE(Juego1::HudColeccionables::alRecoger);
     Juego1::AudioManagerSO::AudioEfectos(0);  // a block's impact after the run: plays nothing, reads nothing
 }
 
