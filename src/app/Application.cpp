@@ -115,6 +115,7 @@ std::string OpenPlatform(const Options& o) {
     if (!opened)
         return "cannot open the display: " + opened.error +
                (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
+    if (o.headless) engine::Renderer::DrawOnlyScheduledCaptures();  // --screenshot, or nothing at all
     // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
     if (!o.headless || !o.audioOut.empty()) {
         const engine::Result<> audio =
@@ -294,11 +295,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
         r["seed"] = semilla;
         if (!StopSignal()) lineas += r.dump() + "\n";  // a job cut short by a signal has no result
-        // The report goes with this job: nothing may tell it of the next one's events.
-        Juego1::Personaje::alLanzar = nullptr;
-        Juego1::Honda::alRechazar = nullptr;
-        Juego1::Enemy::alMorir = nullptr;
-    }
+    }  // the report goes with its job, and its listeners with it: none hears the next job's events
     const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
     if (status.Ok()) return 0;
     PrintError("--results: " + status.error);

@@ -32,7 +32,9 @@ constexpr float kLimiteEscala = 10;     // |enemy scale| per axis
 // framed outside it would jump at the first pinch.
 constexpr float kFovMinimo = 100;
 constexpr float kFovMaximo = 118;
-constexpr std::size_t kMaxBloques = 300;
+// Restart, build and teardown cost grows linearly up to here (bench BM_Blocks*); beyond it a level is
+// refused rather than played slowly.
+constexpr std::size_t kMaxBloques = 2000;
 constexpr std::size_t kMaxEnemigos = 50;
 constexpr std::size_t kMaxTanques = 50;
 constexpr std::size_t kMaxGlobos = 50;

@@ -178,6 +178,29 @@ TEST_F(PhysicsTest, ARestingBodyFollowsWhatTheGameChangesOnItsObject) {
     EXPECT_LT(Pos(ball).y, -0.5f);  // through the ground it no longer touches
 }
 
+// A static collider on a root object is not looked at again until the game changes its object; then it
+// follows: a scale reshapes it under the body resting on it, a move takes it away.
+TEST_F(PhysicsTest, AStaticColliderFollowsWhatTheGameChangesOnItsObject) {
+    GameObject& shelf = Ground();
+    GameObject& ball = Ball({0.f, 0.25f});
+    Rigidbody& rb = Body(ball);
+    auto settle = [&] {
+        for (int i = 0; i < 300 && !rb.IsSleeping(); ++i) Step(1);
+        ASSERT_TRUE(rb.IsSleeping());
+        Step(5);  // unchanged for a few steps: nothing looks at the ground any more
+    };
+    settle();
+    shelf.transform().SetLocalScale({1.f, 1.5f, 1.f});  // its top rises from 0 to 0.5
+    rb.WakeUp();
+    Step(60);
+    EXPECT_NEAR(Pos(ball).y, 0.75f, 0.02f);
+
+    settle();
+    shelf.transform().SetPosition({500.f, -1.f});
+    Step(30);
+    EXPECT_LT(Pos(ball).y, 0.f);  // the ground went: it fell
+}
+
 // A body on a child of another body's object moves by its own velocity, not by its parent's.
 TEST_F(PhysicsTest, NestedBodiesMoveIndependently) {
     Physics::SetGravity({});
