@@ -16,6 +16,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
@@ -333,6 +334,8 @@ int Run(const Options& o) {
         return Fail(error);
     }
     if (!o.batchFile.empty()) {
+        // Batch jobs are evaluations, each as a run of its own from the records on disk: they save nothing.
+        Juego1::TransaccionGuardado::SoloEnMemoria(true);
         const int status = RunBatch(o, *recursos, trabajos);
         const int closed = ClosePlatform(o);
         return status ? status : closed;
@@ -350,6 +353,11 @@ int Run(const Options& o) {
     Arrancar(*recursos, o.game, o.level, o.headless ? kHeadlessFrameTime : 0.f);
     o.headless ? RunHeadless(o) : RunWindowed(o);
     int status = 0;
+    // The player was told on screen; the exit status tells whoever started the game.
+    if (Juego1::TransaccionGuardado::UltimoFallo()) {
+        std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");
+        status = 1;
+    }
     if (!o.reportFile.empty())
         if (const std::string e = report.Write(o.reportFile); !e.empty()) {
             std::fprintf(stderr, "resortera: --report: %s\n", e.c_str());

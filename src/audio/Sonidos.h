@@ -13,6 +13,7 @@ inline constexpr int kCompra = 3;
 inline constexpr int kVictoria = 5;
 inline constexpr int kDerrota = 6;
 inline constexpr int kNivelPase = 7;
+inline constexpr int kRechazo = 8;
 }  // namespace SonidoUI
 
 // _clipsEfectos, played through AudioManagerSO::AudioEfectos.

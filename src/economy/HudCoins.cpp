@@ -54,11 +54,11 @@ void HudCoins::PagarCoins(int cantidad) {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
     wallet->Data1().SumarCoins(cantidad);
+    if (!DatosSO::GuardarDatos1()) return;  // undone: the counters show what is on disk
     if (hudCoins) {
         hudCoins->ActualizarTextos();
         hudCoins->AnimacionCoins();
     }
-    DatosSO::GuardarDatos1();
     AudioManagerSO::AudiosUI(2);
 }
 

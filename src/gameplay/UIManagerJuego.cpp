@@ -18,6 +18,7 @@
 #include "economy/HudColeccionables.h"
 #include "economy/HudEnemigos.h"
 #include "economy/ScoreSO.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
@@ -121,6 +122,7 @@ bool UIManagerJuego::SinEnemigos() const {
 void UIManagerJuego::Ganar() {
     if (!SinEnemigos()) return;
     _ganado = true;
+    LiquidarVictoria();
     StartRoutine(Ganaste());
 }
 
@@ -187,7 +189,8 @@ void UIManagerJuego::BotonSiguiente() {
     if (!HayNivelSiguiente()) Mostrar(_botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
-    LiquidarVictoria();
+    LiquidarVictoria();  // settled when won; again here only if that save failed
+    if (_controladorEventos) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
     Mostrar(_hudBotones, false);
     AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
@@ -219,12 +222,18 @@ engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
 
 void UIManagerJuego::LiquidarVictoria() {
     if (!_ganado || _victoriaLiquidada) return;
-    _victoriaLiquidada = true;
+    // The whole result is one save, made the moment the level is won, so no way of leaving the win
+    // panel (a button, closing the game, a kill in the background) loses or splits it. The result is
+    // fixed from here: later breaks add nothing to the score.
+    ScoreSO::Fijar();
+    TransaccionGuardado victoria;
     // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
-    // wallet), count the missions and the pass; then the wallet and the level record are written.
-    if (_controladorEventos) _controladorEventos->EventosButtonNext();
+    // wallet), count the missions and the pass; then the payout, the best score and the unlock.
+    if (_controladorEventos) _controladorEventos->EventosVictoria();
     HudCoins::PagarVictoria();
     _nuevoRecord = GuardadoDatos();
+    // A failed save undid it all; the next button tries again, and the level stays playable meanwhile.
+    _victoriaLiquidada = victoria.Confirmar();
 }
 
 bool UIManagerJuego::GuardadoDatos() {

@@ -57,14 +57,14 @@ void UIMenuTiendaShop::ComprarCoins(int index) {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     const auto i = static_cast<std::size_t>(index);
     if (!wallet || wallet->Data1().Diamantes() < _preciosCoinsDiamantes[i]) return;
-    wallet->Data1().Coins() += _precioCoins[i];
-    wallet->Data1().Diamantes() -= _preciosCoinsDiamantes[i];
+    wallet->Data1().SumarCoins(_precioCoins[i]);
+    wallet->Data1().SumarDiamantes(-_preciosCoinsDiamantes[i]);
+    if (!DatosSO::GuardarDatos1()) return;  // undone: the wallet shows what is on disk
     if (HudCoins* hud = HudCoins::hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
         hud->AnimacionDiamantes();
     }
-    DatosSO::GuardarDatos1();
     Grises();
     AudioManagerSO::AudiosUI(3);
 }

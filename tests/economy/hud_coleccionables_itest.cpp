@@ -53,14 +53,15 @@ class Contadores : public gameplay_test::GameplayFixture {
         so.Clear();
         GameplayFixture::TearDown();
     }
-    // A confirmed win with the given pickups of this attempt; then the level flow's save.
+    // A win with the given pickups of this attempt and the level flow's save, then its confirmation.
     void Ganar(std::initializer_list<int> tomados) {
         for (int i : tomados) col->Coleccionables(i);
-        col->ButtonNext();
+        col->Victoria();
         if (col->_guardarColeccionables)
             col->Guardar();
         else
             Juego1::DatosSO::GuardarDatos3();
+        col->ButtonNext();
         Seconds(1.f);
     }
     std::vector<bool> Guardados() const { return (*d3->Data3().listaColeccionables)[0].coleccionables; }

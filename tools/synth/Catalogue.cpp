@@ -33,6 +33,7 @@ const std::vector<Group>& Catalogue() {
              {"sounds/ui/victoria.wav", "victoria", K::Jingle, WinFanfare},
              {"sounds/ui/derrota.wav", "derrota", K::Jingle, LoseWahWah},
              {"sounds/ui/nivel_pase.wav", "nivel pase", K::Effect, PassLevelUp},
+             {"sounds/ui/rechazo.wav", "rechazo", K::Effect, RefuseBuzz},
          }},
         {"_clipsEfectos",
          "AudioEfectos",
