@@ -42,9 +42,9 @@ engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const 
         canvasAviso.AddComponent<engine::Canvas>().SetSortingOrder(kOrdenAviso);
         engine::RectTransform& aviso =
             engine::CreateUIElement(canvasAviso, "AvisoGuardado",
-                                    {.anchor = {0.5f, 1.f}, .position = {0, -110}, .size = {1500, 130}});
+                                    {.anchor = {0.5f, 1.f}, .position = {0, -110}, .size = {1760, 130}});
         engine::AddImage(aviso, nullptr, false).SetColor(kColorAviso);
-        engine::AddLabel(aviso, Juego1::AvisoGuardado::kTexto, 60);
+        engine::AddLabel(aviso, Juego1::AvisoGuardado::kTexto, 56);
         root.AddComponent<Juego1::AvisoGuardado>()._canvas = &canvasAviso;
         canvasAviso.SetActive(false);
         auto& t = root.AddComponent<Juego1::TransicionEscenas>();
