@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -78,6 +79,27 @@ TEST(Guardado, AWinIsOnDiskWhenTheRunIsTerminatedOnTheWinPanel) {
     const auto despues = Registros(data.Path());
     EXPECT_TRUE(VictoriaGuardada(despues)) << despues.dump();
     EXPECT_EQ(despues, antes);
+}
+
+TEST(Guardado, DeletingTheLockFileLetsNoSecondGameIn) {
+    TempDir data;
+    const pid_t primero = fork();
+    ASSERT_GE(primero, 0);
+    if (primero == 0) {
+        execl(RESORTERA_BINARY, RESORTERA_BINARY, "--headless", "--seconds", "100000", "--data-dir",
+              data.Path().c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string lock = data.Path() + "/resortera.lock";
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(lock) && std::chrono::steady_clock::now() < hasta)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::filesystem::remove(lock);
+    auto segundo = RunResortera({"--headless", "--frames", "5", "--data-dir", data.Path()});
+    kill(primero, SIGKILL);
+    waitpid(primero, nullptr, 0);
+    EXPECT_EQ(segundo.status, 2) << segundo.err;
+    EXPECT_NE(segundo.err.find("is in use by another resortera process"), std::string::npos) << segundo.err;
 }
 
 // How much of the top of a frame shows the failed save's message panel.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/Variables.h"
 #include "economy/FormatoBinario.h"
 #include "economy/FormatoJson.h"
@@ -419,6 +421,40 @@ TEST_F(SaveData, TheOldRecordGoesOnlyOnceTheWalletMadeFromItIsSafe) {
     EXPECT_EQ(app.Wallet().Coins(), 105);
     app.Elegir(1);
     EXPECT_EQ(app.Progress(1).Nivel(), 7);
+}
+
+// An old record is converted at most once: both old names go with the conversion, and one left behind
+// (by an earlier version, or a kill) is removed, never converted over newer progress, even once the
+// progress file has been moved aside as damaged.
+TEST_F(SaveData, AnOldRecordIsConvertedAtMostOnce) {
+    WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .nivel = 7}.Encode());
+    WriteAll(dir / "12122222.json", OldRecord{.coins = 40, .nivel = 3}.Encode());
+    {
+        SaveApp app;
+        app.Elegir(1);
+        EXPECT_EQ(app.Progress(1).Nivel(), 7);
+        EXPECT_FALSE(Exists(dir / "Data1111.json"));
+        EXPECT_FALSE(Exists(dir / "12122222.json"));
+    }
+    const std::string sobrante = OldRecord{.coins = 40, .nivel = 3}.Encode();
+    for (const bool apartado : {false, true}) {
+        SCOPED_TRACE(apartado ? "progress moved aside" : "progress damaged");
+        WriteAll(dir / "12122222.json", sobrante);
+        WriteAll(dir / "Datos2.json", "damaged");
+        if (apartado) std::filesystem::rename(dir / "Datos2.json", dir / "Datos2.json.corrupt");
+        testing::internal::CaptureStderr();
+        {
+            SaveApp app;
+            app.Elegir(1);
+        }
+        SaveApp app;  // the next start after the damaged progress was moved aside
+        app.Elegir(1);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(app.Progress(1).Nivel(), 1);
+        EXPECT_EQ(app.Wallet().Coins(), 100);
+        EXPECT_FALSE(Exists(dir / "12122222.json"));
+        std::filesystem::remove(dir / "Datos2.json.corrupt");
+    }
 }
 
 TEST_F(SaveData, SavesBeforeAnyLoadWriteNothing) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <variant>
@@ -217,7 +218,7 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
     Json Correr(int falla) {
         Cerrar();
         ResetEngine();
-        Repetir(carpeta_, GetParam().inicial(), {}, 0);
+        Repetir(carpeta_, Inicial(), {}, 0);
         Registro::pasos.clear();
         Registro::llamadas = 0;
         Registro::falla = falla;
@@ -272,7 +273,10 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
         return false;
     }
 
+    Archivos Inicial() const { return inicial_ ? *inicial_ : GetParam().inicial(); }
+
     std::string carpeta_;
+    std::optional<Archivos> inicial_;  // instead of the action's own
     static inline std::optional<std::array<app::TamanosJuego, 2>> tamanos_;
     engine::FileCalls sistema_ = engine::SystemFileCalls();
 
@@ -337,9 +341,14 @@ std::string Wallet(int coins, int diamantes) {
 }
 
 // Game 1's progress: 16 missions over 5 requirements and a pass of 20 levels, as shipped.
-std::string Progreso(int exp, int progresoMision0) {
+std::string Progreso(int exp, int progresoMision0, int poderes = 0) {
     Bytes b(Bytes::kData2);
-    b.Ints({0, 0, 0, 0, 0}).Ints({1, 1, 1, 1, 1, 1}).Int(1).Int(1).Int(exp).Flag(true);
+    b.Ints({poderes, poderes, poderes, poderes, poderes})
+        .Ints({1, 1, 1, 1, 1, 1})
+        .Int(1)
+        .Int(1)
+        .Int(exp)
+        .Flag(true);
     b.Bools({}).Bools({}).Flag(true).Bools({}).Ints({progresoMision0, 0, 0, 0, 0});
     return b.str();
 }
@@ -455,6 +464,26 @@ TEST_P(Transacciones, AFailedFileCallLeavesTheWholeChangeOrNoneOfItInMemoryAsOnD
         }
     }
     std::printf("[ failures ] %s: %d failed calls, %d partial\n", GetParam().nombre, llamadas, partidos);
+}
+
+// Every path that pays or charges, from balances and counts at the top of the int range: they stop
+// there instead of wrapping round to the other sign.
+TEST_P(Transacciones, AtTheTopOfTheRangeBalancesAndCountsStopThere) {
+    constexpr int kTope = std::numeric_limits<int>::max();
+    Archivos tope = {{"Datos1.json", Wallet(kTope, kTope)}, {"Datos2.json", Progreso(190, 25, kTope)}};
+    if (GetParam().conversion)
+        tope = {{"Data1111.json",
+                 save_test::OldRecord{.coins = kTope - 10, .diamantes = kTope, .cartas = {9, 9, 9, 9, 9}}
+                     .Encode()}};
+    inicial_ = tope;
+    Correr(-1);
+    ASSERT_FALSE(Registro::pasos.empty()) << "the action saved nothing";
+    const Json r = Siguiente();
+    const Json& wallet = r["wallet"];
+    // At most a price below the top: nothing wrapped, nothing went negative.
+    EXPECT_GE(wallet["Coins"].get<int>(), kTope - 1000) << wallet;
+    EXPECT_GE(wallet["Diamantes"].get<int>(), kTope - 1200) << wallet;
+    for (const Json& n : r["games"][0]["progress"]["CantidadPoderes"]) EXPECT_GE(n.get<int>(), 0) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Guardado, Transacciones, testing::ValuesIn(kAcciones),
