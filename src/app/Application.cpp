@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "app/Batch.h"
+#include "app/BrowserLoop.h"
 #include "app/PrintRecords.h"
 #include "app/RunReport.h"
 #include "app/Script.h"
@@ -70,6 +71,14 @@ void RunHeadless(const Options& o) {
 // cap last.
 void RunWindowed(const Options& o) {
     engine::Loop& loop = engine::Loop::Get();
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(
+        [&loop](float dt) {
+            engine::Display::PumpEvents();
+            loop.RunFrame(dt);
+        },
+        kMaxWindowFrameTime);
+#endif
     auto previous = std::chrono::steady_clock::now();
     while (!loop.QuitRequested() && !LimitReached(o)) {
         engine::Display::PumpEvents();

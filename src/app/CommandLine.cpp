@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/FromChars.h"
+
 namespace app {
 namespace {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FromChars.h"
+
 namespace app {
 namespace {
 
@@ -13,7 +15,7 @@ constexpr std::size_t kMaxScriptBytes = 1 << 20;
 
 bool Number(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(word.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 

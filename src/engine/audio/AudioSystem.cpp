@@ -1,10 +1,5 @@
 #include "engine/audio/AudioSystem.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -13,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlExtensions.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -88,6 +84,10 @@ AudioSystem::~AudioSystem() = default;
 bool AudioSystem::State::OpenDefaultDevice() {
     device = alcOpenDevice(nullptr);
     if (!device) return false;
+    if (!kContextExtensions) {
+        const ALCint plain[] = {ALC_FREQUENCY, kSampleRate, 0};
+        return CreateContext(plain);
+    }
     // clang-format off
     const ALCint attrs[] = {
         ALC_FREQUENCY, kSampleRate,
