@@ -116,6 +116,7 @@ TEST_F(Contadores, TheDiamondCounterCountsTheDiamondWhenItLands) {
         col->IReset();
         coins->IReset();
         for (int i : {0, 1, 2}) col->Coleccionables(i);
+        col->Victoria();
         col->ButtonNext();
         EXPECT_EQ(Diamantes(), antes + 1);
         EXPECT_EQ(contador.GetText(), std::to_string(antes));
