@@ -8,6 +8,7 @@
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/Saturado.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -111,8 +112,13 @@ void HudPoderes::BotonAccionPoder(int index) {
     const size_t i = static_cast<size_t>(index);
     int* cantidad = Cantidad(index);
     if (!cantidad || *cantidad <= 0 || poderesActivados[i]) return;
-    Sumar(*cantidad, -1);
-    const bool guardado = DatosSO::GuardarDatos2();
+    bool guardado = false;
+    {
+        TransaccionGuardado uso;
+        Sumar(*cantidad, -1);
+        DatosSO::GuardarDatos2();
+        guardado = uso.Confirmar();
+    }
     MostrarCantidades();
     if (!guardado) return;  // undone: the power stays unused and in stock
     if (engine::Text* texto = _textoCantidadPoderes[i]) {

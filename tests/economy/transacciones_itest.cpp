@@ -206,9 +206,14 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
     }
 
   protected:
-    void SetUp() override { carpeta_ = folder_.path() + "/datos"; }
-    void TearDown() override {
+    void SetUp() override {
+        carpeta_ = folder_.path() + "/datos";
+        // Durability is not what these tests look at, and flushes are most of their time.
+        sistema_.fsync = [](int) { return 0; };
         engine::SystemFileCalls() = sistema_;
+    }
+    void TearDown() override {
+        engine::SystemFileCalls() = original_;
         Cerrar();
         EngineFixture::TearDown();
     }
@@ -278,7 +283,8 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
     std::string carpeta_;
     std::optional<Archivos> inicial_;  // instead of the action's own
     static inline std::optional<std::array<app::TamanosJuego, 2>> tamanos_;
-    engine::FileCalls sistema_ = engine::SystemFileCalls();
+    const engine::FileCalls original_ = engine::SystemFileCalls();
+    engine::FileCalls sistema_ = original_;
 
   private:
     escenas::RecursosJuego* Recursos() {
