@@ -120,6 +120,8 @@ TEST_F(Poderes, APressSpendsOneAndWritesItAtOnceWhileNoneOwnedDoesNothing) {
             EXPECT_FALSE(ui.botonesPoder[0]->Interactable());
             Pulsar(0);
             EXPECT_EQ(Cantidad(0), c.despues) << "an active power is not spent again";
+            bar->BotonAccionPoder(0);  // nor by a press that reaches the handler some other way
+            EXPECT_EQ(Cantidad(0), c.despues) << "an active power is not spent again";
         } else {
             EXPECT_FALSE(save_test::Exists(carpeta / "progreso.json")) << "nothing written";
         }
@@ -181,6 +183,25 @@ TEST_F(Poderes, ARestartClearsAllThreeIncludingTheLaser) {
     EXPECT_EQ(bar->poderesActivados, (std::array<bool, 3>{false, false, false}));
     EXPECT_FALSE(honda->ActivarLaser());
     for (auto* b : ui.botonesPoder) EXPECT_FALSE(b->Interactable());
+}
+
+// A won or lost level's end buttons come up at the bottom: the bar leaves and a character settling in the
+// pouch (one left after a win) does not bring it back until the level starts again.
+TEST_F(Poderes, AtTheLevelsEndTheBarLeavesAndStaysAwayUntilARestart) {
+    Abrir({1, 1, 1});
+    Seconds(0.4f);
+    ASSERT_NEAR(ui.hudPoderes->AnchoredPosition().y, 0.f, 1e-3f) << "up while a character waits";
+    bar->FinNivel();
+    Seconds(0.4f);
+    EXPECT_LT(ui.hudPoderes->AnchoredPosition().y, -1.f);
+    bar->HudPoderesAnimacionArriba();
+    Seconds(0.4f);
+    EXPECT_LT(ui.hudPoderes->AnchoredPosition().y, -1.f) << "the next character's arrival";
+    for (auto* b : ui.botonesPoder) EXPECT_FALSE(b->Interactable());
+    bar->IReset();
+    bar->HudPoderesAnimacionArriba();
+    Seconds(0.4f);
+    EXPECT_NEAR(ui.hudPoderes->AnchoredPosition().y, 0.f, 1e-3f) << "back after a restart";
 }
 
 TEST_F(Poderes, TheLaserPreviewUnderLowGravityIsTheFlight) {

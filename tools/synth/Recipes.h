@@ -16,6 +16,7 @@ Signal RefuseBuzz();
 Signal WinFanfare();
 Signal LoseWahWah();
 Signal PassLevelUp();
+Signal WinSting();
 
 // World effects.
 Signal ElasticStretch();
@@ -34,6 +35,7 @@ Signal EnemyPop();
 Signal CollectibleSparkle();
 Signal GrassRustle();
 Signal BalloonPop();
+Signal Collapse();
 
 // Character calls, by character type.
 Signal YellowTweet();
