@@ -181,7 +181,7 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
     }
     void AbrirMenu() {
         engine::World::Get().LoadScene(escenas::kMenu);
-        Frames(3);
+        Frames(62);  // the side panels slide in over 1 s: their buttons are out of reach until then
     }
     void AbrirNivel(int nivel) {
         escenas::ElegirDesdeLineaDeOrdenes(1, nivel);
