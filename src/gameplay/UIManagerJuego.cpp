@@ -11,6 +11,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
+#include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "economy/BandasScore.h"
@@ -230,7 +231,8 @@ void UIManagerJuego::BotonSiguiente() {
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     LiquidarVictoria();  // settled when won; again here only if that save failed
-    if (_controladorEventos) _controladorEventos->EventosButtonNext();
+    // What the win earned, shown; a level of one's own earned nothing to show.
+    if (_controladorEventos && !NivelPropio()) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
     Mostrar(_hudBotones, false);
     AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
@@ -266,6 +268,11 @@ void UIManagerJuego::LiquidarVictoria() {
     // panel (a button, closing the game, a kill in the background) loses or splits it. The result is
     // fixed from here: later breaks add nothing to the score.
     ScoreSO::Fijar();
+    // A level from outside the content earns nothing: anyone could build an easy one to farm with.
+    if (NivelPropio()) {
+        _victoriaLiquidada = true;
+        return;
+    }
     TransaccionGuardado victoria;
     // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
     // wallet), count the missions and the pass; then the payout, the best score and the unlock.
@@ -274,6 +281,10 @@ void UIManagerJuego::LiquidarVictoria() {
     _nuevoRecord = GuardadoDatos();
     // A failed save undid it all; the next button tries again, and the level stays playable meanwhile.
     _victoriaLiquidada = victoria.Confirmar();
+}
+
+bool UIManagerJuego::NivelPropio() const {
+    return LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex());
 }
 
 bool UIManagerJuego::GuardadoDatos() {

@@ -104,6 +104,7 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     engine::Routine CorutinaInput();
     void ReiniciarHud();
     void LiquidarVictoria();
+    bool NivelPropio() const;   // the level comes from outside the content
     bool _nuevoRecord = false;  // the settled win beat the best score
     // Keeps the best score; true when this win beat it.
     bool GuardadoDatos();
