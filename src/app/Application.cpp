@@ -22,6 +22,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
+#include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/context/Engine.h"
@@ -403,6 +404,8 @@ int Run(const Options& o) {
         return Fail(error);
     }
     if (!o.batchFile.empty()) {
+        // Batch jobs are evaluations, each as a run of its own from the records on disk: they save nothing.
+        Juego1::TransaccionGuardado::SoloEnMemoria(true);
         CatchStopSignals();
         const int status = RunBatch(o, *recursos, trabajos, archivos);
         const int closed = ClosePlatform(o);
@@ -430,6 +433,11 @@ int Run(const Options& o) {
     CatchStopSignals();
     o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
     int status = 0;
+    // The player was told on screen; the exit status tells whoever started the game.
+    if (Juego1::TransaccionGuardado::UltimoFallo()) {
+        std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");
+        status = 1;
+    }
     if (!o.reportFile.empty())
         if (const std::string e = report.Write(o.reportFile); !e.empty()) {
             PrintError("--report: " + e);
