@@ -51,7 +51,7 @@ using Archivos = std::map<std::string, std::string>;
 // One file call that changed something, as the recording table saw it succeed.
 struct Paso {
     enum class Op { Crear, Escribir, Flush, Cerrar, Renombrar, Borrar, AbrirCarpeta } op;
-    std::string a, b;  // paths; the bytes for Escribir
+    std::string a{}, b{};  // paths; the bytes for Escribir
     int fd = -1;
 };
 
@@ -305,7 +305,9 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
         });
         ASSERT_TRUE(engine::OpenDataFolder(carpeta_).Ok());
         // Consent given: the menu shows at once and the adverts load.
-        if (!GetParam().conversion) EXPECT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
+        if (!GetParam().conversion) {
+            EXPECT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
+        }
         escenas::RecursosJuego& r = *Recursos();
         Juego1::SingletonManager::CargadoEditor();
         escenas::RegistrarEscenas(r);
@@ -432,7 +434,9 @@ TEST_P(Transacciones, AKillAfterAnyFileCallLeavesTheWholeChangeOrNoneOfIt) {
     const std::vector<Paso> pasos = Registro::pasos;
     Repetir(carpeta_, GetParam().inicial(), pasos, pasos.size());
     const Json despues = Siguiente();
-    if (!GetParam().conversion) ASSERT_NE(antes, despues) << "the action changed nothing";
+    if (!GetParam().conversion) {
+        ASSERT_NE(antes, despues) << "the action changed nothing";
+    }
     int partidos = 0;
     for (std::size_t k = 0; k <= pasos.size(); ++k) {
         Repetir(carpeta_, GetParam().inicial(), pasos, k);
