@@ -5,6 +5,7 @@
 #include "audio/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@ namespace Juego1 {
 namespace {
 
 constexpr const char* kClaveFrameRate = "ToogleFrameRate";
+constexpr float kPasoInterruptor = 540.f;  // two switches a row
 
 }  // namespace
 
@@ -52,6 +54,15 @@ void UIMenuOpciones::Start() {
     if (_botonMovimientoReducido)
         _botonMovimientoReducido->onClick.AddListener([this] { MovimientoReducido(); });
     if (_botonHudGrande) _botonHudGrande->onClick.AddListener([this] { HudGrande(); });
+    if (_botonPantallaCompleta)
+        _botonPantallaCompleta->onClick.AddListener([] {
+            Ventana::CambiarPantallaCompleta();
+            AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
+        });
+}
+
+void UIMenuOpciones::Update() {
+    if (_checkPantallaCompleta) _checkPantallaCompleta->SetActive(engine::Display::FullScreen());
 }
 
 void UIMenuOpciones::MarcasComodidad() {
@@ -116,32 +127,37 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         {"BotonMovimientoReducido", "Movimiento reducido", &opciones._botonMovimientoReducido,
          &opciones._checkMovimientoReducido},
         {"BotonHudGrande", "Marcador más grande", &opciones._botonHudGrande, &opciones._checkHudGrande},
+        {"BotonPantallaCompleta", "Pantalla completa", &opciones._botonPantallaCompleta,
+         &opciones._checkPantallaCompleta},
     };
-    float y = centroY;
+    int n = 0;
     for (const Interruptor& i : interruptores) {
+        const float x = n % 2 == 0 ? -kPasoInterruptor / 2 : kPasoInterruptor / 2;
+        const float y = centroY - static_cast<float>(n / 2) * 120.f;
+        ++n;
         engine::Sprite* pastilla = engine::Sprite::Load(a + "/sprites/ui/boton_alargado_verde.svg");
         // The pill stretches along its straight middle; its round ends keep their shape.
         if (pastilla) pastilla->SetBorder(70.f, 0.f, 70.f, 0.f);
         engine::Button& b = engine::CreateButton(
-            padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {720.f, 110.f}}, pastilla);
+            padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {kPasoInterruptor - 20.f, 104.f}},
+            pastilla);
         if (auto* cara = b.gameObject().GetComponent<engine::Image>()) {
             cara->SetPreserveAspect(false);
             cara->SetType(engine::ImageType::Sliced);
         }
         engine::RectTransform& hueco = engine::CreateUIElement(
             b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}});
-        engine::Image& fondo = engine::AddImage(hueco, nullptr);
-        fondo.SetColor({1.f, 1.f, 1.f, 0.9f});
-        fondo.SetRaycastTarget(false);
+        engine::AddImage(hueco, sprite("casilla_marca")).SetRaycastTarget(false);
         engine::RectTransform& marca = engine::CreateUIElement(
             hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {52.f, 52.f}});
         engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
-            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {130.f, 0.f}, {490.f, 90.f}});
-        engine::AddLabel(etiqueta, i.texto, 40.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
+            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {126.f, 0.f}, {360.f, 90.f}});
+        engine::Text& texto = engine::AddLabel(etiqueta, i.texto, 28.f, engine::TextAlignment::MiddleLeft);
+        texto.SetRaycastTarget(false);
+        texto.SetOutline({0.05f, 0.2f, 0.04f, 0.9f}, 3.f);
         *i.boton = &b;
         *i.marca = &marca.gameObject();
-        y -= 125.f;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The options screen: music and effects volume sliders, three frame-rate choices and two comfort
-// switches (reduced motion, larger HUD). Every setting is stored the moment it changes and applied
-// again whenever the screen starts.
+// switches (reduced motion, larger HUD) and full screen. Every setting is stored the moment it changes and
+// applied again whenever the screen starts.
 
 #include <array>
 #include <string>
@@ -39,8 +39,12 @@ class UIMenuOpciones : public engine::Component {
     engine::GameObject* _checkMovimientoReducido = nullptr;
     engine::Button* _botonHudGrande = nullptr;
     engine::GameObject* _checkHudGrande = nullptr;
+    // The full-screen switch ("BotonPantallaCompleta") and its mark, which follows F11 too; optional.
+    engine::Button* _botonPantallaCompleta = nullptr;
+    engine::GameObject* _checkPantallaCompleta = nullptr;
 
     void Start() override;
+    void Update() override;
 
     // Frame-rate button `index`: applies the option, stores it and plays UI sound 0.
     void FramesRate(int index);
@@ -56,9 +60,9 @@ class UIMenuOpciones : public engine::Component {
     void MarcasComodidad();
 };
 
-// Builds the two comfort switches ("BotonMovimientoReducido", "BotonHudGrande": a labelled wide
-// button each, with its check mark "Marca") under `padre`, the first centred at `centro` (anchored at
-// the parent's centre) and the second below it, and wires them into `opciones` before its first frame.
+// Builds the switches ("BotonMovimientoReducido", "BotonHudGrande", "BotonPantallaCompleta": a labelled
+// wide button each, with its check mark "Marca") under `padre`, two a row, the first row centred at
+// `centroY` (anchored at the parent's centre), and wires them into `opciones` before its first frame.
 void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
                         float centroY);
 

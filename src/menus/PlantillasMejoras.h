@@ -19,6 +19,7 @@ struct ContenedorDatos;
 // Builds the screen stretched over `padre` (a UI element under a canvas) with its MejorasUI and
 // SistemaMejoras on the root, named "Mejoras". `personajes` and `contenedor` must outlive the screen.
 MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& carpetaAssets,
-                            PoolPersonajeSO& personajes, const ContenedorDatos& contenedor);
+                            PoolPersonajeSO& personajes, const ContenedorDatos& contenedor,
+                            const std::string& estilo = "");
 
 }  // namespace Juego1

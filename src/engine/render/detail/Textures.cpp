@@ -101,17 +101,18 @@ void TextTexture::Drop() {
     w_ = h_ = 0;
 }
 
-SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWidth, int align) {
+SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWidth, int align, int outline) {
     RenderDevice& d = Device();
     if (!d.renderer) return nullptr;
     if (generation_ == d.generation && text == text_ && pixelSize == size_ && wrapWidth == wrap_ &&
-        align == align_)
+        align == align_ && outline == outline_)
         return texture_;
     Drop();
     text_ = text;
     size_ = pixelSize;
     wrap_ = wrapWidth;
     align_ = align;
+    outline_ = outline;
     generation_ = d.generation;
     if (text.empty()) return nullptr;
     TTF_Font* font = UiFont(pixelSize);
@@ -120,8 +121,11 @@ SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWi
                                   : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
+    // The fonts are shared by size: the outline is set for this picture only.
+    TTF_SetFontOutline(font, std::max(0, outline));
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                     static_cast<Uint32>(std::max(0, wrapWidth)));
+    TTF_SetFontOutline(font, 0);
     if (!s) return nullptr;
     if (s->w <= kMaxTextSide && s->h <= kMaxTextSide) {
         texture_ = SDL_CreateTextureFromSurface(d.renderer, s);

@@ -42,15 +42,16 @@ class TextTexture {
     TextTexture(const TextTexture&) = delete;
     TextTexture& operator=(const TextTexture&) = delete;
     ~TextTexture();
-    // wrapWidth 0: one line per '\n'. align: 0 left, 1 centre, 2 right (for wrapped lines).
-    SDL_Texture* Get(const std::string& text, int pixelSize, int wrapWidth, int align);
+    // wrapWidth 0: one line per '\n'. align: 0 left, 1 centre, 2 right (for wrapped lines). outline > 0:
+    // only the glyphs' outline, that many pixels wide (the picture grows by 2 x outline each way).
+    SDL_Texture* Get(const std::string& text, int pixelSize, int wrapWidth, int align, int outline = 0);
     int Width() const { return w_; }
     int Height() const { return h_; }
 
   private:
     void Drop();
     std::string text_;
-    int size_ = 0, wrap_ = 0, align_ = 0, generation_ = -1;
+    int size_ = 0, wrap_ = 0, align_ = 0, outline_ = 0, generation_ = -1;
     SDL_Texture* texture_ = nullptr;
     int w_ = 0, h_ = 0;
 };
