@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "menus/AmbientMenuPrincipal.h"
@@ -71,6 +72,8 @@ constexpr int kNivelesPorFila = 7;
 // The main menu's side panels: the back and options buttons on the left, the entries on the right.
 constexpr float kAnchoIzquierda = 260, kAnchoDerecha = 540;
 constexpr float kAltoBarraMonedas = 120;  // the wallet bar along the top right
+constexpr float kMargenTitulo = 180;      // a screen's title and back button along the top
+constexpr float kMargenFlechas = 180;     // the page arrows along the bottom
 
 // A page with fewer maps than slots keeps its cards centred: the shown children stand in one row.
 class FilaCentrada : public engine::Component {
@@ -128,11 +131,14 @@ engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
 
         engine::GameObject& block = engine::World::Get().CreateObject("Bloqueo", &o);
         c.block = &block;
-        Imagen(block, "Candado", {.position = {0, -150}, .size = {150, 150}},
+        Imagen(block, "Candado", {.position = {0, -118}, .size = {124, 124}},
                Sprite("sprites/ui/candado.svg"));
-        Imagen(block, "EstrellaRequisito", {.position = {-110, -260}, .size = {60, 60}},
+        // The lock says what opens it: the game's stars, so many of them.
+        Etiqueta(block, "TextoAbrir", {.position = {0, -206}, .size = {420, 44}},
+                 "Se abre con estrellas:", 30, e.tinta);
+        Imagen(block, "EstrellaRequisito", {.position = {-110, -262}, .size = {60, 60}},
                Sprite("sprites/ui/estrella_llena.svg"));
-        c.textStartsBlock = &Etiqueta(block, "TextoRequisito", {.position = {30, -260}, .size = {260, 60}},
+        c.textStartsBlock = &Etiqueta(block, "TextoRequisito", {.position = {30, -262}, .size = {260, 60}},
                                       "0/0", 44, e.tinta);
         c.sliderBlock = &Barra(block, "BarraRequisito", {.position = {0, -315}, .size = {400, 22}},
                                {0.55f, 0.6f, 0.7f, 1});
@@ -177,10 +183,17 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
     };
 }
 
-engine::Template Contenedor(const char* nombre, float paso) {
-    return [nombre, paso](engine::GameObject* padre) -> engine::GameObject& {
-        engine::GameObject& o = engine::CreateStretchedElement(*padre, nombre).gameObject();
+// A page of buttons laid out for 1920x1080 in `tamano`, scaled down to stay whole on narrower screens:
+// clear of the title and back button above and of the page arrows below.
+engine::Template Contenedor(const char* nombre, float paso, Vec2 tamano) {
+    return [nombre, paso, tamano](engine::GameObject* padre) -> engine::GameObject& {
+        engine::GameObject& o = ui::Elemento(*padre, nombre, {.size = tamano}).gameObject();
         if (paso > 0) o.AddComponent<FilaCentrada>().paso = paso;
+        auto& ajuste = o.AddComponent<engine::FitInCanvas>();
+        ajuste.left = ajuste.right = 20;
+        ajuste.top = kMargenTitulo;
+        ajuste.bottom = kMargenFlechas;
+        ajuste.Fit();
         return o;
     };
 }
@@ -368,6 +381,11 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
 
     engine::GameObject& cambio =
         ui::Elemento(pantalla, "TiendaCambioCoins", {.position = {0, -40}, .size = {1800, 820}}).gameObject();
+    auto& ajuste = cambio.AddComponent<engine::FitInCanvas>();
+    ajuste.left = 200;  // the coin tab on the left
+    ajuste.right = ajuste.bottom = 20;
+    ajuste.top = kMargenTitulo;
+    ajuste.Fit();
     tienda._tiendaCambioCoins = &cambio;
     for (int i = 0; i < 6; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -390,11 +408,11 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     }
     engine::RectTransform& anuncio =
         Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
-    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {360, 80}}, "Ver anuncio", 42,
+    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {300, 80}}, "Ver anuncio", 36,
              m.estilo.tinta);
-    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {130, 130}},
+    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {110, 110}},
            Sprite("sprites/ui/moneda.svg"));
-    Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {80, 120}, .size = {160, 80}}, "+50", 60,
+    Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {60, 120}, .size = {140, 80}}, "+50", 52,
              m.estilo.tinta);
     tienda._botonRecompensa =
         &Boton(anuncio.gameObject(), "BotonRecompensa", {.position = {0, -130}, .size = {220, 220}},
@@ -558,7 +576,8 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     ActivosMenu& a = *r.menu;
     const EstiloMenu& estilo = EstiloDe(juego);
     a.Preparar(juego, PlantillaBotonMapa(estilo), PlantillaBotonNivel(estilo),
-               Contenedor("BotonesMapas", kPasoTarjeta), Contenedor("BotonesNiveles", 0),
+               Contenedor("BotonesMapas", kPasoTarjeta, {3 * kPasoTarjeta, 800}),
+               Contenedor("BotonesNiveles", 0, {kNivelesPorFila * kPasoNivelX, 660}),
                Sprite(estilo.botonNivel), Sprite(estilo.botonNivelBloqueado));
 
     engine::World& world = engine::World::Get();
