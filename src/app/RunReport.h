@@ -7,6 +7,7 @@
 //  "scenes":["seleccion","menu","juego"], "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
 // "scene" is the build index of the scene up when the run ended. docs/script.md describes every field.
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@ namespace app {
 
 class RunReport {
   public:
-    explicit RunReport(escenas::RecursosJuego& recursos) : recursos_(recursos) {}
-    // Watches the game scene once a frame and listens for launches, refused releases and powers spent.
+    explicit RunReport(escenas::RecursosJuego& recursos);
+    ~RunReport();
+    // Watches the game scene once a frame and listens for launches, refused releases, powers spent,
+    // pickups and restarts (a restart starts a new attempt in the same entry).
     void Install();
     // A scripted shot starts now: its outcome (a launch, or why none) is the next one reported.
     void TiroIntentado();
@@ -56,13 +59,16 @@ class RunReport {
         std::vector<Tiro> tiros;
         std::vector<Poder> poderes;
         std::vector<double> muertes;      // when each enemy died (game-loop time)
-        std::vector<int> coleccionables;  // indices of the level's collectibles picked up
+        std::vector<int> coleccionables;  // indices of the level's collectibles picked up in this attempt
         bool pendiente = false;           // the last shot is a scripted attempt still without an outcome
+        std::size_t primerTiro = 0;       // the first of `tiros` shot in this attempt
+        bool panelAnterior = false;       // the lose panel showing is the last attempt's, sliding away
     };
+    class Reinicio;
     void Frame();
+    void NuevoIntento();
     Nivel* Actual();
     Tiro* Pendiente();
-    void Coleccionables(Nivel& n) const;
     static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;
@@ -75,7 +81,8 @@ class RunReport {
     int escena_ = -1;
     std::vector<Fallida> fallidas_;
     int juego_ = 1;
-    bool enJuego_ = false;  // the game scene was up last frame
+    bool enJuego_ = false;                // the game scene was up last frame
+    std::unique_ptr<Reinicio> reinicio_;  // listed for the game scene's IReset
 };
 
 }  // namespace app

@@ -81,15 +81,27 @@ void AudioManagerSO::CambiarMusica(int index) {
     engine::AudioSource* musica = audioSourceMusicaFondo.Get();
     if (!clip || !musica) return;
     // The fade is bound to the music object, so its completion never runs once that object is gone.
-    engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([musica, clip] {
+    _tweenVolumenMusica.Kill();
+    _tweenCambioMusica.Kill();
+    _tweenCambioMusica = engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([this, musica, clip] {
         const engine::AudioClip* anterior = musica->Clip();
         musica->Stop();
         // Only one track plays at a time: the one replaced leaves the sound device until it is back.
         if (anterior && anterior != clip) engine::AudioSystem::Get().Unload(*anterior);
         musica->SetClip(clip);
         musica->Play();
-        engine::TweenVolume(*musica, 1.f, kDuracionFundido);
+        _tweenVolumenMusica = engine::TweenVolume(*musica, _volumenMusica, kDuracionFundido);
     });
+}
+
+void AudioManagerSO::VolumenMusica(float volumen, float duracion) {
+    _volumenMusica = volumen;
+    // While a change of track fades the old one out, the new one fades in to this volume.
+    if (_tweenCambioMusica.IsActive()) return;
+    engine::AudioSource* musica = audioSourceMusicaFondo.Get();
+    if (!musica) return;
+    _tweenVolumenMusica.Kill();
+    _tweenVolumenMusica = engine::TweenVolume(*musica, volumen, duracion);
 }
 
 bool AudioManagerSO::DemasiadasRepeticiones(const engine::AudioClip* clip) {

@@ -68,8 +68,12 @@ class AudioManagerSO : public engine::Asset {
     // (the boot component's first frame).
     void IniciarAudioManagerSo();
     // Fades the music out over 0.7 s, then starts clip `index` from its beginning and fades it in over
-    // 0.7 s. An index outside the music clips does nothing.
+    // 0.7 s to the music volume (see VolumenMusica). An index outside the music clips does nothing.
     void CambiarMusica(int index);
+    // The music's volume from now on (1 in the menus, lower under a level): the music fades to it over
+    // `duracion` seconds, or, while a change of track is fading the old one out, the new track fades in
+    // to it. One fade at a time: the last call wins.
+    void VolumenMusica(float volumen, float duracion);
 
     // One-shots by group and index on the effects source. World effects play at a pitch drawn from
     // [0.95, 1), the other groups at pitch 1. An index outside its group, or no audio object, plays
@@ -120,6 +124,9 @@ class AudioManagerSO : public engine::Asset {
   private:
     static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch);
     bool DemasiadasRepeticiones(const engine::AudioClip* clip);
+    float _volumenMusica = 1.f;
+    engine::Tween _tweenCambioMusica;   // the old track's fade-out of a change
+    engine::Tween _tweenVolumenMusica;  // the fade to _volumenMusica
     std::array<InicioEfecto, 16> _iniciosRecientes{};
     std::size_t _siguienteInicio = 0;
 };

@@ -168,6 +168,10 @@ void HudPoderes::BotonTiendaPoderes() {
     AudioManagerSO::AudiosUI(0);
 }
 
+bool HudPoderes::TiendaAbierta() const {
+    return _tienda && _tienda->ActiveSelf();
+}
+
 void HudPoderes::BotonSalir() {
     if (_tienda && !_tienda->ActiveSelf()) return;  // only an open shop closes
     engine::Time::SetTimeScale(1.f);

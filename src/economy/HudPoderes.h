@@ -68,6 +68,8 @@ class HudPoderes : public engine::Component,
     void BotonAccionPoder(int index);
     void BotonTiendaPoderes();
     void BotonSalir();
+    // The in-level shop is open (play paused under it).
+    bool TiendaAbierta() const;
 
     static constexpr float kEscalaGrande = 1.2f;
     static constexpr float kMasaExtra = 0.3f;

@@ -17,9 +17,8 @@
 #include "economy/HudCoins.h"
 #include "economy/HudColeccionables.h"
 #include "economy/HudEnemigos.h"
+#include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
@@ -62,10 +61,14 @@ void UIManagerJuego::OnDestroy() {
 }
 
 void UIManagerJuego::Update() {
-    // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again.
+    // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again;
+    // out of the powers shop as its own exit button does.
     if (!engine::Input::BackPressed()) return;
+    HudPoderes* poderes = HudPoderes::hudPoderes;
     if (_menuPause && _menuPause->ActiveSelf())
         PauseSalir();
+    else if (poderes && poderes->TiendaAbierta())
+        poderes->BotonSalir();
     else if (EstadoJuegos::ModoEnJuego())
         PauseEntrar();
 }
@@ -84,8 +87,7 @@ void UIManagerJuego::MostrarTextoNivel() {
 }
 
 void UIManagerJuego::FundirMusica(float volumen) {
-    engine::AudioSource* musica = AudioManagerSO::audioSourceMusicaFondo.Get();
-    if (musica) engine::TweenVolume(*musica, volumen, 0.5f);
+    if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->VolumenMusica(volumen, 0.5f);
 }
 
 void UIManagerJuego::Start() {

@@ -10,6 +10,7 @@
 #include "economy/HudPoderes.h"
 #include "economy/save_fixture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlantillasHud.h"
+#include "gameplay/UIManagerJuego.h"
 #include "gameplay/escena_juego.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
 #include "menus/PlantillasTienda.h"
@@ -236,6 +238,29 @@ TEST_F(Poderes, TheShopPausesPlayAndItsPurchaseShowsOnTheBarWhenItCloses) {
     ASSERT_TRUE(ui.botonTiendaPoderes->Click());
     EXPECT_EQ(shop->IndexPagina(), 0);
     shop->botonSalir->Click();
+}
+
+// The back key closes the in-level shop as its exit button does, and is the pause key again after it.
+TEST_F(Poderes, TheBackKeyClosesTheShopAndResumesPlay) {
+    Abrir({3, 3, 3});
+    engine::GameObject& flujo = engine::World::Get().CreateObject("Flujo");
+    Juego1::UIManagerJuego& nivel = flujo.AddComponent<Juego1::UIManagerJuego>();
+    Juego1::ConectarHudJuego(ui, nivel, nullptr, nullptr, nullptr, nullptr);
+    Frames(1);
+    ASSERT_TRUE(ui.botonTiendaPoderes->Click());
+    ASSERT_TRUE(ui.tiendaPoderes->ActiveSelf());
+
+    engine::Input::InjectBack();
+    Frames(1);
+    EXPECT_FALSE(ui.tiendaPoderes->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+    EXPECT_TRUE(Juego1::EstadoJuegos::ModoEnJuego());
+    EXPECT_FALSE(ui.menuPause->ActiveSelf()) << "one press closes the shop, it does not pause as well";
+    EXPECT_TRUE(ui.hudPoderes->gameObject().ActiveSelf());
+
+    engine::Input::InjectBack();
+    Frames(1);
+    EXPECT_TRUE(ui.menuPause->ActiveSelf());
 }
 
 TEST_F(Poderes, TheShopDoesNotOpenOutsidePlay) {
