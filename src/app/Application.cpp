@@ -111,7 +111,7 @@ std::string OpenPlatform(const Options& o) {
         if (!audio) return audio.error;
     }
     InstalarMotor(o);
-    Juego1::Ventana::Recordar();
+    (void)Juego1::Ventana::Recordar();  // for the whole run
     return "";
 }
 

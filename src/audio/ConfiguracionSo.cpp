@@ -49,13 +49,15 @@ engine::WindowSettings Ventana::Ajustes(int ancho, int alto, bool pantallaComple
     return w;
 }
 
-void Ventana::Recordar() {
-    engine::Display::AddWindowListener([] {
+int Ventana::Recordar() {
+    return engine::Display::AddWindowListener([](bool redimensionada) {
         engine::Preferences& prefs = engine::Preferences::Shared();
         const bool completa = engine::Display::FullScreen();
         if (prefs.GetInt(kClavePantallaCompleta, 0) != (completa ? 1 : 0))
             (void)prefs.SetInt(kClavePantallaCompleta, completa ? 1 : 0);
-        if (completa || engine::Display::Headless()) return;
+        // Only the size a resize reports: right after leaving full screen the window still has the
+        // desktop's size until the system gives the windowed one back.
+        if (!redimensionada || completa || engine::Display::Headless()) return;
         int ancho = 0, alto = 0;
         engine::Display::WindowSize(ancho, alto);
         if (ancho <= 0 || alto <= 0) return;

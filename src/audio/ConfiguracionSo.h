@@ -68,8 +68,9 @@ class Ventana {
     // else the stored size shrunk into the display, else the largest 16:9 area that fits it; full
     // screen when `pantallaCompleta` or stored.
     static engine::WindowSettings Ajustes(int ancho, int alto, bool pantallaCompleta);
-    // From now on every change of the window's size (while windowed) and of full screen is stored.
-    static void Recordar();
+    // From now on every change of the window's size (while windowed) and of full screen is stored;
+    // returns the display listener's id (Display::RemoveListener ends it).
+    static int Recordar();
     // The options switch: full screen on or off (stored through Recordar's listener).
     static void CambiarPantallaCompleta();
 };

@@ -42,7 +42,7 @@ struct Listener {
     int id;
     Display::EventListener onEvent;
     std::function<void(bool)> onFocus;
-    std::function<void()> onWindow;
+    std::function<void(bool)> onWindow;
 };
 
 struct DisplayState {
@@ -53,6 +53,7 @@ struct DisplayState {
     bool focused = true;
     bool fullScreen = false;
     bool videoInit = false;
+    int windowedW = 0, windowedH = 0;  // the window's size out of full screen, given back on leaving it
 };
 
 DisplayState& State() {
@@ -95,10 +96,10 @@ bool MakeHeadlessTarget(int width, int height) {
     return true;
 }
 
-void NotifyWindow() {
+void NotifyWindow(bool resized) {
     const auto copy = State().listeners;
     for (const auto& l : copy)
-        if (l.onWindow) l.onWindow();
+        if (l.onWindow) l.onWindow(resized);
 }
 
 // The usable part of the display the window opens on (work area without panels), or its whole mode.
@@ -188,6 +189,8 @@ Result<> Display::OpenWindow(const WindowSettings& settings) {
     d.headless = false;
     ++d.generation;
     s.fullScreen = settings.fullScreen;
+    s.windowedW = width;
+    s.windowedH = height;
     s.focused = true;
     RefreshSize();
     return {};
@@ -281,13 +284,18 @@ void Display::SetResolution(int width, int height, bool fullScreen) {
 
 void Display::SetFullScreen(bool on) {
     auto& d = Device();
+    auto& s = State();
     if (d.window) {
+        if (on && !s.fullScreen) SDL_GetWindowSize(d.window, &s.windowedW, &s.windowedH);
         if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+        // Not every system gives the windowed size back by itself (an X server without a window
+        // manager keeps the desktop's).
+        if (!on && s.windowedW > 0 && s.windowedH > 0) SDL_SetWindowSize(d.window, s.windowedW, s.windowedH);
         RefreshSize();
     }
     if (State().fullScreen == on) return;
     State().fullScreen = on;
-    NotifyWindow();
+    NotifyWindow(false);
 }
 
 void Display::WindowSize(int& width, int& height) {
@@ -297,7 +305,7 @@ void Display::WindowSize(int& width, int& height) {
     if (d.window) SDL_GetWindowSize(d.window, &width, &height);
 }
 
-int Display::AddWindowListener(std::function<void()> listener) {
+int Display::AddWindowListener(std::function<void(bool)> listener) {
     auto& s = State();
     s.listeners.push_back({s.nextId, nullptr, nullptr, std::move(listener)});
     return s.nextId++;
@@ -398,7 +406,7 @@ void HandleEvent(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RefreshSize();
-                    NotifyWindow();
+                    NotifyWindow(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:

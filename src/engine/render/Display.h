@@ -54,8 +54,9 @@ class Display {
     static void SetFullScreen(bool on);
     // The window's size in window points, full screen or not (the headless buffer's size when headless).
     static void WindowSize(int& width, int& height);
-    // Told after the window's size or its full-screen state changes (also headless, for the flag).
-    static int AddWindowListener(std::function<void()> listener);
+    // Told after the window's size changes (resized true) or its full-screen state does (false; also
+    // headless, for the flag).
+    static int AddWindowListener(std::function<void(bool resized)> listener);
     // The size of the desktop the window is on (the headless buffer's size when headless).
     static void DesktopSize(int& width, int& height);
     // The largest width x height of `aspect` inside `boundsW` x `boundsH`, and a wanted size shrunk to
