@@ -49,7 +49,8 @@ class Ventana : public ::testing::Test {
         return j.is_object() ? j["window"] : json();
     }
     static void Preferencias(const TempDir& data, const json& ints) {
-        std::ofstream(data.Path() + "/preferences.json") << json{{"int", ints}, {"float", json::object()}}.dump();
+        std::ofstream(data.Path() + "/preferences.json")
+            << json{{"int", ints}, {"float", json::object()}}.dump();
     }
     static json Guardadas(const TempDir& data) {
         std::ifstream in(data.Path() + "/preferences.json");

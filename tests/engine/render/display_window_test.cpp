@@ -16,9 +16,9 @@ TEST(DisplayFit, TheLargestAreaOfTheShapeOrTheWantedSizeShrunkIntoTheBounds) {
         int boundsW, boundsH, wantW, wantH, w, h;
     };
     const Caso casos[] = {
-        {1280, 1024, 0, 0, 1280, 720},    // a 5:4 screen: full width
-        {2560, 1080, 0, 0, 1920, 1080},   // an ultra-wide one: full height
-        {1024, 768, 800, 600, 800, 600},  // a stored size that fits is kept
+        {1280, 1024, 0, 0, 1280, 720},       // a 5:4 screen: full width
+        {2560, 1080, 0, 0, 1920, 1080},      // an ultra-wide one: full height
+        {1024, 768, 800, 600, 800, 600},     // a stored size that fits is kept
         {1024, 768, 2000, 1000, 1024, 512},  // one from a larger screen shrinks, keeping its shape
     };
     for (const Caso& c : casos) {
