@@ -172,7 +172,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     // Top-left: the score and the level on a compact opaque plate (weather and clouds stay behind it),
     // waiting off screen to the left until the HUD slides in.
     engine::RectTransform& izq =
-        Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
+        Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {kEsperaHudIzquierda, 0.f}, {700.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
     izq.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
     PlacaOscura(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -14.f}, {400.f, 150.f}}), a);

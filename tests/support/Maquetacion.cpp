@@ -152,17 +152,18 @@ std::vector<std::string> RevisarMaquetacion(const engine::ImageRGBA& sinTextos) 
         const bool tapado = std::any_of(piezas.begin(), piezas.end(), [&](const Pieza& p) {
             return p.orden > t.orden && cubreTodo(p) && Alfa(*p.d->graphic) > 0.3f;
         });
-        if (tapado) continue;
         const Rect caja = t.d->box, letras = Letras(caja);
+        const Rect margen{kMargenPantalla, kMargenPantalla, pantalla.width - 2 * kMargenPantalla,
+                          pantalla.height - 2 * kMargenPantalla};
+        // Even under a veil a text shows: cut by the screen's edge it reads as a stray piece.
+        if (!Dentro(letras, margen, 0.f)) fallo(t, "cut by or touching the screen's edge");
+        if (tapado) continue;
         std::ostringstream tam;
         tam << static_cast<int>(caja.width) << "x" << static_cast<int>(caja.height) << " px";
         // An outline may stand out of the rectangle by its own width.
         const float contornoPx = t.texto->OutlineWidth() * escala;
         if (!Dentro(Letras(caja), t.d->rect, kHolgura + contornoPx))
             fallo(t, "its lines (" + tam.str() + ") overflow its rectangle");
-        const Rect margen{kMargenPantalla, kMargenPantalla, pantalla.width - 2 * kMargenPantalla,
-                          pantalla.height - 2 * kMargenPantalla};
-        if (!Dentro(letras, margen, 0.f)) fallo(t, "cut by or touching the screen's edge");
         for (const Pieza& p : piezas) {
             if (&p == &t || cubreTodo(p) || !Choca(letras, p.d->box)) continue;
             if (p.texto) {
