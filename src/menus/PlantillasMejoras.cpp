@@ -3,6 +3,7 @@
 #include "economy/MejorasUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/PoolPersonajeSO.h"
@@ -101,6 +102,13 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
         o, "PanelMejoras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {1400.f, 800.f}});
     engine::Image& fondo = engine::AddImage(marco, Ui(a, "panel" + estilo), false);
     fondo.SetType(engine::ImageType::Sliced);
+    // On a 4:3 screen the panel would touch both sides: it shrinks to keep a margin, still 60 below the
+    // middle of `padre`.
+    auto& ajuste = marco.gameObject().AddComponent<engine::FitInCanvas>();
+    ajuste.left = ajuste.right = 50.f;
+    ajuste.top = 140.f;
+    ajuste.bottom = 20.f;
+    ajuste.Fit();
     engine::GameObject& m = marco.gameObject();
 
     // The two tabs above the panel: characters (0) and slingshot (1).

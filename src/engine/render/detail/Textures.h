@@ -34,6 +34,10 @@ TTF_Font* UiFont(int pixelSize);
 void CloseFonts();
 // Pixel sizes snap to a ladder (~12 % steps) so animated sizes reuse textures.
 int SnapFontSize(float pixels);
+// White glyphs of `text` in the UI font: broken before each word that would pass `wrapWidth` pixels
+// (0: only at '\n'), lines aligned 0 left, 1 centre, 2 right; outline > 0: only the glyphs' outline,
+// that many pixels wide. The caller frees it; nullptr when nothing is drawn.
+SDL_Surface* TextSurface(const std::string& text, int pixelSize, int wrapWidth, int align, int outline);
 
 // White text rasterised once per (text, size, wrap width, alignment); colour comes from vertex tint.
 class TextTexture {
