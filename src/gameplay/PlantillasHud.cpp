@@ -452,6 +452,7 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
         hudPoderes->_hudCoins = &hud.hudCoinsPadre->gameObject();
         hudPoderes->_hud = &hud.hudPoderes->gameObject();
         hudPoderes->_hudBotones = hud.hudBotones;
+        hudPoderes->_hudArriba = &hud.hudArribaIzquierda->gameObject();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ struct Caso {
     int juego;
     Forma forma;
 };
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << "game " << c.juego << " at " << c.forma.ancho << "x" << c.forma.alto;
+}
 
 class Pantallas : public testing_support::EngineFixture, public ::testing::WithParamInterface<Caso> {
   protected:
@@ -158,6 +162,9 @@ TEST_P(Pantallas, EveryScreenReadsCleanly) {
     escenas::ElegirDesdeLineaDeOrdenes(juego, 0);
     Frames(150);
     Revisar("nivel");
+    Pulsar("BotonTiendaPoderes");
+    Revisar("tienda_nivel");
+    Pulsar("BotonSalirTiendaPoderes");
     Pulsar("BotonPausa");
     Revisar("pausa");
     Pulsar("BotonReanudar");

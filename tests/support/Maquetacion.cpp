@@ -82,6 +82,12 @@ bool DeFondo(const engine::Graphic& g) {
     return false;
 }
 
+bool Desciende(const engine::Graphic& g, const engine::GameObject& raiz) {
+    for (const engine::Transform* t = &g.transform(); t; t = t->Parent())
+        if (&t->Owner() == &raiz) return true;
+    return false;
+}
+
 // A text's drop shadow is part of the text's look, not a text to read.
 bool Sombra(const engine::Text& t) {
     return t.gameObject().Name().find("Sombra") != std::string::npos;
@@ -149,15 +155,31 @@ std::vector<std::string> RevisarMaquetacion(const engine::ImageRGBA& sinTextos) 
     };
     for (const Pieza& t : piezas) {
         if (!t.texto) continue;
-        const bool tapado = std::any_of(piezas.begin(), piezas.end(), [&](const Pieza& p) {
-            return p.orden > t.orden && cubreTodo(p) && Alfa(*p.d->graphic) > 0.3f;
-        });
+        // The last veil drawn over the text, if any: what it dims is out of play, but what is drawn above
+        // the veil still must not cross it.
+        std::size_t velo = 0;
+        for (const Pieza& p : piezas)
+            if (p.orden > t.orden && cubreTodo(p) && Alfa(*p.d->graphic) > 0.3f)
+                velo = std::max(velo, p.orden);
+        const bool tapado = velo > 0;
         const Rect caja = t.d->box, letras = Letras(caja);
         const Rect margen{kMargenPantalla, kMargenPantalla, pantalla.width - 2 * kMargenPantalla,
                           pantalla.height - 2 * kMargenPantalla};
         // Even under a veil a text shows: cut by the screen's edge it reads as a stray piece.
         if (!Dentro(letras, margen, 0.f)) fallo(t, "cut by or touching the screen's edge");
-        if (tapado) continue;
+        if (tapado) {
+            // The veil's own screen (the veil's object, or its parent when the veil is a bare layer) is
+            // the modal content above it; anything else crossing the dimmed text is a fault.
+            const engine::GameObject& v = dibujados[velo].graphic->gameObject();
+            const engine::GameObject& modal = v.transform().Children().empty() && v.transform().Parent()
+                                                  ? v.transform().Parent()->Owner()
+                                                  : v;
+            for (const Pieza& p : piezas)
+                if (p.orden > velo && !cubreTodo(p) && !Desciende(*p.d->graphic, modal) &&
+                    Choca(letras, p.d->box))
+                    fallo(t, "under a veil, crossed by " + Nombre(*p.d->graphic));
+            continue;
+        }
         std::ostringstream tam;
         tam << static_cast<int>(caja.width) << "x" << static_cast<int>(caja.height) << " px";
         // An outline may stand out of the rectangle by its own width.
