@@ -123,7 +123,7 @@ engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, con
     ajuste.left = ajuste.right = ajuste.bottom = 20.f;
     ajuste.top = std::max(20.f, c.margenArriba);
     ajuste.Fit();
-    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -50.f}, {1000.f, 100.f}}, titulo, 68.f);
+    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -58.f}, {1000.f, 96.f}}, titulo, 66.f);
     salir = &Boton(panel.gameObject(), nombreSalir, {{1, 1}, kCentro, {-70.f, -70.f}, {130.f, 130.f}},
                    Ui(a, "boton_salir"));
     menu.gameObject().SetActive(false);
@@ -201,17 +201,17 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
 
     // Header: the pass level on a shield and the experience bar.
     engine::Image& escudo =
-        Imagen(panel, "EscudoNivel", En({-420.f, 336.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
+        Imagen(panel, "EscudoNivel", En({-420.f, 318.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
     p._textoNivel = &TextoSombra(escudo.gameObject(), "TextoNivel", En({0.f, 4.f}, {100.f, 80.f}), "1", 50.f);
     p._sliderNivelFill =
-        &Barra(panel, "BarraExperiencia", En({0.f, 336.f}, {640.f, 58.f}), a, "barra_experiencia");
+        &Barra(panel, "BarraExperiencia", En({0.f, 318.f}, {640.f, 58.f}), a, "barra_experiencia");
     p._textoExperiencia =
-        &TextoSombra(panel, "TextoExperiencia", En({0.f, 338.f}, {640.f, 58.f}), "0/200", 38.f);
+        &TextoSombra(panel, "TextoExperiencia", En({0.f, 320.f}, {640.f, 58.f}), "0/200", 38.f);
 
     Texto(panel, "Gratis", En({-690.f, 168.f}, {200.f, 60.f}), "Gratis", 40.f);
-    Texto(panel, "Premium", En({-690.f, -210.f}, {200.f, 60.f}), "Premium", 40.f);
+    Texto(panel, "Premium", En({-690.f, -200.f}, {200.f, 60.f}), "Premium", 40.f);
     // Both tracks are open to every player: the word alone would suggest a payment.
-    Texto(panel, "PremiumGratis", En({-690.f, -262.f}, {200.f, 80.f}), "también\ngratis", 28.f)
+    Texto(panel, "PremiumGratis", En({-690.f, -264.f}, {200.f, 76.f}), "también\ngratis", 26.f)
         .SetWrap(false);
     // The page slider joins the five shields behind them.
     p._sliderNivelPaseDeBatalla =
