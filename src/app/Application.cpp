@@ -8,10 +8,14 @@
 #include <variant>
 
 #include "app/Batch.h"
+#include "app/BrowserLoop.h"
+#include "app/ErrorLine.h"
 #include "app/PrintRecords.h"
+#include "app/Reposo.h"
 #include "app/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
@@ -21,6 +25,7 @@
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -47,29 +52,34 @@ namespace {
 
 constexpr float kHeadlessFrameTime = 1.f / 60.f;
 constexpr float kMaxWindowFrameTime = 0.1f;
+// A headless run with no end of its own stops here at the latest (game-loop seconds).
+constexpr double kTopeSinFin = 600.0;
 
 int Fail(const std::string& line) {
-    std::fprintf(stderr, "resortera: %s\n", line.c_str());
+    PrintError(line);
     return 2;
 }
 
-// True once the run's frame or time limit is reached.
+// True once the run's frame or time limit is reached, or a signal asked it to stop.
 bool LimitReached(const Options& o) {
+    if (StopSignal()) return true;
     if (o.frames && engine::Time::FrameCount() >= *o.frames) return true;
     if (o.seconds && engine::Time::UnscaledTime() + 1e-9 >= *o.seconds) return true;
     return false;
-}
-
-// Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes.
-void RunHeadless(const Options& o) {
-    engine::Loop& loop = engine::Loop::Get();
-    while (!loop.QuitRequested() && !LimitReached(o)) loop.RunFrame(kHeadlessFrameTime);
 }
 
 // Windowed: real frame time (capped so a stall does not become a jump), events first, the frame-rate
 // cap last.
 void RunWindowed(const Options& o) {
     engine::Loop& loop = engine::Loop::Get();
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(
+        [&loop](float dt) {
+            engine::Display::PumpEvents();
+            loop.RunFrame(dt);
+        },
+        kMaxWindowFrameTime);
+#endif
     auto previous = std::chrono::steady_clock::now();
     while (!loop.QuitRequested() && !LimitReached(o)) {
         engine::Display::PumpEvents();
@@ -109,6 +119,8 @@ std::string OpenPlatform(const Options& o) {
                                              .captureFile = o.audioOut,
                                              .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
         if (!audio) return audio.error;
+        if (!o.headless && engine::AudioSystem::Get().Output() != engine::AudioOutput::Device)
+            PrintError("no sound device: playing without sound");
     }
     InstalarMotor(o);
     (void)Juego1::Ventana::Recordar();  // for the whole run
@@ -120,13 +132,13 @@ int ClosePlatform(const Options& o) {
     int status = 0;
     engine::World::Get().Clear();
     if (const engine::Result<> closed = engine::AudioSystem::Get().Close(); !closed) {
-        std::fprintf(stderr, "resortera: %s\n", closed.error.c_str());
+        PrintError(closed.error);
         status = 1;
     }
     if (!o.screenshotFile.empty() && !engine::Renderer::CaptureSucceeded()) {
-        std::fprintf(stderr, "resortera: --screenshot %s: %s\n", o.screenshotFile.c_str(),
-                     engine::Renderer::CaptureTaken() ? "the PNG could not be written"
-                                                      : "the run ended before --screenshot-at");
+        PrintError("--screenshot " + o.screenshotFile + ": " +
+                   (engine::Renderer::CaptureTaken() ? "the PNG could not be written"
+                                                     : "the run ended before --screenshot-at"));
         status = 1;
     }
     engine::Display::Close();
@@ -194,31 +206,41 @@ void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
     InstalarMotor(o);
 }
 
-// Nothing can change the outcome any more: physics runs and nothing moves or pushes, no character is on
-// its way to the pouch, and each launched character still in play has no ability effect pending and
-// touches no dynamic body (its removal, 12 s after the launch, then wakes nothing). docs/solver.md says
-// why that is enough.
-bool EnReposo(const escenas::RecursosJuego& recursos) {
-    if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
-    if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
-    const int count = Juego1::PoolPersonajeSO::count;
-    if (count >= 0 && !Juego1::Honda::isPickable) return false;
-    const auto& personajes = recursos.escenaJuego->personajes._objectos;
-    for (size_t i = static_cast<size_t>(count + 1); i < personajes.size(); ++i) {
-        const Juego1::Personaje* p = personajes[i];
-        if (!p || !p->gameObject().ActiveInHierarchy()) continue;
-        if (p->tipoDePersonaje != 0 && !p->ActivableHabilidad()) return false;
-        if (p->_rb && p->_rb->TouchesDynamicBody()) return false;
+// The whole game at rest: the world as batch mode's early stop sees it, no routine of the game still
+// waiting to act (the lose panel's wait, the win's buttons), no scene change on its way and input on
+// (a screen's transition switches it off until the next screen is up).
+bool JuegoEnReposo(const escenas::RecursosJuego& recursos) {
+    return EnReposo(recursos.escenaJuego->personajes) &&
+           engine::RoutineScheduler::Get().RunningCount() == 0 && !engine::World::Get().SceneLoadPending() &&
+           engine::EventSystem::Current();
+}
+
+// Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes. Without --seconds or
+// --frames the run ends once its script has been played and the game is at rest. A run that never gets
+// there stops at kTopeSinFin, saying so.
+void RunHeadless(const Options& o, const escenas::RecursosJuego& recursos, const ScriptRunner& runner) {
+    engine::Loop& loop = engine::Loop::Get();
+    const bool sinFin = !o.seconds && !o.frames;
+    while (!loop.QuitRequested() && !LimitReached(o)) {
+        loop.RunFrame(kHeadlessFrameTime);
+        if (!sinFin) continue;
+        if (runner.Terminado() && JuegoEnReposo(recursos)) return;
+        if (engine::Time::UnscaledTime() + 1e-9 >= kTopeSinFin) {
+            PrintError(
+                "the game did not come to rest in 600 s of game-loop time: stopped there (end a run "
+                "with quit, --seconds or --frames)");
+            return;
+        }
     }
-    return true;
 }
 
 // Plays every job of the batch, each as a run of its own, and writes one result line per job.
 int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vector<Trabajo>& trabajos) {
     std::string lineas;
-    for (size_t i = 0; i < trabajos.size(); ++i) {
+    for (size_t i = 0; i < trabajos.size() && !StopSignal(); ++i) {
         const Trabajo& t = trabajos[i];
         NuevaCorrida(o, recursos, t.semilla ? t.semilla : o.seed);
+        const std::uint64_t semilla = engine::Random::CurrentSeed();  // what the job plays with
         Juego1::Honda::nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
@@ -238,7 +260,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         double reposo = -1;  // when everything came to rest for good; < 0 while something moves
         while (!loop.QuitRequested() && !LimitReached(limite)) {
             loop.RunFrame(kHeadlessFrameTime);
-            const bool quieto = runner.Terminado() && EnReposo(recursos);
+            const bool quieto = runner.Terminado() && EnReposo(recursos.escenaJuego->personajes);
             if (!quieto) reposo = -1;
             if (quieto && reposo < 0) reposo = engine::Time::UnscaledTime();
             if (!t.temprano) continue;
@@ -260,7 +282,8 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["endedAt"] = engine::Time::UnscaledTime();
         r["frames"] = engine::Time::FrameCount();
         r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
-        lineas += r.dump() + "\n";
+        r["seed"] = semilla;
+        if (!StopSignal()) lineas += r.dump() + "\n";  // a job cut short by a signal has no result
         // The report goes with this job: nothing may tell it of the next one's events.
         Juego1::Personaje::alLanzar = nullptr;
         Juego1::Honda::alRechazar = nullptr;
@@ -268,7 +291,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
     }
     const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
     if (status.Ok()) return 0;
-    std::fprintf(stderr, "resortera: --results: %s\n", status.error.c_str());
+    PrintError("--results: " + status.error);
     return 1;
 }
 
@@ -336,8 +359,10 @@ int Run(const Options& o) {
         return Fail(error);
     }
     if (!o.batchFile.empty()) {
+        CatchStopSignals();
         const int status = RunBatch(o, *recursos, trabajos);
         const int closed = ClosePlatform(o);
+        if (StopSignal()) return 128 + StopSignal();
         return status ? status : closed;
     }
     Juego1::Honda::nivelHondaFijo = o.hondaLevel.value_or(0);
@@ -351,14 +376,16 @@ int Run(const Options& o) {
     if (!o.scriptFile.empty()) runner.Install();
     if (!o.reportFile.empty()) report.Install();
     Arrancar(*recursos, o.game, o.level, o.headless ? kHeadlessFrameTime : 0.f);
-    o.headless ? RunHeadless(o) : RunWindowed(o);
+    CatchStopSignals();
+    o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
     int status = 0;
     if (!o.reportFile.empty())
         if (const std::string e = report.Write(o.reportFile); !e.empty()) {
-            std::fprintf(stderr, "resortera: --report: %s\n", e.c_str());
+            PrintError("--report: " + e);
             status = 1;
         }
     const int closed = ClosePlatform(o);
+    if (StopSignal()) return 128 + StopSignal();
     return status ? status : closed;
 }
 

@@ -5,7 +5,8 @@
 // optional: "hondaLevel" (1-4), "seed", "early" (false: play the whole "seconds"), or "script": FILE
 // instead of "shots" (a script file played as --script plays it). "tap" is the delay from the shot to
 // the tap on the flying character. Each job writes one result line: the report's level entry plus
-// "job", "game", "end" ("won" | "lost" | "settled" | "time"), "endedAt", "frames" and "settledAt".
+// "job", "game", "end" ("won" | "lost" | "settled" | "time"), "endedAt", "frames", "settledAt" and
+// "seed".
 // docs/solver.md describes the formats and the early stop.
 
 #include <optional>

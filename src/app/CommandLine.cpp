@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/FromChars.h"
+
 namespace app {
 namespace {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
@@ -28,6 +30,18 @@ bool ParseResolution(std::string_view text, int& ancho, int& alto) {
     return ancho >= 320 && alto >= 320 && ancho <= 8192 && alto <= 8192;
 }
 
+// The non-throwing checks: a path too long or behind a folder that cannot be searched is simply not
+// there, not an exception.
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -40,7 +54,7 @@ std::string UsageText() {
            "  --data-dir DIR          saves and preferences go to DIR instead of the user's data folder\n"
            "  --content-dir DIR       authored data from DIR instead of the shipped content/\n"
            "  --game 1|2              choose that game, as its selection button does (its menu opens)\n"
-           "  --level N               start level N (0-based) of the chosen game at once\n"
+           "  --level N               start level N (0-based) of the --game at once\n"
            "  --script FILE           scripted input (see docs/script.md)\n"
            "  --report FILE           write a JSON report when the run ends\n"
            "  --seconds S             stop after S seconds of game-loop time\n"
@@ -142,26 +156,26 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             return ParseError{"unknown option '" + std::string(arg) + "' (see --help)"};
         }
     }
-    if (o.level && !o.game) o.game = 1;
     if (o.screenshotAt && o.screenshotFile.empty())
         return ParseError{"--screenshot-at needs --screenshot FILE"};
-    if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
+    if (!o.screenshotFile.empty() && !o.screenshotAt)
+        return ParseError{"--screenshot needs --screenshot-at S"};
     if (!o.audioOut.empty() && !o.headless) return ParseError{"--audio-out works only with --headless"};
     if (o.batchFile.empty() != o.resultsFile.empty()) return ParseError{"--batch and --results go together"};
     if (!o.batchFile.empty()) {
         if (!o.headless) return ParseError{"--batch works only with --headless"};
-        if (o.game || !o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
-            !o.audioOut.empty() || o.seconds || o.frames)
+        if (o.game || o.level || !o.scriptFile.empty() || !o.reportFile.empty() ||
+            !o.screenshotFile.empty() || !o.audioOut.empty() || o.seconds || o.frames)
             return ParseError{"--batch takes the game, level, shots and seconds from each job"};
-        if (!std::filesystem::is_regular_file(o.batchFile))
-            return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
+        if (!IsFile(o.batchFile)) return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
     }
+    if (o.level && !o.game) return ParseError{"--level needs --game 1|2"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
     if (o.headless && o.windowWidth > 0) return ParseError{"--window needs a window: not with --headless"};
     if (o.headless && o.fullScreen) return ParseError{"--fullscreen needs a window: not with --headless"};
-    if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
+    if (!o.scriptFile.empty() && !IsFile(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
-    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
+    if (!o.contentDir.empty() && !IsFolder(o.contentDir))
         return ParseError{"--content-dir: '" + o.contentDir + "' is not a folder"};
     return o;
 }

@@ -6,14 +6,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FromChars.h"
+
 namespace app {
 namespace {
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
+constexpr int kMaxBotonPoder = 99;
 
 bool Number(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(word.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
@@ -56,8 +59,13 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     if (verb == "power") {
         if (args != 1) return "power takes a button number";
         c.kind = ScriptCommand::Kind::Power;
-        if (auto e = numbers(2, 1); !e.empty()) return e;
-        if (c.a < 0 || c.a != std::floor(c.a)) return "'" + w[2] + "' is not a button number";
+        // Read as a whole number, so that the runner's int always holds it.
+        int boton = 0;
+        const char* end = w[2].data() + w[2].size();
+        auto [ptr, ec] = std::from_chars(w[2].data(), end, boton);
+        if (ec != std::errc() || ptr != end || boton < 0 || boton > kMaxBotonPoder)
+            return "'" + w[2] + "' is not a button number (0 to " + std::to_string(kMaxBotonPoder) + ")";
+        c.a = boton;
         return "";
     }
     if (verb == "app") {

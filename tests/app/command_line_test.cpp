@@ -16,9 +16,17 @@ std::variant<app::Options, app::ParseError> Parse(std::vector<const char*> args)
 TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
     struct Case {
         std::vector<const char*> args;
-        const char* expected;
+        std::string expected;
     };
+    // Longer than a file name may be: the checks say "cannot read", they do not throw.
+    const std::string longName(5000, 'x');
     const Case cases[] = {
+        {{"--script", longName.c_str()}, "--script: cannot read '" + longName + "'"},
+        {{"--content-dir", longName.c_str()}, "--content-dir: '" + longName + "' is not a folder"},
+        {{"--headless", "--batch", longName.c_str(), "--results", "o.jsonl"},
+         "--batch: cannot read '" + longName + "'"},
+        {{"--level", "0"}, "--level needs --game 1|2"},
+        {{"--screenshot", "s.png"}, "--screenshot needs --screenshot-at S"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "ten"}, "option --frames: 'ten' is not a number of frames"},
@@ -52,7 +60,7 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
-        ASSERT_TRUE(std::holds_alternative<app::ParseError>(r)) << c.expected;
+        ASSERT_TRUE(std::holds_alternative<app::ParseError>(r)) << c.expected.substr(0, 80);
         EXPECT_EQ(std::get<app::ParseError>(r).message, c.expected);
     }
 }
@@ -110,12 +118,6 @@ TEST(CommandLine, TheWindowsSizeAndFullScreenForThisRun) {
     const auto defaults = std::get<app::Options>(Parse({}));
     EXPECT_EQ(defaults.windowWidth, 0) << "no size asked: the stored or fitted one";
     EXPECT_FALSE(defaults.fullScreen);
-}
-
-TEST(CommandLine, LevelWithoutGameMeansTheFirstGame) {
-    auto r = Parse({"--level", "0"});
-    ASSERT_TRUE(std::holds_alternative<app::Options>(r));
-    EXPECT_EQ(*std::get<app::Options>(r).game, 1);
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ TEST_F(Poderes, APressSpendsOneAndWritesItAtOnceWhileNoneOwnedDoesNothing) {
             EXPECT_FALSE(ui.botonesPoder[0]->Interactable());
             Pulsar(0);
             EXPECT_EQ(Cantidad(0), c.despues) << "an active power is not spent again";
+            bar->BotonAccionPoder(0);  // nor by a press that reaches the handler some other way
+            EXPECT_EQ(Cantidad(0), c.despues) << "an active power is not spent again";
         } else {
             EXPECT_FALSE(save_test::Exists(carpeta / "progreso.json")) << "nothing written";
         }

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Searches shots that win a level, on top of the game's batch mode (docs/solver.md).
 
-    tools/solver/solver.py --game 1 --level 5 [--out DIR] [--workers N] [--binary PATH]
+    tools/solver/solver.py --game 1 --level 5 [--out OUT] [--workers N] [--binary PATH] [--content DIR]
 
-Writes DIR/juegoG_LLL.txt (a winning solution) and DIR/juegoG_LLL_tres_estrellas.txt (a solution that
-scores at least 50000) as script files, and prints the level's figures as one JSON object.
+Writes OUT/juegoG_LLL.txt (a winning solution) and OUT/juegoG_LLL_tres_estrellas.txt (a solution that
+scores at least 50000) as script files, and prints the level's figures as one JSON object. With
+--content, the level is read from that content folder and played from it.
 """
 
 import argparse
@@ -30,8 +31,9 @@ ROBUSTEZ = [(da, dp) for da in (-0.25, 0.0, 0.25) for dp in (-0.02, 0.0, 0.02) i
 class Evaluador:
     """Runs jobs through `resortera --batch`, one process per worker, each with its own world."""
 
-    def __init__(self, binario, trabajadores, nivel_honda):
+    def __init__(self, binario, trabajadores, nivel_honda, contenido):
         self.binario = binario
+        self.contenido = contenido  # the levels are played from the folder whose queue was read
         self.trabajadores = trabajadores
         self.nivel_honda = nivel_honda
         self.carpeta = tempfile.TemporaryDirectory(prefix="resortera-solver-")
@@ -45,7 +47,7 @@ class Evaluador:
         datos = base + "-datos"
         os.makedirs(datos, exist_ok=True)
         subprocess.run([self.binario, "--headless", "--batch", base + ".jsonl", "--results",
-                        base + ".out", "--data-dir", datos], check=True)
+                        base + ".out", "--data-dir", datos, "--content-dir", self.contenido], check=True)
         with open(base + ".out") as f:
             return [json.loads(linea) for linea in f]
 
@@ -176,7 +178,7 @@ def main():
         datos = json.load(f)
     # The last character of the list is shot first.
     tipos = [p["tipoPersonaje"] for p in reversed(datos["posicionesPersonajes"])]
-    ev = Evaluador(a.binary, a.workers, a.honda_level)
+    ev = Evaluador(a.binary, a.workers, a.honda_level, a.content)
     figuras = {"game": a.game, "level": a.level, "queue": tipos}
     figuras.update(Dificultad(ev, a.game, a.level, tipos[0]))
     ganadoras, tres = Resolver(ev, a.game, a.level, tipos, a.beam)
@@ -187,13 +189,13 @@ def main():
                     "threeStars": tres_sec is not None, "threeStarsRobust": tres_robusta,
                     "bestScore": max([s for s, _ in ganadoras], default=0), "jobs": ev.evaluados})
     os.makedirs(a.out, exist_ok=True)
+    titulo = f"{a.game}-{a.level + 1}"  # levels are named 1-based, as the game shows them
     if ganadora:
         with open(nombre + ".txt", "w") as f:
-            f.write(Script(ganadora, f"{a.game}-{a.level}: found by tools/solver"
-                                     f"{' (robust)' if robusta else ''}"))
+            f.write(Script(ganadora, f"{titulo}: found by tools/solver{' (robust)' if robusta else ''}"))
     if tres_sec:
         with open(nombre + "_tres_estrellas.txt", "w") as f:
-            f.write(Script(tres_sec, f"{a.game}-{a.level}: three stars, found by tools/solver"
+            f.write(Script(tres_sec, f"{titulo}: three stars, found by tools/solver"
                                      f"{' (robust)' if tres_robusta else ''}"))
     print(json.dumps(figuras))
     return 0 if ganadora and tres_sec else 1

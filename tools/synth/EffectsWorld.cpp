@@ -154,7 +154,10 @@ Signal GlassBreak() {
     for (int i = 0; i < 14; ++i) {
         const double at = 0.01 + 0.3 * std::pow(rng.Uniform(), 1.6);
         const double hz = rng.Range(2000.0, 4200.0);
-        Mix(s, GlassTink(hz, len - at, rng.Range(0.02, 0.06)), rng.Range(0.15, 0.4) * (1.0 - at), at);
+        // One draw a statement: the order of a call's arguments is the compiler's to choose.
+        const double gain = rng.Range(0.15, 0.4) * (1.0 - at);
+        const double decay = rng.Range(0.02, 0.06);
+        Mix(s, GlassTink(hz, len - at, decay), gain, at);
     }
     Resize(s, len);
     return FinishEffect(s);
@@ -168,7 +171,9 @@ Signal WoodBreak() {
     Rng rng(65);
     for (int i = 0; i < 6; ++i) {
         const double at = 0.04 + 0.25 * rng.Uniform();
-        Mix(s, WoodKnock(rng.Range(280.0, 650.0), len - at), rng.Range(0.3, 0.6) * (1.0 - at), at);
+        const double gain = rng.Range(0.3, 0.6) * (1.0 - at);
+        const double hz = rng.Range(280.0, 650.0);
+        Mix(s, WoodKnock(hz, len - at), gain, at);
     }
     Mix(s, NoiseBurst(len, 66, FilterType::BandPass, Constant(2500.0), 1.0, 0.01, 0.08), 0.12);
     Resize(s, len);
