@@ -117,7 +117,7 @@ void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opcione
                    {.position = {fila.x - 380 * escala, fila.y}, .size = {120 * escala, 120 * escala}},
                    Sprite(i == 0 ? "sprites/ui/icono_musica.svg" : "sprites/ui/icono_sonido.svg"));
         Etiqueta(padre, "Texto" + std::string(nombres[i]),
-                 {.position = {fila.x - 200 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
+                 {.position = {fila.x - 186 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
                  etiquetas[i], 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
         engine::RectTransform& r =
             Elemento(padre, "Slider" + std::string(nombres[i]),
