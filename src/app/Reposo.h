@@ -9,8 +9,9 @@ class PoolPersonajeSO;
 namespace app {
 
 // Physics runs and nothing moves or pushes, no character is on its way to the pouch, and each launched
-// character still in play has no ability effect pending and touches no dynamic body (its removal, 12 s
-// after the launch, then wakes nothing).
+// character still in play has no ability effect pending (it was not tapped) and touches no dynamic body
+// (its removal, 12 s after the launch, then wakes nothing): PoolPersonajeSO::EnReposo with no player
+// left to tap.
 bool EnReposo(const Juego1::PoolPersonajeSO& personajes);
 
 }  // namespace app

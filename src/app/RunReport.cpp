@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Display.h"
+#include "gameplay/Camara.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/UIManagerJuego.h"
@@ -153,6 +154,10 @@ void RunReport::Frame() {
     n->enemigos = enemigos.EnemigosVivos();
     n->score = Juego1::ScoreSO::Score();
     if (Juego1::Honda::honda) n->anchor = Juego1::Honda::honda->AnchorPos();
+    if (const Juego1::Camara* c = Juego1::Camara::camara) {
+        n->camaraX = c->X();
+        n->camaraFov = c->Fov();
+    }
     const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
     const bool panelPerdiste = ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy();
     if (!panelPerdiste) n->panelAnterior = false;
@@ -178,11 +183,17 @@ nlohmann::json RunReport::AJson(const Nivel& n) {
     }
     json powers = json::array();
     for (const Poder& p : n.poderes) powers.push_back({{"t", p.t}, {"index", p.indice}});
-    return {{"level", n.nivel},          {"result", n.resultado},
-            {"score", n.score},          {"stars", n.estrellas},
-            {"enemiesLeft", n.enemigos}, {"anchor", {n.anchor.x, n.anchor.y}},
-            {"kills", n.muertes},        {"shots", shots},
-            {"powers", powers},          {"collectibles", n.coleccionables}};
+    return {{"level", n.nivel},
+            {"result", n.resultado},
+            {"score", n.score},
+            {"stars", n.estrellas},
+            {"enemiesLeft", n.enemigos},
+            {"anchor", {n.anchor.x, n.anchor.y}},
+            {"kills", n.muertes},
+            {"shots", shots},
+            {"powers", powers},
+            {"collectibles", n.coleccionables},
+            {"camera", {{"x", n.camaraX}, {"fov", n.camaraFov}}}};
 }
 
 const std::string& RunReport::Resultado() const {

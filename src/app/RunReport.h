@@ -3,8 +3,9 @@
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
 //  "enemiesLeft":0, "anchor":[x,y], "kills":[t, ...], "shots":[{"t":1.9, "launched":true, "type":0,
 //  "from":[x,y], "velocity":[vx,vy]}, {"t":5.0, "launched":false, "reason":"outsideCone"}],
-//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}, "scene":3,
-//  "scenes":["seleccion","menu","juego"], "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
+//  "powers":[{"t":1.8, "index":0}], "collectibles":[...], "camera":{"x":-2.5, "fov":110}}],
+//  "wallet":{"coins":6, "diamonds":0}, "scene":3, "scenes":["seleccion","menu","juego"],
+//  "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
 // "scene" is the build index of the scene up when the run ended. docs/script.md describes every field.
 
 #include <memory>
@@ -56,6 +57,7 @@ class RunReport {
         std::string resultado = "playing";
         int score = 0, estrellas = 0, enemigos = 0;
         engine::Vec2 anchor{};
+        float camaraX = 0, camaraFov = 0;  // the camera rig's x and field of view, last frame
         std::vector<Tiro> tiros;
         std::vector<Poder> poderes;
         std::vector<double> muertes;      // when each enemy died (game-loop time)

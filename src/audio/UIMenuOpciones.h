@@ -1,7 +1,7 @@
 #pragma once
-// The options screen: music and effects volume sliders, three frame-rate choices and two comfort
-// switches (reduced motion, larger HUD) and full screen. Every setting is stored the moment it changes and
-// applied again whenever the screen starts.
+// The options screen: music and effects volume sliders, three frame-rate choices, the comfort
+// switches (reduced motion, larger HUD, camera return, last-shot trace, quick loss) and full screen. Every
+// setting is stored the moment it changes and applied again whenever the screen starts.
 
 #include <array>
 #include <string>
@@ -39,6 +39,13 @@ class UIMenuOpciones : public engine::Component {
     engine::GameObject* _checkMovimientoReducido = nullptr;
     engine::Button* _botonHudGrande = nullptr;
     engine::GameObject* _checkHudGrande = nullptr;
+    // "BotonVueltaCamara", "BotonRastroTiro", "BotonPerderEnReposo"; optional.
+    engine::Button* _botonVueltaCamara = nullptr;
+    engine::GameObject* _checkVueltaCamara = nullptr;
+    engine::Button* _botonRastroTiro = nullptr;
+    engine::GameObject* _checkRastroTiro = nullptr;
+    engine::Button* _botonPerderEnReposo = nullptr;
+    engine::GameObject* _checkPerderEnReposo = nullptr;
     // The full-screen switch ("BotonPantallaCompleta") and its mark, which follows F11 too; optional.
     engine::Button* _botonPantallaCompleta = nullptr;
     engine::GameObject* _checkPantallaCompleta = nullptr;
@@ -54,15 +61,18 @@ class UIMenuOpciones : public engine::Component {
     // the next level on.
     void MovimientoReducido();
     void HudGrande();
+    void VueltaCamara();
+    void RastroTiro();
+    void PerderEnReposo();
 
   private:
     void AplicarOpcion(int index);
     void MarcasComodidad();
 };
 
-// Builds the switches ("BotonMovimientoReducido", "BotonHudGrande", "BotonPantallaCompleta": a labelled
-// wide button each, with its check mark "Marca") under `padre`, two a row, the first row centred at
-// `centroY` (anchored at the parent's centre), and wires them into `opciones` before its first frame.
+// Builds the switches of the options screen, comfort and full screen ("BotonPantallaCompleta"; a labelled
+// button each, with its check mark "Marca") under `padre`, two to a row from `centroY` down (anchored at
+// the parent's centre), and wires them into `opciones` before its first frame.
 void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
                         float centroY);
 

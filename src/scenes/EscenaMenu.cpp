@@ -444,7 +444,7 @@ engine::GameObject& Opciones(MenuEscena& m) {
         opciones._togglesBotones[static_cast<std::size_t>(i)] = &b;
         opciones._checkToggles[static_cast<std::size_t>(i)] = &check.gameObject();
     }
-    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -170.f);
+    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -135.f);
     return *p.objeto;
 }
 

@@ -185,6 +185,25 @@ TEST_F(Poderes, ARestartClearsAllThreeIncludingTheLaser) {
     for (auto* b : ui.botonesPoder) EXPECT_FALSE(b->Interactable());
 }
 
+// A won or lost level's end buttons come up at the bottom: the bar leaves and a character settling in the
+// pouch (one left after a win) does not bring it back until the level starts again.
+TEST_F(Poderes, AtTheLevelsEndTheBarLeavesAndStaysAwayUntilARestart) {
+    Abrir({1, 1, 1});
+    Seconds(0.4f);
+    ASSERT_NEAR(ui.hudPoderes->AnchoredPosition().y, 0.f, 1e-3f) << "up while a character waits";
+    bar->FinNivel();
+    Seconds(0.4f);
+    EXPECT_LT(ui.hudPoderes->AnchoredPosition().y, -1.f);
+    bar->HudPoderesAnimacionArriba();
+    Seconds(0.4f);
+    EXPECT_LT(ui.hudPoderes->AnchoredPosition().y, -1.f) << "the next character's arrival";
+    for (auto* b : ui.botonesPoder) EXPECT_FALSE(b->Interactable());
+    bar->IReset();
+    bar->HudPoderesAnimacionArriba();
+    Seconds(0.4f);
+    EXPECT_NEAR(ui.hudPoderes->AnchoredPosition().y, 0.f, 1e-3f) << "back after a restart";
+}
+
 TEST_F(Poderes, TheLaserPreviewUnderLowGravityIsTheFlight) {
     Abrir({3, 3, 3});
     Juego1::Personaje* p = personajes.Personaje();

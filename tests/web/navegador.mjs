@@ -105,13 +105,18 @@ async function main() {
       const found = Module.ccall('resortera_boton', 'number', ['string', 'number'], ['${name}', p]);
       const xy = [Module.HEAPF32[p >> 2], Module.HEAPF32[(p >> 2) + 1]]; Module._free(p);
       return found ? xy : null; })()`);
+  // A person presses a button once they see it standing still on the canvas (panels slide in).
   const press = async (name) => {
     const until = Date.now() + 30000;
+    const size = await evaluate("[document.getElementById('canvas').width, document.getElementById('canvas').height]");
+    const inside = (xy) => xy && xy[0] >= 0 && xy[1] >= 0 && xy[0] <= size[0] && xy[1] <= size[1];
     let xy = null;
-    while (!(xy = await button(name)) && Date.now() < until) await sleep(100);
-    if (!xy) fail('no button ' + name + ' on screen');
-    await sleep(600);  // let panels finish sliding in, as a person waits to see them
-    xy = await button(name);
+    for (let before = null; Date.now() < until; before = xy) {
+      xy = await button(name);
+      if (inside(xy) && before && Math.hypot(xy[0] - before[0], xy[1] - before[1]) < 3) break;
+      await sleep(250);
+    }
+    if (!inside(xy)) fail('no button ' + name + ' on screen');
     const p = await toPage(xy[0], xy[1]);
     await mouse('mouseMoved', p);
     await mouse('mousePressed', p);
