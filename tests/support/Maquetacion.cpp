@@ -208,8 +208,10 @@ std::vector<std::string> RevisarMaquetacion(const engine::ImageRGBA& sinTextos) 
         const float px = t.texto->FontSize() * escala;
         const double minimo = px >= kTextoGrande ? kContrasteGrande : kContrasteNormal;
         const bool contorno = t.texto->OutlineWidth() > 0.f && t.texto->OutlineColor().a > 0.5f;
-        const double contraste = contorno ? Contraste(t.texto->GetColor(), t.texto->OutlineColor())
-                                          : ContrasteDetras(*t.texto, letras, sinTextos);
+        // Only what is on screen is behind it (the part off the edge is reported above).
+        const double contraste = contorno
+                                     ? Contraste(t.texto->GetColor(), t.texto->OutlineColor())
+                                     : ContrasteDetras(*t.texto, Interseccion(letras, pantalla), sinTextos);
         if (contraste < minimo) {
             std::ostringstream s;
             s.precision(2);
