@@ -8,8 +8,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderTestFixture.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/RenderTestFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -32,14 +32,17 @@ class Maquetacion : public RenderTest {
         engine::Image& fondo = AddImage(CreateStretchedElement(*canvas, "Fondo"), nullptr);
         fondo.SetColor({1.f, 0.97f, 0.88f, 1});  // cream
     }
-    Text& Texto(const char* nombre, Vec2 pos, Vec2 size, const char* texto, Color color = {0.2f, 0.1f, 0.05f, 1}) {
-        Text& t = AddLabel(CreateUIElement(*canvas, nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}), texto, 40.f);
+    Text& Texto(const char* nombre, Vec2 pos, Vec2 size, const char* texto,
+                Color color = {0.2f, 0.1f, 0.05f, 1}) {
+        Text& t =
+            AddLabel(CreateUIElement(*canvas, nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}), texto, 40.f);
         t.SetColor(color);
         t.SetWrap(false);
         return t;
     }
     engine::Image& Caja(const char* nombre, Vec2 pos, Vec2 size, Color color) {
-        engine::Image& i = AddImage(CreateUIElement(*canvas, nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}), nullptr);
+        engine::Image& i =
+            AddImage(CreateUIElement(*canvas, nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, pos, size}), nullptr);
         i.SetColor(color);
         return i;
     }
@@ -55,7 +58,8 @@ class Maquetacion : public RenderTest {
         for (Text* t : textos) t->SetEnabled(true);
         return testing_support::RevisarMaquetacion(frame);
     }
-    static bool Nombra(const std::vector<std::string>& fallos, const std::string& quien, const std::string& que) {
+    static bool Nombra(const std::vector<std::string>& fallos, const std::string& quien,
+                       const std::string& que) {
         for (const std::string& f : fallos)
             if (f.find(quien) != std::string::npos && f.find(que) != std::string::npos) return true;
         return false;
@@ -92,7 +96,8 @@ TEST_F(Maquetacion, EachKindOfFaultIsNamed) {
 }
 
 TEST_F(Maquetacion, AnOutlinedPaleTextReadsAnywhere) {
-    Texto("Palido", {0, 0}, {400, 60}, "Apenas", {0.95f, 0.9f, 0.8f, 1}).SetOutline({0.1f, 0.05f, 0.02f, 0.9f}, 3);
+    Texto("Palido", {0, 0}, {400, 60}, "Apenas", {0.95f, 0.9f, 0.8f, 1})
+        .SetOutline({0.1f, 0.05f, 0.02f, 0.9f}, 3);
     EXPECT_EQ(Fallos(), std::vector<std::string>{});
 }
 
