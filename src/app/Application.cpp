@@ -4,11 +4,13 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "app/Batch.h"
 #include "app/BrowserLoop.h"
+#include "app/ComprobarNivel.h"
 #include "app/ErrorLine.h"
 #include "app/PrintRecords.h"
 #include "app/Reposo.h"
@@ -21,6 +23,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
+#include "editor/ArchivoNivel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
@@ -40,6 +43,7 @@
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "scenes/EscenaEditor.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
@@ -167,6 +171,7 @@ ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
         return p->transform().Position().xy();
     };
     o.nombreBotonPoder = [](int n) { return "BotonPoder" + std::to_string(n); };
+    o.colocar = escenas::ColocarEnEditor;
     return o;
 }
 
@@ -235,12 +240,19 @@ void RunHeadless(const Options& o, const escenas::RecursosJuego& recursos, const
 }
 
 // Plays every job of the batch, each as a run of its own, and writes one result line per job.
-int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vector<Trabajo>& trabajos) {
+int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vector<Trabajo>& trabajos,
+             const std::map<std::string, editor::ArchivoNivel>& archivos) {
     std::string lineas;
     for (size_t i = 0; i < trabajos.size() && !StopSignal(); ++i) {
         const Trabajo& t = trabajos[i];
         NuevaCorrida(o, recursos, t.semilla ? t.semilla : o.seed);
         const std::uint64_t semilla = engine::Random::CurrentSeed();  // what the job plays with
+        int nivel = t.nivel;
+        if (!t.archivoNivel.empty()) {
+            const editor::ArchivoNivel& a = archivos.at(t.archivoNivel);
+            nivel = editor::PonerNivelPropio(recursos.contenido.LevelManager(a.juego - 1), a.juego, a.record,
+                                             a.mapa);
+        }
         Juego1::Honda::nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
@@ -251,7 +263,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         ScriptRunner runner(t.comandos, std::move(objetivos));
         runner.Install();
         report.Install();
-        Arrancar(recursos, t.juego, t.nivel, kHeadlessFrameTime);
+        Arrancar(recursos, t.juego, nivel, kHeadlessFrameTime);
 
         Options limite;
         limite.seconds = t.segundos;
@@ -313,12 +325,33 @@ int Run(const Options& o) {
                         ")");
     }
 
+    if (!o.checkLevel.empty() || o.solve) return ComprobarNivel(o, registro);
+
+    // Level files (of batch jobs, of --play-level) are read once each, against the content.
+    std::map<std::string, editor::ArchivoNivel> archivos;
+    auto leerArchivo = [&](const std::string& ruta, int juego) -> std::string {
+        if (archivos.count(ruta)) return "";
+        auto leido = editor::LeerArchivoNivel(ruta, registro, juego);
+        if (auto* e = std::get_if<content::LoadError>(&leido)) return e->Line();
+        archivos.emplace(ruta, std::move(std::get<editor::ArchivoNivel>(leido)));
+        return "";
+    };
+    if (!o.playLevel.empty())
+        if (const std::string e = leerArchivo(o.playLevel, o.game.value_or(1)); !e.empty()) return Fail(e);
+
     std::vector<Trabajo> trabajos;
     if (!o.batchFile.empty()) {
         auto parsed = LoadJobs(o.batchFile);
         if (auto* error = std::get_if<ErrorTrabajos>(&parsed)) return Fail(error->message);
         trabajos = std::move(std::get<std::vector<Trabajo>>(parsed));
         for (size_t i = 0; i < trabajos.size(); ++i) {
+            if (!trabajos[i].archivoNivel.empty()) {
+                if (const std::string e = leerArchivo(trabajos[i].archivoNivel, trabajos[i].juego);
+                    !e.empty())
+                    return Fail("--batch: job " + std::to_string(i + 1) + ": " + e);
+                trabajos[i].juego = archivos.at(trabajos[i].archivoNivel).juego;
+                continue;
+            }
             const int niveles =
                 static_cast<int>(registro.LevelManager(trabajos[i].juego - 1).nivelesSo.size());
             if (trabajos[i].nivel >= niveles)
@@ -344,6 +377,8 @@ int Run(const Options& o) {
 
     const engine::FileStatus folder = engine::OpenDataFolder(o.dataDir);
     if (!folder.Ok()) return Fail(folder.error);
+    if (!o.importLevel.empty() || !o.exportLevel.empty() || !o.proveLevel.empty() || o.myLevels)
+        return OrdenMisNiveles(o, registro);
     std::string error;
     auto recursos = escenas::CrearRecursos(std::move(registro), contentDir.string(),
                                            content::DefaultAssetsDir().string(), error);
@@ -360,7 +395,7 @@ int Run(const Options& o) {
     }
     if (!o.batchFile.empty()) {
         CatchStopSignals();
-        const int status = RunBatch(o, *recursos, trabajos);
+        const int status = RunBatch(o, *recursos, trabajos, archivos);
         const int closed = ClosePlatform(o);
         if (StopSignal()) return 128 + StopSignal();
         return status ? status : closed;
@@ -375,7 +410,14 @@ int Run(const Options& o) {
     ScriptRunner runner(std::move(script), std::move(objetivos));
     if (!o.scriptFile.empty()) runner.Install();
     if (!o.reportFile.empty()) report.Install();
-    Arrancar(*recursos, o.game, o.level, o.headless ? kHeadlessFrameTime : 0.f);
+    std::optional<int> juego = o.game, nivel = o.level;
+    if (!o.playLevel.empty()) {
+        const editor::ArchivoNivel& a = archivos.at(o.playLevel);
+        juego = a.juego;
+        nivel = editor::PonerNivelPropio(recursos->contenido.LevelManager(a.juego - 1), a.juego, a.record,
+                                         a.mapa);
+    }
+    Arrancar(*recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
     CatchStopSignals();
     o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
     int status = 0;

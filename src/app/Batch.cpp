@@ -60,10 +60,18 @@ std::optional<std::string> Entero(const json& j, const char* k, int minimo, int 
 std::optional<std::string> Leer(const json& j, Trabajo& t) {
     if (!j.is_object()) return "a job must be a JSON object";
     if (auto e = SoloConocidos(
-            j, {"game", "level", "shots", "script", "seconds", "hondaLevel", "seed", "early"}, "the job"))
+            j, {"game", "level", "file", "shots", "script", "seconds", "hondaLevel", "seed", "early"},
+            "the job"))
         return e;
     if (auto e = Entero(j, "game", 1, 2, t.juego)) return e;
-    if (!j.contains("level")) return "a job needs \"level\"";
+    if (j.contains("file")) {
+        if (j.contains("level")) return "a job has \"level\" or \"file\", not both";
+        if (!j["file"].is_string() || j["file"].get<std::string>().empty())
+            return "\"file\" must be a file name";
+        t.archivoNivel = j["file"].get<std::string>();
+    } else if (!j.contains("level")) {
+        return "a job needs \"level\" or \"file\"";
+    }
     if (auto e = Entero(j, "level", 0, 1 << 20, t.nivel)) return e;
     int honda = 0;
     if (auto e = Entero(j, "hondaLevel", 1, 4, honda)) return e;

@@ -70,6 +70,17 @@ std::string UsageText() {
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
            "  --window WxH            the window's size for this run (default: as last left, or fitted)\n"
            "  --fullscreen            open the window full screen for this run (F11 switches)\n"
+           "  --check-level FILE      validate a level file and search a win and three stars, one line\n"
+           "  --play-level FILE       open a level file in the game scene\n"
+           "  --solve                 search a win and three stars for --game/--level, one line\n"
+           "  --solutions DIR         --check-level, --solve: write the two solutions as scripts in DIR\n"
+           "  --workers N             --check-level, --solve: batch processes at once (default: cores)\n"
+           "  --import-level FILE     check a level file and add it to my levels in the data folder\n"
+           "  --replace               --import-level: overwrite a level of the same name\n"
+           "  --export-level ID       write my level ID as one file (with --to FILE)\n"
+           "  --to FILE               where --export-level writes\n"
+           "  --my-levels             list my levels in the data folder, one JSON line each\n"
+           "  --prove-level ID        search my level ID and store the proof with it, one line\n"
            "  --help, --version\n";
 }
 
@@ -109,6 +120,31 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
             o.level = n;
+        } else if (arg == "--solve") {
+            o.solve = true;
+        } else if (arg == "--replace") {
+            o.replace = true;
+        } else if (arg == "--my-levels") {
+            o.myLevels = true;
+        } else if (arg == "--import-level" || arg == "--to") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a file name");
+            (arg == "--to" ? o.exportTo : o.importLevel) = std::string(v);
+        } else if (arg == "--export-level" || arg == "--prove-level") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a level id");
+            (arg == "--export-level" ? o.exportLevel : o.proveLevel) = std::string(v);
+        } else if (arg == "--check-level" || arg == "--play-level" || arg == "--solutions") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, arg == "--solutions" ? "a folder" : "a file name");
+            (arg == "--check-level"  ? o.checkLevel
+             : arg == "--play-level" ? o.playLevel
+                                     : o.solutionsDir) = std::string(v);
+        } else if (arg == "--workers") {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < 1 || n > 256) return bad(v, "a number of workers from 1 to 256");
+            o.workers = n;
         } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out" ||
                    arg == "--batch" || arg == "--results") {
             if (!value(v)) return missing();
@@ -169,6 +205,25 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             return ParseError{"--batch takes the game, level, shots and seconds from each job"};
         if (!IsFile(o.batchFile)) return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
     }
+    const int busquedas = !o.checkLevel.empty() + o.solve;
+    const int misNiveles =
+        !o.importLevel.empty() + !o.exportLevel.empty() + !o.proveLevel.empty() + o.myLevels;
+    if (busquedas + misNiveles + !o.playLevel.empty() + !o.batchFile.empty() > 1)
+        return ParseError{
+            "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"};
+    if (o.exportLevel.empty() != o.exportTo.empty()) return ParseError{"--export-level and --to go together"};
+    if (o.replace && o.importLevel.empty()) return ParseError{"--replace goes with --import-level"};
+    if (busquedas) {
+        if (o.solve && !o.level) return ParseError{"--solve needs --level N"};
+        if (!o.checkLevel.empty() && o.level)
+            return ParseError{"--check-level takes the level from its file"};
+        if (!o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
+            !o.audioOut.empty() || o.seconds || o.frames)
+            return ParseError{"--check-level and --solve play their own jobs"};
+    } else if (!o.solutionsDir.empty()) {
+        return ParseError{"--solutions goes with --check-level or --solve"};
+    }
+    if (!o.playLevel.empty() && o.level) return ParseError{"--play-level takes the level from its file"};
     if (o.level && !o.game) return ParseError{"--level needs --game 1|2"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
     if (o.headless && o.windowWidth > 0) return ParseError{"--window needs a window: not with --headless"};

@@ -32,7 +32,7 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     const std::string& verb = w[1];
     const std::size_t args = w.size() - 2;
     auto numbers = [&](std::size_t from, std::size_t count) -> std::string {
-        double* slots[] = {&c.a, &c.b};
+        double* slots[] = {&c.a, &c.b, &c.c};
         for (std::size_t i = 0; i < count; ++i)
             if (!Number(w[from + i], *slots[i])) return "'" + w[from + i] + "' is not a number";
         return "";
@@ -49,6 +49,12 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
         c.kind = verb == "tap" ? ScriptCommand::Kind::Tap
                                : (verb == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Back);
         return "";
+    }
+    if (verb == "place") {
+        if (args != 3 && args != 4) return "place takes KIND X Y [ROT]";
+        c.kind = ScriptCommand::Kind::Place;
+        c.name = w[2];
+        return numbers(3, args - 1);
     }
     if (verb == "press") {
         if (args != 1) return "press takes one object name";

@@ -11,6 +11,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
+#include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "economy/BandasScore.h"
@@ -262,6 +263,8 @@ void UIManagerJuego::LiquidarVictoria() {
     _victoriaLiquidada = true;
     // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
     // wallet), count the missions and the pass; then the wallet and the level record are written.
+    // A level from outside the content earns nothing: anyone could build an easy one to farm with.
+    if (LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex())) return;
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
     HudCoins::PagarVictoria();
     _nuevoRecord = GuardadoDatos();

@@ -57,6 +57,19 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
          "--batch takes the game, level, shots and seconds from each job"},
         {{"--headless", "--batch", "/nonexistent/j.jsonl", "--results", "o.jsonl"},
          "--batch: cannot read '/nonexistent/j.jsonl'"},
+        {{"--check-level", "a.json", "--play-level", "b.json"},
+         "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"},
+        {{"--import-level", "a.json", "--my-levels"},
+         "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"},
+        {{"--export-level", "torre"}, "--export-level and --to go together"},
+        {{"--replace"}, "--replace goes with --import-level"},
+        {{"--solve", "--game", "2"}, "--solve needs --level N"},
+        {{"--check-level", "a.json", "--level", "3"}, "--check-level takes the level from its file"},
+        {{"--check-level", "a.json", "--seconds", "3"}, "--check-level and --solve play their own jobs"},
+        {{"--play-level", "a.json", "--level", "3"}, "--play-level takes the level from its file"},
+        {{"--solutions", "d"}, "--solutions goes with --check-level or --solve"},
+        {{"--check-level", "a.json", "--workers", "0"},
+         "option --workers: '0' is not a number of workers from 1 to 256"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
@@ -118,6 +131,22 @@ TEST(CommandLine, TheWindowsSizeAndFullScreenForThisRun) {
     const auto defaults = std::get<app::Options>(Parse({}));
     EXPECT_EQ(defaults.windowWidth, 0) << "no size asked: the stored or fitted one";
     EXPECT_FALSE(defaults.fullScreen);
+}
+
+TEST(CommandLine, ParsesTheLevelFileOptions) {
+    auto r = Parse({"--check-level", "n.json", "--game", "2", "--workers", "3", "--solutions", "out"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<app::ParseError>(r).message;
+    const auto& o = std::get<app::Options>(r);
+    EXPECT_EQ(o.checkLevel, "n.json");
+    EXPECT_EQ(*o.workers, 3);
+    EXPECT_EQ(o.solutionsDir, "out");
+    auto s = Parse({"--solve", "--game", "2", "--level", "7"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(s));
+    EXPECT_TRUE(std::get<app::Options>(s).solve);
+    auto p = Parse({"--play-level", "n.json", "--headless", "--script",
+                    RESORTERA_TEST_DIR "/e2e/soluciones/juego1_000.txt"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(p)) << std::get<app::ParseError>(p).message;
+    EXPECT_EQ(std::get<app::Options>(p).playLevel, "n.json");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""tools/solver/solver.py against a stand-in for the game's batch mode that wins every job and notes how
-it was called: the level is played from the content folder it was read from, and the solution names
-the level as the game does."""
+"""tools/solver/solver.py against a stand-in for the game's search (resortera --solve) that notes how it
+was called: the level is played from the content folder it was read from, the solutions go where asked,
+and the search's line comes back with the game and level."""
 
 import json
 import os
@@ -13,42 +13,36 @@ import unittest
 RAIZ = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SOLVER = os.path.join(RAIZ, "tools", "solver", "solver.py")
 
-BATCH_FALSO = r'''#!/usr/bin/env python3
+BUSQUEDA_FALSA = r'''#!/usr/bin/env python3
 import json, sys
-a = sys.argv
 with open(__file__ + ".llamadas", "a") as f:
-    f.write(json.dumps(a[1:]) + "\n")
-trabajos = [l for l in open(a[a.index("--batch") + 1]) if l.strip()]
-with open(a[a.index("--results") + 1], "w") as f:
-    for _ in trabajos:
-        f.write(json.dumps({"result": "won", "score": 60000, "kills": [3.0]}) + "\n")
+    f.write(json.dumps(sys.argv[1:]) + "\n")
+print(json.dumps({"result": "no three stars", "won": True}))
+sys.exit(1)
 '''
 
 
 class Solver(unittest.TestCase):
-    def test_plays_the_given_content_and_names_the_level_one_based(self):
+    def test_runs_the_games_search_on_the_given_content_and_passes_its_outcome_on(self):
         with tempfile.TemporaryDirectory() as d:
             contenido = os.path.join(d, "contenido")
-            os.makedirs(os.path.join(contenido, "juego1", "niveles"))
-            with open(os.path.join(contenido, "juego1", "niveles", "004.json"), "w") as f:
-                json.dump({"posicionesPersonajes": [{"tipoPersonaje": 0}]}, f)
             binario = os.path.join(d, "resortera")
             with open(binario, "w") as f:
-                f.write(BATCH_FALSO)
+                f.write(BUSQUEDA_FALSA)
             os.chmod(binario, 0o755)
             salida = os.path.join(d, "salida")
-            subprocess.run([sys.executable, SOLVER, "--game", "1", "--level", "4", "--workers", "1",
-                            "--binary", binario, "--content", contenido, "--out", salida],
-                           check=True, stdout=subprocess.DEVNULL)
+            r = subprocess.run([sys.executable, SOLVER, "--game", "2", "--level", "4", "--workers", "3",
+                                "--binary", binario, "--content", contenido, "--out", salida],
+                               stdout=subprocess.PIPE, text=True)
+            self.assertEqual(r.returncode, 1)
+            self.assertEqual(json.loads(r.stdout), {"game": 2, "level": 4, "result": "no three stars",
+                                                    "won": True})
             with open(binario + ".llamadas") as f:
-                llamadas = [json.loads(l) for l in f]
-            self.assertTrue(llamadas)
-            for args in llamadas:
-                self.assertIn("--content-dir", args)
-                self.assertEqual(args[args.index("--content-dir") + 1], contenido)
-            for nombre in ("juego1_004.txt", "juego1_004_tres_estrellas.txt"):
-                with open(os.path.join(salida, nombre)) as f:
-                    self.assertTrue(f.readline().startswith("# 1-5: "), nombre)
+                (args,) = [json.loads(l) for l in f]
+            self.assertIn("--solve", args)
+            for opcion, valor in (("--game", "2"), ("--level", "4"), ("--content-dir", contenido),
+                                  ("--solutions", salida), ("--workers", "3"), ("--honda-level", "1")):
+                self.assertEqual(args[args.index(opcion) + 1], valor, opcion)
 
 
 if __name__ == "__main__":
