@@ -15,6 +15,7 @@ struct Options {
     bool printRecords = false;
     std::string dataDir;       // empty: the user's data folder
     std::string contentDir;    // empty: the shipped content/
+    std::string assetsDir;     // empty: the shipped assets/
     std::optional<int> game;   // 1 or 2
     std::optional<int> level;  // 0-based, checked against the game's levels once content is loaded
     std::string scriptFile;

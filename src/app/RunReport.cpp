@@ -56,9 +56,17 @@ class RunReport::Reinicio : public engine::Asset, public EventosIListener::IList
 RunReport::RunReport(escenas::RecursosJuego& recursos)
     : recursos_(recursos), reinicio_(std::make_unique<Reinicio>(*this)) {}
 
-RunReport::~RunReport() = default;
+RunReport::~RunReport() {
+    if (!instalado_) return;
+    Juego1::Personaje::alLanzar = nullptr;
+    Juego1::HudPoderes::alUsarPoder = nullptr;
+    Juego1::Enemy::alMorir = nullptr;
+    Juego1::HudColeccionables::alRecoger = nullptr;
+    Juego1::Honda::alRechazar = nullptr;
+}
 
 void RunReport::Install() {
+    instalado_ = true;
     recursos_.escenaJuego->eventos._eventosReset.Agregar(reinicio_.get());
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {

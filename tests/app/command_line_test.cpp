@@ -50,6 +50,7 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
         {{"--headless", "--fullscreen"}, "--fullscreen needs a window: not with --headless"},
         {{"--script", "/nonexistent/script.txt"}, "--script: cannot read '/nonexistent/script.txt'"},
         {{"--content-dir", "/nonexistent"}, "--content-dir: '/nonexistent' is not a folder"},
+        {{"--assets-dir", "/nonexistent"}, "--assets-dir: '/nonexistent' is not a folder"},
         {{"--honda-level", "5"}, "option --honda-level: '5' is not a slingshot level from 1 to 4"},
         {{"--headless", "--batch", "j.jsonl"}, "--batch and --results go together"},
         {{"--batch", "j.jsonl", "--results", "o.jsonl"}, "--batch works only with --headless"},

@@ -11,6 +11,8 @@
 #include "economy/FormatoJson.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudScore.h"
+#include "economy/TransaccionGuardado.h"
+#include "economy/save_fixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Canvas.h"
@@ -334,6 +336,44 @@ TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
         personajes.Clear();
         hondas.Clear();
     }
+}
+
+// A win is saved the moment it is won; when the disk refuses it, nothing of it stays in memory, the
+// level goes on, and the next button saves it once the disk takes it again.
+TEST_F(Flujo, AWinTheDiskRefusesIsUndoneAndSavedByTheNextButton) {
+    Abrir();
+    const int antes = Juego1::DatosSO::Datos1Juegos()->Data1().Coins();
+    score.SumarScore(52000);
+    {
+        save_test::FailingSaves lleno("resortera.journal");
+        testing::internal::CaptureStderr();
+        Matar();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("progress not saved"), std::string::npos);
+    }
+    EXPECT_TRUE(Juego1::TransaccionGuardado::UltimoFallo());
+    EXPECT_EQ(Juego1::DatosSO::Datos1Juegos()->Data1().Coins(), antes);
+    EXPECT_EQ((*d3->Data3().score)[0], 0);
+    EXPECT_FALSE(d3->Data3().nivelesDesbloqueado[1]);
+    EXPECT_EQ(CoinsGuardados(), -1) << "nothing on disk";
+    Hasta(inicio + 1.6);
+    EXPECT_TRUE(Input()) << "the win buttons work";
+    ui->BotonSiguiente();
+    EXPECT_FALSE(Juego1::TransaccionGuardado::UltimoFallo());
+    EXPECT_EQ(CoinsGuardados(), antes + 6);
+    EXPECT_EQ((*NivelesGuardados().score)[0], 52000);
+    EXPECT_TRUE(hud.menuGanaste->ActiveSelf());
+}
+
+// A win is settled when its last enemy dies: it is on disk before any button, and later breaks add
+// nothing to its score.
+TEST_F(Flujo, AWinIsSavedTheMomentItIsWon) {
+    Abrir();
+    score.SumarScore(52000);
+    Matar();
+    EXPECT_EQ((*NivelesGuardados().score)[0], 52000);
+    EXPECT_TRUE(NivelesGuardados().nivelesDesbloqueado[1]);
+    score.SumarScore(100);
+    EXPECT_EQ(score.Score(), 52000);
 }
 
 // The last level is the last one the game ships: at the end of a full map, and in a map the game

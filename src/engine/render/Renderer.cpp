@@ -144,6 +144,7 @@ bool SavePng(const std::string& path) {
 
 void OnRenderStage() {
     State& s = S();
+    if (Renderer::NothingWillBeDrawn()) return;  // what advances per frame (trails) only feeds drawing
     s.advancing.assign(RendererComponent::All().Handles().begin(), RendererComponent::All().Handles().end());
     for (ComponentHandle h : s.advancing)
         if (auto* r = static_cast<RendererComponent*>(World::Get().Resolve(h))) r->AdvanceFrame();
@@ -246,6 +247,14 @@ void Renderer::CaptureAt(std::string path, double unscaledSeconds) {
     s.captureAt = unscaledSeconds;
     s.capturePending = true;
     s.captureTaken = s.captureOk = false;
+}
+
+void Renderer::DrawOnlyScheduledCaptures() {
+    if (Display::IsOpen() && Display::Headless()) detail::Device().capturesOnly = true;
+}
+
+bool Renderer::NothingWillBeDrawn() {
+    return detail::Device().capturesOnly && !S().capturePending;
 }
 
 bool Renderer::CaptureTaken() {

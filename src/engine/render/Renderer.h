@@ -30,6 +30,12 @@ class Renderer {
     // Whether a scheduled capture has been taken, and whether writing it worked.
     static bool CaptureTaken();
     static bool CaptureSucceeded();
+    // The owner of a headless display promises to draw nothing but a capture scheduled with CaptureAt
+    // (no CaptureFrame, no DrawFrame) until the display closes. Until that capture (or for good, with
+    // none), per-frame work that only feeds drawing is skipped: particles and trails.
+    static void DrawOnlyScheduledCaptures();
+    // True while that promise holds and no capture is pending: no frame will be drawn any more.
+    static bool NothingWillBeDrawn();
 
     // Draws the frame into the back buffer (no present).
     static void DrawFrame();
