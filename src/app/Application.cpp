@@ -18,6 +18,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
+#include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
@@ -112,7 +113,8 @@ void InstalarMotor(const Options& o) {
 // Opens the display and the audio device for this run; one line saying what failed otherwise.
 std::string OpenPlatform(const Options& o) {
     const engine::Result<> opened = o.headless ? engine::Display::OpenHeadless(o.width, o.height)
-                                               : engine::Display::OpenWindow(engine::WindowSettings{});
+                                               : engine::Display::OpenWindow(Juego1::Ventana::Ajustes(
+                                                     o.windowWidth, o.windowHeight, o.fullScreen));
     if (!opened)
         return "cannot open the display: " + opened.error +
                (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
@@ -128,6 +130,7 @@ std::string OpenPlatform(const Options& o) {
             PrintError("no sound device: playing without sound");
     }
     InstalarMotor(o);
+    (void)Juego1::Ventana::Recordar();  // for the whole run
     return "";
 }
 

@@ -69,6 +69,8 @@ std::string UsageText() {
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
+           "  --window WxH            the window's size for this run (default: as last left, or fitted)\n"
+           "  --fullscreen            open the window full screen for this run (F11 switches)\n"
            "  --check-level FILE      validate a level file and search a win and three stars, one line\n"
            "  --play-level FILE       open a level file in the game scene\n"
            "  --solve                 search a win and three stars for --game/--level, one line\n"
@@ -181,6 +183,12 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
             o.resolutionSet = true;
+        } else if (arg == "--window") {
+            if (!value(v)) return missing();
+            if (!ParseResolution(v, o.windowWidth, o.windowHeight))
+                return bad(v, "WxH (320 to 8192 pixels a side)");
+        } else if (arg == "--fullscreen") {
+            o.fullScreen = true;
         } else if (arg == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return missing();
@@ -224,6 +232,8 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
     if (!o.playLevel.empty() && o.level) return ParseError{"--play-level takes the level from its file"};
     if (o.level && !o.game) return ParseError{"--level needs --game 1|2"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
+    if (o.headless && o.windowWidth > 0) return ParseError{"--window needs a window: not with --headless"};
+    if (o.headless && o.fullScreen) return ParseError{"--fullscreen needs a window: not with --headless"};
     if (!o.scriptFile.empty() && !IsFile(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
     if (!o.contentDir.empty() && !IsFolder(o.contentDir))

@@ -43,6 +43,9 @@ struct Options {
     int width = 1920;        // --resolution: the headless frame's size
     int height = 1080;
     bool resolutionSet = false;
+    int windowWidth = 0;  // --window WxH: the window's size for this run; 0: the stored or fitted size
+    int windowHeight = 0;
+    bool fullScreen = false;  // --fullscreen: open full screen for this run
 };
 
 struct ParseError {

@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Display.h"
 #include "gameplay/Camara.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
@@ -222,9 +223,14 @@ std::string RunReport::Write(const std::string& path) const {
     json missed = json::array();
     for (const Fallida& f : fallidas_) missed.push_back({{"t", f.t}, {"name", f.nombre}});
     // "scene": the build index of the scene up when the run ended.
+    // "window": its size in window points (the frame's size headless) and whether it is full screen.
+    int ancho = 0, alto = 0;
+    engine::Display::WindowSize(ancho, alto);
+    const json ventana = {{"size", {ancho, alto}}, {"fullScreen", engine::Display::FullScreen()}};
     const json report = {{"game", juego_},     {"levels", levels},
                          {"wallet", wallet},   {"scene", engine::World::Get().ActiveSceneIndex()},
-                         {"scenes", escenas_}, {"missedPresses", missed}};
+                         {"scenes", escenas_}, {"missedPresses", missed},
+                         {"window", ventana}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }

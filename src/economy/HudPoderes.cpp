@@ -171,6 +171,7 @@ void HudPoderes::AbrirTienda(bool abrir) {
     Mostrar(_hudCoins, abrir);
     Mostrar(_hud, !abrir);
     Mostrar(_hudBotones, !abrir);
+    Mostrar(_hudArriba, !abrir);
 }
 
 void HudPoderes::BotonTiendaPoderes() {

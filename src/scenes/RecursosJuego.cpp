@@ -139,7 +139,7 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     r->datos = std::make_unique<Juego1::DatosSO>(d2, d3);
     for (int juego = 0; juego < content::kJuegos; ++juego) {
         Juego1::MenuUIPoderesJuegosSO& tienda = r->tiendasPoderes[static_cast<size_t>(juego)];
-        Juego1::ConfigurarTiendaPoderes(tienda, carpetaAssets);
+        Juego1::ConfigurarTiendaPoderes(tienda, carpetaAssets, juego == 1 ? "_desierto" : "");
         r->tiendaPoderes._menuUIPoderesJuegosSo.push_back(&tienda);
         // Pass and mission rewards of power packs refresh that game's shop labels.
         r->contenido.PaseDeBatalla(juego)._menuUIPoderesJuegosSO = &tienda;

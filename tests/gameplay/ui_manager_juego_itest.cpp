@@ -118,7 +118,7 @@ constexpr Vec2 kTiro{-2.3f, -1.4f};
 TEST_F(Flujo, TheHudSlidesInAndTheLabelShowsTheLevel) {
     Abrir();
     EXPECT_EQ(hud.textoMapaNivel->GetText(), "1-1");
-    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f);
+    EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda);
     Hasta(inicio + 1.5 + 0.31);
     EXPECT_NEAR(X(hud.hudArribaIzquierda), 0.f, 1e-3f);
     EXPECT_NEAR(X(hud.hudArribaDerecha), -128.f, 1e-3f);
@@ -139,7 +139,7 @@ TEST_F(Flujo, LoseTwelveSecondsAfterTheLastLaunchWithAnEnemyLeft) {
     EXPECT_FALSE(Input());
     EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
     Hasta(t + 12.32);
-    EXPECT_NEAR(X(hud.hudArribaIzquierda), -700.f, 1e-3f) << "the HUD slid out";
+    EXPECT_NEAR(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda, 1e-3f) << "the HUD slid out";
     Hasta(t + 12.52);
     EXPECT_TRUE(hud.menuPerdiste->ActiveSelf());
     EXPECT_FALSE(Input());
@@ -426,7 +426,7 @@ TEST_F(Flujo, RestartFromTheLosePanel) {
     ui->Reiniciar();
     const double t = engine::Time::ScaledTime();
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
-    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f) << "the HUD jumps out";
+    EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda) << "the HUD jumps out";
     EXPECT_EQ(PoolPersonajeSO::count, 0) << "the queue was reset";
     Hasta(t + 0.25);
     // Half-way through the 0.5 s slide up by its own height, on the default ease-out.
@@ -437,7 +437,7 @@ TEST_F(Flujo, RestartFromTheLosePanel) {
     EXPECT_TRUE(Input());
     EXPECT_LT(Y(hud.botonReiniciar), 0.f);
     Hasta(t + 1.45);
-    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f);
+    EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda);
     Hasta(t + 1.82);
     EXPECT_NEAR(X(hud.hudArribaIzquierda), 0.f, 1e-3f) << "and slides back in after 1.5 s";
     EXPECT_TRUE(EsperarPouch());

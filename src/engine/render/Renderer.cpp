@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ImageFile.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -168,6 +170,21 @@ void Renderer::Install() {
 void Renderer::Uninstall() {
     if (S().hook) Loop::Get().RemoveHook(S().hook);
     S().hook = 0;
+}
+
+Result<> Renderer::ReadFrame(ImageRGBA& out) {
+    auto& d = detail::Device();
+    if (!d.renderer) return {"no display is open"};
+    DrawFrame();
+    ImageRGBA img;
+    img.width = d.width;
+    img.height = d.height;
+    img.pixels.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), d.width * 4) !=
+        0)
+        return {std::string("cannot read the frame back: ") + SDL_GetError()};
+    out = std::move(img);
+    return {};
 }
 
 void Renderer::DrawFrame() {

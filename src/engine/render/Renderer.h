@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct ImageRGBA;
+
 class Renderer {
   public:
     static void Install();  // idempotent; Loop::Reset() removes it (Install again after)
@@ -37,6 +39,8 @@ class Renderer {
 
     // Draws the frame into the back buffer (no present).
     static void DrawFrame();
+    // Draws the current state now and reads the pixels back (fails when no display is open).
+    static Result<> ReadFrame(ImageRGBA& out);
 
     struct Stats {
         int drawCalls = 0;
