@@ -9,10 +9,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
 #include "gameplay/Honda.h"
 
 namespace app {
@@ -58,9 +60,9 @@ void RunInBrowser(std::function<void(float)> frame, float maxFrame) {
 
 }  // namespace app
 
-// Where a person would touch, for the page's own tests (tests/web): the centre of the active button of
-// that name in canvas pixels (docs/script.md names them), the slingshot's rest point in metres. 1 when
-// found.
+// Where a person would touch, for the page's own tests (tests/web): the centre of the button of that name
+// in canvas pixels (docs/script.md names them) while a press there would reach it, the slingshot's rest
+// point in metres. 1 when found.
 extern "C" EMSCRIPTEN_KEEPALIVE int resortera_boton(const char* nombre, float* xy) {
     for (const engine::GameObject* root : engine::World::Get().Roots()) {
         const engine::Button* b = app::Boton(*root, nombre);
@@ -68,6 +70,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int resortera_boton(const char* nombre, float* x
             b ? b->gameObject().GetComponent<engine::RectTransform>() : nullptr;
         if (!rect || !rect->GetCanvas()) continue;
         const engine::Vec2 c = rect->ScreenCenter();
+        // Only what a finger would press now: input on (a scene change turns it off), the button
+        // interactable and nothing over its centre.
+        const engine::EventSystem* eventos = engine::EventSystem::Current();
+        if (!eventos || !eventos->gameObject().ActiveInHierarchy() || !b->Interactable()) return 0;
+        if (engine::UI::Raycast(c).object != &b->gameObject()) return 0;
         xy[0] = c.x;
         xy[1] = c.y;
         return 1;
