@@ -5,13 +5,14 @@
 
 For each candidate K of game G's map M it generates levels for place K % 42 (seed 0, 1, ...) and keeps
 the first one that
-  - loads, and where nothing dies in 24 s without a shot;
+  - loads, rests by 5 s, and where nothing dies or breaks in 120 s without a shot;
   - the solver wins within three launches with a robust solution, and three-stars robustly;
-  - before the map's tenth level: still wins with every tap 0.1 s early or late.
+  - before the map's tenth level: still wins with every tap 0.1 s early or late;
+  - of the 0.1-degree neighbours of its sampled wins (tools/levelgen/justicia.py) at most a fifth lose.
 The hand-made levels that open a game's first map are proven the same way and never replaced (their
 stored scripts are kept when the search finds nothing better). Each solve runs one batch process, so
 --parallel is the number of cores used. Kept levels go to STAGE/juegoG/M_KKK.json, their scripts to
-STAGE/soluciones and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
+STAGE/soluciones (with the sampled wins, `_muestras.json`) and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
 them into the tree.
 """
 
@@ -28,6 +29,7 @@ import tempfile
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 sys.path.insert(0, AQUI)
+import justicia  # noqa: E402
 import levelgen  # noqa: E402
 import mapas  # noqa: E402
 
@@ -207,14 +209,26 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
         Contenido(contenido, juego, mapa, nivel)
         ev = Evaluador(contenido)
         try:
-            quieto = ev.evaluar(juego, 0, [[]])[0]
+            quieto = ev._lote(98, [justicia.Quieto(juego, 0)])[0]
         except subprocess.CalledProcessError:
             return "does not load"
-        if quieto["kills"]:
-            return "dies by itself"
+        if quieto["kills"] or quieto["score"]:
+            return "dies or breaks by itself"
+        if not justicia.QuietoBien(quieto):
+            return "not at rest by 5 s"
         tipos = [p["tipoPersonaje"] for p in reversed(nivel["posicionesPersonajes"])]
         figuras = {"game": juego, "queue": tipos}
-        figuras.update(solver.Dificultad(ev, juego, 0, tipos[0]))
+        rejilla = [[s] for s in solver.Opciones(0, solver.ANGULOS_FIJOS, solver.TIRONES_FIJOS)]
+        primeros = ev.evaluar(juego, 0, rejilla)
+        figuras.update({"firstShotWins": sum(map(solver.Gana, primeros)) / len(rejilla),
+                        "firstShotKills": sum(len(x["kills"]) > 0 for x in primeros) / len(rejilla),
+                        "grid": len(rejilla)})
+        ganan = [solver.Tiro(0, sec[0]) for sec, x in zip(rejilla, primeros) if solver.Gana(x)]
+        # The grid's wins are judged before the costly search: a level they show to be chaotic is
+        # dropped at once (the same judgement is made again below with the stored solutions).
+        _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, justicia.Muestras([], ganan))
+        if perdidos > justicia.PERDIDAS * max(1, jugados):
+            return f"wins on a hair ({perdidos} of {jugados} neighbours of grid wins lose)"
         # Wins need at most three launches: the search stops at the third character.
         ganadoras, tres = solver.Resolver(ev, juego, 0, tipos[:3], 6)
         figuras.update({"bestScore": max([s for s, _ in ganadoras + tres], default=0),
@@ -229,16 +243,25 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
             tres_sec = tres_sec or Elegir(ev, juego, tres_hondas, slot < 9)
         figuras["jobs"] = ev.evaluados
         if ganadora and tres_sec:
+            guardadas = [[solver.Tiro(i, t) for i, t in enumerate(sec)] for sec in (ganadora, tres_sec)]
+        elif guiones:
+            guardadas = guiones
+        else:
+            return "no robust win within three launches" if not ganadora else "no robust three stars"
+        muestras = justicia.Muestras(guardadas, ganan)
+        _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, muestras)
+        figuras.update({"neighbours": jugados, "neighboursLost": perdidos})
+        if perdidos > justicia.PERDIDAS * jugados:
+            return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
+        if ganadora and tres_sec:
             figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
-            return figuras, ganadora, tres_sec
-        if guiones:
-            figuras.update({"shotsToWin": len(guiones[0]), "threeStarsShots": len(guiones[1]),
-                            "stored": "hand-made", "storedRobust": GuardadasRobustas(ev, juego, guiones, slot < 9)})
-            return figuras, None, None
-        return "no robust win within three launches" if not ganadora else "no robust three stars"
+            return figuras, ganadora, tres_sec, muestras
+        figuras.update({"shotsToWin": len(guiones[0]), "threeStarsShots": len(guiones[1]),
+                        "stored": "hand-made", "storedRobust": GuardadasRobustas(ev, juego, guiones, slot < 9)})
+        return figuras, None, None, muestras
 
 
-HECHOS_A_MANO = {1: 12, 2: 4}  # the hand-made levels opening each game's first map
+HECHOS_A_MANO = {1: 14, 2: 5}  # the hand-made levels opening each game's first map
 
 
 def Candidato(juego, mapa, k, intentos, etapa):
@@ -257,7 +280,7 @@ def Candidato(juego, mapa, k, intentos, etapa):
         if isinstance(r, str):
             motivos.append(r)
             continue
-        figuras, ganadora, tres = r
+        figuras, ganadora, tres, muestras = r
         figuras.update({"map": mapa, "cand": k, "label": nivel["nivelMapa"], "handMade": hecho_a_mano,
                         "tapsChecked": slot < 9, "seed": None if hecho_a_mano else semilla})
         nombre = f"juego{juego}_{mapa}_{k:03d}"
@@ -269,6 +292,9 @@ def Candidato(juego, mapa, k, intentos, etapa):
                 f.write(solver.Script(ganadora, f"{etiqueta}: found by tools/solver (robust)"))
             with open(os.path.join(etapa, "soluciones", nombre + "_tres_estrellas.txt"), "w") as f:
                 f.write(solver.Script(tres, f"{etiqueta}: three stars, found by tools/solver (robust)"))
+        with open(os.path.join(etapa, "soluciones", nombre + "_muestras.json"), "w") as f:
+            json.dump(muestras, f)
+            f.write("\n")
         with open(os.path.join(etapa, "figuras", nombre + ".json"), "w") as f:
             json.dump(figuras, f)
         return f"{juego}:{mapa}:{k} {etiqueta} kept (seed {semilla}, {figuras['firstShotWins']:.2f} wins, {figuras['stored']})"
