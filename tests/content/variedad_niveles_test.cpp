@@ -25,7 +25,9 @@ using json = nlohmann::json;
 using Pieza = std::tuple<int, long, long, long>;
 using Disposicion = std::vector<Pieza>;
 
-long Cuartos(double v) { return std::lround(v * 4.0); }
+long Cuartos(double v) {
+    return std::lround(v * 4.0);
+}
 
 // The layout of a level's blocks, moved so that its leftmost block stands at x = 0.
 Disposicion DisposicionDe(const json& nivel) {
@@ -55,7 +57,8 @@ struct Nivel {
 
 std::vector<Nivel> Niveles(int juego) {
     std::vector<Nivel> v;
-    const fs::path carpeta = fs::path(RESORTERA_SOURCE_DIR) / "content" / ("juego" + std::to_string(juego)) / "niveles";
+    const fs::path carpeta =
+        fs::path(RESORTERA_SOURCE_DIR) / "content" / ("juego" + std::to_string(juego)) / "niveles";
     for (const auto& e : fs::directory_iterator(carpeta))
         if (e.path().extension() == ".json") {
             std::ifstream in(e.path());
@@ -67,9 +70,10 @@ std::vector<Nivel> Niveles(int juego) {
 
 TEST(DisposicionDeBloques, IgnoresMaterialAndPlaceButNotShapeOrTurn) {
     auto nivel = [](int tipo, double x, double rot) {
-        return json{{"posicionesBloques",
-                     {{{"posicionesBloques", {x, -2.8, 0}}, {"tipoDeBloque", tipo}, {"rotacionesObjectosZ", rot}},
-                      {{"posicionesBloques", {x + 2.4, -2.8, 0}}, {"tipoDeBloque", 5}}}}};
+        return json{
+            {"posicionesBloques",
+             {{{"posicionesBloques", {x, -2.8, 0}}, {"tipoDeBloque", tipo}, {"rotacionesObjectosZ", rot}},
+              {{"posicionesBloques", {x + 2.4, -2.8, 0}}, {"tipoDeBloque", 5}}}}};
     };
     const Disposicion base = DisposicionDe(nivel(1, 9.0, 0));
     EXPECT_EQ(base, DisposicionDe(nivel(11, 12.5, 180)));  // stone instead of glass, further out, turned over

@@ -186,14 +186,16 @@ TEST_P(NivelesJustos, NothingHappensWithoutAShotAndWinsAreNotOnAHair) {
         std::ifstream in(ruta);
         const json muestras = json::parse(in);
         ASSERT_FALSE(muestras.empty()) << ruta;
-        trabajos.push_back({{"game", n.juego}, {"level", n.nivel}, {"shots", json::array()}, {"seconds", 120}});
+        trabajos.push_back(
+            {{"game", n.juego}, {"level", n.nivel}, {"shots", json::array()}, {"seconds", 120}});
         size_t cuantos = 0;
         for (const json& tiros : muestras)
             for (size_t k = 0; k < tiros.size(); ++k)
                 for (double d : {-0.1, 0.1}) {
                     json v = tiros;
                     v[k]["angle"] = v[k]["angle"].get<double>() + d;
-                    trabajos.push_back({{"game", n.juego}, {"level", n.nivel}, {"shots", v}, {"hondaLevel", 1}});
+                    trabajos.push_back(
+                        {{"game", n.juego}, {"level", n.nivel}, {"shots", v}, {"hondaLevel", 1}});
                     ++cuantos;
                 }
         vecinos.push_back(cuantos);
