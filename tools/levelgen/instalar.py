@@ -109,10 +109,9 @@ def Reemplazar(g, etapa):
     # Everything a place holds: its figures, its level file, its two scripts and sampled wins (all read before any write).
     plazas = {}
     for nivel, f in tabla.items():
-        if nivel % 42 >= TERCIO:
-            base = os.path.join(soluciones, f"juego{g}_{nivel:03d}")
-            plazas[nivel] = (f, Leer(os.path.join(niveles, f"{nivel:03d}.json")),
-                             [Leer(base + sufijo) for sufijo in (".txt", "_tres_estrellas.txt", "_muestras.json")])
+        base = os.path.join(soluciones, f"juego{g}_{nivel:03d}")
+        plazas[nivel] = (f, Leer(os.path.join(niveles, f"{nivel:03d}.json")),
+                         [Leer(base + sufijo) for sufijo in (".txt", "_tres_estrellas.txt", "_muestras.json")])
     cambiados = set()
     carpeta = os.path.join(etapa, "figuras")
     for nombre in sorted(os.listdir(carpeta)):
@@ -121,17 +120,21 @@ def Reemplazar(g, etapa):
         with open(os.path.join(carpeta, nombre)) as h:
             f = json.load(h)
         nivel = 42 * f["map"] + f["cand"] % 42
-        if f["handMade"] or f["stored"] != "solver" or nivel not in plazas:
-            continue
+        if f["stored"] != "solver" or nivel not in plazas:
+            continue  # a hand-made level whose search found nothing keeps its scripts
         base = os.path.join(etapa, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}")
         f["taps"] = Toques(base)
+        # A hand-made level stages only the scripts that replace its own.
+        actuales = plazas[nivel][2]
         plazas[nivel] = (f, Leer(os.path.join(etapa, f"juego{g}", f"{f['map']}_{f['cand']:03d}.json")),
-                         [Leer(base + sufijo) for sufijo in (".txt", "_tres_estrellas.txt", "_muestras.json")])
+                         [Leer(base + sufijo) if os.path.exists(base + sufijo) else actual
+                          for sufijo, actual in zip((".txt", "_tres_estrellas.txt", "_muestras.json"), actuales)])
         cambiados.add(nivel)
     for mapa in sorted({n // 42 for n in plazas}):
-        lugares = sorted(n for n in plazas if n // 42 == mapa)
+        primeros = sorted(n for n in plazas if n // 42 == mapa and n % 42 < TERCIO)
+        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO)
         orden = Curva([dict(plazas[n][0], _de=n) for n in lugares], TERCIO)
-        for nuevo, f in zip(lugares, orden):
+        for nuevo, f in list(zip(primeros, [dict(plazas[n][0], _de=n) for n in primeros])) + list(zip(lugares, orden)):
             _, texto, guiones = plazas[f.pop("_de")]
             viejo, etiqueta = f["label"], f"{mapa + 1}-{nuevo % 42 + 1}"
             with open(os.path.join(niveles, f"{nuevo:03d}.json"), "w") as h:

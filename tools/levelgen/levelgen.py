@@ -267,9 +267,9 @@ def BajoLosPoderes(fov, cam_x):
     return cam_x - mitad, cam_x + mitad
 
 
-def Generar(juego, mapa, slot, semilla, adelante=0.0):
+def Generar(juego, mapa, slot, semilla, adelante=0.0, usadas=None):
     """A level for place `slot` of a map. A moat the powers bar would hide moves the structures further
-    out (`adelante` metres) until it is clear."""
+    out (`adelante` metres) until it is clear. The names of the figures used go to `usadas`."""
     paleta = PALETAS[juego][mapa]
     r = random.Random(semilla * 1000 + juego * 100 + mapa * 10 + slot)
     d = Dificultad(juego, mapa, slot)
@@ -279,6 +279,7 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0):
     # then on any of them, and the shared ones, may stand beside it.
     nuevas = list(propias)[:max(1, min(len(propias), 1 + slot // 2))]
     familias = paleta["familias"]
+    nombres = []
     inicio = x = 8.0 + 2 * r.random() + adelante  # clear of the powers bar, which hides the ground nearer
     for k in range(3):
         if k == 0:
@@ -289,6 +290,7 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0):
         else:
             nombre = r.choice(nuevas + list(compartidas)[:2 + slot // 5])
         figura = OBJETOS.get(nombre) or propias.get(nombre) or compartidas[nombre]
+        nombres.append(nombre)
         fam = familias[min(len(familias) - 1, int(d * len(familias) + r.random() * 0.8))]
         x = figura(n, x, SUELO + BORDE, fam, d, r) + 1.2 + 1.5 * r.random()
         if x > 27 or len(n.enemigos) >= MAX_ENEMIGOS or (x > inicio + ANCHO_MINIMO and r.random() < 0.6):
@@ -315,7 +317,9 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0):
                    "tipoPersonaje": t} for i, t in enumerate(tipos)]
     fov, cam_x = Encuadre(n, -10.0 - 1.1 * cuantos - 0.5)
     if any(a["posicionAgua"][0] - a["tamanoAgua"][0] / 2 < BajoLosPoderes(fov, cam_x)[1] + 0.5 for a in n.aguas):
-        return Generar(juego, mapa, slot, semilla, adelante + 1.0)
+        return Generar(juego, mapa, slot, semilla, adelante + 1.0, usadas)
+    if usadas is not None:
+        usadas += nombres
     nivel = {
         "posicionesBloques": n.bloques, "posicionesEnemigos": n.enemigos, "posicionesTanques": n.tanques,
         "posicionesGlobos": n.globos, "posicionesObjectosExtras": [], "posicionesGrassInteractives": [],

@@ -187,23 +187,9 @@ def Guardadas(juego, indice):
     return guiones
 
 
-def GuardadasRobustas(ev, juego, guiones, toques):
-    """Whether both stored scripts still win under the robustness variants (and tap shifts if asked)."""
-    trabajos = []
-    for tiros in guiones:
-        variantes = [[dict(t, angle=t["angle"] + da, pull=t["pull"] + dp) for t in tiros]
-                     for da, dp in solver.ROBUSTEZ]
-        if toques and any("tap" in t for t in tiros):
-            variantes += [[dict(t, tap=max(0.05, t["tap"] + d)) if "tap" in t else t for t in tiros]
-                          for d in (-0.1, 0.1)]
-        trabajos += [{"game": juego, "level": 0, "seconds": solver.SEGUNDOS, "hondaLevel": 1, "shots": v}
-                     for v in variantes]
-    return all(solver.Gana(r) for r in ev._lote(99, trabajos))
-
-
 def Probar(juego, mapa, slot, nivel, guiones=None):
-    """Proves one candidate; returns (figures, winning sequence, three-star sequence) or a reason.
-    With `guiones` (a hand-made level's stored scripts), those are kept when the search finds nothing."""
+    """Proves one candidate; returns (figures, winning sequence, three-star sequence, sampled wins) or a
+    reason. With `guiones` (a hand-made level's stored scripts), see `HechoAMano`."""
     with tempfile.TemporaryDirectory(prefix="resortera-levelgen-") as tmp:
         contenido = os.path.join(tmp, "content")
         Contenido(contenido, juego, mapa, nivel)
@@ -224,10 +210,10 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
                         "firstShotKills": sum(len(x["kills"]) > 0 for x in primeros) / len(rejilla),
                         "grid": len(rejilla)})
         ganan = [solver.Tiro(0, sec[0]) for sec, x in zip(rejilla, primeros) if solver.Gana(x)]
-        # The grid's wins are judged before the costly search: a level they show to be chaotic is
-        # dropped at once (the same judgement is made again below with the stored solutions).
+        # The grid's wins are judged before the costly search: a level they show to be chaotic even if
+        # every neighbour of its two solutions (at least four) won is dropped at once.
         _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, justicia.Muestras([], ganan))
-        if perdidos > justicia.PERDIDAS * max(1, jugados):
+        if perdidos > justicia.PERDIDAS * (jugados + 4):
             return f"wins on a hair ({perdidos} of {jugados} neighbours of grid wins lose)"
         # Wins need at most three launches: the search stops at the third character.
         ganadoras, tres = solver.Resolver(ev, juego, 0, tipos[:3], 6)
@@ -242,23 +228,45 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
             ganadora = ganadora or Elegir(ev, juego, hondas, slot < 9)
             tres_sec = tres_sec or Elegir(ev, juego, tres_hondas, slot < 9)
         figuras["jobs"] = ev.evaluados
-        if ganadora and tres_sec:
-            guardadas = [[solver.Tiro(i, t) for i, t in enumerate(sec)] for sec in (ganadora, tres_sec)]
-        elif guiones:
-            guardadas = guiones
-        else:
+        if guiones:
+            return HechoAMano(ev, juego, slot, nivel, figuras, guiones, ganadora, tres_sec, ganan)
+        if not (ganadora and tres_sec):
             return "no robust win within three launches" if not ganadora else "no robust three stars"
-        muestras = justicia.Muestras(guardadas, ganan)
+        muestras = justicia.Muestras([Tiros(ganadora), Tiros(tres_sec)], ganan)
         _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, muestras)
         figuras.update({"neighbours": jugados, "neighboursLost": perdidos})
         if perdidos > justicia.PERDIDAS * jugados:
             return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
-        if ganadora and tres_sec:
-            figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
-            return figuras, ganadora, tres_sec, muestras
-        figuras.update({"shotsToWin": len(guiones[0]), "threeStarsShots": len(guiones[1]),
-                        "stored": "hand-made", "storedRobust": GuardadasRobustas(ev, juego, guiones, slot < 9)})
-        return figuras, None, None, muestras
+        figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
+        return figuras, ganadora, tres_sec, muestras
+
+
+def Tiros(secuencia):
+    return [solver.Tiro(i, s) for i, s in enumerate(secuencia)]
+
+
+def HechoAMano(ev, juego, slot, nivel, figuras, guiones, ganadora, tres_sec, ganan):
+    """A hand-made level keeps each stored script unless the judgement of its wins fails with it and
+    passes with the search's solution in its place; a new winning script must take every candy, as the
+    stored one does (its candies were placed on its flight)."""
+    caramelos = len(nivel.get("posicionesObjectosExtras", []))
+    gana = [(None, guiones[0])]
+    if ganadora:
+        r = ev._lote(97, [{"game": juego, "level": 0, "seconds": solver.SEGUNDOS, "hondaLevel": 1,
+                           "shots": Tiros(ganadora)}])[0]
+        if len(r["collectibles"]) == caramelos:
+            gana.append((ganadora, Tiros(ganadora)))
+    tres = [(None, guiones[1])] + ([(tres_sec, Tiros(tres_sec))] if tres_sec else [])
+    for nueva_g, tiros_g in gana:
+        for nueva_t, tiros_t in tres:
+            muestras = justicia.Muestras([tiros_g, tiros_t], ganan)
+            _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, muestras)
+            if perdidos <= justicia.PERDIDAS * jugados:
+                figuras.update({"neighbours": jugados, "neighboursLost": perdidos,
+                                "shotsToWin": len(tiros_g), "threeStarsShots": len(tiros_t),
+                                "stored": "solver" if nueva_g or nueva_t else "hand-made"})
+                return figuras, nueva_g, nueva_t, muestras
+    return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
 
 
 HECHOS_A_MANO = {1: 14, 2: 5}  # the hand-made levels opening each game's first map
@@ -287,9 +295,11 @@ def Candidato(juego, mapa, k, intentos, etapa):
         with open(os.path.join(etapa, f"juego{juego}", f"{mapa}_{k:03d}.json"), "w") as f:
             levelgen.Escribir(nivel, f)
         etiqueta = nivel["nivelMapa"]
+        # A hand-made level stages only the scripts that replace its stored ones.
         if ganadora:
             with open(os.path.join(etapa, "soluciones", nombre + ".txt"), "w") as f:
                 f.write(solver.Script(ganadora, f"{etiqueta}: found by tools/solver (robust)"))
+        if tres:
             with open(os.path.join(etapa, "soluciones", nombre + "_tres_estrellas.txt"), "w") as f:
                 f.write(solver.Script(tres, f"{etiqueta}: three stars, found by tools/solver (robust)"))
         with open(os.path.join(etapa, "soluciones", nombre + "_muestras.json"), "w") as f:
