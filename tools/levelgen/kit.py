@@ -3,15 +3,14 @@
 Each figure is a function (level, foot x, surface height, block family, difficulty 0..1, random) that
 places terrain, blocks and enemies on a `levelgen.Nivel` and returns the x it reached. Sizes are drawn
 from the random source (stories, spans, widths), so two levels rarely share a layout. Everything rests
-where it is put: blocks stand on the surface below them (`levelgen.BORDE` over a ground line), blocks
+where it is put: blocks stand on the surface below them (`BORDE` over a ground line), blocks
 marked `fijo` are pinned to the world (piles, ledges, crane jibs), tall thin columns get braces or a cap
 wider than their foot.
 """
 
-from medidas import (BORDE, CIRCULO, CORTO, CORTO_X, CUADRADO, GROSOR, LADO, LARGO, LARGO_X, MADERA,
-                      PIEDRA, SUELO, TRIANGULO, VIDRIO)
+from medidas import (BORDE, CIRCULO, CORTO, CORTO_X, CUADRADO, GROSOR, LADO, LARGO, LARGO_X, MADERA, PIEDRA,
+                     SUELO, TRIANGULO, VIDRIO)
 
-R_ENE = (0.45, 0.55, 0.7)
 
 
 def Duro(fam, d):
@@ -90,7 +89,7 @@ def Piramide(n, x, apoyo, fam, d, r):
 
 
 def Arco(n, x, apoyo, fam, d, r):
-    """An arch: two pillars, triangles leaning in at their heads, a long plank over them."""
+    """An arch: two pillars, a lintel and a keystone on it, an enemy under it and one beside the keystone."""
     pisos = 2 + (r.random() < 0.5)
     for dx in (0.6, 4.2):
         Pilar(n, x + dx, apoyo, pisos, Duro(fam, d))
@@ -135,7 +134,7 @@ def Plataformas(n, x, apoyo, fam, d, r):
 def TorreArriostrada(n, x, apoyo, fam, d, r):
     """A tall tower two squares wide, tied by a short plank every two stories, buttressed at its foot by
     triangles and capped by a long plank wider than it, its enemy on top between two squares."""
-    pisos = 2 + int(2 * d + r.random())
+    pisos = 2 + (r.random() < 0.3 + 0.6 * d)
     for dx in (0.6, 4.2):
         n.Bloque(x + dx, apoyo + 0.6, Duro(fam, d), TRIANGULO)
     y = apoyo
@@ -210,7 +209,7 @@ def Ladera(n, x, apoyo, fam, d, r):
 
 
 def Colina(n, x, apoyo, fam, d, r):
-    """A bank raised out of the ground with a hut or a pyramid on it."""
+    """A bank raised out of the ground with a hut or an arch on it."""
     ancho = 6.4 + 1.2 * r.random()
     cima = n.Colina(x, x + ancho, 1.2 + 1.6 * r.random())
     (Choza if r.random() < 0.6 else Arco)(n, x + 0.8, cima, fam, d, r)
@@ -366,7 +365,7 @@ def Cornisa(n, x, apoyo, fam, d, r):
 
 
 def Refugio(n, x, apoyo, fam, d, r):
-    """A mountain hut on a bank, braced by triangles, its roof of ice."""
+    """A stone mountain hut on a bank under a roof of ice."""
     cima = n.Colina(x, x + 7.2, 1.0 + r.random())
     Pilar(n, x + 1.4, cima, 2, Duro(fam, d))
     Pilar(n, x + 5.0, cima, 2, Duro(fam, d))
@@ -551,10 +550,7 @@ def Almacen(n, x, apoyo, fam, d, r):
     return x + 9.6
 
 
-COMPARTIDAS = {"choza": Choza, "piramide": Piramide, "arco": Arco, "muro_ventanas": MuroVentanas,
-               "plataformas": Plataformas, "torre_arriostrada": TorreArriostrada, "zancos": Zancos,
-               "voladizo": Voladizo, "cueva": Cueva, "ladera": Ladera, "colina": Colina, "puente": Puente,
-               "bunker": Bunker}
+# A map's own figures, by its terrain profile (the meadow's are levelgen.py's PROPIAS_PRADERA).
 PROPIAS = {
     "bosque_otono": {"pila_troncos": PilaTroncos, "casa_arbol": CasaArbol, "cabana_troncos": CabanaTroncos,
                      "tocones": Tocones, "empalizada": Empalizada, "puente_colgante": PuenteColgante},

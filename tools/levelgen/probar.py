@@ -283,12 +283,15 @@ def Candidato(juego, mapa, k, intentos, etapa):
             with open(os.path.join(CONTENIDO, f"juego{juego}", "niveles", f"{indice:03d}.json")) as f:
                 nivel = json.load(f)
         else:
-            nivel = levelgen.Generar(juego, mapa, slot, semilla + 10 * (k // 42))
+            usadas = []
+            nivel = levelgen.Generar(juego, mapa, slot, semilla + 10 * (k // 42), usadas=usadas)
         r = Probar(juego, mapa, slot, nivel, Guardadas(juego, indice) if hecho_a_mano else None)
         if isinstance(r, str):
             motivos.append(r)
             continue
         figuras, ganadora, tres, muestras = r
+        if not hecho_a_mano:
+            figuras["figures"] = usadas
         figuras.update({"map": mapa, "cand": k, "label": nivel["nivelMapa"], "handMade": hecho_a_mano,
                         "tapsChecked": slot < 9, "seed": None if hecho_a_mano else semilla})
         nombre = f"juego{juego}_{mapa}_{k:03d}"

@@ -48,7 +48,9 @@ def FigurasUsadas(juego, mapa, fs):
     propias, _ = levelgen.Figuras(levelgen.PALETAS[juego][mapa]["perfil"])
     usadas = []
     for f in fs:
-        if "neighbours" in f and not f["handMade"]:
+        if "figures" in f:
+            usadas += f["figures"]
+        elif "neighbours" in f and not f["handMade"]:
             levelgen.Generar(juego, mapa, f["cand"] % 42, f["seed"] + 10 * (f["cand"] // 42), usadas=usadas)
     return sorted({u for u in usadas if u in propias}), sorted({u for u in usadas if u not in propias})
 
