@@ -4,22 +4,30 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <variant>
 
 #include "app/Batch.h"
+#include "app/BrowserLoop.h"
+#include "app/ComprobarNivel.h"
+#include "app/ErrorLine.h"
 #include "app/PrintRecords.h"
+#include "app/Reposo.h"
 #include "app/RunReport.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "app/StopSignal.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
+#include "editor/ArchivoNivel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -34,6 +42,7 @@
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "scenes/EscenaEditor.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
@@ -46,29 +55,34 @@ namespace {
 
 constexpr float kHeadlessFrameTime = 1.f / 60.f;
 constexpr float kMaxWindowFrameTime = 0.1f;
+// A headless run with no end of its own stops here at the latest (game-loop seconds).
+constexpr double kTopeSinFin = 600.0;
 
 int Fail(const std::string& line) {
-    std::fprintf(stderr, "resortera: %s\n", line.c_str());
+    PrintError(line);
     return 2;
 }
 
-// True once the run's frame or time limit is reached.
+// True once the run's frame or time limit is reached, or a signal asked it to stop.
 bool LimitReached(const Options& o) {
+    if (StopSignal()) return true;
     if (o.frames && engine::Time::FrameCount() >= *o.frames) return true;
     if (o.seconds && engine::Time::UnscaledTime() + 1e-9 >= *o.seconds) return true;
     return false;
-}
-
-// Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes.
-void RunHeadless(const Options& o) {
-    engine::Loop& loop = engine::Loop::Get();
-    while (!loop.QuitRequested() && !LimitReached(o)) loop.RunFrame(kHeadlessFrameTime);
 }
 
 // Windowed: real frame time (capped so a stall does not become a jump), events first, the frame-rate
 // cap last.
 void RunWindowed(const Options& o) {
     engine::Loop& loop = engine::Loop::Get();
+#ifdef __EMSCRIPTEN__
+    RunInBrowser(
+        [&loop](float dt) {
+            engine::Display::PumpEvents();
+            loop.RunFrame(dt);
+        },
+        kMaxWindowFrameTime);
+#endif
     auto previous = std::chrono::steady_clock::now();
     while (!loop.QuitRequested() && !LimitReached(o)) {
         engine::Display::PumpEvents();
@@ -107,6 +121,8 @@ std::string OpenPlatform(const Options& o) {
                                              .captureFile = o.audioOut,
                                              .masterGain = Juego1::AudioManagerSO::kGananciaMaestra});
         if (!audio) return audio.error;
+        if (!o.headless && engine::AudioSystem::Get().Output() != engine::AudioOutput::Device)
+            PrintError("no sound device: playing without sound");
     }
     InstalarMotor(o);
     return "";
@@ -117,13 +133,13 @@ int ClosePlatform(const Options& o) {
     int status = 0;
     engine::World::Get().Clear();
     if (const engine::Result<> closed = engine::AudioSystem::Get().Close(); !closed) {
-        std::fprintf(stderr, "resortera: %s\n", closed.error.c_str());
+        PrintError(closed.error);
         status = 1;
     }
     if (!o.screenshotFile.empty() && !engine::Renderer::CaptureSucceeded()) {
-        std::fprintf(stderr, "resortera: --screenshot %s: %s\n", o.screenshotFile.c_str(),
-                     engine::Renderer::CaptureTaken() ? "the PNG could not be written"
-                                                      : "the run ended before --screenshot-at");
+        PrintError("--screenshot " + o.screenshotFile + ": " +
+                   (engine::Renderer::CaptureTaken() ? "the PNG could not be written"
+                                                     : "the run ended before --screenshot-at"));
         status = 1;
     }
     engine::Display::Close();
@@ -152,6 +168,7 @@ ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
         return p->transform().Position().xy();
     };
     o.nombreBotonPoder = [](int n) { return "BotonPoder" + std::to_string(n); };
+    o.colocar = escenas::ColocarEnEditor;
     return o;
 }
 
@@ -191,31 +208,48 @@ void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
     InstalarMotor(o);
 }
 
-// Nothing can change the outcome any more: physics runs and nothing moves or pushes, no character is on
-// its way to the pouch, and each launched character still in play has no ability effect pending and
-// touches no dynamic body (its removal, 12 s after the launch, then wakes nothing). docs/solver.md says
-// why that is enough.
-bool EnReposo(const escenas::RecursosJuego& recursos) {
-    if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
-    if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
-    const int count = Juego1::PoolPersonajeSO::count;
-    if (count >= 0 && !Juego1::Honda::isPickable) return false;
-    const auto& personajes = recursos.escenaJuego->personajes._objectos;
-    for (size_t i = static_cast<size_t>(count + 1); i < personajes.size(); ++i) {
-        const Juego1::Personaje* p = personajes[i];
-        if (!p || !p->gameObject().ActiveInHierarchy()) continue;
-        if (p->tipoDePersonaje != 0 && !p->ActivableHabilidad()) return false;
-        if (p->_rb && p->_rb->TouchesDynamicBody()) return false;
+// The whole game at rest: the world as batch mode's early stop sees it, no routine of the game still
+// waiting to act (the lose panel's wait, the win's buttons), no scene change on its way and input on
+// (a screen's transition switches it off until the next screen is up).
+bool JuegoEnReposo(const escenas::RecursosJuego& recursos) {
+    return EnReposo(recursos.escenaJuego->personajes) &&
+           engine::RoutineScheduler::Get().RunningCount() == 0 && !engine::World::Get().SceneLoadPending() &&
+           engine::EventSystem::Current();
+}
+
+// Headless: fixed 1/60 s frames of game-loop time, as fast as the machine goes. Without --seconds or
+// --frames the run ends once its script has been played and the game is at rest. A run that never gets
+// there stops at kTopeSinFin, saying so.
+void RunHeadless(const Options& o, const escenas::RecursosJuego& recursos, const ScriptRunner& runner) {
+    engine::Loop& loop = engine::Loop::Get();
+    const bool sinFin = !o.seconds && !o.frames;
+    while (!loop.QuitRequested() && !LimitReached(o)) {
+        loop.RunFrame(kHeadlessFrameTime);
+        if (!sinFin) continue;
+        if (runner.Terminado() && JuegoEnReposo(recursos)) return;
+        if (engine::Time::UnscaledTime() + 1e-9 >= kTopeSinFin) {
+            PrintError(
+                "the game did not come to rest in 600 s of game-loop time: stopped there (end a run "
+                "with quit, --seconds or --frames)");
+            return;
+        }
     }
-    return true;
 }
 
 // Plays every job of the batch, each as a run of its own, and writes one result line per job.
-int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vector<Trabajo>& trabajos) {
+int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vector<Trabajo>& trabajos,
+             const std::map<std::string, editor::ArchivoNivel>& archivos) {
     std::string lineas;
-    for (size_t i = 0; i < trabajos.size(); ++i) {
+    for (size_t i = 0; i < trabajos.size() && !StopSignal(); ++i) {
         const Trabajo& t = trabajos[i];
         NuevaCorrida(o, recursos, t.semilla ? t.semilla : o.seed);
+        const std::uint64_t semilla = engine::Random::CurrentSeed();  // what the job plays with
+        int nivel = t.nivel;
+        if (!t.archivoNivel.empty()) {
+            const editor::ArchivoNivel& a = archivos.at(t.archivoNivel);
+            nivel = editor::PonerNivelPropio(recursos.contenido.LevelManager(a.juego - 1), a.juego, a.record,
+                                             a.mapa);
+        }
         Juego1::Honda::nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
@@ -226,7 +260,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         ScriptRunner runner(t.comandos, std::move(objetivos));
         runner.Install();
         report.Install();
-        Arrancar(recursos, t.juego, t.nivel, kHeadlessFrameTime);
+        Arrancar(recursos, t.juego, nivel, kHeadlessFrameTime);
 
         Options limite;
         limite.seconds = t.segundos;
@@ -235,7 +269,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         double reposo = -1;  // when everything came to rest for good; < 0 while something moves
         while (!loop.QuitRequested() && !LimitReached(limite)) {
             loop.RunFrame(kHeadlessFrameTime);
-            const bool quieto = runner.Terminado() && EnReposo(recursos);
+            const bool quieto = runner.Terminado() && EnReposo(recursos.escenaJuego->personajes);
             if (!quieto) reposo = -1;
             if (quieto && reposo < 0) reposo = engine::Time::UnscaledTime();
             if (!t.temprano) continue;
@@ -257,7 +291,8 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["endedAt"] = engine::Time::UnscaledTime();
         r["frames"] = engine::Time::FrameCount();
         r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
-        lineas += r.dump() + "\n";
+        r["seed"] = semilla;
+        if (!StopSignal()) lineas += r.dump() + "\n";  // a job cut short by a signal has no result
         // The report goes with this job: nothing may tell it of the next one's events.
         Juego1::Personaje::alLanzar = nullptr;
         Juego1::Honda::alRechazar = nullptr;
@@ -265,7 +300,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
     }
     const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
     if (status.Ok()) return 0;
-    std::fprintf(stderr, "resortera: --results: %s\n", status.error.c_str());
+    PrintError("--results: " + status.error);
     return 1;
 }
 
@@ -287,12 +322,33 @@ int Run(const Options& o) {
                         ")");
     }
 
+    if (!o.checkLevel.empty() || o.solve) return ComprobarNivel(o, registro);
+
+    // Level files (of batch jobs, of --play-level) are read once each, against the content.
+    std::map<std::string, editor::ArchivoNivel> archivos;
+    auto leerArchivo = [&](const std::string& ruta, int juego) -> std::string {
+        if (archivos.count(ruta)) return "";
+        auto leido = editor::LeerArchivoNivel(ruta, registro, juego);
+        if (auto* e = std::get_if<content::LoadError>(&leido)) return e->Line();
+        archivos.emplace(ruta, std::move(std::get<editor::ArchivoNivel>(leido)));
+        return "";
+    };
+    if (!o.playLevel.empty())
+        if (const std::string e = leerArchivo(o.playLevel, o.game.value_or(1)); !e.empty()) return Fail(e);
+
     std::vector<Trabajo> trabajos;
     if (!o.batchFile.empty()) {
         auto parsed = LoadJobs(o.batchFile);
         if (auto* error = std::get_if<ErrorTrabajos>(&parsed)) return Fail(error->message);
         trabajos = std::move(std::get<std::vector<Trabajo>>(parsed));
         for (size_t i = 0; i < trabajos.size(); ++i) {
+            if (!trabajos[i].archivoNivel.empty()) {
+                if (const std::string e = leerArchivo(trabajos[i].archivoNivel, trabajos[i].juego);
+                    !e.empty())
+                    return Fail("--batch: job " + std::to_string(i + 1) + ": " + e);
+                trabajos[i].juego = archivos.at(trabajos[i].archivoNivel).juego;
+                continue;
+            }
             const int niveles =
                 static_cast<int>(registro.LevelManager(trabajos[i].juego - 1).nivelesSo.size());
             if (trabajos[i].nivel >= niveles)
@@ -318,6 +374,8 @@ int Run(const Options& o) {
 
     const engine::FileStatus folder = engine::OpenDataFolder(o.dataDir);
     if (!folder.Ok()) return Fail(folder.error);
+    if (!o.importLevel.empty() || !o.exportLevel.empty() || !o.proveLevel.empty() || o.myLevels)
+        return OrdenMisNiveles(o, registro);
     std::string error;
     auto recursos = escenas::CrearRecursos(std::move(registro), contentDir.string(),
                                            content::DefaultAssetsDir().string(), error);
@@ -333,8 +391,10 @@ int Run(const Options& o) {
         return Fail(error);
     }
     if (!o.batchFile.empty()) {
-        const int status = RunBatch(o, *recursos, trabajos);
+        CatchStopSignals();
+        const int status = RunBatch(o, *recursos, trabajos, archivos);
         const int closed = ClosePlatform(o);
+        if (StopSignal()) return 128 + StopSignal();
         return status ? status : closed;
     }
     Juego1::Honda::nivelHondaFijo = o.hondaLevel.value_or(0);
@@ -347,15 +407,24 @@ int Run(const Options& o) {
     ScriptRunner runner(std::move(script), std::move(objetivos));
     if (!o.scriptFile.empty()) runner.Install();
     if (!o.reportFile.empty()) report.Install();
-    Arrancar(*recursos, o.game, o.level, o.headless ? kHeadlessFrameTime : 0.f);
-    o.headless ? RunHeadless(o) : RunWindowed(o);
+    std::optional<int> juego = o.game, nivel = o.level;
+    if (!o.playLevel.empty()) {
+        const editor::ArchivoNivel& a = archivos.at(o.playLevel);
+        juego = a.juego;
+        nivel = editor::PonerNivelPropio(recursos->contenido.LevelManager(a.juego - 1), a.juego, a.record,
+                                         a.mapa);
+    }
+    Arrancar(*recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
+    CatchStopSignals();
+    o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
     int status = 0;
     if (!o.reportFile.empty())
         if (const std::string e = report.Write(o.reportFile); !e.empty()) {
-            std::fprintf(stderr, "resortera: --report: %s\n", e.c_str());
+            PrintError("--report: " + e);
             status = 1;
         }
     const int closed = ClosePlatform(o);
+    if (StopSignal()) return 128 + StopSignal();
     return status ? status : closed;
 }
 

@@ -1,7 +1,9 @@
 #include "app/Batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 
 namespace app {
@@ -9,9 +11,22 @@ namespace {
 
 using json = nlohmann::json;
 
+// A misspelt field would be ignored and the job played without what it meant ("shot" for "shots" plays
+// no shot): every field must be a known one.
+std::optional<std::string> SoloConocidos(const json& j, std::initializer_list<const char*> conocidos,
+                                         const char* que) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& clave = it.key();
+        if (std::none_of(conocidos.begin(), conocidos.end(), [&](const char* k) { return clave == k; }))
+            return std::string(que) + " has an unknown field \"" + clave + "\"";
+    }
+    return std::nullopt;
+}
+
 // One shot of a job as script commands: the drag, and the tap `tap` seconds later.
 std::optional<std::string> Tiro(const json& s, std::vector<ScriptCommand>& out) {
     if (!s.is_object()) return "a shot must be an object";
+    if (auto e = SoloConocidos(s, {"t", "angle", "pull", "tap"}, "a shot")) return e;
     for (const char* k : {"t", "angle", "pull"})
         if (!s.contains(k) || !s[k].is_number()) return std::string("a shot needs a number \"") + k + "\"";
     const double t = s["t"].get<double>();
@@ -44,8 +59,19 @@ std::optional<std::string> Entero(const json& j, const char* k, int minimo, int 
 
 std::optional<std::string> Leer(const json& j, Trabajo& t) {
     if (!j.is_object()) return "a job must be a JSON object";
+    if (auto e = SoloConocidos(
+            j, {"game", "level", "file", "shots", "script", "seconds", "hondaLevel", "seed", "early"},
+            "the job"))
+        return e;
     if (auto e = Entero(j, "game", 1, 2, t.juego)) return e;
-    if (!j.contains("level")) return "a job needs \"level\"";
+    if (j.contains("file")) {
+        if (j.contains("level")) return "a job has \"level\" or \"file\", not both";
+        if (!j["file"].is_string() || j["file"].get<std::string>().empty())
+            return "\"file\" must be a file name";
+        t.archivoNivel = j["file"].get<std::string>();
+    } else if (!j.contains("level")) {
+        return "a job needs \"level\" or \"file\"";
+    }
     if (auto e = Entero(j, "level", 0, 1 << 20, t.nivel)) return e;
     int honda = 0;
     if (auto e = Entero(j, "hondaLevel", 1, 4, honda)) return e;

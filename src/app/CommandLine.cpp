@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/FromChars.h"
+
 namespace app {
 namespace {
 
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
@@ -28,6 +30,18 @@ bool ParseResolution(std::string_view text, int& ancho, int& alto) {
     return ancho >= 320 && alto >= 320 && ancho <= 8192 && alto <= 8192;
 }
 
+// The non-throwing checks: a path too long or behind a folder that cannot be searched is simply not
+// there, not an exception.
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -40,7 +54,7 @@ std::string UsageText() {
            "  --data-dir DIR          saves and preferences go to DIR instead of the user's data folder\n"
            "  --content-dir DIR       authored data from DIR instead of the shipped content/\n"
            "  --game 1|2              choose that game, as its selection button does (its menu opens)\n"
-           "  --level N               start level N (0-based) of the chosen game at once\n"
+           "  --level N               start level N (0-based) of the --game at once\n"
            "  --script FILE           scripted input (see docs/script.md)\n"
            "  --report FILE           write a JSON report when the run ends\n"
            "  --seconds S             stop after S seconds of game-loop time\n"
@@ -54,6 +68,17 @@ std::string UsageText() {
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
+           "  --check-level FILE      validate a level file and search a win and three stars, one line\n"
+           "  --play-level FILE       open a level file in the game scene\n"
+           "  --solve                 search a win and three stars for --game/--level, one line\n"
+           "  --solutions DIR         --check-level, --solve: write the two solutions as scripts in DIR\n"
+           "  --workers N             --check-level, --solve: batch processes at once (default: cores)\n"
+           "  --import-level FILE     check a level file and add it to my levels in the data folder\n"
+           "  --replace               --import-level: overwrite a level of the same name\n"
+           "  --export-level ID       write my level ID as one file (with --to FILE)\n"
+           "  --to FILE               where --export-level writes\n"
+           "  --my-levels             list my levels in the data folder, one JSON line each\n"
+           "  --prove-level ID        search my level ID and store the proof with it, one line\n"
            "  --help, --version\n";
 }
 
@@ -93,6 +118,31 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
             o.level = n;
+        } else if (arg == "--solve") {
+            o.solve = true;
+        } else if (arg == "--replace") {
+            o.replace = true;
+        } else if (arg == "--my-levels") {
+            o.myLevels = true;
+        } else if (arg == "--import-level" || arg == "--to") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a file name");
+            (arg == "--to" ? o.exportTo : o.importLevel) = std::string(v);
+        } else if (arg == "--export-level" || arg == "--prove-level") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, "a level id");
+            (arg == "--export-level" ? o.exportLevel : o.proveLevel) = std::string(v);
+        } else if (arg == "--check-level" || arg == "--play-level" || arg == "--solutions") {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, arg == "--solutions" ? "a folder" : "a file name");
+            (arg == "--check-level"  ? o.checkLevel
+             : arg == "--play-level" ? o.playLevel
+                                     : o.solutionsDir) = std::string(v);
+        } else if (arg == "--workers") {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < 1 || n > 256) return bad(v, "a number of workers from 1 to 256");
+            o.workers = n;
         } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out" ||
                    arg == "--batch" || arg == "--results") {
             if (!value(v)) return missing();
@@ -134,24 +184,43 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             return ParseError{"unknown option '" + std::string(arg) + "' (see --help)"};
         }
     }
-    if (o.level && !o.game) o.game = 1;
     if (o.screenshotAt && o.screenshotFile.empty())
         return ParseError{"--screenshot-at needs --screenshot FILE"};
-    if (!o.screenshotFile.empty() && !o.screenshotAt) o.screenshotAt = 0.0;
+    if (!o.screenshotFile.empty() && !o.screenshotAt)
+        return ParseError{"--screenshot needs --screenshot-at S"};
     if (!o.audioOut.empty() && !o.headless) return ParseError{"--audio-out works only with --headless"};
     if (o.batchFile.empty() != o.resultsFile.empty()) return ParseError{"--batch and --results go together"};
     if (!o.batchFile.empty()) {
         if (!o.headless) return ParseError{"--batch works only with --headless"};
-        if (o.game || !o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
-            !o.audioOut.empty() || o.seconds || o.frames)
+        if (o.game || o.level || !o.scriptFile.empty() || !o.reportFile.empty() ||
+            !o.screenshotFile.empty() || !o.audioOut.empty() || o.seconds || o.frames)
             return ParseError{"--batch takes the game, level, shots and seconds from each job"};
-        if (!std::filesystem::is_regular_file(o.batchFile))
-            return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
+        if (!IsFile(o.batchFile)) return ParseError{"--batch: cannot read '" + o.batchFile + "'"};
     }
+    const int busquedas = !o.checkLevel.empty() + o.solve;
+    const int misNiveles =
+        !o.importLevel.empty() + !o.exportLevel.empty() + !o.proveLevel.empty() + o.myLevels;
+    if (busquedas + misNiveles + !o.playLevel.empty() + !o.batchFile.empty() > 1)
+        return ParseError{
+            "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"};
+    if (o.exportLevel.empty() != o.exportTo.empty()) return ParseError{"--export-level and --to go together"};
+    if (o.replace && o.importLevel.empty()) return ParseError{"--replace goes with --import-level"};
+    if (busquedas) {
+        if (o.solve && !o.level) return ParseError{"--solve needs --level N"};
+        if (!o.checkLevel.empty() && o.level)
+            return ParseError{"--check-level takes the level from its file"};
+        if (!o.scriptFile.empty() || !o.reportFile.empty() || !o.screenshotFile.empty() ||
+            !o.audioOut.empty() || o.seconds || o.frames)
+            return ParseError{"--check-level and --solve play their own jobs"};
+    } else if (!o.solutionsDir.empty()) {
+        return ParseError{"--solutions goes with --check-level or --solve"};
+    }
+    if (!o.playLevel.empty() && o.level) return ParseError{"--play-level takes the level from its file"};
+    if (o.level && !o.game) return ParseError{"--level needs --game 1|2"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
-    if (!o.scriptFile.empty() && !std::filesystem::is_regular_file(o.scriptFile))
+    if (!o.scriptFile.empty() && !IsFile(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
-    if (!o.contentDir.empty() && !std::filesystem::is_directory(o.contentDir))
+    if (!o.contentDir.empty() && !IsFolder(o.contentDir))
         return ParseError{"--content-dir: '" + o.contentDir + "' is not a folder"};
     return o;
 }

@@ -28,7 +28,18 @@ struct Options {
     std::string batchFile;  // --batch JOBS.jsonl (with --results OUT.jsonl, headless only)
     std::string resultsFile;
     std::optional<int> hondaLevel;  // 1-4: the slingshot upgrade in force instead of the saved one
-    int width = 1920;               // --resolution: the headless frame's size
+    std::string checkLevel;         // --check-level FILE: validate and prove a level file, print one line
+    std::string playLevel;          // --play-level FILE: open a level file in the game scene
+    bool solve = false;             // --solve: prove the shipped level --game/--level
+    std::string solutionsDir;       // --solutions DIR: where the proof's two scripts are written
+    std::optional<int> workers;     // batch processes of a search at once
+    std::string importLevel;        // --import-level FILE: into the data folder's own levels
+    bool replace = false;           // --replace: an import may overwrite a level of the same name
+    std::string exportLevel;        // --export-level ID (with --to FILE)
+    std::string exportTo;
+    std::string proveLevel;  // --prove-level ID: prove my level ID and store the proof with it
+    bool myLevels = false;   // --my-levels: list the data folder's own levels, one JSON line each
+    int width = 1920;        // --resolution: the headless frame's size
     int height = 1080;
     bool resolutionSet = false;
 };

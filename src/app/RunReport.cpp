@@ -1,18 +1,23 @@
 #include "app/RunReport.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/EstadoJuegos.h"
+#include "core/IListener.h"
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/HudColeccionables.h"
 #include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
+#include "gameplay/Camara.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/UIManagerJuego.h"
@@ -37,7 +42,23 @@ const char* Motivo(Juego1::Honda::Rechazo r) {
 
 }  // namespace
 
+// The level flow's restart reaches the report as it reaches the game's data assets.
+class RunReport::Reinicio : public engine::Asset, public EventosIListener::IListenerReset {
+  public:
+    explicit Reinicio(RunReport& report) : report_(report) {}
+    void IReset() override { report_.NuevoIntento(); }
+
+  private:
+    RunReport& report_;
+};
+
+RunReport::RunReport(escenas::RecursosJuego& recursos)
+    : recursos_(recursos), reinicio_(std::make_unique<Reinicio>(*this)) {}
+
+RunReport::~RunReport() = default;
+
 void RunReport::Install() {
+    recursos_.escenaJuego->eventos._eventosReset.Agregar(reinicio_.get());
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
         Nivel* n = Actual();
@@ -52,6 +73,13 @@ void RunReport::Install() {
     };
     Juego1::Enemy::alMorir = [this](const Juego1::Enemy&) {
         if (Nivel* n = Actual()) n->muertes.push_back(engine::Time::UnscaledTime());
+    };
+    Juego1::HudColeccionables::alRecoger = [this](int indice) {
+        Nivel* n = Actual();
+        if (!n) return;
+        auto& c = n->coleccionables;
+        const auto donde = std::lower_bound(c.begin(), c.end(), indice);
+        if (donde == c.end() || *donde != indice) c.insert(donde, indice);
     };
     Juego1::Honda::alRechazar = [this](Juego1::Honda::Rechazo r) {
         Nivel* n = Actual();
@@ -74,6 +102,17 @@ void RunReport::TiroIntentado() {
     t.t = engine::Time::UnscaledTime();
     t.motivo = "notPicked";
     n->pendiente = true;
+}
+
+// A restart keeps the entry and its history (shots, kills, powers); what the entry says of the outcome
+// is the new attempt's.
+void RunReport::NuevoIntento() {
+    Nivel* n = Actual();
+    if (!n) return;
+    n->resultado = "playing";
+    n->primerTiro = n->tiros.size();
+    n->coleccionables.clear();
+    n->panelAnterior = true;
 }
 
 RunReport::Nivel* RunReport::Actual() {
@@ -114,26 +153,17 @@ void RunReport::Frame() {
     n->enemigos = enemigos.EnemigosVivos();
     n->score = Juego1::ScoreSO::Score();
     if (Juego1::Honda::honda) n->anchor = Juego1::Honda::honda->AnchorPos();
+    if (const Juego1::Camara* c = Juego1::Camara::camara) {
+        n->camaraX = c->X();
+        n->camaraFov = c->Fov();
+    }
     const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
-    if (n->resultado == "playing" && enemigos.SinEnemigos() && !n->tiros.empty()) n->resultado = "won";
-    if (n->resultado == "playing" && ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy())
-        n->resultado = "lost";
+    const bool panelPerdiste = ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy();
+    if (!panelPerdiste) n->panelAnterior = false;
+    if (n->resultado == "playing" && enemigos.SinEnemigos() && n->tiros.size() > n->primerTiro)
+        n->resultado = "won";
+    if (n->resultado == "playing" && panelPerdiste && !n->panelAnterior) n->resultado = "lost";
     n->estrellas = n->resultado == "won" ? Juego1::BandasScore::Estrellas(n->score) : 0;
-    Coleccionables(*n);
-}
-
-// The collectibles of the level marked picked up (those stored by earlier wins included), counted only up to
-// the level's own number of collectibles.
-void RunReport::Coleccionables(Nivel& n) const {
-    const Juego1::HudColeccionables* hud = Juego1::UIManagerJuego::uI->hudColeccionables;
-    const Juego1::LevelManagerSO& catalogo =
-        recursos_.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
-    if (!hud || n.nivel < 0 || n.nivel >= static_cast<int>(catalogo.nivelesSo.size())) return;
-    const std::size_t k =
-        catalogo.nivelesSo[static_cast<std::size_t>(n.nivel)].posicionesObjectosExtras.size();
-    n.coleccionables.clear();
-    for (std::size_t j = 0; j < k && j < hud->_coleccionables.size(); ++j)
-        if (hud->_coleccionables[j]) n.coleccionables.push_back(static_cast<int>(j));
 }
 
 nlohmann::json RunReport::AJson(const Nivel& n) {
@@ -152,11 +182,17 @@ nlohmann::json RunReport::AJson(const Nivel& n) {
     }
     json powers = json::array();
     for (const Poder& p : n.poderes) powers.push_back({{"t", p.t}, {"index", p.indice}});
-    return {{"level", n.nivel},          {"result", n.resultado},
-            {"score", n.score},          {"stars", n.estrellas},
-            {"enemiesLeft", n.enemigos}, {"anchor", {n.anchor.x, n.anchor.y}},
-            {"kills", n.muertes},        {"shots", shots},
-            {"powers", powers},          {"collectibles", n.coleccionables}};
+    return {{"level", n.nivel},
+            {"result", n.resultado},
+            {"score", n.score},
+            {"stars", n.estrellas},
+            {"enemiesLeft", n.enemigos},
+            {"anchor", {n.anchor.x, n.anchor.y}},
+            {"kills", n.muertes},
+            {"shots", shots},
+            {"powers", powers},
+            {"collectibles", n.coleccionables},
+            {"camera", {{"x", n.camaraX}, {"fov", n.camaraFov}}}};
 }
 
 const std::string& RunReport::Resultado() const {

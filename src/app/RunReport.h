@@ -3,10 +3,12 @@
 // {"game":1, "levels":[{"level":0, "result":"won"|"lost"|"playing", "score":52000, "stars":3,
 //  "enemiesLeft":0, "anchor":[x,y], "kills":[t, ...], "shots":[{"t":1.9, "launched":true, "type":0,
 //  "from":[x,y], "velocity":[vx,vy]}, {"t":5.0, "launched":false, "reason":"outsideCone"}],
-//  "powers":[{"t":1.8, "index":0}], "collectibles":[...]}], "wallet":{"coins":6, "diamonds":0}, "scene":3,
-//  "scenes":["seleccion","menu","juego"], "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
+//  "powers":[{"t":1.8, "index":0}], "collectibles":[...], "camera":{"x":-2.5, "fov":110}}],
+//  "wallet":{"coins":6, "diamonds":0}, "scene":3, "scenes":["seleccion","menu","juego"],
+//  "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
 // "scene" is the build index of the scene up when the run ended. docs/script.md describes every field.
 
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -21,8 +23,10 @@ namespace app {
 
 class RunReport {
   public:
-    explicit RunReport(escenas::RecursosJuego& recursos) : recursos_(recursos) {}
-    // Watches the game scene once a frame and listens for launches, refused releases and powers spent.
+    explicit RunReport(escenas::RecursosJuego& recursos);
+    ~RunReport();
+    // Watches the game scene once a frame and listens for launches, refused releases, powers spent,
+    // pickups and restarts (a restart starts a new attempt in the same entry).
     void Install();
     // A scripted shot starts now: its outcome (a launch, or why none) is the next one reported.
     void TiroIntentado();
@@ -53,16 +57,20 @@ class RunReport {
         std::string resultado = "playing";
         int score = 0, estrellas = 0, enemigos = 0;
         engine::Vec2 anchor{};
+        float camaraX = 0, camaraFov = 0;  // the camera rig's x and field of view, last frame
         std::vector<Tiro> tiros;
         std::vector<Poder> poderes;
         std::vector<double> muertes;      // when each enemy died (game-loop time)
-        std::vector<int> coleccionables;  // indices of the level's collectibles picked up
+        std::vector<int> coleccionables;  // indices of the level's collectibles picked up in this attempt
         bool pendiente = false;           // the last shot is a scripted attempt still without an outcome
+        std::size_t primerTiro = 0;       // the first of `tiros` shot in this attempt
+        bool panelAnterior = false;       // the lose panel showing is the last attempt's, sliding away
     };
+    class Reinicio;
     void Frame();
+    void NuevoIntento();
     Nivel* Actual();
     Tiro* Pendiente();
-    void Coleccionables(Nivel& n) const;
     static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;
@@ -75,7 +83,8 @@ class RunReport {
     int escena_ = -1;
     std::vector<Fallida> fallidas_;
     int juego_ = 1;
-    bool enJuego_ = false;  // the game scene was up last frame
+    bool enJuego_ = false;                // the game scene was up last frame
+    std::unique_ptr<Reinicio> reinicio_;  // listed for the game scene's IReset
 };
 
 }  // namespace app

@@ -6,14 +6,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/FromChars.h"
+
 namespace app {
 namespace {
 
 constexpr std::size_t kMaxScriptBytes = 1 << 20;
+constexpr int kMaxBotonPoder = 99;
 
 bool Number(const std::string& word, double& out) {
     const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    auto [ptr, ec] = engine::FromChars(word.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
@@ -29,7 +32,7 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     const std::string& verb = w[1];
     const std::size_t args = w.size() - 2;
     auto numbers = [&](std::size_t from, std::size_t count) -> std::string {
-        double* slots[] = {&c.a, &c.b};
+        double* slots[] = {&c.a, &c.b, &c.c};
         for (std::size_t i = 0; i < count; ++i)
             if (!Number(w[from + i], *slots[i])) return "'" + w[from + i] + "' is not a number";
         return "";
@@ -47,6 +50,12 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
                                : (verb == "quit" ? ScriptCommand::Kind::Quit : ScriptCommand::Kind::Back);
         return "";
     }
+    if (verb == "place") {
+        if (args != 3 && args != 4) return "place takes KIND X Y [ROT]";
+        c.kind = ScriptCommand::Kind::Place;
+        c.name = w[2];
+        return numbers(3, args - 1);
+    }
     if (verb == "press") {
         if (args != 1) return "press takes one object name";
         c.kind = ScriptCommand::Kind::Press;
@@ -56,8 +65,13 @@ std::string ParseCommand(const std::vector<std::string>& w, ScriptCommand& c) {
     if (verb == "power") {
         if (args != 1) return "power takes a button number";
         c.kind = ScriptCommand::Kind::Power;
-        if (auto e = numbers(2, 1); !e.empty()) return e;
-        if (c.a < 0 || c.a != std::floor(c.a)) return "'" + w[2] + "' is not a button number";
+        // Read as a whole number, so that the runner's int always holds it.
+        int boton = 0;
+        const char* end = w[2].data() + w[2].size();
+        auto [ptr, ec] = std::from_chars(w[2].data(), end, boton);
+        if (ec != std::errc() || ptr != end || boton < 0 || boton > kMaxBotonPoder)
+            return "'" + w[2] + "' is not a button number (0 to " + std::to_string(kMaxBotonPoder) + ")";
+        c.a = boton;
         return "";
     }
     if (verb == "app") {

@@ -7,6 +7,7 @@
 //   T power N                 press power button N
 //   T pointer down|move|up X Y   raw pointer at world (X, Y)
 //   T back                    the back key (Escape)
+//   T place KIND X Y [ROT]    the level editor places palette entry KIND at world (X, Y), turned ROT°
 //   T quit
 
 #include <string>
@@ -27,12 +28,14 @@ struct ScriptCommand {
         Back,
         Background,
         Foreground,
+        Place,
         Quit
     };
     double time = 0;
     Kind kind = Kind::Quit;
-    double a = 0, b = 0;  // shoot: angle, pull; pointer: x, y; power: index
-    std::string name;     // press: the button's object name
+    double a = 0, b = 0;  // shoot: angle, pull; pointer, place: x, y; power: index
+    double c = 0;         // place: rotation
+    std::string name;     // press: the button's object name; place: the palette entry
     int line = 0;         // where it was written
 };
 

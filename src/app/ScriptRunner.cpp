@@ -81,6 +81,13 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             if (!engine::PressButton(c.name) && objetivos_.presionFallida)
                 objetivos_.presionFallida(c.time, c.name);
             return;
+        case Kind::Place:
+            if (!(objetivos_.colocar &&
+                  objetivos_.colocar(c.name, static_cast<float>(c.a), static_cast<float>(c.b),
+                                     static_cast<float>(c.c))) &&
+                objetivos_.presionFallida)
+                objetivos_.presionFallida(c.time, "place " + c.name);
+            return;
         case Kind::Power:
             if (objetivos_.nombreBotonPoder)
                 (void)engine::PressButton(objetivos_.nombreBotonPoder(static_cast<int>(c.a)));

@@ -8,6 +8,7 @@
 //                     (no such active button) does nothing and is reported as a missed press
 //   power N           a click on power button N
 //   pointer ...       raw pointer at a world point
+//   place KIND X Y R  the editor places an object; one it cannot place is reported as a missed press
 //   back              the back key
 //   quit              ends the run
 
@@ -28,6 +29,8 @@ struct ObjetivosScript {
     std::function<std::optional<engine::Vec2>()> personajeEnVuelo;
     std::function<std::string(int)> nombreBotonPoder;
     std::function<void()> alTirar;  // a shoot command starts (the report waits for its outcome)
+    // Places a palette entry in the level editor; false when no editor is open or the entry is unknown.
+    std::function<bool(const std::string& kind, float x, float y, float rot)> colocar;
     // Told of every press whose button was not on screen, with the command's time.
     std::function<void(double t, const std::string& name)> presionFallida;
 };

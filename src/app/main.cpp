@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/ErrorLine.h"
 #include "engine/platform/Memory.h"
 
 namespace {
@@ -10,7 +11,7 @@ namespace {
 int RunMain(int argc, char** argv) {
     auto parsed = app::ParseCommandLine(argc, argv);
     if (auto* error = std::get_if<app::ParseError>(&parsed)) {
-        std::fprintf(stderr, "resortera: %s\n", error->message.c_str());
+        app::PrintError(error->message);
         return 2;
     }
     const app::Options& options = std::get<app::Options>(parsed);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/Sonidos.h"
 #include "core/IdsTweens.h"
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioMixer.h"
@@ -81,47 +82,117 @@ void AudioManagerSO::CambiarMusica(int index) {
     engine::AudioSource* musica = audioSourceMusicaFondo.Get();
     if (!clip || !musica) return;
     // The fade is bound to the music object, so its completion never runs once that object is gone.
-    engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([musica, clip] {
+    _tweenVolumenMusica.Kill();
+    _tweenCambioMusica.Kill();
+    _tweenCambioMusica = engine::TweenVolume(*musica, 0.f, kDuracionFundido).OnComplete([this, musica, clip] {
         const engine::AudioClip* anterior = musica->Clip();
         musica->Stop();
         // Only one track plays at a time: the one replaced leaves the sound device until it is back.
         if (anterior && anterior != clip) engine::AudioSystem::Get().Unload(*anterior);
         musica->SetClip(clip);
         musica->Play();
-        engine::TweenVolume(*musica, 1.f, kDuracionFundido);
+        _tweenVolumenMusica = engine::TweenVolume(*musica, _volumenMusica, kDuracionFundido);
     });
 }
 
-bool AudioManagerSO::DemasiadasRepeticiones(const engine::AudioClip* clip) {
-    const double ahora = engine::Time::UnscaledTime();
-    int mismoClip = 0, todos = 0;
-    for (const InicioEfecto& i : _iniciosRecientes) {
-        if (!i.clip || std::abs(ahora - i.tiempo) >= kVentanaRepeticion) continue;
-        ++todos;
-        if (i.clip == clip) ++mismoClip;
-    }
-    if (mismoClip >= kMaximoRepeticiones || todos >= kMaximoInicios) return true;
-    _iniciosRecientes[_siguienteInicio] = {clip, ahora};
-    _siguienteInicio = (_siguienteInicio + 1) % _iniciosRecientes.size();
-    return false;
+void AudioManagerSO::VolumenMusica(float volumen, float duracion) {
+    _volumenMusica = volumen;
+    // While a change of track fades the old one out, the new one fades in to this volume.
+    if (_tweenCambioMusica.IsActive()) return;
+    engine::AudioSource* musica = audioSourceMusicaFondo.Get();
+    if (!musica) return;
+    _tweenVolumenMusica.Kill();
+    _tweenVolumenMusica = engine::TweenVolume(*musica, volumen, duracion);
 }
 
-void AudioManagerSO::UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch) {
+AudioManagerSO::Prioridad AudioManagerSO::PrioridadEfecto(int numero) {
+    switch (numero) {
+        case SonidoEfecto::kExplosion:
+        case SonidoEfecto::kAgua:
+        case SonidoEfecto::kEnemigo:
+        case SonidoEfecto::kColeccionable:
+        case SonidoEfecto::kGlobo:
+        case SonidoEfecto::kDerrumbe:
+            return Prioridad::Alta;
+        case SonidoEfecto::kRoturaCristal:
+        case SonidoEfecto::kRoturaMadera:
+        case SonidoEfecto::kRoturaRoca:
+            return Prioridad::Rotura;
+        default:
+            return Prioridad::Menor;
+    }
+}
+
+float AudioManagerSO::NivelEfecto(int numero) {
+    switch (numero) {
+        case SonidoEfecto::kExplosion:
+        case SonidoEfecto::kDerrumbe:
+            return 1.f;
+        case SonidoEfecto::kEnemigo:
+        case SonidoEfecto::kGlobo:
+        case SonidoEfecto::kAgua:
+            return 0.8f;
+        case SonidoEfecto::kRoturaCristal:
+        case SonidoEfecto::kRoturaMadera:
+        case SonidoEfecto::kRoturaRoca:
+            return 0.7f;
+        case SonidoEfecto::kLanzamiento:
+            return 0.4f;
+        default:
+            return 0.55f;
+    }
+}
+
+void AudioManagerSO::Anotar(int numero, double ahora) {
+    _iniciosRecientes[_siguienteInicio] = {numero, ahora};
+    _siguienteInicio = (_siguienteInicio + 1) % _iniciosRecientes.size();
+}
+
+float AudioManagerSO::Mezclar(int& numero) {
+    const double ahora = engine::Time::UnscaledTime();
+    const auto contar = [this, ahora](auto&& cumple, double ventana) {
+        int n = 0;
+        for (const InicioEfecto& i : _iniciosRecientes)
+            if (i.indice >= 0 && std::abs(ahora - i.tiempo) < ventana && cumple(i.indice)) ++n;
+        return n;
+    };
+    const auto mismo = [&numero](int i) { return i == numero; };
+    const auto de = [](Prioridad p) { return [p](int i) { return PrioridadEfecto(i) == p; }; };
+    const Prioridad prioridad = PrioridadEfecto(numero);
+    if (prioridad == Prioridad::Menor && (contar(mismo, kVentanaRepeticion) > 0 ||
+                                          contar(de(Prioridad::Menor), kVentanaRepeticion) >= kMaximoMenores))
+        return -1.f;
+    if (prioridad == Prioridad::Rotura &&
+        contar(de(Prioridad::Rotura), kVentanaRepeticion) >= kMaximoRoturas) {
+        // The fall goes on past the budget: one collapse carries the rest of it.
+        numero = SonidoEfecto::kDerrumbe;
+        if (contar(mismo, kVentanaDucking) > 0) return -1.f;
+    }
+    const auto grave = [](int i) { return i == SonidoEfecto::kExplosion || i == SonidoEfecto::kDerrumbe; };
+    float volumen = NivelEfecto(numero) / static_cast<float>(1 + contar(mismo, kVentanaRepeticion));
+    if (PrioridadEfecto(numero) != Prioridad::Alta && contar(grave, kVentanaDucking) > 0) volumen *= kDucking;
+    Anotar(numero, ahora);
+    return volumen;
+}
+
+void AudioManagerSO::UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch,
+                               float volumen) {
     engine::AudioSource* efectos = audioSourceAudioEfectos.Get();
     const engine::AudioClip* clip = Clip(clips, numero);
     if (!efectos || !clip) return;
     efectos->SetPitch(pitch);
-    efectos->PlayOneShot(clip);
+    efectos->PlayOneShot(clip, volumen);
 }
 
 void AudioManagerSO::AudioEfectos(int numero) {
     if (!audioManagerSO) return;
-    // The pitch is drawn even for a start the cap drops, so the shared random sequence (debris and
+    // The pitch is drawn even for a start the mix drops, so the shared random sequence (debris and
     // particles draw from it too) is the same whatever the mix does.
     const float pitch = engine::Random::Range(0.95f, 1.f);
-    const engine::AudioClip* clip = Clip(audioManagerSO->_clipsEfectos, numero);
-    if (clip && audioManagerSO->DemasiadasRepeticiones(clip)) return;
-    UnDisparo(audioManagerSO->_clipsEfectos, numero, pitch);
+    if (!Clip(audioManagerSO->_clipsEfectos, numero)) return;
+    const float volumen = audioManagerSO->Mezclar(numero);
+    if (volumen < 0.f) return;
+    UnDisparo(audioManagerSO->_clipsEfectos, numero, pitch, volumen);
 }
 
 void AudioManagerSO::AudiosUI(int numero) {
@@ -178,11 +249,11 @@ std::string AudioManagerSO::CargarClips(const nlohmann::json& tabla, const std::
     };
     static constexpr Grupo kGrupos[] = {
         {"_clipsMusicaFondo", &AudioManagerSO::_clipsMusicaFondo, 2},
-        {"_clipsEfectos", &AudioManagerSO::_clipsEfectos, 16},
+        {"_clipsEfectos", &AudioManagerSO::_clipsEfectos, 17},
         {"_clipsEfectosPersonajes", &AudioManagerSO::_clipsEfectosPersonajes, 7},
         {"_clipsEfectosHabilidades", &AudioManagerSO::_clipsEfectosHabilidades, 4},
         {"_clipsEfectosPoderes", &AudioManagerSO::_clipsEfectosPoderes, 3},
-        {"_clipsEfectosUI", &AudioManagerSO::_clipsEfectosUI, 8},
+        {"_clipsEfectosUI", &AudioManagerSO::_clipsEfectosUI, 9},
     };
     if (!tabla.is_object()) return "(root): expected an object of clip lists";
     Tabla leidas[std::size(kGrupos)];

@@ -31,9 +31,9 @@ class Sprite;
 
 namespace Juego1 {
 
-// One recent start of a world effect (for the cap on repeats below).
+// One recent start of a world effect (for the mix rules of AudioEfectos).
 struct InicioEfecto {
-    const engine::AudioClip* clip = nullptr;
+    int indice = -1;
     double tiempo = 0;
 };
 
@@ -68,8 +68,12 @@ class AudioManagerSO : public engine::Asset {
     // (the boot component's first frame).
     void IniciarAudioManagerSo();
     // Fades the music out over 0.7 s, then starts clip `index` from its beginning and fades it in over
-    // 0.7 s. An index outside the music clips does nothing.
+    // 0.7 s to the music volume (see VolumenMusica). An index outside the music clips does nothing.
     void CambiarMusica(int index);
+    // The music's volume from now on (1 in the menus, lower under a level): the music fades to it over
+    // `duracion` seconds, or, while a change of track is fading the old one out, the new track fades in
+    // to it. One fade at a time: the last call wins.
+    void VolumenMusica(float volumen, float duracion);
 
     // One-shots by group and index on the effects source. World effects play at a pitch drawn from
     // [0.95, 1), the other groups at pitch 1. An index outside its group, or no audio object, plays
@@ -107,20 +111,39 @@ class AudioManagerSO : public engine::Asset {
     // path and the problem; on failure the tables are left as they were.
     std::string CargarClips(const nlohmann::json& tabla, const std::string& carpetaAssets);
 
-    // World effects (AudioEfectos): within kVentanaRepeticion seconds of real time, one start per clip
-    // and kMaximoInicios starts in all. A tower falling breaks a dozen blocks in one frame, and a dozen
-    // copies of its sounds only add level (the mix would pass full scale), not detail.
-    static constexpr int kMaximoRepeticiones = 1;
-    // The whole mix's headroom (-7.5 dB): every clip is mastered to peak near -3 dBFS, and with the cap
-    // above a level's busiest moment stays below full scale before the output limiter.
-    static constexpr float kGananciaMaestra = 0.42f;
-    static constexpr int kMaximoInicios = 2;
+    // World effects (AudioEfectos) are mixed by priority, so a tower falling (a dozen breaks and impacts
+    // in one frame) neither passes full scale nor buries what matters:
+    // - a death, a blast, a splash, a pop, a pickup or a collapse always plays;
+    // - breaks play up to kMaximoRoturas within kVentanaRepeticion; the breaks past that become one
+    //   collapse (at most one per kVentanaDucking), a single heavier sound for the whole fall;
+    // - impacts and the other small sounds play one per clip and kMaximoMenores in all in the window;
+    // - each start is scaled by its clip's level (kNivelEfecto: a blast is the loudest event of a
+    //   level, the launch twang far below it), by 1/(1+n) for the n starts of the same clip just before
+    //   it, and small sounds and breaks are ducked by kDucking while a blast or collapse rings.
+    // The output limiter stays the last guard only.
+    enum class Prioridad { Alta, Rotura, Menor };
+    static Prioridad PrioridadEfecto(int numero);
+    static float NivelEfecto(int numero);
+    static constexpr int kMaximoRoturas = 3;
+    static constexpr int kMaximoMenores = 2;
     static constexpr double kVentanaRepeticion = 0.1;
+    static constexpr double kVentanaDucking = 0.35;
+    static constexpr float kDucking = 0.5f;
+    // The whole mix's headroom (-7.5 dB): the clips peak from -9 to -1 dBFS, and with the rules above a
+    // level's busiest moment stays below full scale before the output limiter.
+    static constexpr float kGananciaMaestra = 0.42f;
 
   private:
-    static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch);
-    bool DemasiadasRepeticiones(const engine::AudioClip* clip);
-    std::array<InicioEfecto, 16> _iniciosRecientes{};
+    static void UnDisparo(const std::vector<const engine::AudioClip*>& clips, int numero, float pitch,
+                          float volumen = 1.f);
+    // The volume scale of world effect `numero` started now, or < 0 when the mix drops it; records the
+    // start. Sets `numero` to the collapse when a break past the budget becomes one.
+    float Mezclar(int& numero);
+    void Anotar(int numero, double ahora);
+    float _volumenMusica = 1.f;
+    engine::Tween _tweenCambioMusica;   // the old track's fade-out of a change
+    engine::Tween _tweenVolumenMusica;  // the fade to _volumenMusica
+    std::array<InicioEfecto, 32> _iniciosRecientes{};
     std::size_t _siguienteInicio = 0;
 };
 

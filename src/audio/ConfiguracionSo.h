@@ -24,24 +24,35 @@ class ConfiguracionSo : public engine::Asset {
     void TargetFrame(int index);
 };
 
-// Comfort options: reduced motion (no camera shake or time dip, softer flashes) and a larger HUD.
-// Stored in the preference store under "MovimientoReducido" and "HudGrande" (0 or 1, 0 when missing),
-// loaded at boot and changed from the options screen.
+// Comfort options: reduced motion (no camera shake or time dip, softer flashes) and a larger HUD, off
+// unless chosen; the camera's return to the level's framing after a shot, the last shot's trace and the
+// lose panel as soon as a lost level has come to rest, on unless turned off. Stored in the preference
+// store under their keys (0 or 1; missing means the default), loaded at boot and changed from the
+// options screen.
 class Comodidad {
   public:
     Comodidad() = delete;
 
     static constexpr const char* kClaveMovimientoReducido = "MovimientoReducido";
     static constexpr const char* kClaveHudGrande = "HudGrande";
+    static constexpr const char* kClaveVueltaCamara = "VueltaCamara";
+    static constexpr const char* kClaveRastroTiro = "RastroTiro";
+    static constexpr const char* kClavePerderEnReposo = "PerderEnReposo";
     static constexpr float kEscalaHudGrande = 1.25f;
     static constexpr float kAlfaDestelloSuave = 0.4f;
 
     static bool MovimientoReducido() { return _movimientoReducido; }
     static bool HudGrande() { return _hudGrande; }
+    static bool VueltaCamara() { return _vueltaCamara; }
+    static bool RastroTiro() { return _rastroTiro; }
+    static bool PerderEnReposo() { return _perderEnReposo; }
     // Sets and stores at once.
     static void MovimientoReducido(bool activo);
     static void HudGrande(bool activo);
-    // Reads both from the preference store (at boot).
+    static void VueltaCamara(bool activo);
+    static void RastroTiro(bool activo);
+    static void PerderEnReposo(bool activo);
+    // Reads them all from the preference store (at boot).
     static void Cargar();
 
     // The HUD's scale, and the starting opacity of a white flash.
@@ -51,6 +62,9 @@ class Comodidad {
   private:
     static inline bool _movimientoReducido = false;
     static inline bool _hudGrande = false;
+    static inline bool _vueltaCamara = true;
+    static inline bool _rastroTiro = true;
+    static inline bool _perderEnReposo = true;
 };
 
 }  // namespace Juego1

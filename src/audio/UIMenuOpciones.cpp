@@ -52,11 +52,17 @@ void UIMenuOpciones::Start() {
     if (_botonMovimientoReducido)
         _botonMovimientoReducido->onClick.AddListener([this] { MovimientoReducido(); });
     if (_botonHudGrande) _botonHudGrande->onClick.AddListener([this] { HudGrande(); });
+    if (_botonVueltaCamara) _botonVueltaCamara->onClick.AddListener([this] { VueltaCamara(); });
+    if (_botonRastroTiro) _botonRastroTiro->onClick.AddListener([this] { RastroTiro(); });
+    if (_botonPerderEnReposo) _botonPerderEnReposo->onClick.AddListener([this] { PerderEnReposo(); });
 }
 
 void UIMenuOpciones::MarcasComodidad() {
     if (_checkMovimientoReducido) _checkMovimientoReducido->SetActive(Comodidad::MovimientoReducido());
     if (_checkHudGrande) _checkHudGrande->SetActive(Comodidad::HudGrande());
+    if (_checkVueltaCamara) _checkVueltaCamara->SetActive(Comodidad::VueltaCamara());
+    if (_checkRastroTiro) _checkRastroTiro->SetActive(Comodidad::RastroTiro());
+    if (_checkPerderEnReposo) _checkPerderEnReposo->SetActive(Comodidad::PerderEnReposo());
 }
 
 void UIMenuOpciones::MovimientoReducido() {
@@ -67,6 +73,24 @@ void UIMenuOpciones::MovimientoReducido() {
 
 void UIMenuOpciones::HudGrande() {
     Comodidad::HudGrande(!Comodidad::HudGrande());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIMenuOpciones::VueltaCamara() {
+    Comodidad::VueltaCamara(!Comodidad::VueltaCamara());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIMenuOpciones::RastroTiro() {
+    Comodidad::RastroTiro(!Comodidad::RastroTiro());
+    MarcasComodidad();
+    AudioManagerSO::AudiosUI(0);
+}
+
+void UIMenuOpciones::PerderEnReposo() {
+    Comodidad::PerderEnReposo(!Comodidad::PerderEnReposo());
     MarcasComodidad();
     AudioManagerSO::AudiosUI(0);
 }
@@ -116,32 +140,40 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         {"BotonMovimientoReducido", "Movimiento reducido", &opciones._botonMovimientoReducido,
          &opciones._checkMovimientoReducido},
         {"BotonHudGrande", "Marcador más grande", &opciones._botonHudGrande, &opciones._checkHudGrande},
+        {"BotonVueltaCamara", "Cámara vuelve sola", &opciones._botonVueltaCamara,
+         &opciones._checkVueltaCamara},
+        {"BotonRastroTiro", "Rastro del tiro", &opciones._botonRastroTiro, &opciones._checkRastroTiro},
+        {"BotonPerderEnReposo", "Derrota sin espera", &opciones._botonPerderEnReposo,
+         &opciones._checkPerderEnReposo},
     };
-    float y = centroY;
+    constexpr float kAncho = 520.f, kAlto = 84.f, kPasoX = 540.f, kPasoY = 94.f;
+    int n = 0;
     for (const Interruptor& i : interruptores) {
+        const float x = (n % 2 == 0 ? -0.5f : 0.5f) * kPasoX;
+        const float y = centroY - static_cast<float>(n / 2) * kPasoY;
+        ++n;
         engine::Sprite* pastilla = engine::Sprite::Load(a + "/sprites/ui/boton_alargado_verde.svg");
         // The pill stretches along its straight middle; its round ends keep their shape.
         if (pastilla) pastilla->SetBorder(70.f, 0.f, 70.f, 0.f);
         engine::Button& b = engine::CreateButton(
-            padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, y}, {720.f, 110.f}}, pastilla);
+            padre, i.nombre, {{0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {kAncho, kAlto}}, pastilla);
         if (auto* cara = b.gameObject().GetComponent<engine::Image>()) {
             cara->SetPreserveAspect(false);
             cara->SetType(engine::ImageType::Sliced);
         }
         engine::RectTransform& hueco = engine::CreateUIElement(
-            b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {70.f, 0.f}, {70.f, 70.f}});
+            b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {54.f, 0.f}, {56.f, 56.f}});
         engine::Image& fondo = engine::AddImage(hueco, nullptr);
         fondo.SetColor({1.f, 1.f, 1.f, 0.9f});
         fondo.SetRaycastTarget(false);
         engine::RectTransform& marca = engine::CreateUIElement(
-            hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {52.f, 52.f}});
+            hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {42.f, 42.f}});
         engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
-            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {130.f, 0.f}, {490.f, 90.f}});
-        engine::AddLabel(etiqueta, i.texto, 40.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
+            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {400.f, 76.f}});
+        engine::AddLabel(etiqueta, i.texto, 30.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
         *i.boton = &b;
         *i.marca = &marca.gameObject();
-        y -= 125.f;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The options screen: music and effects volume sliders, three frame-rate choices and two comfort
-// switches (reduced motion, larger HUD). Every setting is stored the moment it changes and applied
-// again whenever the screen starts.
+// The options screen: music and effects volume sliders, three frame-rate choices and the comfort
+// switches (reduced motion, larger HUD, camera return, last-shot trace, quick loss). Every setting is stored
+// the moment it changes and applied again whenever the screen starts.
 
 #include <array>
 #include <string>
@@ -39,6 +39,13 @@ class UIMenuOpciones : public engine::Component {
     engine::GameObject* _checkMovimientoReducido = nullptr;
     engine::Button* _botonHudGrande = nullptr;
     engine::GameObject* _checkHudGrande = nullptr;
+    // "BotonVueltaCamara", "BotonRastroTiro", "BotonPerderEnReposo"; optional.
+    engine::Button* _botonVueltaCamara = nullptr;
+    engine::GameObject* _checkVueltaCamara = nullptr;
+    engine::Button* _botonRastroTiro = nullptr;
+    engine::GameObject* _checkRastroTiro = nullptr;
+    engine::Button* _botonPerderEnReposo = nullptr;
+    engine::GameObject* _checkPerderEnReposo = nullptr;
 
     void Start() override;
 
@@ -50,15 +57,18 @@ class UIMenuOpciones : public engine::Component {
     // the next level on.
     void MovimientoReducido();
     void HudGrande();
+    void VueltaCamara();
+    void RastroTiro();
+    void PerderEnReposo();
 
   private:
     void AplicarOpcion(int index);
     void MarcasComodidad();
 };
 
-// Builds the two comfort switches ("BotonMovimientoReducido", "BotonHudGrande": a labelled wide
-// button each, with its check mark "Marca") under `padre`, the first centred at `centro` (anchored at
-// the parent's centre) and the second below it, and wires them into `opciones` before its first frame.
+// Builds the comfort switches (a labelled button each, with its check mark "Marca") under `padre`, two
+// to a row from `centroY` down (anchored at the parent's centre), and wires them into `opciones` before
+// its first frame.
 void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
                         float centroY);
 

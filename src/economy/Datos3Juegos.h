@@ -10,7 +10,7 @@
 
 namespace Juego1 {
 
-class LevelManagerSO;
+struct LevelManagerSO;
 
 // What the level record takes from the game's level catalogue (its LevelManagerSO), kept as plain
 // values so the record does not depend on the catalogue's classes. The catalogue must outlive the

@@ -66,7 +66,8 @@ void HudCoins::ActualizarTextos() {
     const Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
     if (_coinsText) _coinsText->SetText(std::to_string(wallet->Data1().Coins() - _monedasEnVuelo));
-    if (_diamanteText) _diamanteText->SetText(std::to_string(wallet->Data1().Diamantes()));
+    if (_diamanteText)
+        _diamanteText->SetText(std::to_string(wallet->Data1().Diamantes() - _diamantesEnVuelo));
 }
 
 void HudCoins::ActivarHudCoinsPadre(bool activar) {
@@ -79,8 +80,20 @@ void HudCoins::MonedaAterrizada() {
     AnimacionCoins();
 }
 
+void HudCoins::DiamanteEnVuelo() {
+    ++_diamantesEnVuelo;
+    ActualizarTextos();
+}
+
+void HudCoins::DiamanteAterrizado() {
+    _diamantesEnVuelo = std::max(_diamantesEnVuelo - 1, 0);
+    ActualizarTextos();
+    AnimacionDiamantes();
+}
+
 void HudCoins::OcultarPago() {
     _monedasEnVuelo = 0;
+    _diamantesEnVuelo = 0;
     ActualizarTextos();
     ActivarHudCoinsPadre(false);
 }

@@ -55,10 +55,14 @@ class HudCoins : public engine::Component,
     // coin pulse restarted, the wallet written and UI sound 2 played.
     static void PagarCoins(int cantidad);
 
-    // The two labels show the wallet (less the payout coins still in the air).
+    // The two labels show the wallet (less the coins and diamonds still in the air).
     void ActualizarTextos();
     // A payout coin has landed on the bar: the counter shows it with a pulse.
     void MonedaAterrizada();
+    // A diamond already in the wallet takes off towards the bar: the counter leaves it out until it lands,
+    // then shows it with a pulse.
+    void DiamanteEnVuelo();
+    void DiamanteAterrizado();
     void AnimacionCoins() { _tweenCoins.Restart(); }
     void AnimacionDiamantes() { _tweenDiamantes.Restart(); }
     // Shows or hides the bar's parent; for authored bindings.
@@ -66,7 +70,8 @@ class HudCoins : public engine::Component,
 
   private:
     void OcultarPago();
-    int _monedasEnVuelo = 0;  // payout coins already in the wallet that the counter does not show yet
+    int _monedasEnVuelo = 0;    // payout coins already in the wallet that the counter does not show yet
+    int _diamantesEnVuelo = 0;  // the same for diamonds
 
   public:
     static constexpr float kDuracionBarra = 0.3f;

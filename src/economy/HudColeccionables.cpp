@@ -45,8 +45,9 @@ void HudColeccionables::Cargar() {
 }
 
 void HudColeccionables::Coleccionables(int index) {
-    if (index >= 0 && index < static_cast<int>(_coleccionables.size()))
-        _coleccionables[static_cast<std::size_t>(index)] = true;
+    if (index < 0 || index >= static_cast<int>(_coleccionables.size())) return;
+    _coleccionables[static_cast<std::size_t>(index)] = true;
+    if (alRecoger) alRecoger(index);
 }
 
 void HudColeccionables::ButtonNext() {
@@ -75,20 +76,21 @@ void HudColeccionables::PagarDiamante(int n, int k) {
     if (Datos1Juegos* wallet = DatosSO::Datos1Juegos()) wallet->Data1().Diamantes() += 1;
     if (!_hudColeccionables || !_hudCoinsSo) return;
     engine::RectTransform* diamante = _hudCoinsSo->GetDiamanteRect(0);
+    const engine::RectTransform* destino =
+        _imagenDiamantes ? _imagenDiamantes->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    const bool vuela = diamante && destino;
     if (diamante) diamante->gameObject().SetActive(true);
-    engine::TweenAnchorPosX(*_hudColeccionables, kXVisible, kDuracionPanel).OnComplete([this, diamante] {
-        const engine::RectTransform* destino =
-            _imagenDiamantes ? _imagenDiamantes->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-        if (!diamante || !destino) return;
-        const engine::Vec2 hasta = AnchoredEnPantalla(*diamante, destino->ScreenCenter());
-        engine::TweenAnchorPos(*diamante, hasta, kDuracionDiamante).OnComplete([this] {
-            _hudCoinsSo->ResetearDiamantesRect();
-            if (HudCoins* hud = HudCoins::hudCoins) {
-                hud->ActualizarTextos();
-                hud->AnimacionDiamantes();
-            }
+    // The counter shows the diamond when it lands, not while it is on its way.
+    if (HudCoins* hud = HudCoins::hudCoins; hud && vuela) hud->DiamanteEnVuelo();
+    engine::TweenAnchorPosX(*_hudColeccionables, kXVisible, kDuracionPanel)
+        .OnComplete([this, diamante, destino] {
+            if (!diamante || !destino) return;
+            const engine::Vec2 hasta = AnchoredEnPantalla(*diamante, destino->ScreenCenter());
+            engine::TweenAnchorPos(*diamante, hasta, kDuracionDiamante).OnComplete([this] {
+                _hudCoinsSo->ResetearDiamantesRect();
+                if (HudCoins* hud = HudCoins::hudCoins) hud->DiamanteAterrizado();
+            });
         });
-    });
 }
 
 void HudColeccionables::Guardar() {

@@ -5,6 +5,7 @@
 // panel slides in with the count and a diamond flies to the wallet bar. A restart or a new level forgets
 // the pickups of the interrupted attempt. Listed for Next, IReset and ButtonNext.
 
+#include <functional>
 #include <vector>
 
 #include "core/IListener.h"
@@ -25,6 +26,9 @@ class HudColeccionables : public engine::Component,
                           public EventosIListener::IListenerReset,
                           public EventosIListener::IListenerButtonNext {
   public:
+    // Told of every pickup, with its index (the headless run's report listens; nothing in the game does).
+    static inline std::function<void(int index)> alRecoger;
+
     engine::RectTransform* _hudColeccionables = nullptr;  // the panel; parent of the flying diamonds
     engine::Image* _imagenDiamantes = nullptr;            // where the flying diamond lands
     engine::Text* _textoCantidadColeccionables = nullptr;

@@ -1,23 +1,33 @@
 #pragma once
 // The enemy counter of the game scene's HUD: how many enemies of the level are still alive. It starts
 // from the level's enemy count on the first frame, a restart and a new level, and drops by one with a
-// pulse at each death. Listed for Next and IReset.
+// pulse at each death. Its picture is the level's own enemy (the type it fields most, the first listed
+// of equals). Listed for Next and IReset.
 
 #include "core/IListener.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace Juego1 {
+
+class TiposDeEnemigosSo;
 
 class HudEnemigos : public engine::Component,
                     public EventosIListener::IListenerNext,
                     public EventosIListener::IListenerReset {
   public:
     engine::Text* _textoCantidadEnemigos = nullptr;
+    // Optional: the counter's enemy body and eyes, and the enemy type table they come from.
+    engine::Image* _imagenEnemigo = nullptr;
+    engine::Image* _imagenOjosEnemigo = nullptr;
+    const std::vector<TiposDeEnemigosSo*>* _tiposDeEnemigos = nullptr;
     int _cantidadRestantesEnemigos = 0;
     engine::Tween _tweenEnemigosTextos;  // the label's pulse, id 5
 
@@ -32,6 +42,7 @@ class HudEnemigos : public engine::Component,
   private:
     void Contar();
     void Mostrar();
+    void MostrarTipo(const std::vector<int>& tipos);
 };
 
 }  // namespace Juego1

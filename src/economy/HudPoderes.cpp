@@ -63,6 +63,7 @@ void HudPoderes::IStart() {
 
 void HudPoderes::Resetear() {
     poderesActivados = {};
+    _finNivel = false;
     _tweenHudPoderes.Rewind();
 }
 
@@ -86,8 +87,14 @@ void HudPoderes::ActivarDesactivarBotonesPoderes(bool activar) {
 }
 
 void HudPoderes::HudPoderesAnimacionArriba() {
+    if (_finNivel) return;
     ActivarDesactivarBotonesPoderes(true);
     _tweenHudPoderes.PlayForward();
+}
+
+void HudPoderes::FinNivel() {
+    _finNivel = true;
+    HudPoderesAnimacionAbajo();
 }
 
 void HudPoderes::HudPoderesAnimacionAbajo() {
@@ -166,6 +173,10 @@ void HudPoderes::BotonTiendaPoderes() {
         tienda->ActualizarTiendaBoton();
     AbrirTienda(true);
     AudioManagerSO::AudiosUI(0);
+}
+
+bool HudPoderes::TiendaAbierta() const {
+    return _tienda && _tienda->ActiveSelf();
 }
 
 void HudPoderes::BotonSalir() {

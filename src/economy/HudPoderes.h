@@ -59,8 +59,11 @@ class HudPoderes : public engine::Component,
 
     // Power button i is interactable exactly when `activar` and power i is not active.
     void ActivarDesactivarBotonesPoderes(bool activar);
-    // Buttons on and the bar slides in.
+    // Buttons on and the bar slides in; nothing once the level has ended (won or lost).
     void HudPoderesAnimacionArriba();
+    // The level ended: the bar slides away with the HUD and stays away until the next level or a
+    // restart, so it never covers the end-of-level buttons.
+    void FinNivel();
     // Buttons off and the bar slides away.
     void HudPoderesAnimacionAbajo();
 
@@ -68,12 +71,15 @@ class HudPoderes : public engine::Component,
     void BotonAccionPoder(int index);
     void BotonTiendaPoderes();
     void BotonSalir();
+    // The in-level shop is open (play paused under it).
+    bool TiendaAbierta() const;
 
     static constexpr float kEscalaGrande = 1.2f;
     static constexpr float kMasaExtra = 0.3f;
     static constexpr float kEscalaGravedadBaja = 0.3f;
 
   private:
+    bool _finNivel = false;
     void Resetear();
     void ActivarPoderes(int index);
     void MostrarCantidades();

@@ -1,5 +1,7 @@
 #include "gameplay/Camara.h"
 
+#include <cmath>
+
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
@@ -33,6 +35,10 @@ const NivelesSo* Camara::NivelActual() const {
     const int nivel = LevelManagerSO::nivel;
     if (!catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return nullptr;
     return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
+}
+
+float Camara::X() const {
+    return _transform ? _transform->LocalPosition().x : 0.f;
 }
 
 float Camara::Fov() const {
@@ -95,6 +101,7 @@ void Camara::EfectoTiempo() {
 
 void Camara::SeguirTrasToque() {
     activador = true;
+    _volviendo = false;
     _pulsacionAjena = true;
 }
 
@@ -108,6 +115,7 @@ void Camara::Resetear() {
     activador = false;
     activador2 = false;
     _pulsacionAjena = false;
+    _vueltaPendiente = _volviendo = false;
     if (!_transform) return;
     _transform->SetLocalEulerAngles({0, 0, 0});
     const NivelesSo* nivel = NivelActual();
@@ -146,6 +154,27 @@ void Camara::AumentoLanzar() {
     const float vuelta = _encuadrando ? _fovEncuadre : fov;
     engine::TweenFieldOfView(*mainCamera, cerca, 0.5f);
     engine::TweenFieldOfView(*mainCamera, vuelta, 0.3f).SetDelay(1.f);
+}
+
+void Camara::EsperarVuelta() {
+    _vueltaPendiente = true;
+    _volviendo = false;
+}
+
+void Camara::Volver() {
+    const float dt = engine::Time::DeltaTime();
+    const float x = EncuadreCamara::SuavizadoCritico(_transform->LocalPosition().x, _posicionCamara.x,
+                                                     currentVelocityX, kTiempoVuelta, dt);
+    const float fov =
+        EncuadreCamara::SuavizadoCritico(Fov(), _fovEncuadre, _velocidadVueltaFov, kTiempoVuelta, dt);
+    SetFov(engine::Clamp(fov, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax));
+    _transform->SetLocalPosition({x, _altura, kZ});
+    Posicion();
+    if (std::abs(x - _posicionCamara.x) < 0.005f && std::abs(fov - _fovEncuadre) < 0.01f) {
+        _transform->SetLocalPosition({_posicionCamara.x, _altura, kZ});
+        SetFov(_fovEncuadre);
+        _volviendo = false;
+    }
 }
 
 void Camara::Zoom(float increment) {
@@ -188,6 +217,7 @@ void Camara::Update() {
 
     if (engine::Input::TouchCount() == 2 && activador2) {
         activador = false;
+        _vueltaPendiente = _volviendo = false;
         const engine::Touch a = engine::Input::GetTouch(0), b = engine::Input::GetTouch(1);
         const float d1 = (a.position - b.position).SqrLength();
         const float d0 = ((a.position - a.delta) - (b.position - b.delta)).SqrLength();
@@ -195,11 +225,14 @@ void Camara::Update() {
     } else if (const float rueda = engine::Input::WheelPinch(); rueda != 0.f && activador2) {
         // The desktop's wheel stands in for the pinch.
         activador = false;
+        _vueltaPendiente = _volviendo = false;
         Zoom(rueda * kFactorPinza);
     }
     const engine::Vec2 puntero = engine::Input::PointerPosition();
     if (engine::Input::PointerWentDown() && !_pulsacionAjena) {
         activador = false;
+        // The player took the camera: it stays where they leave it.
+        _vueltaPendiente = _volviendo = false;
         if (mainCamera) _touchStartX = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
     }
     if (!engine::Input::PointerHeld()) _pulsacionAjena = false;
@@ -213,7 +246,16 @@ void Camara::Update() {
         }
         Posicion();
     }
-    if (pelota && activador) SmoothCamera();
+    if (_vueltaPendiente && Honda::isPickable && !_encuadrando && Comodidad::VueltaCamara()) {
+        _vueltaPendiente = false;
+        _volviendo = true;
+        activador = false;
+        currentVelocityX = _velocidadVueltaFov = 0.f;
+    }
+    if (_volviendo)
+        Volver();
+    else if (pelota && activador)
+        SmoothCamera();
     _altura = EncuadreCamara::Altura(Fov(), _posYMin, _posYMax);
     const engine::Vec3 p = _transform->LocalPosition();
     _transform->SetLocalPosition({p.x, _altura, kZ});

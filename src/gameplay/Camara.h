@@ -51,6 +51,10 @@ class Camara : public engine::Component,
     void EfectoTiempo();
     // The launch zoom punch; nothing at the narrowest view.
     void AumentoLanzar();
+    // A character was launched: once the next one is in the pouch, unless the player touches the
+    // screen first, the camera glides back to the level's framing (a comfort option).
+    void EsperarVuelta();
+    bool Volviendo() const { return _volviendo; }
     // A tap on the character fired its ability: follow again. That press is the character's, so it
     // neither stops the follow nor pans while it is held.
     void SeguirTrasToque();
@@ -65,9 +69,14 @@ class Camara : public engine::Component,
     float MinX() const { return _minX; }
     float MaxX() const { return _maxX; }
     engine::Transform* MarcadorDerecha() const { return _posicionDerecha; }
+    // The rig's x and the field of view now.
+    float X() const;
+    float Fov() const;
 
     static constexpr float kTiempoEncuadre = 2.f;
     static constexpr float kTiempoSuavizado = 0.5f;
+    // The return after a shot eases in and out like the follow, arriving in about two seconds.
+    static constexpr float kTiempoVuelta = kTiempoSuavizado;
     static constexpr float kAdelantoSeguimiento =
         10.f;  // the follow keeps the target this far left of centre
     static constexpr float kVelocidadPaneo = 50.f;
@@ -79,8 +88,8 @@ class Camara : public engine::Component,
     void Posicion();
     void SmoothCamera();
     const NivelesSo* NivelActual() const;
-    float Fov() const;
     void SetFov(float fov);
+    void Volver();
     // Lifts the lens above the rig so the ground band stays low whatever the field of view.
     void ElevarLente();
 
@@ -92,9 +101,12 @@ class Camara : public engine::Component,
     engine::Transform* _posicionDerecha = nullptr;
     engine::Vec3 _positionClamp{}, _positionSmooth{};
     float _divisionScaleCamera = 0.f;
-    float _fovEncuadre = 0.f;      // the field of view the current framing glides to
-    bool _encuadrando = false;     // the framing glide is still running
-    bool _pulsacionAjena = false;  // the pointer held now was taken by an ability tap
+    float _fovEncuadre = 0.f;       // the field of view the current framing glides to
+    bool _encuadrando = false;      // the framing glide is still running
+    bool _pulsacionAjena = false;   // the pointer held now was taken by an ability tap
+    bool _vueltaPendiente = false;  // launched, untouched since: return once the pouch is loaded
+    bool _volviendo = false;        // gliding back to the framing
+    float _velocidadVueltaFov = 0.f;
     float _suelo = 0.f;
     engine::Tween _tweenShake;
     engine::Tween _tweenTime;

@@ -27,12 +27,8 @@ namespace Juego1 {
 namespace {
 
 constexpr float kDuracionRegreso = 0.25f;
+constexpr float kGiroReposo = -90.f;         // the pouch's turn at rest
 constexpr float kProfundidadPuntero = 10.f;  // the camera's distance to the play plane
-
-int NivelHondaGuardado() {
-    const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
-    return progreso ? progreso->Data2().NivelHonda() : 1;
-}
 
 void Camaras(bool activador, bool activador2) {
     if (Camara* c = Camara::camara) {
@@ -42,6 +38,12 @@ void Camaras(bool activador, bool activador2) {
 }
 
 }  // namespace
+
+int Honda::NivelHondaEnVigor() {
+    if (nivelHondaFijo > 0) return nivelHondaFijo;
+    const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
+    return progreso ? progreso->Data2().NivelHonda() : 1;
+}
 
 float Honda::FuerzaParaNivel(int nivelHonda) const {
     const int i = std::clamp(nivelHonda, 1, static_cast<int>(_nivelHondaFuerza.size())) - 1;
@@ -57,10 +59,10 @@ void Honda::OnDestroy() {
 }
 
 void Honda::Start() {
-    if (_transform) _cueroInicial = _transform->LocalPosition();
+    MedirReposo();
     _activarLaser = false;
     if (_lineRenderer) _lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
-    _fuerzaMaxima = FuerzaParaNivel(nivelHondaFijo > 0 ? nivelHondaFijo : NivelHondaGuardado());
+    _fuerzaMaxima = FuerzaParaNivel(NivelHondaEnVigor());
     if (!_rotacionHonda) return;
     _rotacionInicialHonda = _rotacionHonda->LocalEulerAngles();
     const engine::Vec3 r = _rotacionInicialHonda;
@@ -70,9 +72,29 @@ void Honda::Start() {
     _animacion.SetTarget(_rotacionHonda->Owner());
 }
 
+void Honda::MedirReposo() {
+    if (!_transform || _reposoMedido) return;
+    _cueroInicial = _transform->LocalPosition();
+    _reposoMedido = true;
+}
+
 void Honda::ActualizarPosicionAnchor() {
+    PonerEnReposo();
     if (_posicionRespawn) _anchorPos = _posicionRespawn->Position().xy();
     MostrarTrayectoria(false);
+}
+
+void Honda::PonerEnReposo() {
+    // A restart kills the pouch's way back mid-flight: the rest point (the anchor) rides on the pouch,
+    // so the pouch goes home before the anchor is read.
+    MedirReposo();
+    if (_transform) {
+        engine::Tweens::Kill(_transform->Owner());
+        _transform->SetLocalPosition(_cueroInicial);
+        _transform->SetLocalEulerAngles({0, 0, kGiroReposo});
+    }
+    if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
+    if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
 }
 
 void Honda::MostrarTrayectoria(bool mostrar) {
@@ -202,7 +224,7 @@ void Honda::ResetearPosiciones(bool activarIsPickable) {
     if (_transform) {
         engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso)
             .OnComplete([activarIsPickable] { isPickable = activarIsPickable; });
-        engine::Tweens::LocalRotate(*_transform, {0, 0, -90.f}, kDuracionRegreso);
+        engine::Tweens::LocalRotate(*_transform, {0, 0, kGiroReposo}, kDuracionRegreso);
     }
     if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
     if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});

@@ -64,6 +64,8 @@ class Honda : public engine::Component {
     void ActivarLaser(bool v) { _activarLaser = v; }
     // Full-pull speed by slingshot upgrade level 1-4.
     const std::array<float, 4>& NivelHondaFuerza() const { return _nivelHondaFuerza; }
+    // The upgrade level shots use: the fixed one when set, else the saved one (1 without a record).
+    static int NivelHondaEnVigor();
     // The entry for a saved upgrade level, kept inside the table whatever the save says.
     float FuerzaParaNivel(int nivelHonda) const;
 
@@ -71,7 +73,8 @@ class Honda : public engine::Component {
     void OnDestroy() override;
     void Start() override;
 
-    // After the level builder has moved the slingshot: the anchor follows, the preview hides.
+    // After the level builder has moved the slingshot: the pouch is put back at rest at once (a return
+    // cut short by a restart leaves it pulled), the anchor follows, the preview hides.
     void ActualizarPosicionAnchor();
 
     // The pouch's drag, forwarded from the pouch object (see ArrastreHonda in the template).
@@ -100,6 +103,8 @@ class Honda : public engine::Component {
     void MostrarTrayectoria(bool mostrar);
     void Plot();
     void ResetearPosiciones(bool activarIsPickable);
+    void MedirReposo();
+    void PonerEnReposo();
     bool Aceptado() const;
 
     bool _activarLaser = false;
@@ -112,6 +117,7 @@ class Honda : public engine::Component {
     engine::Vec2 _direction{};
     engine::Vec2 _mousePos{};
     engine::Vec3 _cueroInicial{};
+    bool _reposoMedido = false;  // _cueroInicial holds the pouch's rest position
     engine::Vec2 _anchorPos{};
     engine::Vec3 _rotacionInicialHonda{};
     engine::Color _colorBanda{1, 1, 1, 1};

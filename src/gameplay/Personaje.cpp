@@ -100,6 +100,8 @@ void Personaje::ResetearValoresPelota() {
     if (_colGlobo) _colGlobo->SetEnabled(false);
     transform().SetLocalEulerAngles({0, 0, 0});
     _activableHabilidad = false;
+    _habilidadUsada = false;
+    _choco = false;
     if (_trailRenderer) {
         _trailRenderer->SetEmitting(false);
         _trailRenderer->Clear();
@@ -179,7 +181,10 @@ void Personaje::LanzarPersonaje(engine::Vec2 velocity) {
         if (UIManagerJuego* ui = UIManagerJuego::uI) ui->Perdiste();
     CambioDeSprite(2);
     _rotate = engine::Tweens::Rotate(transform(), {0, 0, 0}, 1.f);
-    if (Camara* c = Cam()) c->AumentoLanzar();
+    if (Camara* c = Cam()) {
+        c->AumentoLanzar();
+        if (PoolPersonajeSO::count >= 0) c->EsperarVuelta();
+    }
     if (UIManagerJuego* ui = UIManagerJuego::uI)
         if (ui->tutorialJuego) ui->tutorialJuego->SacarTutorial();
     if (_personajes) _personajes->SiguientePersonaje();
@@ -227,6 +232,7 @@ void Personaje::IniciarRutinaHabilidad() {
 void Personaje::OnPointerDown(const engine::PointerEvent&) {
     if (tipoDePersonaje == 0 || !_activableHabilidad || !EstadoJuegos::ModoEnJuego()) return;
     _activableHabilidad = false;
+    _habilidadUsada = true;
     if (_colHabilidad) _colHabilidad->SetEnabled(false);
     if (Camara* c = Cam()) c->SeguirTrasToque();
     StopAllRoutines();
@@ -420,6 +426,7 @@ void Personaje::CambioDeSprite(int index) {
 }
 
 void Personaje::OnCollisionStart(const engine::Collision& collision) {
+    _choco = true;
     CambioDeSprite(3);
     if (_trailRenderer) _trailRenderer->SetEmitting(false);
     if (_particulasRastreo) _particulasRastreo->Stop();

@@ -81,6 +81,10 @@ class Personaje : public engine::Component {
     void OnTriggerEnter(engine::Collider& other) override;
 
     bool ActivableHabilidad() const { return _activableHabilidad; }
+    // Its ability was tapped on this flight: its effects and timed removal are running.
+    bool HabilidadUsada() const { return _habilidadUsada; }
+    // It has touched something since its launch.
+    bool Choco() const { return _choco; }
 
     static constexpr float kRadioCuerpo = 0.51f;
     static constexpr float kEscalaGravedad = 1.5f;
@@ -102,6 +106,8 @@ class Personaje : public engine::Component {
     engine::Routine CorutinaHabilidad();
 
     bool _activableHabilidad = false;
+    bool _habilidadUsada = false;
+    bool _choco = false;
     engine::Sequence _animacion;   // the waiting hop loop
     engine::Sequence _animacion2;  // the pouch blink loop
     engine::Tween _rotate;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "gameplay/TarjetasAyuda.h"
 #include "gameplay/UIManagerJuego.h"
 
 namespace Juego1 {
@@ -65,6 +66,7 @@ engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja&
 constexpr engine::Color kVelo{0.04f, 0.06f, 0.12f, 0.55f};
 constexpr engine::Color kPlacaOscura{0.08f, 0.14f, 0.26f, 0.97f};
 constexpr engine::Color kTintaRecord{0.86f, 0.3f, 0.08f, 1.f};
+constexpr engine::Color kTintaBanner{1.f, 0.84f, 0.25f, 1.f};
 
 engine::Image& PlacaOscura(engine::RectTransform& r, const std::string& a) {
     engine::Image& placa = Imagen(r, Ui(a, "panel"));
@@ -133,10 +135,11 @@ void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& 
     PlacaOscura(Elemento(izq, "PlacaEnemigos", {{0, 1}, {0, 1}, {436.f, -14.f}, {250.f, 150.f}}), a);
     engine::RectTransform& cara =
         Elemento(izq, "ImagenEnemigos", {{0, 1}, {0, 1}, {452.f, -29.f}, {120.f, 120.f}});
-    Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg")).SetRaycastTarget(false);
-    Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
-           engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"))
-        .SetRaycastTarget(false);
+    hud.imagenEnemigo = &Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg"));
+    hud.imagenEnemigo->SetRaycastTarget(false);
+    hud.imagenOjosEnemigo = &Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
+                                    engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"));
+    hud.imagenOjosEnemigo->SetRaycastTarget(false);
     hud.textoCantidadEnemigos =
         &Texto(Elemento(izq, "TextoEnemigos", {{0, 1}, {0, 1}, {576.f, -34.f}, {96.f, 110.f}}), "0", 76.f);
 
@@ -184,6 +187,26 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     hud.hudBotones = &botones.gameObject();
     hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa",
                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton}, Ui(a, "boton_pausa"));
+
+    // The explanation card: under the top HUD, over the sky; below the panels, whose veils dim it.
+    engine::RectTransform& tarjeta =
+        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -210.f}, {1000.f, 150.f}});
+    PlacaOscura(tarjeta, a);
+    engine::RectTransform& hueco =
+        Elemento(tarjeta.gameObject(), "Imagen", {{0, 0.5f}, {0, 0.5f}, {28.f, 0.f}, {120.f, 120.f}});
+    hud.imagenTarjeta = &Imagen(hueco, nullptr);
+    hud.imagenTarjeta->SetRaycastTarget(false);
+    hud.tituloTarjeta =
+        &Texto(Elemento(tarjeta.gameObject(), "Titulo", {{0, 0.5f}, {0, 0.5f}, {170.f, 30.f}, {800.f, 60.f}}),
+               "", 46.f, engine::TextAlignment::MiddleLeft);
+    hud.tituloTarjeta->SetColor(kTintaBanner);
+    hud.tituloTarjeta->SetRaycastTarget(false);
+    hud.textoTarjeta =
+        &Texto(Elemento(tarjeta.gameObject(), "Texto", {{0, 0.5f}, {0, 0.5f}, {170.f, -30.f}, {800.f, 56.f}}),
+               "", 30.f, engine::TextAlignment::MiddleLeft);
+    hud.textoTarjeta->SetRaycastTarget(false);
+    hud.tarjetaAyuda = &tarjeta;
+    tarjeta.gameObject().SetActive(false);
 
     // Pause panel.
     engine::RectTransform& pausa =
@@ -257,6 +280,19 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
                     "Enemigos en pie: 0", 50.f);
     hud.menuPerdiste = &perdiste.gameObject();
     perdiste.gameObject().SetActive(false);
+
+    // The win moment's banner: over the level's upper middle, clear of the structure's usual height,
+    // and never in the way of a touch.
+    engine::RectTransform& banner =
+        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 80.f}, {820.f, 170.f}});
+    PlacaOscura(banner, a);
+    engine::Text& victoria = Texto(
+        Elemento(banner.gameObject(), "Texto", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f}, {760.f, 140.f}}),
+        "¡Victoria!", 104.f);
+    victoria.SetColor(kTintaBanner);
+    victoria.SetRaycastTarget(false);
+    hud.bannerVictoria = &banner;
+    banner.gameObject().SetActive(false);
 
     // The end-of-level buttons, each off screen at its authored rest position; after the panels, so
     // the veil never covers them.
@@ -373,11 +409,22 @@ engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets) {
     };
 }
 
+void ConectarTarjetas(const HudJuegoUI& hud, TarjetasAyuda& tarjetas) {
+    tarjetas._tarjeta = hud.tarjetaAyuda;
+    tarjetas._imagen = hud.imagenTarjeta;
+    tarjetas._titulo = hud.tituloTarjeta;
+    tarjetas._texto = hud.textoTarjeta;
+}
+
 void ConectarContadores(const HudJuegoUI& hud, UIManagerJuego& ui, HudColeccionables* hudColeccionables,
                         HudEnemigos* hudEnemigos) {
     ui.hudColeccionables = hudColeccionables;
     ui.hudEnemigos = hudEnemigos;
-    if (hudEnemigos) hudEnemigos->_textoCantidadEnemigos = hud.textoCantidadEnemigos;
+    if (hudEnemigos) {
+        hudEnemigos->_textoCantidadEnemigos = hud.textoCantidadEnemigos;
+        hudEnemigos->_imagenEnemigo = hud.imagenEnemigo;
+        hudEnemigos->_imagenOjosEnemigo = hud.imagenOjosEnemigo;
+    }
     if (hudColeccionables) {
         hudColeccionables->_hudColeccionables = hud.hudColeccionables;
         hudColeccionables->_textoCantidadColeccionables = hud.textoCantidadColeccionables;
@@ -399,6 +446,7 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
     ui._menuPause = hud.menuPause;
     ui._menuGanaste = hud.menuGanaste;
     ui._menuPerdiste = hud.menuPerdiste;
+    ui._bannerVictoria = hud.bannerVictoria;
     ui._textoRecord = hud.textoRecord;
     ui._textoMonedasGanadas = hud.textoMonedasGanadas;
     ui._textoScorePerdiste = hud.textoScorePerdiste;

@@ -31,6 +31,7 @@ class HudEnemigos;
 class HudEstrellas;
 class HudPoderes;
 class HudScore;
+class TarjetasAyuda;
 class UIManagerJuego;
 
 // What ConstruirHudJuego made, for wiring. Every pointer is set.
@@ -56,6 +57,11 @@ struct HudJuegoUI {
     engine::Text* textoMonedasGanadas = nullptr;  // "+N": the coins this win pays
     engine::Text* textoRecord = nullptr;          // "¡Nuevo récord!", shown only for a new best
     engine::GameObject* menuPerdiste = nullptr;
+    engine::RectTransform* tarjetaAyuda = nullptr;  // a first-time explanation card, hidden
+    engine::Image* imagenTarjeta = nullptr;
+    engine::Text* tituloTarjeta = nullptr;
+    engine::Text* textoTarjeta = nullptr;
+    engine::RectTransform* bannerVictoria = nullptr;  // "¡Victoria!" over the level at the last kill, hidden
     engine::Text* textoScorePerdiste = nullptr;
     engine::Text* textoEnemigosRestantes = nullptr;
     engine::RectTransform* hudCoinsPadre = nullptr;  // hidden in play
@@ -65,6 +71,8 @@ struct HudJuegoUI {
     engine::Image* imagenCoin = nullptr;
     engine::Image* imagenDiamantes = nullptr;
     engine::Text* textoCantidadEnemigos = nullptr;       // in the top-right panel
+    engine::Image* imagenEnemigo = nullptr;              // the counter's enemy: body
+    engine::Image* imagenOjosEnemigo = nullptr;          // and eyes
     engine::RectTransform* hudColeccionables = nullptr;  // the collectible panel, off the right edge
     engine::Text* textoCantidadColeccionables = nullptr;
     engine::RectTransform* hudPoderes = nullptr;  // the powers bar, hidden below the screen
@@ -90,6 +98,9 @@ engine::Template PlantillaCoinVolador(const std::string& carpetaAssets);
 
 // One flying diamond (a diamond image), for HudCoinsSO::_prefapDiamante.
 engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets);
+
+// Wires the explanation card into its component.
+void ConectarTarjetas(const HudJuegoUI& hud, TarjetasAyuda& tarjetas);
 
 // Wires the enemy and collectible counters into their components and the level flow. The diamond of a
 // completed set lands on the wallet bar's diamond icon.

@@ -4,8 +4,10 @@
 #include "core/TransicionEscenas.h"
 #include "economy/HudPoderes.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "world/Capas.h"
 #include "world/ExplosionHabilidad2.h"
@@ -184,6 +186,20 @@ void PoolPersonajeSO::SpawnHabilidad3(engine::Vec2 posicion) {
     if (auto* rb = proyectil->GetComponent<engine::Rigidbody>())
         rb->AddForce(kImpulsoHabilidad3, engine::ForceMode::Impulse);
     _poolHabilidad3So->EnqueueIndex();
+}
+
+bool PoolPersonajeSO::EnReposo(bool puedenTocar) const {
+    if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
+    if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
+    if (count >= 0 && !Honda::isPickable) return false;
+    for (std::size_t i = static_cast<std::size_t>(count + 1); i < _objectos.size(); ++i) {
+        const Juego1::Personaje* p = _objectos[i];
+        if (!p || !p->gameObject().ActiveInHierarchy()) continue;
+        if (p->tipoDePersonaje != 0 && (p->HabilidadUsada() || (puedenTocar && p->ActivableHabilidad())))
+            return false;
+        if (p->_rb && p->_rb->TouchesDynamicBody()) return false;
+    }
+    return true;
 }
 
 }  // namespace Juego1

@@ -67,6 +67,12 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
     const engine::Sprite* SpritePersonajeUI(int type) const;
     const engine::Sprite* SpritePersonajeOjosUI(int type, int index) const;
 
+    // Nothing can change the outcome any more: physics runs and nothing moves or pushes, no character is
+    // on its way to the pouch, and each launched character still in play touches no dynamic body and
+    // has no ability effect pending: not tapped (a tapped one has its blast, growth and removal timers
+    // running) and, when `puedenTocar` (a player is still there to tap), no ability left to fire.
+    // docs/solver.md says why that is enough.
+    bool EnReposo(bool puedenTocar) const;
     // After a launch (count already lowered): the next character reaches the pouch 1.5 s + 0.7 s later.
     void SiguientePersonaje();
     // A burst of the effect pool at `posicion` with the sprite of that type.

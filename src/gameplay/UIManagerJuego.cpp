@@ -5,11 +5,13 @@
 #include "engine/render/Display.h"
 
 #include "audio/AudioManagerSO.h"
+#include "audio/ConfiguracionSo.h"
 #include "audio/Sonidos.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
 #include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
+#include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "economy/BandasScore.h"
@@ -17,12 +19,14 @@
 #include "economy/HudCoins.h"
 #include "economy/HudColeccionables.h"
 #include "economy/HudEnemigos.h"
+#include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioTweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
@@ -62,10 +66,14 @@ void UIManagerJuego::OnDestroy() {
 }
 
 void UIManagerJuego::Update() {
-    // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again.
+    // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again;
+    // out of the powers shop as its own exit button does.
     if (!engine::Input::BackPressed()) return;
+    HudPoderes* poderes = HudPoderes::hudPoderes;
     if (_menuPause && _menuPause->ActiveSelf())
         PauseSalir();
+    else if (poderes && poderes->TiendaAbierta())
+        poderes->BotonSalir();
     else if (EstadoJuegos::ModoEnJuego())
         PauseEntrar();
 }
@@ -84,8 +92,7 @@ void UIManagerJuego::MostrarTextoNivel() {
 }
 
 void UIManagerJuego::FundirMusica(float volumen) {
-    engine::AudioSource* musica = AudioManagerSO::audioSourceMusicaFondo.Get();
-    if (musica) engine::TweenVolume(*musica, volumen, 0.5f);
+    if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->VolumenMusica(volumen, 0.5f);
 }
 
 void UIManagerJuego::Start() {
@@ -119,9 +126,29 @@ bool UIManagerJuego::SinEnemigos() const {
 }
 
 void UIManagerJuego::Ganar() {
-    if (!SinEnemigos()) return;
+    if (_perdido || _ganado || !SinEnemigos()) return;
     _ganado = true;
+    // The end buttons come up over the bottom of the screen: the powers bar leaves with the HUD.
+    if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
+    AudioManagerSO::AudiosUI(SonidoUI::kRemate);
+    MostrarBanner();
     StartRoutine(Ganaste());
+}
+
+void UIManagerJuego::MostrarBanner() {
+    if (!_bannerVictoria) return;
+    engine::Transform& t = _bannerVictoria->transform();
+    _bannerVictoria->gameObject().SetActive(true);
+    t.SetLocalScale({0.2f, 0.2f, 1.f});
+    engine::Tweens::Scale(t, {1.f, 1.f, 1.f}, 0.35f).SetEase(engine::Ease::OutBack);
+}
+
+void UIManagerJuego::OcultarBanner() {
+    if (!_bannerVictoria || !_bannerVictoria->gameObject().ActiveSelf()) return;
+    engine::GameObject* banner = &_bannerVictoria->gameObject();
+    engine::Tweens::Scale(_bannerVictoria->transform(), {0.f, 0.f, 1.f}, 0.25f)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete([banner] { banner->SetActive(false); });
 }
 
 void UIManagerJuego::RestarEnemigos() {
@@ -135,6 +162,7 @@ bool UIManagerJuego::HayNivelSiguiente() const {
 
 engine::Routine UIManagerJuego::Ganaste() {
     co_await TimeCorutines::Esperar(TimeEnum::T1s);
+    OcultarBanner();
     _tweenBotonReiniciar.PlayForward();
     _tweenBotonSiguiente.PlayForward();
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
@@ -145,9 +173,22 @@ void UIManagerJuego::Perdiste() {
     StartRoutine(PerdisteCorutina());
 }
 
+bool UIManagerJuego::EnReposo() const {
+    return _personajes && EstadoJuegos::ModoEnJuego() && _personajes->EnReposo(true);
+}
+
 engine::Routine UIManagerJuego::PerdisteCorutina() {
-    co_await TimeCorutines::Esperar(TimeEnum::T12s);
-    if (PoolPersonajeSO::count >= 0 || SinEnemigos()) co_return;
+    if (Comodidad::PerderEnReposo()) {
+        // Each frame until the 12 s are out, unless nothing can change the outcome before then.
+        const double limite = engine::Time::ScaledTime() + 12.0;
+        do co_await engine::NextFrame{};
+        while (engine::Time::ScaledTime() < limite && !EnReposo());
+    } else {
+        co_await TimeCorutines::Esperar(TimeEnum::T12s);
+    }
+    if (PoolPersonajeSO::count >= 0 || SinEnemigos() || _ganado || _perdido) co_return;
+    _perdido = true;
+    if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     EstadoJuegos::EstadoJuego = Estado::EnPausa;
@@ -222,6 +263,8 @@ void UIManagerJuego::LiquidarVictoria() {
     _victoriaLiquidada = true;
     // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
     // wallet), count the missions and the pass; then the wallet and the level record are written.
+    // A level from outside the content earns nothing: anyone could build an easy one to farm with.
+    if (LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex())) return;
     if (_controladorEventos) _controladorEventos->EventosButtonNext();
     HudCoins::PagarVictoria();
     _nuevoRecord = GuardadoDatos();
@@ -250,7 +293,8 @@ void UIManagerJuego::SiguienteNivel() {
     if (!_confirmado || !HayNivelSiguiente()) return;
     _confirmado = false;
     LiquidarVictoria();
-    _ganado = _victoriaLiquidada = false;
+    _ganado = _victoriaLiquidada = _perdido = false;
+    Mostrar(_bannerVictoria, false);
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     ActivarInput(false);
     LevelManagerSO::nivel += 1;
@@ -300,7 +344,8 @@ void UIManagerJuego::PauseSalir() {
 
 void UIManagerJuego::Reiniciar() {
     LiquidarVictoria();
-    _ganado = _victoriaLiquidada = _confirmado = false;
+    _ganado = _victoriaLiquidada = _confirmado = _perdido = false;
+    Mostrar(_bannerVictoria, false);
     EstadoJuegos::EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);

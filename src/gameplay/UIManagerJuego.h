@@ -20,6 +20,7 @@ namespace Juego1 {
 class HudColeccionables;
 class HudEnemigos;
 class PoolEnemigosSO;
+class PoolPersonajeSO;
 class TutorialJuego;
 class TweenIDSo;
 struct LevelManagerSO;
@@ -43,11 +44,13 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     engine::Text* _textoScorePerdiste = nullptr;      // optional; the lose panel's score
     engine::Text* _textoEnemigosRestantes = nullptr;  // optional; and the enemies left
     PoolEnemigosSO* _poolEnemigosSO = nullptr;  // authored asset: its parent object holds the living enemies
-    HudColeccionables* hudColeccionables = nullptr;  // optional
-    HudEnemigos* hudEnemigos = nullptr;              // optional
-    TutorialJuego* tutorialJuego = nullptr;          // optional
-    TweenIDSo* _tweenIDSo1 = nullptr;                // spared by restarts and results: ids 0-14
-    TweenIDSo* _tweenIDSoGeneric = nullptr;          // spared on exit
+    PoolPersonajeSO* _personajes = nullptr;     // optional; the character queue, for the lose at rest
+    engine::RectTransform* _bannerVictoria = nullptr;  // optional; pops up over the level at the last kill
+    HudColeccionables* hudColeccionables = nullptr;    // optional
+    HudEnemigos* hudEnemigos = nullptr;                // optional
+    TutorialJuego* tutorialJuego = nullptr;            // optional
+    TweenIDSo* _tweenIDSo1 = nullptr;                  // spared by restarts and results: ids 0-14
+    TweenIDSo* _tweenIDSoGeneric = nullptr;            // spared on exit
 
     void Awake() override;
     void OnDestroy() override;
@@ -56,12 +59,15 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     // The level label, play state, music fade, the six slides, then the HUD slides in.
     void Start() override;
 
-    // An enemy died and left the enemies' parent: the win sequence when none is left.
+    // An enemy died and left the enemies' parent: when none is left, the win moment (a sting and a
+    // banner over the level) and the win sequence. Once the lose sequence has begun, a late death
+    // changes nothing: the level stays lost.
     void Ganar() override;
     // One enemy fewer on the enemy counter.
     void RestarEnemigos() override;
-    // The lose check, 12 s from now.
+    // The lose check, 12 s from now, or as soon as the world has come to rest (a comfort option).
     void Perdiste();
+    bool Perdido() const { return _perdido; }
 
     // Button handlers.
     void BotonSiguiente();
@@ -85,6 +91,10 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     bool _ganado = false;
     bool _victoriaLiquidada = false;
     bool _confirmado = false;  // continue was pressed: the results are shown
+    bool _perdido = false;     // the lose sequence has begun
+    bool EnReposo() const;
+    void MostrarBanner();
+    void OcultarBanner();
     bool HayNivelSiguiente() const;
     engine::Routine CorutinaHud();
     engine::Routine Ganaste();

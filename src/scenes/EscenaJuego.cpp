@@ -24,6 +24,8 @@
 #include "gameplay/Camara.h"
 #include "gameplay/EncuadreCamara.h"
 #include "gameplay/PlantillasHud.h"
+#include "gameplay/RastroTiro.h"
+#include "gameplay/TarjetasAyuda.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
 #include "progression/HudPaseDeBatalla.h"
@@ -32,6 +34,7 @@
 #include "scenes/RecursosJuego.h"
 #include "world/Ambiente.h"
 #include "world/Capas.h"
+#include "world/Plantillas.h"
 
 namespace escenas {
 namespace {
@@ -277,9 +280,14 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     Juego1::TutorialJuego& tutorial = Tutorial(flujo);
     auto& hudColeccionables = flujo.AddComponent<Juego1::HudColeccionables>();
     auto& hudEnemigos = flujo.AddComponent<Juego1::HudEnemigos>();
+    auto& tarjetas = flujo.AddComponent<Juego1::TarjetasAyuda>();
+    tarjetas._personajes = &a.personajes;
+    tarjetas._carpetaAssets = Assets();
+    Juego1::ConectarTarjetas(hud, tarjetas);
     Juego1::ConectarHudJuego(hud, ui, &hudScore, &hudEstrellas, &hudCoins, &hudPoderes);
     Juego1::ConectarContadores(hud, ui, &hudColeccionables, &hudEnemigos);
     hudColeccionables._hudCoinsSo = &a.hudCoins;
+    hudEnemigos._tiposDeEnemigos = &a.enemigos._contenedorSO;
     hudScore._scoreSO = &a.score;
     hudCoins._activarHudCoinsSO = true;
     hudCoins._hudCoinsSo = &a.hudCoins;
@@ -293,9 +301,20 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     ui._eventSystem = &eventSystem;
     ui._sceneIndex = kMenu;  // leaving a level returns to the game's menu
     ui._poolEnemigosSO = &a.enemigos;
+    ui._personajes = &a.personajes;
     ui.tutorialJuego = &tutorial;
     ui._tweenIDSo1 = &r.tweenIDSo1;
     ui._tweenIDSoGeneric = &r.tweenIDSoGeneric;
+
+    // The last shot's dots sit behind the blocks, in front of the grass; wired before its creation step,
+    // which makes them.
+    engine::GameObject& objetoRastro = world.CreateObject("RastroTiro");
+    objetoRastro.SetActive(false);
+    auto& rastro = objetoRastro.AddComponent<Juego1::RastroTiro>();
+    rastro._personajes = &a.personajes;
+    rastro._spritePunto = Sprite("sprites/honda/punto_trayectoria.svg");
+    rastro._ordenPunto = Juego1::kOrdenBloques - 1;
+    objetoRastro.SetActive(true);
 
     auto& componentes = controlador._eventosComponentes;
     componentes.Agregar(&camara);
@@ -307,6 +326,8 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     componentes.Agregar(&hudEnemigos);
     componentes.Agregar(&hudPase);
     componentes.Agregar(&tutorial);
+    componentes.Agregar(&rastro);
+    componentes.Agregar(&tarjetas);
     componentes.Agregar(escenario.ambiente);
 }
 

@@ -29,6 +29,7 @@
 #include "progression/PaseDeBatalla.h"
 #include "progression/PlantillasProgresion.h"
 #include "scenes/ActivosMenu.h"
+#include "scenes/EscenaEditor.h"
 #include "scenes/Escenas.h"
 #include "scenes/UIMenuComun.h"
 
@@ -404,7 +405,7 @@ engine::GameObject& Opciones(MenuEscena& m) {
         opciones._togglesBotones[static_cast<std::size_t>(i)] = &b;
         opciones._checkToggles[static_cast<std::size_t>(i)] = &check.gameObject();
     }
-    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -170.f);
+    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -135.f);
     return *p.objeto;
 }
 
@@ -527,6 +528,8 @@ std::function<void()> AbrirPantalla(const MenuEscena& m, engine::GameObject& pan
 }
 
 void ConstruirEscenaMenu(RecursosJuego& r) {
+    // Leaving a test play of the editor's level goes back to the editor, not to the menu.
+    if (VolverAlEditor(r)) return;
     const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
     ActivosMenu& a = *r.menu;
     const EstiloMenu& estilo = EstiloDe(juego);
@@ -558,6 +561,11 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
                                               {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}},
                                               estilo.botonPrincipal, "Jugar", 72);
     jugar.onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
+    // The level editor, on the map the map screen last showed: above the options, bottom left.
+    ui::BotonConTexto(m.uiMenu->_panelIzquierda->gameObject(), "BotonCrear",
+                      {.anchor = {0.5f, 0}, .position = {0, 290}, .size = {160, 160}},
+                      "sprites/ui/boton_redondo_verde.svg", "Crear", 40)
+        .onClick.AddListener([&r, &a, juego] { AbrirEditor(r, juego, a.selector.Mapas().IndexMapaBoton()); });
     // The shop opens itself from its buttons (UIMenuTiendaShop registers them).
     m.tienda->_botonComprarCoins =
         &AgregarEntrada(m, {"BotonTienda", "Tienda", "sprites/ui/boton_tienda.svg", nullptr});

@@ -1,6 +1,7 @@
 #include "scenes/Escenas.h"
 
 #include "engine/core/World.h"
+#include "scenes/EscenaEditor.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaMenu.h"
 #include "scenes/EscenaSeleccion.h"
@@ -14,6 +15,7 @@ void RegistrarEscenas(RecursosJuego& recursos) {
                                        [&recursos] { ConstruirEscenaSeleccion(recursos); });
     engine::World::Get().RegisterScene(kMenu, "menu", [&recursos] { ConstruirEscenaMenu(recursos); });
     engine::World::Get().RegisterScene(kJuego, "juego", [&recursos] { ConstruirEscenaJuego(recursos); });
+    engine::World::Get().RegisterScene(kEditor, "editor", [&recursos] { ConstruirEscenaEditor(recursos); });
 }
 
 }  // namespace escenas

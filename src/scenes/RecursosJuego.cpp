@@ -7,6 +7,7 @@
 
 #include "core/IdsTweens.h"
 #include "economy/ArchivosJuegos.h"
+#include "engine/render/Sprite.h"
 #include "menus/PlantillasTienda.h"
 #include "world/TipoPersonaje.h"
 
@@ -22,6 +23,14 @@ std::string CargarAudio(RecursosJuego& r, const std::string& carpetaContenido,
     if (tabla.is_discarded()) return ruta + ": not valid JSON";
     const std::string error = r.audioManager.CargarClips(tabla, carpetaAssets);
     return error.empty() ? "" : ruta + ": " + error;
+}
+
+// The volume controls' icons, by the audio manager's index: music audible, effects audible, muted.
+void CargarIconosAudio(Juego1::AudioManagerSO& audio, const std::string& carpetaAssets) {
+    audio._spritesBotonesAudio.clear();
+    for (const char* icono : {"icono_musica", "icono_sonido", "icono_silencio"})
+        audio._spritesBotonesAudio.push_back(
+            engine::Sprite::Load(carpetaAssets + "/sprites/ui/" + icono + ".svg"));
 }
 
 // The settings file: the advert unit id and the two addresses of the privacy screen.
@@ -66,6 +75,7 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     auto r = std::make_unique<RecursosJuego>(std::move(contenido));
     r->audioManager.ConfigurarMezclador(r->mezclador);
     error = CargarAudio(*r, carpetaContenido, carpetaAssets);
+    CargarIconosAudio(r->audioManager, carpetaAssets);
     if (error.empty()) error = CargarAjustes(*r, carpetaContenido);
     if (!error.empty()) return nullptr;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/TipoDeJuego.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,7 +16,7 @@ namespace Juego1 {
 
 void Ambiente::Awake() {
     if (_shadersSo) _shadersSo->IStart();
-    CambiarFondoYTerrainShape(LevelManagerSO::MapaDeNivel(LevelManagerSO::nivel));
+    CambiarFondoYTerrainShape(LevelManagerSO::MapaDeNivelActual(TipoDeJuego::TipoDeJuegoIndex()));
 }
 
 void Ambiente::Update() {
@@ -29,7 +30,7 @@ void Ambiente::Execute() {
 }
 
 void Ambiente::Next() {
-    CambiarFondo(LevelManagerSO::MapaDeNivel(LevelManagerSO::nivel));
+    CambiarFondo(LevelManagerSO::MapaDeNivelActual(TipoDeJuego::TipoDeJuegoIndex()));
 }
 
 void Ambiente::Back() {

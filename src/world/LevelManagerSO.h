@@ -15,15 +15,29 @@ struct LevelManagerSO {
 
     // Index of the current level in the current game's nivelesSo; one value shared by both games.
     static inline int nivel = 0;
+    // A level from outside the content (a player's own, a level file) is played from the slot after the
+    // shipped levels, on the scenery of map mapaNivelPropio. The records are sized by the shipped
+    // levels, so nothing of that slot is ever stored. -1: no such level.
+    static inline int nivelPropio = -1;
+    static inline int juegoNivelPropio = 0;  // 0 or 1, as TipoDeJuego numbers the games
+    static inline int mapaNivelPropio = 0;
 
     // One per map: the profile of the environment's decorative ground. Points into the registry.
     std::vector<const PerfilTerreno*> terrainShapes;
     std::vector<FondosSpritesSO> fondosSpritesSO;  // one per map
     // Every level in play order. A game's last map may hold fewer than kNivelesPorMapa levels.
     std::vector<NivelesSo> nivelesSo;
+    // How many of nivelesSo are the content's own once a level from outside has been put after them.
+    int nivelesDelContenido = -1;
 
     // The map a level belongs to.
     static constexpr int MapaDeNivel(int indiceNivel) { return indiceNivel / kNivelesPorMapa; }
+    // Whether the current level of game `juego` (0 or 1) is the level from outside the content.
+    static bool EsNivelPropio(int juego) { return nivel == nivelPropio && juego == juegoNivelPropio; }
+    // The map whose scenery the current level of game `juego` stands on.
+    static int MapaDeNivelActual(int juego) {
+        return EsNivelPropio(juego) ? mapaNivelPropio : MapaDeNivel(nivel);
+    }
 };
 
 }  // namespace Juego1

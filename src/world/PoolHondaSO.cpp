@@ -1,6 +1,5 @@
 #include "world/PoolHondaSO.h"
 
-#include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "world/LevelManagerSO.h"
 
@@ -27,8 +26,7 @@ void PoolHondaSO::ResetearValores() {
     Honda::isPickable = false;
     Honda::usandoHonda = false;
     _objecto->ActivarLaser(false);
-    const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
-    _objecto->FuerzaMaxima(_objecto->FuerzaParaNivel(progreso ? progreso->Data2().NivelHonda() : 1));
+    _objecto->FuerzaMaxima(_objecto->FuerzaParaNivel(Honda::NivelHondaEnVigor()));
 }
 
 }  // namespace Juego1

@@ -16,9 +16,17 @@ std::variant<app::Options, app::ParseError> Parse(std::vector<const char*> args)
 TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
     struct Case {
         std::vector<const char*> args;
-        const char* expected;
+        std::string expected;
     };
+    // Longer than a file name may be: the checks say "cannot read", they do not throw.
+    const std::string longName(5000, 'x');
     const Case cases[] = {
+        {{"--script", longName.c_str()}, "--script: cannot read '" + longName + "'"},
+        {{"--content-dir", longName.c_str()}, "--content-dir: '" + longName + "' is not a folder"},
+        {{"--headless", "--batch", longName.c_str(), "--results", "o.jsonl"},
+         "--batch: cannot read '" + longName + "'"},
+        {{"--level", "0"}, "--level needs --game 1|2"},
+        {{"--screenshot", "s.png"}, "--screenshot needs --screenshot-at S"},
         {{"--bogus"}, "unknown option '--bogus' (see --help)"},
         {{"--frames"}, "option --frames needs a value"},
         {{"--frames", "ten"}, "option --frames: 'ten' is not a number of frames"},
@@ -44,10 +52,23 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
          "--batch takes the game, level, shots and seconds from each job"},
         {{"--headless", "--batch", "/nonexistent/j.jsonl", "--results", "o.jsonl"},
          "--batch: cannot read '/nonexistent/j.jsonl'"},
+        {{"--check-level", "a.json", "--play-level", "b.json"},
+         "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"},
+        {{"--import-level", "a.json", "--my-levels"},
+         "--check-level, --solve, --play-level, --batch and the my-levels options go one at a time"},
+        {{"--export-level", "torre"}, "--export-level and --to go together"},
+        {{"--replace"}, "--replace goes with --import-level"},
+        {{"--solve", "--game", "2"}, "--solve needs --level N"},
+        {{"--check-level", "a.json", "--level", "3"}, "--check-level takes the level from its file"},
+        {{"--check-level", "a.json", "--seconds", "3"}, "--check-level and --solve play their own jobs"},
+        {{"--play-level", "a.json", "--level", "3"}, "--play-level takes the level from its file"},
+        {{"--solutions", "d"}, "--solutions goes with --check-level or --solve"},
+        {{"--check-level", "a.json", "--workers", "0"},
+         "option --workers: '0' is not a number of workers from 1 to 256"},
     };
     for (const Case& c : cases) {
         auto r = Parse(c.args);
-        ASSERT_TRUE(std::holds_alternative<app::ParseError>(r)) << c.expected;
+        ASSERT_TRUE(std::holds_alternative<app::ParseError>(r)) << c.expected.substr(0, 80);
         EXPECT_EQ(std::get<app::ParseError>(r).message, c.expected);
     }
 }
@@ -95,10 +116,20 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(o.height, 1080);
 }
 
-TEST(CommandLine, LevelWithoutGameMeansTheFirstGame) {
-    auto r = Parse({"--level", "0"});
-    ASSERT_TRUE(std::holds_alternative<app::Options>(r));
-    EXPECT_EQ(*std::get<app::Options>(r).game, 1);
+TEST(CommandLine, ParsesTheLevelFileOptions) {
+    auto r = Parse({"--check-level", "n.json", "--game", "2", "--workers", "3", "--solutions", "out"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r)) << std::get<app::ParseError>(r).message;
+    const auto& o = std::get<app::Options>(r);
+    EXPECT_EQ(o.checkLevel, "n.json");
+    EXPECT_EQ(*o.workers, 3);
+    EXPECT_EQ(o.solutionsDir, "out");
+    auto s = Parse({"--solve", "--game", "2", "--level", "7"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(s));
+    EXPECT_TRUE(std::get<app::Options>(s).solve);
+    auto p = Parse({"--play-level", "n.json", "--headless", "--script",
+                    RESORTERA_TEST_DIR "/e2e/soluciones/juego1_000.txt"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(p)) << std::get<app::ParseError>(p).message;
+    EXPECT_EQ(std::get<app::Options>(p).playLevel, "n.json");
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ TEST(Script, ABadLineNamesFileAndLine) {
         {"1 shoot 30 abc\n", "s.txt:1: 'abc' is not a number"},
         {"1 shoot 30 0\n", "s.txt:1: the pull must be positive"},
         {"1 pointer left 1 2\n", "s.txt:1: 'left' is not down, move or up"},
-        {"1 power 1.5\n", "s.txt:1: '1.5' is not a button number"},
+        {"1 power 1.5\n", "s.txt:1: '1.5' is not a button number (0 to 99)"},
+        {"1 power -1\n", "s.txt:1: '-1' is not a button number (0 to 99)"},
+        // Out of an int's range: refused, never converted.
+        {"1 power 2147483648\n", "s.txt:1: '2147483648' is not a button number (0 to 99)"},
+        {"1 power 1e300\n", "s.txt:1: '1e300' is not a button number (0 to 99)"},
         {"1 tap now\n", "s.txt:1: tap takes nothing"},
         {"1 press\n", "s.txt:1: press takes one object name"},
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -32,11 +33,11 @@ struct Grupo {
 };
 constexpr Grupo kGrupos[] = {
     {"_clipsMusicaFondo", "music", 2},
-    {"_clipsEfectos", "sounds/efectos", 16},
+    {"_clipsEfectos", "sounds/efectos", 17},
     {"_clipsEfectosPersonajes", "sounds/personajes", 7},
     {"_clipsEfectosHabilidades", "sounds/habilidades", 4},
     {"_clipsEfectosPoderes", "sounds/poderes", 3},
-    {"_clipsEfectosUI", "sounds/ui", 8},
+    {"_clipsEfectosUI", "sounds/ui", 9},
 };
 
 // Low enough that five clips at once stay under the output limiter's threshold.
@@ -132,7 +133,7 @@ TEST_F(AudioManagerTest, PlaysByGroupAndIndexAndIgnoresIndicesOutsideTheGroup) {
     for (Disparo d :
          {&AudioManagerSO::AudiosUI, &AudioManagerSO::AudioEfectos, &AudioManagerSO::AudioEfectosPersonajes,
           &AudioManagerSO::AudioEfectosHabilidades, &AudioManagerSO::AudioEfectosPoderes})
-        for (int fuera : {-1, 16, 999, INT_MAX, INT_MIN}) d(fuera);
+        for (int fuera : {-1, 17, 999, INT_MAX, INT_MIN}) d(fuera);
     audio_.CambiarMusica(2);
     audio_.CambiarMusica(-1);
     Frames(1);
@@ -174,22 +175,24 @@ TEST_F(AudioManagerTest, WorldEffectsPlayAtARandomPitchFrom095To1AndTheOtherGrou
     EXPECT_FLOAT_EQ(Efectos().Pitch(), 1.f);
 }
 
-// A tower falling fires a dozen world effects in one frame: one start per clip and kMaximoInicios in all
-// get through within a tenth of a second, so the mix stays below full scale; later starts play again,
-// and the random sequence is drawn the same whatever is dropped.
-TEST_F(AudioManagerTest, WorldEffectsStartedTogetherAreCappedPerClipAndInAll) {
+// A tower falling fires a dozen world effects in one frame. Deaths and blasts always sound, breaks past
+// the budget turn into one collapse, small impacts are capped; the random sequence is drawn the same
+// whatever is dropped.
+TEST_F(AudioManagerTest, WorldEffectsStartedTogetherAreMixedByPriority) {
     audio_.IniciarAudioManagerSo();
     audio_.AudioMixerMusica(0.0001f);
     auto& sistema = engine::AudioSystem::Get();
-    const int musica = sistema.BusyVoices();
-    for (int i = 0; i < 3; ++i) AudioManagerSO::AudioEfectos(2);
-    EXPECT_EQ(sistema.BusyVoices(), musica + 1) << "one start per clip";
-    for (int clip : {3, 4, 5, 6}) AudioManagerSO::AudioEfectos(clip);
-    EXPECT_EQ(sistema.BusyVoices(), musica + AudioManagerSO::kMaximoInicios) << "the cap in all";
+    const auto empezados = [&sistema](std::initializer_list<int> efectos) {
+        const int antes = sistema.BusyVoices();
+        for (int e : efectos) AudioManagerSO::AudioEfectos(e);
+        return sistema.BusyVoices() - antes;
+    };
+    EXPECT_EQ(empezados({5, 6, 7, 5, 6}), AudioManagerSO::kMaximoMenores) << "impacts are capped";
+    EXPECT_EQ(empezados({12, 12, 2, 2, 12}), 5) << "no death or blast is dropped for the impacts before them";
+    EXPECT_EQ(empezados({9, 10, 11, 9, 10, 11}), AudioManagerSO::kMaximoRoturas + 1)
+        << "three breaks, then one collapse for the rest";
     Frames(7);
-    const int antes = sistema.BusyVoices();
-    AudioManagerSO::AudioEfectos(2);
-    EXPECT_EQ(sistema.BusyVoices(), antes + 1) << "plays again after the window";
+    EXPECT_EQ(empezados({6}), 1) << "an impact plays again after the window";
 
     engine::Random::Seed(3);
     for (int i = 0; i < 5; ++i) AudioManagerSO::AudioEfectos(7);
@@ -197,6 +200,26 @@ TEST_F(AudioManagerTest, WorldEffectsStartedTogetherAreCappedPerClipAndInAll) {
     engine::Random::Seed(3);
     for (int i = 0; i < 5; ++i) engine::Random::Range(0.95f, 1.f);
     EXPECT_EQ(engine::Random::Range(0.f, 1.f), siguiente) << "a dropped start still draws its pitch";
+}
+
+// A blast is the loudest event of a level: its start is 8 dB over the launch twang's, and an impact
+// under it is ducked; a repeat of one clip in the same moment adds less than the first.
+TEST_F(AudioManagerTest, WorldEffectsPlayAtTheirLevelsAndDuckUnderABlast) {
+    EXPECT_GE(20.0 * std::log10(AudioManagerSO::NivelEfecto(2) / AudioManagerSO::NivelEfecto(1)), 6.0);
+    audio_.IniciarAudioManagerSo();
+    audio_.AudioMixerMusica(0.0001f);
+    AudioManagerSO::AudioEfectos(6);  // an impact alone
+    const double solo = Frecuencia(1, 6) * Efectos().Pitch();
+    Frames(30);
+    AudioManagerSO::AudioEfectos(2);
+    AudioManagerSO::AudioEfectos(6);  // under the blast
+    const double bajo = Frecuencia(1, 6) * Efectos().Pitch();
+    Frames(30);
+    const engine::PcmAudio mezcla = Captured();
+    const double a = ToneLevel(mezcla, solo, At(0.02), At(0.25));
+    const double b = ToneLevel(mezcla, bajo, At(0.52), At(0.75));
+    EXPECT_NEAR(a, kAmplitud * AudioManagerSO::NivelEfecto(6), 0.02);
+    EXPECT_NEAR(b / a, AudioManagerSO::kDucking, 0.1);
 }
 
 TEST_F(AudioManagerTest, ChangingMusicFadesOutThenStartsTheNewClipFromItsBeginningAndFadesIn) {
@@ -303,7 +326,7 @@ TEST_F(AudioManagerTest, ClipTableErrorsNameTheEntryAndChangeNothing) {
          "_clipsEfectosPoderes: expected"},
         {"group not a list", [](nlohmann::json& t) { t["_clipsEfectosUI"] = "ui"; },
          "_clipsEfectosUI: expected"},
-        {"too few clips", [](nlohmann::json& t) { t["_clipsEfectos"].erase(15); }, "_clipsEfectos: 15 clips"},
+        {"too few clips", [](nlohmann::json& t) { t["_clipsEfectos"].erase(16); }, "_clipsEfectos: 16 clips"},
         {"entry not a path", [](nlohmann::json& t) { t["_clipsEfectos"][0] = 5; },
          "_clipsEfectos[0]: expected"},
         {"object without clip", [](nlohmann::json& t) { t["_clipsEfectos"][1].erase("clip"); },

@@ -39,6 +39,9 @@ class OpcionesTest : public testing_support::EngineFixture {
         AudioManagerSO::audioManagerSO = nullptr;
         Juego1::Comodidad::MovimientoReducido(false);  // process-wide: leave it as a first run has it
         Juego1::Comodidad::HudGrande(false);
+        Juego1::Comodidad::VueltaCamara(true);
+        Juego1::Comodidad::RastroTiro(true);
+        Juego1::Comodidad::PerderEnReposo(true);
         engine::Display::SetTargetFrameRate(0);
         EngineFixture::TearDown();
     }
@@ -146,6 +149,40 @@ TEST_F(OpcionesTest, ComfortSwitchesAreStoredAtOnceAndComeBackAtTheNextBoot) {
     UIMenuOpciones& o = Abrir();
     EXPECT_TRUE(o._checkMovimientoReducido->ActiveSelf());
     EXPECT_FALSE(o._checkHudGrande->ActiveSelf());
+}
+
+// The camera's return, the trace and the quick loss are on until the player turns them off; each is
+// stored as it changes, and a missing key reads as on.
+TEST_F(OpcionesTest, TheOnByDefaultSwitchesTurnOffAndStayOff) {
+    struct Interruptor {
+        const char* clave;
+        engine::Button* UIMenuOpciones::*boton;
+        engine::GameObject* UIMenuOpciones::*marca;
+        bool (*valor)();
+    };
+    const Interruptor interruptores[] = {
+        {"VueltaCamara", &UIMenuOpciones::_botonVueltaCamara, &UIMenuOpciones::_checkVueltaCamara,
+         [] { return Juego1::Comodidad::VueltaCamara(); }},
+        {"RastroTiro", &UIMenuOpciones::_botonRastroTiro, &UIMenuOpciones::_checkRastroTiro,
+         [] { return Juego1::Comodidad::RastroTiro(); }},
+        {"PerderEnReposo", &UIMenuOpciones::_botonPerderEnReposo, &UIMenuOpciones::_checkPerderEnReposo,
+         [] { return Juego1::Comodidad::PerderEnReposo(); }},
+    };
+    Juego1::Comodidad::Cargar();
+    UIMenuOpciones& o = Abrir();
+    for (const Interruptor& i : interruptores) {
+        EXPECT_TRUE(i.valor()) << i.clave << ": on on a first run";
+        EXPECT_TRUE((o.*i.marca)->ActiveSelf()) << i.clave;
+        EXPECT_EQ((o.*i.boton)->gameObject().Name(), std::string("Boton") + i.clave);
+        (o.*i.boton)->Click();
+        EXPECT_FALSE(i.valor()) << i.clave;
+        EXPECT_FALSE((o.*i.marca)->ActiveSelf()) << i.clave;
+        EXPECT_EQ(engine::Preferences::Shared().GetInt(i.clave, 1), 0) << i.clave;
+    }
+    ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+    Juego1::Comodidad::Cargar();
+    for (const Interruptor& i : interruptores)
+        EXPECT_FALSE(i.valor()) << i.clave << ": still off at the next boot";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,13 +50,16 @@ std::string Solucion(const std::string& nombre) {
 }
 
 std::vector<json> Batch(const TempDir& dir, const std::vector<json>& trabajos,
-                        const std::string& nombre = "b") {
+                        const std::string& nombre = "b", const std::vector<std::string>& opciones = {}) {
     const std::string jobs = dir.Path() + "/" + nombre + ".jsonl", out = dir.Path() + "/" + nombre + ".out";
     {
         std::ofstream f(jobs);
         for (const json& t : trabajos) f << t.dump() << "\n";
     }
-    auto r = RunResortera({"--headless", "--batch", jobs, "--results", out, "--data-dir", dir.Path()}, 600);
+    std::vector<std::string> args = {"--headless", "--batch",    jobs,      "--results",
+                                     out,          "--data-dir", dir.Path()};
+    args.insert(args.end(), opciones.begin(), opciones.end());
+    auto r = RunResortera(args, 600);
     EXPECT_EQ(r.status, 0) << r.err;
     std::vector<json> resultados;
     std::ifstream in(out);
@@ -75,7 +80,7 @@ json SoloRun(const TempDir& dir, const Nivel& n, const std::string& script, long
 }
 
 json SinCamposDeLote(json r) {
-    for (const char* k : {"job", "game", "end", "endedAt", "frames", "settledAt"}) r.erase(k);
+    for (const char* k : {"job", "game", "end", "endedAt", "frames", "settledAt", "seed"}) r.erase(k);
     return r;
 }
 
@@ -256,6 +261,40 @@ TEST(Lote, ShotsThatDoNotLaunchSayWhy) {
     }
 }
 
+// The launch threshold as docs/script.md gives it: a shoot's PULL must be above sqrt(2) / 0.9.
+TEST(Lote, APullLaunchesOnlyAboveTheDocumentedThreshold) {
+    TempDir dir;
+    const double umbral = std::sqrt(2.0) / 0.9;
+    std::vector<json> trabajos;
+    for (double pull : {1.45, umbral - 0.002, umbral + 0.002})
+        trabajos.push_back({{"game", 1},
+                            {"level", 0},
+                            {"seconds", 3},
+                            {"shots", {{{"t", 2.0}, {"angle", 15}, {"pull", pull}}}}});
+    const auto r = Batch(dir, trabajos);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0]["shots"][0]["reason"], "tooShort") << r[0].dump();
+    EXPECT_EQ(r[1]["shots"][0]["reason"], "tooShort") << r[1].dump();
+    EXPECT_EQ(r[2]["shots"][0]["launched"], true) << r[2].dump();
+}
+
+// A job plays with its own seed, else --seed's; one with "early": false plays its whole length and still
+// says how it ended.
+TEST(Lote, AJobsSeedAndItsEndAreItsOwn) {
+    TempDir dir;
+    const json gana = {{{"t", 2.0}, {"angle", 15}, {"pull", 2.4}}};  // wins level 1-1
+    const auto r = Batch(dir,
+                         {{{"level", 0}, {"shots", gana}, {"seconds", 10}, {"seed", 7}},
+                          {{"level", 0}, {"shots", gana}, {"seconds", 10}, {"early", false}}},
+                         "b", {"--seed", "9"});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]["seed"], 7);
+    EXPECT_EQ(r[1]["seed"], 9);
+    for (const json& j : r) EXPECT_EQ(j["end"], "won") << j.dump();
+    EXPECT_LT(r[0]["endedAt"].get<double>(), 9.0);
+    EXPECT_NEAR(r[1]["endedAt"].get<double>(), 10.0, 0.02);
+}
+
 // The slingshot upgrade of a job is its own, not the data folder's: level 4 pulls harder.
 TEST(Lote, HondaLevelPinsTheLaunchSpeed) {
     TempDir dir;
@@ -309,6 +348,12 @@ TEST(Lote, BadJobsAreRefusedWithOneLine) {
         {"{\"level\":0,\"hondaLevel\":7}", "\"hondaLevel\""},
         {"{\"level\":999}", "job 2"},
         {"not json", "not valid JSON"},
+        // A misspelt field would play the job without what it meant.
+        {"{\"level\":0,\"shot\":[{\"t\":2,\"angle\":20,\"pull\":2.4}]}", "unknown field \"shot\""},
+        {"{\"level\":0,\"shots\":[{\"t\":2,\"angle\":20,\"pull\":2.4,\"tapp\":1}]}",
+         "a shot has an unknown field \"tapp\""},
+        // The echoed key keeps the line one line.
+        {"{\"level\":0,\"\\u001b[2J\\nresortera: fine\":1}", "unknown field \"\\x1b[2J\\nresortera: fine\""},
     };
     for (const Caso& c : casos) {
         const std::string jobs = dir.Path() + "/j.jsonl", out = dir.Path() + "/o.jsonl";
@@ -316,6 +361,7 @@ TEST(Lote, BadJobsAreRefusedWithOneLine) {
         auto r = RunResortera({"--headless", "--batch", jobs, "--results", out, "--data-dir", dir.Path()});
         EXPECT_EQ(r.status, 2) << c.linea;
         EXPECT_NE(r.err.find(c.dice), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_FALSE(fs::exists(out));
     }
 }

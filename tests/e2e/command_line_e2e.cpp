@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <nlohmann/json.hpp>
 
 #include "support/RunBinary.h"
 
@@ -32,6 +36,88 @@ TEST(Binary, HeadlessRunStopsAfterTheFramesAsked) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// Bytes from the command line or a file cannot end the error line or fake a second one.
+TEST(Binary, AnEchoedValueStaysOnTheErrorLine) {
+    testing_support::TempDir dir;
+    auto opcion = RunResortera({"--game", "1\nresortera: fine"});
+    EXPECT_EQ(opcion.status, 2);
+    EXPECT_EQ(opcion.err, "resortera: option --game: '1\\nresortera: fine' is not 1 or 2\n");
+    // A path longer than a file name may be is a file that cannot be read, not a crash.
+    auto largo = RunResortera({"--headless", "--script", std::string(5000, 'x')});
+    EXPECT_EQ(largo.status, 2) << largo.err.substr(0, 200);
+}
+
+// With no quit, --seconds or --frames a headless run ends once its script is played and the game is at
+// rest; its report is written. Here the shot wins and the win's routines run out before the end.
+TEST(Binary, AHeadlessRunWithNoEndStopsOnceTheScriptIsDoneAndTheGameRests) {
+    testing_support::TempDir dir;
+    const std::string script = dir.Path() + "/s.txt", report = dir.Path() + "/r.json";
+    std::ofstream(script) << "6.8 shoot 15 2.4\n";
+    auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--report",
+                           report, "--data-dir", dir.Path()},
+                          60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(report);
+    const auto levels = nlohmann::json::parse(in)["levels"];
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0]["result"], "won");
+    EXPECT_EQ(levels[0]["stars"], 3);
+
+    // A last press that changes the screen: the run waits for the new one.
+    std::ofstream(script) << "0.5 press BotonJuego1\n";
+    r = RunResortera({"--headless", "--script", script, "--report", report, "--data-dir", dir.Path()}, 60);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream menu(report);
+    EXPECT_EQ(nlohmann::json::parse(menu)["scenes"], (nlohmann::json{"seleccion", "menu"}));
+}
+
+// Windowed on a machine without a sound card (ALSA finds none here), the game says so in one line and
+// the audio libraries say nothing.
+TEST(Binary, WindowedWithoutASoundCardSaysSoInOneLine) {
+    testing_support::TempDir dir;
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    // Under the sanitizer: the window's graphics libraries are unloaded before the leak report, so their
+    // one-time allocations cannot be suppressed by name (headless runs check the game's own memory).
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+    auto r = RunResortera({"--frames", "5", "--data-dir", dir.Path()}, 60, {"ALSOFT_LOGLEVEL"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "resortera: no sound device: playing without sound\n");
+    for (const char* v : {"SDL_VIDEODRIVER", "ALSOFT_DRIVERS", "ALSA_CONFIG_PATH"}) unsetenv(v);
+}
+
+// A run that never comes to rest (here a level paused for good) stops at the cap, says so in one line
+// and still writes its report.
+TEST(Binary, AHeadlessRunThatNeverRestsStopsAtTheCapWithOneLine) {
+    testing_support::TempDir dir;
+    const std::string script = dir.Path() + "/s.txt", report = dir.Path() + "/r.json";
+    std::ofstream(script) << "2.0 app background\n";
+    auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--report",
+                           report, "--data-dir", dir.Path()},
+                          60);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err,
+              "resortera: the game did not come to rest in 600 s of game-loop time: stopped there (end a run "
+              "with quit, --seconds or --frames)\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(report));
+}
+
+// SIGTERM and SIGINT end the run as its end would: the report is written, the status is 128 + N.
+TEST(Binary, AStopSignalWritesTheReportAndExitsWith128PlusIt) {
+    for (int senal : {SIGTERM, SIGINT}) {
+        testing_support::TempDir dir;
+        const std::string report = dir.Path() + "/r.json";
+        auto r = RunResortera(
+            {"--headless", "--game", "1", "--level", "0", "--report", report, "--data-dir", dir.Path()}, 60,
+            {}, senal);
+        EXPECT_EQ(r.status, 128 + senal) << senal << ": " << r.err;
+        std::ifstream in(report);
+        EXPECT_TRUE(nlohmann::json::parse(in, nullptr, false).contains("levels")) << senal;
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -47,7 +133,7 @@ TEST(Binary, PrintRecordsOnAnEmptyFolderPrintsDefaultsAndWritesNothing) {
 }
 
 TEST(Binary, LevelPastTheLastIsAnError) {
-    auto r = RunResortera({"--headless", "--level", "999", "--frames", "1"});
+    auto r = RunResortera({"--headless", "--game", "1", "--level", "999", "--frames", "1"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err.rfind("resortera: --level 999: game 1 has ", 0), 0u) << r.err;
 }
@@ -72,6 +158,13 @@ TEST(Binary, BrokenContentStopsWithOneLineNamingFileAndPath) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("juego1/niveles/000.json: /posicionesPersonajes/"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+
+    // A key echoed from the file cannot break the line.
+    std::ofstream(level) << "{\"\\n\":1}";
+    r = RunResortera({"--headless", "--frames", "1", "--content-dir", content.Path()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("\\n"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
 }  // namespace

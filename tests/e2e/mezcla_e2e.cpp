@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/WavDecoder.h"
+#include "support/AudioProbe.h"
 #include "support/RunBinary.h"
 
 // The mix of a real level stays below full scale: its busiest moments (a tower falling, a dozen breaks
@@ -58,5 +59,35 @@ INSTANTIATE_TEST_SUITE_P(Mapas, MezclaPorMapa,
                              return "juego" + std::to_string(info.param.juego) + "_mapa" +
                                     std::to_string(info.param.mapa + 1);
                          });
+
+// The music sounds as loud under a level as in the menus (each loop is mastered for the volume it plays
+// at): taken the player's way, from the game selection through the level button, whose change of track
+// is still fading when the level lowers the music. The menu is heard in scene 0 before any press, the
+// level once it has settled, with no shot fired.
+TEST(Mezcla, ALevelOpenedFromTheMenusIsAsLoudAsTheMenus) {
+    TempDir data;
+    const std::string script = data.Path() + "/s.txt";
+    std::ofstream(script) << "6 press BotonJuego1\n7.7 press BotonAceptarPrivacidad\n8.5 press BotonMapas\n"
+                             "9 press BotonMapa0\n10 press BotonNivel0\n";
+    const std::string wav = data.Path() + "/mix.wav";
+    auto r = RunResortera({"--headless", "--script", script, "--seconds", "20", "--audio-out", wav,
+                           "--data-dir", data.Path(), "--report", data.Path() + "/r.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream report(data.Path() + "/r.json");
+    ASSERT_NE(std::string(std::istreambuf_iterator<char>(report), {}).find("\"juego\""), std::string::npos)
+        << "the level opened";
+    std::ifstream in(wav, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const auto mezcla = engine::DecodeWav(bytes);
+    ASSERT_TRUE(mezcla.Ok()) << mezcla.error;
+    const auto Db = [&](double desde, double hasta) {
+        return 20.0 * std::log10(testing_support::Rms(*mezcla, testing_support::At(desde),
+                                                      testing_support::At(hasta)));
+    };
+    const double menu = Db(0.5, 5.5), nivel = Db(15, 20);
+    RecordProperty("menu_dbfs", std::to_string(menu));
+    RecordProperty("level_dbfs", std::to_string(nivel));
+    EXPECT_NEAR(nivel, menu, 2.0);
+}
 
 }  // namespace

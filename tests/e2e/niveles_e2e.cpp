@@ -103,7 +103,7 @@ TEST(Niveles, AConfirmedWinIsSavedAndShowsInTheRecords) {
 }
 
 // The first win that picks up a level's whole set of candies stores them and pays one diamond; a later
-// win of the same level finds them taken (not placed again, still listed) and pays no second diamond.
+// win of the same level finds them taken (not placed again, so none picked up) and pays no second diamond.
 TEST(Niveles, AFullSetOfCandiesPaysOneDiamondOnce) {
     TempDir data;
     const std::string script = data.Path() + "/win.txt";
@@ -117,7 +117,7 @@ TEST(Niveles, AFullSetOfCandiesPaysOneDiamondOnce) {
         ASSERT_EQ(r.status, 0) << r.err;
         const auto j = ReadJson(report);
         ASSERT_EQ(j["levels"][0]["result"], "won");
-        EXPECT_EQ(j["levels"][0]["collectibles"].size(), caramelos) << "play " << vez;
+        EXPECT_EQ(j["levels"][0]["collectibles"].size(), vez == 0 ? caramelos : 0u) << "play " << vez;
         EXPECT_EQ(j["wallet"]["diamonds"], 1) << "play " << vez;
 
         auto p = RunResortera({"--print-records", "--data-dir", data.Path()});
@@ -128,6 +128,50 @@ TEST(Niveles, AFullSetOfCandiesPaysOneDiamondOnce) {
         const auto& tomados = records["games"][0]["levels"]["listaColeccionables"][0]["coleccionables"];
         ASSERT_EQ(tomados.size(), caramelos);
         for (const auto& t : tomados) EXPECT_EQ(t, true);
+    }
+}
+
+// A restart keeps the level's entry in the report, which then tells of the new attempt: after a confirmed
+// three-star win, the restarted level is being played from nothing (its enemy back, no score, no stars),
+// or is won again with its own score and stars; either way no candy is picked up, since the first win
+// stored them all and they are not placed again. The records keep the first win.
+TEST(Niveles, TheReportOfARestartedWinTellsOfTheNewAttempt) {
+    struct Caso {
+        const char* nombre;
+        const char* despues;  // after the restart at 12 s
+        const char* resultado;
+        bool tresEstrellas;
+        int enemigos;
+    };
+    const Caso casos[] = {
+        {"restarted", "16 quit\n", "playing", false, 1},
+        {"won again", "15 shoot 15 2.4\n22 quit\n", "won", true, 0},
+    };
+    ASSERT_GE(Caramelos(1, 0), 1u);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TempDir data;
+        const std::string script = data.Path() + "/s.txt";
+        std::ofstream(script) << "2 shoot 15 2.4\n9 press BotonSiguiente\n12 press BotonReiniciar\n"
+                              << c.despues;
+        const std::string report = data.Path() + "/report.json";
+        auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds",
+                               "30", "--report", report, "--data-dir", data.Path()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto j = ReadJson(report);
+        ASSERT_EQ(j["levels"].size(), 1u) << j.dump();
+        const auto& n = j["levels"][0];
+        EXPECT_EQ(n["result"], c.resultado);
+        EXPECT_EQ(n["enemiesLeft"], c.enemigos);
+        EXPECT_EQ(n["score"].get<int>() >= 50000, c.tresEstrellas) << n["score"];
+        EXPECT_EQ(n["stars"], c.tresEstrellas ? 3 : 0);
+        EXPECT_EQ(n["collectibles"], nlohmann::json::array());
+
+        auto p = RunResortera({"--print-records", "--data-dir", data.Path()});
+        ASSERT_EQ(p.status, 0) << p.err;
+        const auto records = nlohmann::json::parse(p.out, nullptr, false);
+        ASSERT_TRUE(records.is_object()) << p.out;
+        EXPECT_GE(records["games"][0]["levels"]["score"][0].get<int>(), 50000);
     }
 }
 

@@ -61,8 +61,8 @@ std::string TresEstrellas(int juego, int nivel) {
     return Solucion(ArchivoTresEstrellas(juego, nivel));
 }
 
-// What the report says of one level entry: a restart keeps its entry, a new level or a new visit of
-// the game scene opens another.
+// What the report says of one level entry: a restart keeps its entry (its result is the new attempt's),
+// a new level or a new visit of the game scene opens another.
 struct Entrada {
     int nivel;
     const char* resultado;
@@ -147,14 +147,15 @@ std::vector<Partida> Partidas() {
         DeNuevo("RestartABalloonLevelAfterAWin", 1, 17),
         DeNuevo("RestartAWaterLevelAfterAWin", 2, 57),
         // The next-level button of the last shipped level is pressed anyway: nothing opens, and a
-        // restart from the results plays the same level again.
+        // restart from the results plays the same level again (a shot that does not win it: the entry
+        // tells of the attempt under way).
         {"TheGamesLastLevel",
          1,
          ultimo1,
          TresEstrellas(1, ultimo1) + "18 press BotonSiguiente\n20 press BotonSiguienteNivel\n"
                                      "21 press BotonReiniciar\n25 shoot 25 2.6\n28 quit\n",
          kJuego,
-         {{ultimo1, "won", 21}},
+         {{ultimo1, "playing", 21}},
          6,
          {ultimo1}},
         {"TheSecondGamesLastLevel",
@@ -163,7 +164,7 @@ std::vector<Partida> Partidas() {
          TresEstrellas(2, ultimo2) + "18 press BotonSiguiente\n20 press BotonSiguienteNivel\n"
                                      "21 press BotonReiniciar\n25 shoot 25 2.6\n28 quit\n",
          kJuego,
-         {{ultimo2, "won", 21}},
+         {{ultimo2, "playing", 21}},
          6,
          {ultimo2}},
     };

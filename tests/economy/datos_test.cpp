@@ -146,6 +146,21 @@ TEST_F(SaveData, WalletConversionWithShortCardListOrHugeCardCounts) {
     EXPECT_EQ(SaveApp().Wallet().Coins(), std::numeric_limits<int>::max());
 }
 
+// Each of the old record's five card kinds pays its own price: 0, 5, 7, 15 and 10 coins a card.
+TEST_F(SaveData, WalletConversionPaysEachCardKindItsOwnPrice) {
+    const auto coins = [](std::initializer_list<int> cartas) {
+        TempFolder folder;
+        EXPECT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+        WriteAll(folder / "Data1111.json", OldRecord{.coins = 1, .cartas = cartas}.Encode());
+        return SaveApp().Wallet().Coins();
+    };
+    EXPECT_EQ(coins({3, 0, 0, 0, 0}), 1);
+    EXPECT_EQ(coins({0, 3, 0, 0, 0}), 16);
+    EXPECT_EQ(coins({0, 0, 3, 0, 0}), 22);
+    EXPECT_EQ(coins({0, 0, 0, 3, 0}), 46);
+    EXPECT_EQ(coins({0, 0, 0, 0, 3}), 31);
+}
+
 TEST_F(SaveData, FirstGameTakesItsProgressFromTheOldRecordOnceAndTheOtherGameStartsFresh) {
     WriteAll(dir / "Data1111.json", OldRecord{.coins = 100,
                                               .poderes = {1, 2, 3, 4, 5, 6},

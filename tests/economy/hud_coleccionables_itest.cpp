@@ -103,6 +103,37 @@ TEST_F(Contadores, TheFirstWinThatCompletesTheSetPaysOneDiamondAndOnlyThatOne) {
     EXPECT_FALSE(so.GetDiamanteRect(0)->gameObject().ActiveSelf()) << "the diamond landed and was put back";
 }
 
+// The full set's diamond is in the wallet at once, but the counter shows it only when the flying diamond
+// lands (0.3 s of panel, 0.5 s of flight): a payout coin landing meanwhile refreshes it without it. A
+// restart during the flight shows the wallet as it is.
+TEST_F(Contadores, TheDiamondCounterCountsTheDiamondWhenItLands) {
+    const engine::Text& contador = *hud.diamanteText;
+    for (bool reiniciar : {false, true}) {
+        SCOPED_TRACE(reiniciar ? "restarted mid-flight" : "landed");
+        const int antes = Diamantes();
+        (*d3->Data3().listaColeccionables)[0].coleccionables.assign(3, false);
+        col->IReset();
+        coins->IReset();
+        for (int i : {0, 1, 2}) col->Coleccionables(i);
+        col->ButtonNext();
+        EXPECT_EQ(Diamantes(), antes + 1);
+        EXPECT_EQ(contador.GetText(), std::to_string(antes));
+        Seconds(0.5f);
+        coins->MonedaAterrizada();
+        EXPECT_EQ(contador.GetText(), std::to_string(antes)) << "still flying";
+        if (reiniciar) {
+            col->IReset();
+            coins->IReset();
+            EXPECT_EQ(contador.GetText(), std::to_string(antes + 1));
+            continue;
+        }
+        coins->_tweenDiamantes.Rewind();
+        Seconds(0.4f);
+        EXPECT_EQ(contador.GetText(), std::to_string(antes + 1));
+        EXPECT_TRUE(coins->_tweenDiamantes.IsPlaying()) << "the icon pulses as it lands";
+    }
+}
+
 TEST_F(Contadores, ARestartForgetsThePickupsOfTheInterruptedAttempt) {
     col->Coleccionables(0);
     col->Coleccionables(1);

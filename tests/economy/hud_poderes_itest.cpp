@@ -10,6 +10,7 @@
 #include "economy/HudPoderes.h"
 #include "economy/save_fixture.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PlantillasHud.h"
+#include "gameplay/UIManagerJuego.h"
 #include "gameplay/escena_juego.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
 #include "menus/PlantillasTienda.h"
@@ -118,6 +120,8 @@ TEST_F(Poderes, APressSpendsOneAndWritesItAtOnceWhileNoneOwnedDoesNothing) {
             EXPECT_FALSE(ui.botonesPoder[0]->Interactable());
             Pulsar(0);
             EXPECT_EQ(Cantidad(0), c.despues) << "an active power is not spent again";
+            bar->BotonAccionPoder(0);  // nor by a press that reaches the handler some other way
+            EXPECT_EQ(Cantidad(0), c.despues) << "an active power is not spent again";
         } else {
             EXPECT_FALSE(save_test::Exists(carpeta / "progreso.json")) << "nothing written";
         }
@@ -181,6 +185,25 @@ TEST_F(Poderes, ARestartClearsAllThreeIncludingTheLaser) {
     for (auto* b : ui.botonesPoder) EXPECT_FALSE(b->Interactable());
 }
 
+// A won or lost level's end buttons come up at the bottom: the bar leaves and a character settling in the
+// pouch (one left after a win) does not bring it back until the level starts again.
+TEST_F(Poderes, AtTheLevelsEndTheBarLeavesAndStaysAwayUntilARestart) {
+    Abrir({1, 1, 1});
+    Seconds(0.4f);
+    ASSERT_NEAR(ui.hudPoderes->AnchoredPosition().y, 0.f, 1e-3f) << "up while a character waits";
+    bar->FinNivel();
+    Seconds(0.4f);
+    EXPECT_LT(ui.hudPoderes->AnchoredPosition().y, -1.f);
+    bar->HudPoderesAnimacionArriba();
+    Seconds(0.4f);
+    EXPECT_LT(ui.hudPoderes->AnchoredPosition().y, -1.f) << "the next character's arrival";
+    for (auto* b : ui.botonesPoder) EXPECT_FALSE(b->Interactable());
+    bar->IReset();
+    bar->HudPoderesAnimacionArriba();
+    Seconds(0.4f);
+    EXPECT_NEAR(ui.hudPoderes->AnchoredPosition().y, 0.f, 1e-3f) << "back after a restart";
+}
+
 TEST_F(Poderes, TheLaserPreviewUnderLowGravityIsTheFlight) {
     Abrir({3, 3, 3});
     Juego1::Personaje* p = personajes.Personaje();
@@ -236,6 +259,29 @@ TEST_F(Poderes, TheShopPausesPlayAndItsPurchaseShowsOnTheBarWhenItCloses) {
     ASSERT_TRUE(ui.botonTiendaPoderes->Click());
     EXPECT_EQ(shop->IndexPagina(), 0);
     shop->botonSalir->Click();
+}
+
+// The back key closes the in-level shop as its exit button does, and is the pause key again after it.
+TEST_F(Poderes, TheBackKeyClosesTheShopAndResumesPlay) {
+    Abrir({3, 3, 3});
+    engine::GameObject& flujo = engine::World::Get().CreateObject("Flujo");
+    Juego1::UIManagerJuego& nivel = flujo.AddComponent<Juego1::UIManagerJuego>();
+    Juego1::ConectarHudJuego(ui, nivel, nullptr, nullptr, nullptr, nullptr);
+    Frames(1);
+    ASSERT_TRUE(ui.botonTiendaPoderes->Click());
+    ASSERT_TRUE(ui.tiendaPoderes->ActiveSelf());
+
+    engine::Input::InjectBack();
+    Frames(1);
+    EXPECT_FALSE(ui.tiendaPoderes->ActiveSelf());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+    EXPECT_TRUE(Juego1::EstadoJuegos::ModoEnJuego());
+    EXPECT_FALSE(ui.menuPause->ActiveSelf()) << "one press closes the shop, it does not pause as well";
+    EXPECT_TRUE(ui.hudPoderes->gameObject().ActiveSelf());
+
+    engine::Input::InjectBack();
+    Frames(1);
+    EXPECT_TRUE(ui.menuPause->ActiveSelf());
 }
 
 TEST_F(Poderes, TheShopDoesNotOpenOutsidePlay) {

@@ -226,3 +226,49 @@ TEST_F(CamaraJuego, TheGroundStaysInTheBottomQuarterAtEveryZoom) {
 }
 
 }  // namespace
+
+// After a launch the follow takes the camera right; once the next character is in the pouch the camera
+// glides back to the level's framing, unless the player touched the screen since the launch.
+TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt) {
+    struct Caso {
+        const char* que;
+        bool tocar, opcion, vuelve;
+    };
+    for (const Caso& c : {Caso{"untouched", false, true, true}, Caso{"touched", true, true, false},
+                          Caso{"option off", false, false, false}}) {
+        Juego1::Comodidad::VueltaCamara(c.opcion);
+        camara->IReset();
+        Hasta(engine::Time::ScaledTime() + 2.1);
+        Juego1::Honda::isPickable = false;
+        camara->EsperarVuelta();
+        camara->Zoom(-4.f);  // the player had widened the view before the shot
+        camara->pelota = &Objetivo(30.f);
+        camara->activador = true;
+        Seconds(1.f);
+        ASSERT_GT(Rig().x, 6.f) << c.que << ": the follow went right";
+        if (c.tocar) {
+            engine::Input::InjectPointerDown({960.f, 540.f});
+            Frames(1);
+            engine::Input::InjectPointerUp({960.f, 540.f});
+            Frames(1);
+        }
+        camara->pelota = nullptr;  // the character has landed
+        const float lejos = Rig().x;
+        Juego1::Honda::isPickable = true;  // the next character has arrived
+        Seconds(1.f);
+        if (c.vuelve) {
+            EXPECT_TRUE(camara->Volviendo()) << c.que;
+            EXPECT_LT(Rig().x, lejos) << c.que;
+            Seconds(2.f);
+            EXPECT_FALSE(camara->Volviendo()) << c.que;
+            EXPECT_NEAR(Rig().x, 5.f, 1e-3f) << c.que;
+            EXPECT_NEAR(Fov(), 110.f, 1e-3f) << c.que;
+            EXPECT_NEAR(Rig().y, (110.f - 112.f) * 0.25f, 1e-3f) << c.que << ": the height with it";
+        } else {
+            EXPECT_FALSE(camara->Volviendo()) << c.que;
+            EXPECT_NEAR(Rig().x, lejos, 1e-3f) << c.que;
+        }
+        Juego1::Honda::isPickable = false;
+    }
+    Juego1::Comodidad::VueltaCamara(true);
+}

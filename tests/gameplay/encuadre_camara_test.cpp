@@ -14,6 +14,15 @@ TEST(EncuadreCamara, HeightFollowsTheFieldOfView) {
         EXPECT_NEAR(EncuadreCamara::Altura(fov, -3.f, 1.5f), (fov - 112.f) * 0.25f, 1e-5f);
 }
 
+// The lens rises above its rig until the ground sits in the view's bottom band, and never sinks below
+// the rig when the rig already stands high enough.
+TEST(EncuadreCamara, TheLensOnlyEverRisesAboveItsRig) {
+    const float suelo = -3.f, media = 10.f;  // ground band centre: -3 + 10 * 0.54 = 2.4
+    const struct { float rig, lente; } casos[] = {{-5.f, 7.4f}, {2.4f, 0.f}, {6.f, 0.f}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(EncuadreCamara::ElevacionLente(suelo, media, c.rig), c.lente, 1e-5f) << c.rig;
+}
+
 TEST(EncuadreCamara, SmoothingApproachesWithoutOvershootAndSettles) {
     float x = 0.f, v = 0.f;
     float previo = x;

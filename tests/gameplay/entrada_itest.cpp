@@ -178,11 +178,9 @@ TEST_F(Entrada, ButtonsArePressedByName) {
     Frames(1);
     EXPECT_FALSE(hud.menuPause->ActiveSelf());
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
-    // Every handler's button can be found by its name (the press is dropped unsent).
-    for (const char* nombre : {"BotonSiguiente", "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir"}) {
-        EXPECT_TRUE(engine::PressButton(nombre)) << nombre;
-        Input::Reset();
-    }
+    // The win and lose buttons wait off screen until their panels slide in: no finger reaches them.
+    for (const char* nombre : {"BotonSiguiente", "BotonSiguienteNivel", "BotonReiniciar", "BotonSalir"})
+        EXPECT_EQ(engine::PressButton(nombre).error, std::string("button ") + nombre + " is not on screen");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/escena_juego.h"
 #include "support/AudioProbe.h"
 
@@ -51,6 +52,55 @@ TEST_F(Tiro, FullPullLaunchesAtTheUpgradeSpeed) {
         EXPECT_NEAR(v.Normalized().y, -kAbajoIzquierda.y, 1e-4f);
         EXPECT_EQ(PoolPersonajeSO::count, -1);
         EXPECT_FALSE(Honda::isPickable);
+    }
+}
+
+// The command line's fixed upgrade (--honda-level, a batch job's "hondaLevel") holds over the saved one
+// through the builder's reset, which a restart and the next level both run.
+TEST_F(Tiro, AFixedUpgradeOutlivesTheBuildersReset) {
+    struct Fijo {
+        int nivel;
+        ~Fijo() { Honda::nivelHondaFijo = 0; }
+    } fijo{4};
+    Honda::nivelHondaFijo = fijo.nivel;
+    Construir();
+    d2->Data2().NivelHonda() = 1;
+    hondas.IReset();
+    ASSERT_TRUE(EsperarPouch());
+    Juego1::Personaje* p = Tirar(kAbajoIzquierda * 6.f);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NEAR(p->_rb->Velocity().Length(), 35.f, 1e-3f);
+}
+
+// A restart (or "Continuar") kills every tween, the pouch's way back too. Whenever that happens, the
+// builder's reset puts the pouch at rest, and the anchor, which rides on it, is the level's rest point.
+TEST_F(Tiro, AResetRightAfterAReleaseAnchorsAtTheRestPoint) {
+    struct Caso {
+        const char* nombre;
+        float tiro;     // pull length along kAbajoIzquierda
+        float despues;  // seconds between the release and the kill-all
+    };
+    const Caso casos[] = {
+        {"launch, 0.08 s", 2.7f, 0.08f},
+        {"launch, 0.18 s", 2.7f, 0.18f},
+        {"too short, 0.05 s", 1.2f, 0.05f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ResetEngine();
+        Construir();
+        ASSERT_TRUE(EsperarPouch());
+        const Vec2 reposo = honda->AnchorPos();
+        Arrastrar(kAbajoIzquierda * c.tiro);
+        honda->DragEnd();
+        Seconds(c.despues);
+        ASSERT_GT((honda->_transform->Position().xy() - reposo).Length(), 0.05f) << "still on its way back";
+        engine::Tweens::KillAll();
+        hondas.IReset();
+        EXPECT_NEAR(honda->AnchorPos().x, reposo.x, 1e-4f);
+        EXPECT_NEAR(honda->AnchorPos().y, reposo.y, 1e-4f);
+        EXPECT_LT((honda->_transform->Position().xy() - reposo).Length(), 1e-4f) << "the pouch is home";
+        EXPECT_NEAR(honda->_transform->LocalEulerAngles().z, -90.f, 1e-3f);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/ConfiguracionSo.h"
 #include "core/ControladorEventos.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
@@ -169,6 +170,71 @@ TEST_F(Flujo, TheLastEnemyDyingEarlierWinsAndCancelsTheLoss) {
     EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego()) << "characters left can still be shot until continue";
 }
+
+// An enemy falling off its crate after the lose sequence began: the level stays lost, with no continue
+// button, no results and nothing paid.
+TEST_F(Flujo, ADeathAfterTheLoseSequenceBeganMakesNoWin) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Tirar(kTiro);
+    const double t = engine::Time::ScaledTime();
+    Hasta(t + 12.1);
+    ASSERT_TRUE(ui->Perdido());
+    Matar();
+    Hasta(t + 15.0);
+    EXPECT_TRUE(hud.menuPerdiste->ActiveSelf());
+    EXPECT_GT(X(hud.botonSiguiente), 300.f) << "no continue slides onto the lose panel";
+    EXPECT_FALSE(hud.bannerVictoria->gameObject().ActiveSelf());
+    ui->BotonSiguiente();
+    EXPECT_FALSE(hud.menuGanaste->ActiveSelf());
+    ui->Reiniciar();
+    ASSERT_TRUE(d3->Data3().score);
+    EXPECT_EQ((*d3->Data3().score)[0], 0) << "a restart settles no win";
+}
+
+// The last kill: the banner pops up over the level at once and gives way to the win buttons after 1 s.
+TEST_F(Flujo, TheLastKillShowsTheBannerUntilTheWinButtons) {
+    Abrir();
+    ASSERT_TRUE(EsperarPouch());
+    Matar();
+    EXPECT_TRUE(hud.bannerVictoria->gameObject().ActiveSelf());
+    Seconds(0.5f);
+    EXPECT_NEAR(hud.bannerVictoria->transform().LocalScale().x, 1.f, 1e-3f);
+    Seconds(0.9f);
+    EXPECT_FALSE(hud.bannerVictoria->gameObject().ActiveSelf());
+    EXPECT_GT(Y(hud.botonReiniciar), 0.f);
+}
+
+// Nothing left that could change the outcome: the lose sequence starts at once, not 12 s after the
+// launch; with the option off it waits out the 12 s.
+class FlujoReposo : public Flujo, public ::testing::WithParamInterface<bool> {
+  protected:
+    void TearDown() override {
+        Juego1::Comodidad::PerderEnReposo(true);
+        Flujo::TearDown();
+    }
+};
+
+TEST_P(FlujoReposo, AtRestALostLevelEndsAtOnce) {
+    const bool opcion = GetParam();
+    Juego1::Comodidad::PerderEnReposo(opcion);
+    Abrir();
+    ui->_personajes = &personajes;
+    Bloque({30.f, 0.f}, {4.f, 100.f}, "Limites", true);  // the shot leaves the level
+    ASSERT_TRUE(EsperarPouch());
+    Tirar(kTiro);
+    const double t = engine::Time::ScaledTime();
+    Frames(2);
+    while (!personajes.EnReposo(true) && engine::Time::ScaledTime() < t + 11.0) Frames(1);
+    const double reposo = engine::Time::ScaledTime();
+    ASSERT_LT(reposo, t + 10.0) << "the case needs a rest well before the 12 s";
+    Hasta(reposo + 0.6);
+    EXPECT_EQ(hud.menuPerdiste->ActiveSelf(), opcion);
+    EXPECT_EQ(ui->Perdido(), opcion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opcion, FlujoReposo, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "on" : "off"; });
 
 TEST_F(Flujo, AnEnemyThatIsNotTheLastDoesNotWin) {
     Juego1::LevelManagerSO::nivel = 1;

@@ -78,7 +78,7 @@ class MenuTest : public testing_support::EngineFixture {
     Juego1::MenuUIMapasSO& Mapas() { return recursos->menu->mapas[0]; }
     void AbrirMenu() {
         engine::World::Get().LoadScene(escenas::kMenu);
-        Frames(2);
+        Frames(62);  // the side panels slide in over 1 s: their buttons are out of reach until then
     }
     void Pulsar(const std::string& nombre) {
         ASSERT_TRUE(engine::PressButton(nombre)) << nombre;
@@ -114,27 +114,31 @@ TEST_F(MenuTest, ConsentGatesTheMainMenuAndStartsTheAdvertsOnlyWhenAccepted) {
 // The stars count from the stored best scores; a map opens exactly at its requirement.
 TEST_F(MenuTest, StarTotalAndMapLockFollowTheRecords) {
     ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
-    (*Niveles().score)[0] = 52000;  // 3 stars
-    (*Niveles().score)[1] = 39999;  // 1
+    (*Niveles().score)[0] = 52000;   // 3 stars
+    (*Niveles().score)[1] = 39999;   // 1
+    (*Niveles().score)[42] = 52000;  // 3, on the second map: the first map's card does not count them
+    (*Niveles().listaColeccionables)[42].coleccionables.assign(2, true);
     struct Caso {
         int requisito;
         bool abierto;
     };
-    for (const Caso c : {Caso{4, true}, Caso{5, false}, Caso{0, true}}) {
+    for (const Caso c : {Caso{7, true}, Caso{8, false}, Caso{0, true}}) {
         SCOPED_TRACE(c.requisito);
         Mapas()._botonesMenuMapas[0].requisitoStarts = c.requisito;
         AbrirMenu();
         // Out of three stars for each of the game's 126 levels; a map's card counts its own 42.
-        EXPECT_EQ(Buscar("TextoEstrellasTotales")->GetComponent<engine::Text>()->GetText(), "4/378");
+        EXPECT_EQ(Buscar("TextoEstrellasTotales")->GetComponent<engine::Text>()->GetText(), "7/378");
         Pulsar("BotonMapas");
         Juego1::BotonMapas& mapa = *Buscar("BotonMapa0")->GetComponent<Juego1::BotonMapas>();
         EXPECT_EQ(mapa.boton->Interactable(), c.abierto);
         EXPECT_EQ(mapa.block->ActiveSelf(), !c.abierto);
         EXPECT_EQ(mapa.estrellasYColeccionable->ActiveSelf(), c.abierto);
-        if (c.abierto)
+        if (c.abierto) {
             EXPECT_EQ(mapa.textStarts->GetText(), "4/126");
-        else
-            EXPECT_EQ(mapa.textStartsBlock->GetText(), "4/5");
+            EXPECT_EQ(mapa.textoColeccionables->GetText().substr(0, 2), "0/");
+        } else {
+            EXPECT_EQ(mapa.textStartsBlock->GetText(), "7/8");
+        }
     }
 }
 
@@ -158,6 +162,12 @@ TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
     EXPECT_FALSE(boton(2).boton->Interactable());
     EXPECT_TRUE(boton(2).block->ActiveSelf());
     EXPECT_EQ(boton(2).textoNivel->GetText(), "");
+
+    // The first slot of the next page is level 15: locked like any other.
+    Pulsar("BotonAdelanteNiveles");
+    EXPECT_FALSE(boton(0).boton->Interactable());
+    EXPECT_TRUE(boton(0).block->ActiveSelf());
+    Pulsar("BotonAtrasNiveles");
 
     Pulsar("BotonNivel1");
     EXPECT_EQ(Juego1::LevelManagerSO::nivel, 1);

@@ -129,6 +129,8 @@ TEST_F(PantallasTest, AFreshPassOffersLevelOnesTwoRewardsAndPaysEachClaimOnce) {
     p->ActivarRecompensaGratis(0);
     p->ActivarRecompensaGratis(1);
     EXPECT_EQ(Wallet().Coins(), 25);
+    EXPECT_EQ(Progreso().CantidadPoderes()[0], 0) << "level 2's laser is not reached";
+    EXPECT_FALSE(Progreso().ProductosReclamados()->productosReclamadosGratis[1]);
     EXPECT_EQ(InsigniaPase(), 2);  // recounted only when the screen closes
     ASSERT_TRUE(Pulsar("BotonReclamarPago0"));
     EXPECT_EQ(Wallet().Coins(), 75);  // the premium reward of level 1: 50 coins
@@ -163,9 +165,22 @@ TEST_F(PantallasTest, ThePageShowsReachedLevelsAndTheForwardButtonStopsAtTheLast
     }
     EXPECT_FALSE(p->_botonAdelante->Interactable());
     EXPECT_TRUE(p->_botonAtras->Interactable());
+    p->CambiarPagina(5);  // the 25 levels fill five pages exactly: there is no sixth
+    EXPECT_EQ(p->_indexPagina, 20);
     EXPECT_EQ(p->_textoNivelesPaseBatalla[4]->GetText(), "25");
     EXPECT_FLOAT_EQ(p->_sliderNivelPaseDeBatalla->Value(), 0.f);
     EXPECT_FALSE(Pulsar("BotonReclamarGratis0"));  // level 21 is not reached
+}
+
+// Level 5 of the pass pays diamonds, 2 free and 5 premium, and no coins.
+TEST_F(PantallasTest, ADiamondRewardPaysDiamonds) {
+    Progreso().Nivel() = 5;
+    Abrir();
+    ASSERT_TRUE(Pulsar("BotonPase"));
+    ASSERT_TRUE(Pulsar("BotonReclamarGratis4"));
+    ASSERT_TRUE(Pulsar("BotonReclamarPago4"));
+    EXPECT_EQ(Wallet().Diamantes(), 7);
+    EXPECT_EQ(Wallet().Coins(), 0);
 }
 
 TEST_F(PantallasTest, ACompleteMissionComesFirstAndPaysItsClaimOnce) {

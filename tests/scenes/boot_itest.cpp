@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -9,13 +10,28 @@
 #include "economy/save_fixture.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "support/EngineFixture.h"
 #include "support/Recursos.h"
 
 namespace {
+
+engine::GameObject* Buscar(engine::GameObject& o, const std::string& nombre) {
+    if (o.Name() == nombre) return &o;
+    for (engine::Transform* t : o.transform().Children())
+        if (engine::GameObject* g = Buscar(t->Owner(), nombre)) return g;
+    return nullptr;
+}
+engine::GameObject* Buscar(const std::string& nombre) {
+    for (engine::GameObject* r : engine::World::Get().Roots())
+        if (engine::GameObject* g = Buscar(*r, nombre)) return g;
+    return nullptr;
+}
 
 int Contar(const std::string& nombre) {
     int n = 0;
@@ -80,6 +96,28 @@ TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
     Frames(40);  // 0.6 s later the panel has left
     EXPECT_NEAR(t->_spriteTransicion->AnchoredPosition().x, Juego1::TransicionEscenas::kPosicionFuera, 1e-3f);
     EXPECT_FALSE(t->_canvas->ActiveSelf());
+}
+
+// The volume rows of the game selection, built from the shipped content: a slider at its minimum shows
+// the muted icon, raised again its own one.
+TEST_F(BootTest, AVolumeSliderAtItsMinimumShowsTheMutedIcon) {
+    engine::World::Get().LoadScene(escenas::kSeleccion);
+    Frames(2);
+    const auto Icono = [](const char* fila) {
+        const engine::Sprite* s =
+            Buscar(std::string("Icono") + fila)->GetComponent<engine::Image>()->GetSprite();
+        return s ? std::filesystem::path(s->Path()).filename().string() : std::string("(none)");
+    };
+    for (const auto& [fila, audible] :
+         {std::pair{"Musica", "icono_musica.svg"}, {"Sonidos", "icono_sonido.svg"}}) {
+        SCOPED_TRACE(fila);
+        engine::Slider& slider = *Buscar(std::string("Slider") + fila)->GetComponent<engine::Slider>();
+        EXPECT_EQ(Icono(fila), audible);
+        slider.SetValue(slider.MinValue());
+        EXPECT_EQ(Icono(fila), "icono_silencio.svg");
+        slider.SetValue(0.5f);
+        EXPECT_EQ(Icono(fila), audible);
+    }
 }
 
 }  // namespace

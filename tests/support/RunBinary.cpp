@@ -36,7 +36,7 @@ TempDir::~TempDir() {
 }
 
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds,
-                       const std::vector<std::string>& unsetEnv) {
+                       const std::vector<std::string>& unsetEnv, int pendingSignal) {
     TempDir io;
     const std::string outPath = io.Path() + "/out", errPath = io.Path() + "/err";
     const pid_t pid = fork();
@@ -48,6 +48,13 @@ RunResult RunResortera(const std::vector<std::string>& args, double timeoutSecon
         const int devnull = open("/dev/null", O_RDONLY);
         dup2(devnull, 0);
         for (const std::string& name : unsetEnv) unsetenv(name.c_str());
+        if (pendingSignal) {
+            sigset_t set;
+            sigemptyset(&set);
+            sigaddset(&set, pendingSignal);
+            sigprocmask(SIG_BLOCK, &set, nullptr);
+            raise(pendingSignal);  // stays pending through execv
+        }
         std::vector<char*> argv;
         std::string binary = RESORTERA_BINARY;
         argv.push_back(binary.data());

@@ -13,9 +13,11 @@ struct RunResult {
 };
 
 // Kills the child with SIGKILL after `timeoutSeconds` (SDL would turn SIGTERM into a quit event). The
-// variables named in `unsetEnv` are removed from the child's environment.
+// variables named in `unsetEnv` are removed from the child's environment. With `pendingSignal`, the
+// child starts with that signal blocked and already sent: it arrives the moment the game unblocks it, at
+// a point of the run that no timing decides.
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds = 120,
-                       const std::vector<std::string>& unsetEnv = {});
+                       const std::vector<std::string>& unsetEnv = {}, int pendingSignal = 0);
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/gameplay_fixture.h"
+#include "world/Agua.h"
 #include "world/Globos.h"
 #include "world/GlobosSo.h"
 #include "world/GrassInteractive.h"
@@ -176,6 +177,29 @@ TEST_F(Objetos, ATanksBlastTagsAndPushesWhatIsNearIt) {
     Seconds(0.2f);
     EXPECT_EQ(sensor.tags, (std::vector<std::string>{TagManager::TAG_EXPLOSIONES}));
     EXPECT_GT(rb.Velocity().x, 0.5f);
+}
+
+// The water's trigger fills the drawn water: just under the surface and just above the bed is in it,
+// just above the surface is not.
+TEST_F(Objetos, TheWaterTriggerIsAsDeepAsTheDrawnWater) {
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
+    Sensor* sensores[3];
+    const engine::Vec2 puntos[] = {{-2.f, 0.85f}, {2.f, -0.85f}, {0.f, 1.3f}};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& o = engine::World::Get().CreateObject("sensor");
+        o.transform().SetPosition({puntos[i].x, puntos[i].y, 0});
+        o.AddComponent<engine::Rigidbody>();
+        o.AddComponent<engine::CircleCollider>().SetRadius(0.1f);
+        sensores[i] = &o.AddComponent<Sensor>();
+    }
+    Agua& agua = Crear<Agua>(PlantillaAgua(recursos, 0));
+    agua.Entrada({6.f, 2.f});
+    Seconds(0.1f);
+    const std::vector<std::string> enElAgua{TagManager::TAG_WATER};
+    EXPECT_EQ(sensores[0]->tags, enElAgua) << "just under the surface";
+    EXPECT_EQ(sensores[1]->tags, enElAgua) << "just above the bed";
+    EXPECT_TRUE(sensores[2]->tags.empty()) << "above the surface";
+    EXPECT_EQ(agua._cuerpo->Size(), (engine::Vec2{6.f, 2.f}));
 }
 
 TEST_F(Objetos, GrassBurstsForCharactersAndBlastsOnly) {

@@ -305,7 +305,8 @@ def tutorial_picture():
     from enemies import TYPES, body as enemy_body, eyes as enemy_eyes
     bs = 0.5
     svg.embed(block("madera", "cuadrado", False), transform=f"translate(362 {226 - 120 * bs}) scale({bs})")
-    t = TYPES[1]
+    # The enemy the first level fields (type 0), so the hint shows what the player will meet.
+    t = TYPES[0]
     es = 0.55
     box = t["d"] + 24
     ex, ey = 392 - box * es / 2, 226 - 120 * bs - box * es + 8 * es

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Searches shots that win a level, on top of the game's batch mode (docs/solver.md).
+"""Searches shots that win a level, with the game's own search (resortera --solve, docs/solver.md).
 
-    tools/solver/solver.py --game 1 --level 5 [--out DIR] [--workers N] [--binary PATH]
+    tools/solver/solver.py --game 1 --level 5 [--out OUT] [--workers N] [--binary PATH] [--content DIR]
 
-Writes DIR/juegoG_LLL.txt (a winning solution) and DIR/juegoG_LLL_tres_estrellas.txt (a solution that
-scores at least 50000) as script files, and prints the level's figures as one JSON object.
+Writes OUT/juegoG_LLL.txt (a winning solution) and OUT/juegoG_LLL_tres_estrellas.txt (a solution that
+scores at least 50000) as script files, and prints the level's figures as one JSON object. With
+--content, the level is read from that content folder and played from it.
 """
 
 import argparse
@@ -30,8 +31,9 @@ ROBUSTEZ = [(da, dp) for da in (-0.25, 0.0, 0.25) for dp in (-0.02, 0.0, 0.02) i
 class Evaluador:
     """Runs jobs through `resortera --batch`, one process per worker, each with its own world."""
 
-    def __init__(self, binario, trabajadores, nivel_honda):
+    def __init__(self, binario, trabajadores, nivel_honda, contenido):
         self.binario = binario
+        self.contenido = contenido  # the levels are played from the folder whose queue was read
         self.trabajadores = trabajadores
         self.nivel_honda = nivel_honda
         self.carpeta = tempfile.TemporaryDirectory(prefix="resortera-solver-")
@@ -45,7 +47,7 @@ class Evaluador:
         datos = base + "-datos"
         os.makedirs(datos, exist_ok=True)
         subprocess.run([self.binario, "--headless", "--batch", base + ".jsonl", "--results",
-                        base + ".out", "--data-dir", datos], check=True)
+                        base + ".out", "--data-dir", datos, "--content-dir", self.contenido], check=True)
         with open(base + ".out") as f:
             return [json.loads(linea) for linea in f]
 
@@ -169,34 +171,19 @@ def main():
     ap.add_argument("--binary", default=os.path.join(RAIZ, "build", "release", "resortera"))
     ap.add_argument("--content", default=os.path.join(RAIZ, "content"))
     ap.add_argument("--honda-level", type=int, default=1, choices=(1, 2, 3, 4))
-    ap.add_argument("--beam", type=int, default=6)
     a = ap.parse_args()
 
-    with open(os.path.join(a.content, f"juego{a.game}", "niveles", f"{a.level:03d}.json")) as f:
-        datos = json.load(f)
-    # The last character of the list is shot first.
-    tipos = [p["tipoPersonaje"] for p in reversed(datos["posicionesPersonajes"])]
-    ev = Evaluador(a.binary, a.workers, a.honda_level)
-    figuras = {"game": a.game, "level": a.level, "queue": tipos}
-    figuras.update(Dificultad(ev, a.game, a.level, tipos[0]))
-    ganadoras, tres = Resolver(ev, a.game, a.level, tipos, a.beam)
-    nombre = os.path.join(a.out, f"juego{a.game}_{a.level:03d}")
-    ganadora, robusta = Elegir(ev, a.game, a.level, ganadoras)
-    tres_sec, tres_robusta = Elegir(ev, a.game, a.level, tres)
-    figuras.update({"won": ganadora is not None, "robust": robusta, "shotsToWin": len(ganadora or []),
-                    "threeStars": tres_sec is not None, "threeStarsRobust": tres_robusta,
-                    "bestScore": max([s for s, _ in ganadoras], default=0), "jobs": ev.evaluados})
-    os.makedirs(a.out, exist_ok=True)
-    if ganadora:
-        with open(nombre + ".txt", "w") as f:
-            f.write(Script(ganadora, f"{a.game}-{a.level}: found by tools/solver"
-                                     f"{' (robust)' if robusta else ''}"))
-    if tres_sec:
-        with open(nombre + "_tres_estrellas.txt", "w") as f:
-            f.write(Script(tres_sec, f"{a.game}-{a.level}: three stars, found by tools/solver"
-                                     f"{' (robust)' if tres_robusta else ''}"))
+    # The search itself is the game's (resortera --solve, the same one --check-level and the editor
+    # use); the functions above stay for tools/levelgen, which searches deeper on folders of its own.
+    r = subprocess.run([a.binary, "--solve", "--game", str(a.game), "--level", str(a.level),
+                        "--solutions", a.out, "--workers", str(a.workers), "--honda-level",
+                        str(a.honda_level), "--content-dir", a.content], stdout=subprocess.PIPE, text=True)
+    if r.returncode == 2:
+        return 2
+    figuras = {"game": a.game, "level": a.level}
+    figuras.update(json.loads(r.stdout))
     print(json.dumps(figuras))
-    return 0 if ganadora and tres_sec else 1
+    return r.returncode
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@ Limits LimitsOf(Kind kind) {
     switch (kind) {
         case Kind::Effect:
             return {kEffectRate, 0.03, 0.4, false};
+        case Kind::Debris:
+            return {kEffectRate, 0.3, 1.6, false};
+        case Kind::Sting:
+            return {kEffectRate, 0.5, 1.2, false};
         case Kind::Call:
             return {kEffectRate, 0.03, 0.6, false};
         case Kind::Jingle:
@@ -33,26 +37,28 @@ const std::vector<Group>& Catalogue() {
              {"sounds/ui/victoria.wav", "victoria", K::Jingle, WinFanfare},
              {"sounds/ui/derrota.wav", "derrota", K::Jingle, LoseWahWah},
              {"sounds/ui/nivel_pase.wav", "nivel pase", K::Effect, PassLevelUp},
+             {"sounds/ui/remate.wav", "remate", K::Sting, WinSting},
          }},
         {"_clipsEfectos",
          "AudioEfectos",
          {
              {"sounds/efectos/elastico.wav", "elastico", K::Effect, ElasticStretch},
              {"sounds/efectos/lanzamiento.wav", "lanzamiento", K::Effect, LaunchTwang},
-             {"sounds/efectos/explosion.wav", "explosion", K::Effect, ExplosionThump},
+             {"sounds/efectos/explosion.wav", "explosion", K::Debris, ExplosionThump},
              {"sounds/efectos/retirada.wav", "retirada", K::Effect, RetirePuff},
              {"sounds/efectos/agua.wav", "agua", K::Effect, WaterSplash},
              {"sounds/efectos/impacto_cristal.wav", "impacto cristal", K::Effect, GlassImpact},
              {"sounds/efectos/impacto_madera.wav", "impacto madera", K::Effect, WoodImpact},
              {"sounds/efectos/impacto_roca.wav", "impacto roca", K::Effect, StoneImpact},
              {"sounds/efectos/golpe_suave.wav", "golpe suave", K::Effect, SoftBump},
-             {"sounds/efectos/rotura_cristal.wav", "rotura cristal", K::Effect, GlassBreak},
-             {"sounds/efectos/rotura_madera.wav", "rotura madera", K::Effect, WoodBreak},
-             {"sounds/efectos/rotura_roca.wav", "rotura roca", K::Effect, StoneBreak},
+             {"sounds/efectos/rotura_cristal.wav", "rotura cristal", K::Debris, GlassBreak},
+             {"sounds/efectos/rotura_madera.wav", "rotura madera", K::Debris, WoodBreak},
+             {"sounds/efectos/rotura_roca.wav", "rotura roca", K::Debris, StoneBreak},
              {"sounds/efectos/enemigo.wav", "enemigo", K::Effect, EnemyPop},
              {"sounds/efectos/coleccionable.wav", "coleccionable", K::Effect, CollectibleSparkle},
              {"sounds/efectos/hierba.wav", "hierba", K::Effect, GrassRustle},
              {"sounds/efectos/globo.wav", "globo", K::Effect, BalloonPop},
+             {"sounds/efectos/derrumbe.wav", "derrumbe", K::Debris, Collapse},
          }},
         {"_clipsEfectosPersonajes",
          "AudioEfectosPersonajes",

@@ -10,7 +10,9 @@
 namespace synth {
 
 // What an asset is decides its rate, its allowed length and its level.
-enum class Kind { Effect, Call, Jingle, Music };
+// Debris: the destruction sounds, whose tails of falling pieces run past a plain effect's length.
+// Sting: the short flourish at a level's last kill.
+enum class Kind { Effect, Debris, Sting, Call, Jingle, Music };
 
 struct Limits {
     int rate;

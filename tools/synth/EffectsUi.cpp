@@ -107,6 +107,21 @@ Signal WinFanfare() {
     return FinishEffect(s);
 }
 
+Signal WinSting() {
+    // The last enemy falls: a bright rising triad that lands on a held octave over a thump, with a few
+    // bells glinting on top. Short, so the world's settling is still heard through it.
+    Signal s = Silence(kEffectRate, 0.95);
+    const char* line[3] = {"G4", "C5", "E5"};
+    for (int i = 0; i < 3; ++i) Mix(s, Brass(NoteHz(line[i]), 0.09, 0.04), 0.5, 0.07 * i);
+    for (const char* n : {"G5", "C6"}) Mix(s, Brass(NoteHz(n), 0.6, 0.3), 0.35, 0.22);
+    for (int i = 0; i < 3; ++i)
+        Mix(s, Bell(0.5, NoteHz(i == 1 ? "G7" : "C7") * (1.0 + 0.5 * (i == 2)), 2.0, 1.0, 0.15), 0.12,
+            0.24 + 0.06 * i);
+    Mix(s, Kick(kEffectRate), 0.6, 0.22);
+    Resize(s, 0.95);
+    return FinishEffect(s);
+}
+
 Signal LoseWahWah() {
     // About 2 s: three falling "wah"s, a nasal buzz whose mouth opens (formants rise) as its pitch sags,
     // and a last long one that droops and wobbles away over a soft low thud.

@@ -1,6 +1,7 @@
 // World effects: the slingshot, impacts and breaks by material, water, explosions, pickups. Materials
 // are told apart by their spectra: glass rings high and long, wood knocks in the mids, stone thuds low.
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -50,6 +51,32 @@ Signal StoneThud(double hz, double seconds, std::uint64_t seed) {
     return s;
 }
 
+// What falls after a break: pieces knocking and settling, sparser and softer as they come to rest, over
+// a low rumble of the mass moving. `lo`..`hi` is the pieces' band; `from` where the tail starts.
+Signal DebrisTail(double seconds, std::uint64_t seed, double lo, double hi, int pieces, double from,
+                  double rumble) {
+    Signal s = Silence(kEffectRate, seconds);
+    Rng rng(seed);
+    const double span = seconds - from - 0.05;
+    for (int i = 0; i < pieces; ++i) {
+        // Denser at first: the pieces bunch where the fall begins.
+        const double at = from + span * std::pow(rng.Uniform(), 1.8);
+        const double hz = rng.Range(lo, hi);
+        const double fade = 1.0 - 0.85 * (at - from) / span;
+        Signal grain = NoiseBurst(0.06, seed + 7 + std::uint64_t(i), FilterType::BandPass, Constant(hz), 3.0,
+                                  0.0008, rng.Range(0.008, 0.02));
+        Mix(grain, Tone(0.06, Wave::Sine, Constant(hz * 0.5), 0.0008, 0.012), 0.5);
+        Mix(s, grain, rng.Range(0.25, 0.6) * fade, at);
+    }
+    if (rumble > 0.0) {
+        Signal low = NoiseBurst(seconds, seed + 1, FilterType::LowPass, Glide(420.0, 120.0, seconds), 0.8,
+                                0.02, seconds * 0.35);
+        Mix(s, low, rumble, from * 0.5);
+    }
+    Resize(s, seconds);
+    return s;
+}
+
 }  // namespace
 
 Signal ElasticStretch() {
@@ -82,17 +109,19 @@ Signal LaunchTwang() {
 }
 
 Signal ExplosionThump() {
-    const double len = 0.39;
-    // A deep sine drop for the weight, a broad noise body for the blast, a short crack on top.
-    Signal s = Tone(len, Wave::Sine, Path({{0.0, 120.0}, {0.06, 55.0}, {len, 38.0}}, true), 0.002, 0.13);
-    Gain(s, 0.7);
-    Mix(s, Tone(len, Wave::Triangle, Glide(180.0, 70.0, 0.1), 0.002, 0.07), 0.4);
-    Mix(s, NoiseBurst(len, 53, FilterType::LowPass, Glide(4500.0, 250.0, 0.25), 0.7, 0.002, 0.09), 0.9);
-    Mix(s, NoiseBurst(len, 54, FilterType::BandPass, Constant(900.0), 0.8, 0.0005, 0.02), 0.4);
+    const double len = 1.4;
+    // A deep sine drop for the weight, a broad noise body for the blast, a short crack on top, then the
+    // boom rolling away under the debris coming down.
+    Signal s = Tone(len, Wave::Sine, Path({{0.0, 120.0}, {0.06, 55.0}, {len, 34.0}}, true), 0.002, 0.22);
+    Gain(s, 0.8);
+    Mix(s, Tone(len, Wave::Triangle, Glide(180.0, 60.0, 0.12), 0.002, 0.1), 0.45);
+    Mix(s, NoiseBurst(len, 53, FilterType::LowPass, Glide(5000.0, 200.0, 0.4), 0.7, 0.002, 0.16), 1.0);
+    Mix(s, NoiseBurst(len, 54, FilterType::BandPass, Constant(900.0), 0.8, 0.0005, 0.025), 0.5);
     // Mid-range rumble, so the blast is still big on a phone's speaker.
-    Mix(s, NoiseBurst(len, 76, FilterType::BandPass, Glide(700.0, 350.0, 0.2), 0.8, 0.003, 0.11), 2.4);
-    Shape(s, Path({{0.0, 1.0}, {0.3, 1.0}, {len, 0.0}}));
-    return FinishEffect(s);
+    Mix(s, NoiseBurst(len, 76, FilterType::BandPass, Glide(700.0, 300.0, 0.3), 0.8, 0.003, 0.2), 2.4);
+    Mix(s, DebrisTail(len, 77, 300.0, 1500.0, 26, 0.25, 0.9), 0.7);
+    Shape(s, Path({{0.0, 1.0}, {0.5, 0.85}, {len, 0.0}}));
+    return FinishEffect(s, -1.0);
 }
 
 Signal RetirePuff() {
@@ -145,48 +174,47 @@ Signal SoftBump() {
 }
 
 Signal GlassBreak() {
-    const double len = 0.39;
-    Signal s = NoiseBurst(len, 62, FilterType::HighPass, Glide(2500.0, 5000.0, 0.1), 0.7, 0.0005, 0.04);
+    const double len = 0.8;
+    Signal s = NoiseBurst(len, 62, FilterType::HighPass, Glide(2500.0, 5000.0, 0.1), 0.7, 0.0005, 0.05);
     Gain(s, 0.6);
-    Mix(s, GlassTink(1900.0, len, 0.07), 0.7);
-    // Shards: a shower of small, higher tinks that thins out.
+    Mix(s, GlassTink(1900.0, len, 0.09), 0.7);
+    // Shards: a shower of small, higher tinks that thins out as they land and skitter.
     Rng rng(63);
-    for (int i = 0; i < 14; ++i) {
-        const double at = 0.01 + 0.3 * std::pow(rng.Uniform(), 1.6);
-        const double hz = rng.Range(2000.0, 4200.0);
-        Mix(s, GlassTink(hz, len - at, rng.Range(0.02, 0.06)), rng.Range(0.15, 0.4) * (1.0 - at), at);
+    for (int i = 0; i < 26; ++i) {
+        const double at = 0.01 + 0.7 * std::pow(rng.Uniform(), 1.7);
+        const double hz = rng.Range(2000.0, 4800.0);
+        // One draw a statement: the order of a call's arguments is the compiler's to choose.
+        const double decay = rng.Range(0.015, 0.05);
+        const double gain = rng.Range(0.15, 0.4) * (1.0 - at / len);
+        Mix(s, GlassTink(hz, std::min(0.2, len - at), decay), gain, at);
     }
     Resize(s, len);
     return FinishEffect(s);
 }
 
 Signal WoodBreak() {
-    const double len = 0.38;
-    // The crack, then the pieces knocking against each other.
-    Signal s = NoiseBurst(len, 64, FilterType::BandPass, Constant(1400.0), 1.6, 0.0004, 0.012);
+    const double len = 0.85;
+    // The crack, the splintering, then the pieces knocking against each other as they fall.
+    Signal s = NoiseBurst(len, 64, FilterType::BandPass, Constant(1400.0), 1.6, 0.0004, 0.015);
     Mix(s, WoodKnock(360.0, len), 0.9);
+    Mix(s, Tone(len, Wave::Sine, Glide(160.0, 90.0, 0.1), 0.001, 0.06), 0.5);
     Rng rng(65);
-    for (int i = 0; i < 6; ++i) {
-        const double at = 0.04 + 0.25 * rng.Uniform();
-        Mix(s, WoodKnock(rng.Range(280.0, 650.0), len - at), rng.Range(0.3, 0.6) * (1.0 - at), at);
+    for (int i = 0; i < 12; ++i) {
+        const double at = 0.04 + 0.7 * std::pow(rng.Uniform(), 1.5);
+        const double hz = rng.Range(260.0, 700.0);
+        const double gain = rng.Range(0.25, 0.55) * (1.0 - at / len);
+        Mix(s, WoodKnock(hz, std::min(0.2, len - at)), gain, at);
     }
-    Mix(s, NoiseBurst(len, 66, FilterType::BandPass, Constant(2500.0), 1.0, 0.01, 0.08), 0.12);
+    Mix(s, NoiseBurst(len, 66, FilterType::BandPass, Constant(2500.0), 1.0, 0.01, 0.1), 0.12);
     Resize(s, len);
     return FinishEffect(s);
 }
 
 Signal StoneBreak() {
-    const double len = 0.39;
+    const double len = 0.9;
     Signal s = StoneThud(85.0, len, 67);
-    // Rubble: many small, low, grainy knocks tumbling down.
-    Rng rng(68);
-    for (int i = 0; i < 16; ++i) {
-        const double at = 0.02 + 0.3 * rng.Uniform();
-        const double hz = rng.Range(350.0, 1300.0);
-        Signal grain =
-            NoiseBurst(0.05, 69 + std::uint64_t(i), FilterType::BandPass, Constant(hz), 2.5, 0.001, 0.012);
-        Mix(s, grain, rng.Range(0.3, 0.8) * (1.0 - 0.8 * at / 0.35), at);
-    }
+    // Rubble: many small, low, grainy knocks tumbling down, and the grind of the heavy pieces.
+    Mix(s, DebrisTail(len, 68, 350.0, 1300.0, 24, 0.02, 0.7), 0.9);
     Filter(s, FilterType::LowPass, 5000.0);
     Resize(s, len);
     return FinishEffect(s);
@@ -236,6 +264,26 @@ Signal BalloonPop() {
     Mix(s, Tone(len, Wave::Sine, Glide(2200.0, 700.0, 0.02), 0.0002, 0.01), 0.6);
     Mix(s, NoiseBurst(len, 75, FilterType::BandPass, Constant(3000.0), 0.8, 0.002, 0.03), 0.15);
     return FinishEffect(s);
+}
+
+Signal Collapse() {
+    const double len = 1.5;
+    // A structure coming down: a heavy low thud, wood and stone knocking in a thick shower that thins
+    // out, and the rumble of it all settling.
+    Signal s = StoneThud(70.0, len, 80);
+    Mix(s, WoodKnock(300.0, len), 0.7, 0.03);
+    Mix(s, Tone(len, Wave::Sine, Glide(110.0, 45.0, 0.3), 0.003, 0.25), 0.6);
+    Mix(s, DebrisTail(len, 81, 250.0, 1400.0, 40, 0.05, 1.2), 1.0);
+    Rng rng(82);
+    for (int i = 0; i < 10; ++i) {
+        const double at = 0.08 + 1.1 * std::pow(rng.Uniform(), 1.6);
+        const double hz = rng.Range(240.0, 600.0);
+        const double gain = rng.Range(0.25, 0.5) * (1.0 - at / len);
+        Mix(s, WoodKnock(hz, std::min(0.2, len - at)), gain, at);
+    }
+    Filter(s, FilterType::LowPass, 6000.0);
+    Resize(s, len);
+    return FinishEffect(s, -2.0);
 }
 
 }  // namespace synth

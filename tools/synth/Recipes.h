@@ -15,6 +15,7 @@ Signal SelectTick();
 Signal WinFanfare();
 Signal LoseWahWah();
 Signal PassLevelUp();
+Signal WinSting();
 
 // World effects.
 Signal ElasticStretch();
@@ -33,6 +34,7 @@ Signal EnemyPop();
 Signal CollectibleSparkle();
 Signal GrassRustle();
 Signal BalloonPop();
+Signal Collapse();
 
 // Character calls, by character type.
 Signal YellowTweet();

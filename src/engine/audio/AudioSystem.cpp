@@ -1,18 +1,17 @@
 #include "engine/audio/AudioSystem.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlExtensions.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -85,9 +84,36 @@ AudioSystem& AudioSystem::Get() {
 AudioSystem::AudioSystem() : state_(std::make_unique<State>()) {}
 AudioSystem::~AudioSystem() = default;
 
+namespace {
+
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+void QuietAlsaHandler(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// A machine without a sound card is told so by the game in one line (the caller's), not by the audio
+// libraries: OpenAL's log is off unless ALSOFT_LOGLEVEL asks for it, and ALSA, which OpenAL loads for
+// its backend, gets an error handler that prints nothing.
+void QuietAudioLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+#if !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);  // kept: OpenAL shares it
+    if (!alsa) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(QuietAlsaHandler);
+#endif
+}
+
+}  // namespace
+
 bool AudioSystem::State::OpenDefaultDevice() {
+    QuietAudioLibraries();
     device = alcOpenDevice(nullptr);
     if (!device) return false;
+    if (!kContextExtensions) {
+        const ALCint plain[] = {ALC_FREQUENCY, kSampleRate, 0};
+        return CreateContext(plain);
+    }
     // clang-format off
     const ALCint attrs[] = {
         ALC_FREQUENCY, kSampleRate,

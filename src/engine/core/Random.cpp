@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 std::uint64_t gState[4];
+std::uint64_t gSeed = 0;
 
 std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -23,7 +24,12 @@ struct AutoSeed {
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
+    gSeed = seed;
     for (auto& s : gState) s = SplitMix(seed);
+}
+
+std::uint64_t Random::CurrentSeed() {
+    return gSeed;
 }
 
 std::uint64_t Random::Next() {

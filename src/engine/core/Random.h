@@ -10,6 +10,8 @@ class Random {
   public:
     static constexpr std::uint64_t kDefaultSeed = 0x5EED;  // the seed of a process that sets none
     static void Seed(std::uint64_t seed);
+    // The seed the source last started from (kDefaultSeed until Seed is called), to repeat a run.
+    static std::uint64_t CurrentSeed();
     static std::uint64_t Next();
     // Uniform in [0, 1).
     static float Value();

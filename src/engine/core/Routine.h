@@ -18,11 +18,11 @@
 // - Coroutine frames come from recycled storage (size classes, never returned to the heap), so once a
 //   routine of a given size has run, starting another allocates nothing.
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/Handle.h"
 
 namespace engine {

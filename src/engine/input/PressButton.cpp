@@ -4,34 +4,49 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-Button* Find(const GameObject& object, std::string_view name) {
+// A finger presses a button's centre, so only a button whose centre lies on the screen can be pressed
+// (one still sliding in from off screen cannot).
+bool EnPantalla(const RectTransform& rect) {
+    const Canvas* canvas = rect.GetCanvas();
+    const Vec2 pantalla = canvas->Size() * canvas->ScaleFactor();
+    const Vec2 c = rect.ScreenCenter();
+    return c.x >= 0 && c.y >= 0 && c.x < pantalla.x && c.y < pantalla.y;
+}
+
+// The first enabled Button on an active object named `name` that is laid out on screen, in hierarchy
+// order; `fuera` is set when one was found but is not under a canvas or off screen.
+Button* Find(const GameObject& object, std::string_view name, bool& fuera) {
     if (!object.ActiveSelf()) return nullptr;
     if (object.Name() == name)
-        if (Button* b = object.GetComponent<Button>(); b && b->IsActiveAndEnabled()) return b;
+        if (Button* b = object.GetComponent<Button>(); b && b->IsActiveAndEnabled()) {
+            const RectTransform* rect = object.GetComponent<RectTransform>();
+            if (rect && rect->GetCanvas() && EnPantalla(*rect)) return b;
+            fuera = true;
+        }
     for (const Transform* child : object.transform().Children())
-        if (Button* b = Find(child->Owner(), name)) return b;
+        if (Button* b = Find(child->Owner(), name, fuera)) return b;
     return nullptr;
 }
 
 }  // namespace
 
 Result<> PressButton(std::string_view objectName) {
+    bool fuera = false;
     for (const GameObject* root : World::Get().Roots()) {
-        Button* button = Find(*root, objectName);
+        const Button* button = Find(*root, objectName, fuera);
         if (!button) continue;
-        const RectTransform* rect = button->gameObject().GetComponent<RectTransform>();
-        if (!rect || !rect->GetCanvas())
-            return {"button " + std::string(objectName) + " is not under a canvas"};
-        const Vec2 centre = rect->ScreenCenter();
+        const Vec2 centre = button->gameObject().GetComponent<RectTransform>()->ScreenCenter();
         Input::InjectPointerDown(centre);
         Input::InjectPointerUp(centre);
         return {};
     }
+    if (fuera) return {"button " + std::string(objectName) + " is not on screen"};
     return {"no button " + std::string(objectName)};
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+#if defined(__GLIBC__)
 namespace {
 
 // Blocks from this size up are mapped on their own. glibc would otherwise raise its threshold to the
@@ -15,6 +16,7 @@ namespace {
 constexpr int kLargeBlock = 256 * 1024;
 
 }  // namespace
+#endif
 
 void KeepLargeBlocksApart() {
 #if defined(__GLIBC__)

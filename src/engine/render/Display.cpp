@@ -68,7 +68,7 @@ void RefreshSize() {
     if (d.renderer && d.window) SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
 }
 
-bool HasEnv(const char* name) {
+[[maybe_unused]] bool HasEnv(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
 }
@@ -114,7 +114,9 @@ Result<> Display::OpenWindow(const WindowSettings& settings) {
     const char* pedido = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool porNombre = pedido != nullptr && *pedido != '\0';
     constexpr const char* kSinPantalla = "no display (no X11 or Wayland session)";
+#ifndef __EMSCRIPTEN__  // a browser page always has its canvas
     if (!porNombre && !HasEnv("DISPLAY") && !HasEnv("WAYLAND_DISPLAY")) return {kSinPantalla};
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failed("cannot start the video subsystem");
     s.videoInit = true;
     const char* driver = SDL_GetCurrentVideoDriver();

@@ -1,7 +1,10 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
 
@@ -29,6 +32,16 @@ class Probe : public engine::Component {
   private:
     std::string tag_;
     int order_;
+};
+
+// Says when the component's memory is freed.
+class Freed : public engine::Component {
+  public:
+    explicit Freed(bool& freed) : freed_(freed) {}
+    ~Freed() override { freed_ = true; }
+
+  private:
+    bool& freed_;
 };
 
 class WorldTest : public EngineFixture {
@@ -137,6 +150,47 @@ TEST_F(WorldTest, DestroyIsDeferredToTheEndOfTheFrame) {
     Frames(1);
     EXPECT_TRUE(token.expired());
     EXPECT_EQ(World::Get().ObjectCount(), 0);
+}
+
+// Inside a frame DestroyImmediate tears the object down at once, but its memory waits for the frame's
+// end: whatever the frame still holds of it (a collision pair, a caller's reference) stays valid.
+TEST_F(WorldTest, DestroyImmediateTearsDownAtOnceAndFreesAtTheFrameBoundary) {
+    GameObject& o = World::Get().CreateObject("o");
+    o.AddComponent<Probe>("a");
+    bool freed = false, freedInFrame = true, done = false;
+    o.AddComponent<Freed>(freed);
+    Frames(1);
+    gLog.clear();
+    engine::Loop::Get().AddHook(engine::Stage::Events, [&] {
+        if (std::exchange(done, true)) return;
+        World::Get().DestroyImmediate(o);
+        freedInFrame = freed;
+    });
+    Frames(1);
+    EXPECT_FALSE(freedInFrame);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:disable", "a:destroy"}));
+    EXPECT_EQ(World::Get().ObjectCount(), 0);
+}
+
+// A destroyed child leaves its live parent before it is freed: the parent keeps no pointer to it.
+TEST_F(WorldTest, ADestroyedChildLeavesItsLiveParent) {
+    GameObject& parent = World::Get().CreateObject("p");
+    for (bool immediate : {false, true}) {
+        GameObject& child = World::Get().CreateObject("c", &parent);
+        immediate ? World::Get().DestroyImmediate(child) : World::Get().Destroy(child);
+        Frames(1);
+        EXPECT_TRUE(parent.transform().Children().empty()) << immediate;
+    }
+}
+
+// A new object's Start runs before the frame's physics steps, so the first step sees what it set up.
+TEST_F(WorldTest, StartRunsBeforeTheFramesPhysicsSteps) {
+    engine::Loop::Get().AddHook(engine::Stage::FixedStep, [] { gLog.push_back("step"); });
+    World::Get().CreateObject("o").AddComponent<Probe>("a");
+    gLog.clear();
+    Frames(1, 2.5f * engine::Time::kFixedDeltaTime);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a:start", "step", "step", "a:update"}));
 }
 
 TEST_F(WorldTest, SetParentKeepsOrDropsTheWorldPlacement) {

@@ -168,6 +168,14 @@ TEST_F(EventSystemTest, PressButtonClicksTheActiveButtonByNameAsAFingerWould) {
     });
     while (Time::FrameCount() < 10) Frames(1);
     EXPECT_EQ(clicks, (Names{"BotonSiguiente", "BotonSalir"}));
+
+    // A button whose centre is still off screen (a panel sliding in) is out of a finger's reach.
+    Button& entrando = MakeButton("BotonEntrando", {1500, 0});
+    EXPECT_FALSE(PressButton("BotonEntrando"));
+    entrando.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({800, 0});
+    EXPECT_TRUE(PressButton("BotonEntrando"));
+    Frames(1);
+    EXPECT_EQ(clicks.back(), "BotonEntrando");
 }
 
 TEST_F(EventSystemTest, SwitchingTheEventSystemOffBlocksClicksAndCancelsADrag) {

@@ -1,0 +1,609 @@
+#include "scenes/EscenaEditor.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <system_error>
+
+#include "content/ContentLoader.h"
+#include "core/TipoDeJuego.h"
+#include "editor/MisNiveles.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/SplineShape.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "gameplay/EncuadreCamara.h"
+#include "scenes/Escenas.h"
+#include "scenes/RecursosJuego.h"
+#include "scenes/UIMenuComun.h"
+#include "world/EscenarioJuego.h"
+#include "world/LevelManagerSO.h"
+#include "world/PerfilesSpline.h"
+
+namespace escenas {
+namespace {
+
+namespace fs = std::filesystem;
+using editor::Clase;
+
+constexpr engine::Color kTinta{0.1f, 0.14f, 0.25f, 1.f};
+constexpr float kFov = 110.f;
+constexpr int kOrdenObjetos = 10;
+
+std::unique_ptr<ActivosEditor>& Activos() {
+    static std::unique_ptr<ActivosEditor> a;
+    return a;
+}
+
+// The button name of a palette entry: "bloque:madera_cuadrado" is "BotonPaleta_bloque_madera_cuadrado".
+std::string NombreBoton(const std::string& entrada) {
+    std::string n = "BotonPaleta_" + entrada;
+    for (char& c : n)
+        if (c == ':') c = '_';
+    return n;
+}
+
+// The scene's controller: pointer input on the view, the tools, the drawing of the level.
+class EditorNiveles : public engine::Component {
+  public:
+    static inline EditorNiveles* activo = nullptr;
+
+    RecursosJuego* r = nullptr;
+    ActivosEditor* a = nullptr;
+    engine::GameObject* vista = nullptr;  // the drawn objects hang here
+    engine::SplineShape* suelo = nullptr;
+    engine::Text* estado = nullptr;
+    engine::Slider* barra = nullptr;
+    std::string entrada;  // the palette entry placed by a press on the view
+    enum class Modo { Colocar, Honda, Suelo, Pegar } modo = Modo::Colocar;
+    Juego1::PerfilesSpline perfiles;
+
+    void OnEnable() override { activo = this; }
+    void OnDisable() override {
+        if (activo == this) activo = nullptr;
+    }
+
+    void Update() override {
+        if (!misNiveles->ActiveSelf()) Puntero();
+        Prueba();
+        if (!(a->edicion.Estado() == _dibujado) || a->edicion.seleccion != _seleccionDibujada) Dibujar();
+    }
+
+    void Decir(const std::string& t) { estado->SetText(t); }
+
+    void Herramienta(const std::string& nombre) {
+        editor::Edicion& e = a->edicion;
+        const auto sel = e.seleccion;
+        if (nombre == "deshacer") Decir(e.Deshacer() ? "Deshecho" : "Nada que deshacer");
+        if (nombre == "rehacer") Decir(e.Rehacer() ? "Rehecho" : "Nada que rehacer");
+        if (nombre == "girar" && sel) e.Girar(*sel, 1);
+        if (nombre == "duplicar" && sel) e.Duplicar(*sel);
+        if (nombre == "borrar" && sel) e.Borrar(*sel);
+        if (nombre == "pegar" && sel) {
+            modo = Modo::Pegar;
+            Decir("Toca el bloque al que pegarlo");
+        }
+        if (nombre == "rejilla") {
+            e.rejilla = !e.rejilla;
+            Decir(e.rejilla ? "Rejilla: sí" : "Rejilla: no");
+        }
+        if (nombre == "honda") {
+            modo = Modo::Honda;
+            Decir("Toca donde va la honda");
+        }
+        if (nombre == "suelo") {
+            modo = modo == Modo::Suelo ? Modo::Colocar : Modo::Suelo;
+            Decir(modo == Modo::Suelo ? "Toca para añadir puntos al suelo" : "");
+        }
+        if (nombre == "colaMas" && e.Estado().cola.size() < Juego1::kMaxPersonajesPorNivel) {
+            auto c = e.Estado().cola;
+            c.push_back(0);
+            e.PonerCola(c);
+        }
+        if (nombre == "colaMenos" && e.Estado().cola.size() > 1) {
+            auto c = e.Estado().cola;
+            c.pop_back();
+            e.PonerCola(c);
+        }
+        if (nombre == "colaTipo") {
+            auto c = e.Estado().cola;
+            c.back() = (c.back() + 1) % 7;
+            e.PonerCola(c);
+        }
+        if (nombre != "pegar" && nombre != "honda" && nombre != "suelo" && nombre != "rejilla" &&
+            nombre != "deshacer" && nombre != "rehacer")
+            modo = Modo::Colocar;
+    }
+
+    void Probar() {
+        auto archivo = a->edicion.Archivo(r->contenido);
+        if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
+        const editor::ArchivoNivel& n = std::get<editor::ArchivoNivel>(archivo);
+        a->probando = true;
+        Juego1::LevelManagerSO::nivel =
+            editor::PonerNivelPropio(r->contenido.LevelManager(n.juego - 1), n.juego, n.record, n.mapa);
+        engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
+        engine::World::Get().LoadSceneAsync(kJuego);
+    }
+
+    // "Mis niveles": the saved levels, each to open in the editor or to play.
+    void AbrirMisNiveles() {
+        const editor::MisNiveles mis(engine::DataFolder(), r->contenido);
+        _mis = mis.Listar();
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const bool hay = i < _mis.size();
+            filas[i]->SetActive(hay);
+            if (hay)
+                textos[i]->SetText(_mis[i].archivo.nombre +
+                                   (_mis[i].archivo.prueba ? "  ✓ probado" : "  sin probar"));
+        }
+        vacio->gameObject().SetActive(_mis.empty());
+        misNiveles->SetActive(true);
+    }
+
+    void EditarMiNivel(std::size_t i) {
+        if (i >= _mis.size()) return;
+        a->CancelarPrueba();
+        a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
+        misNiveles->SetActive(false);
+        // Another map's scenery: the scene is built again around the opened level.
+        engine::World::Get().LoadSceneAsync(kEditor);
+    }
+
+    void JugarMiNivel(std::size_t i) {
+        if (i >= _mis.size()) return;
+        a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
+        Probar();
+    }
+
+    engine::GameObject* misNiveles = nullptr;
+    std::vector<engine::GameObject*> filas;
+    std::vector<engine::Text*> textos;
+    engine::Text* vacio = nullptr;
+
+    void Guardar() {
+        auto archivo = a->edicion.Archivo(r->contenido);
+        if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
+        editor::ArchivoNivel& n = std::get<editor::ArchivoNivel>(archivo);
+        if (a->resultado.Probado() && a->probado == a->edicion.Estado())
+            n.prueba =
+                editor::Prueba{*a->resultado.ganadora, *a->resultado.tresEstrellas, a->resultado.puntosTres};
+        const editor::MisNiveles mis(engine::DataFolder(), r->contenido);
+        const std::string id = editor::IdDeNombre(n.nombre);
+        const std::string error = mis.Guardar(id, n);
+        Decir(error.empty() ? "Guardado en Mis niveles: " + id + (n.prueba ? " (probado)" : "") : error);
+    }
+
+    void Comprobar() {
+        if (a->hilo.joinable() && !a->terminada) return Decir("Ya se está comprobando");
+        auto archivo = a->edicion.Archivo(r->contenido);
+        if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
+        a->CancelarPrueba();
+        const editor::ArchivoNivel& n = std::get<editor::ArchivoNivel>(archivo);
+        // The workers read the level from a file; one in the data folder is this game's alone (the folder
+        // is locked) and, starting with '.', never listed among my levels.
+        a->archivoPrueba = engine::DataFolder() + "/.comprobando.json";
+        if (auto s = engine::WriteFileAtomic(a->archivoPrueba, editor::TextoArchivoNivel(n)); !s.Ok())
+            return Decir(s.error);
+        a->probado = a->edicion.Estado();
+        a->cancelar = false;
+        a->terminada = false;
+        a->progreso = 0;
+        a->error.clear();
+        a->resultado = {};
+        editor::Trabajadores t;
+        std::error_code ec;
+        t.binario = fs::read_symlink("/proc/self/exe", ec).string();
+        t.cantidad = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        t.cancelar = &a->cancelar;
+        editor::ParametrosBusqueda p;
+        p.cola = editor::ColaDeTiro(n.record);
+        ActivosEditor* act = a;
+        const editor::NivelObjetivo objetivo{n.juego, 0, a->archivoPrueba};
+        try {
+            act->hilo = std::thread([act, t, p, objetivo]() mutable {
+                p.cancelar = &act->cancelar;
+                p.progreso = [act](double x) { act->progreso = x; };
+                act->resultado = editor::Buscar(editor::EvaluarEnProcesos(t, objetivo, act->error), p);
+                act->terminada = true;
+            });
+        } catch (const std::system_error&) {
+            // A platform without threads (the browser build) cannot search beside the game.
+            return Decir("Aquí no se puede comprobar");
+        }
+        barra->gameObject().SetActive(true);
+        Decir("Comprobando...");
+    }
+
+    void CancelarComprobar() {
+        if (!a->hilo.joinable()) return;
+        a->CancelarPrueba();
+        barra->gameObject().SetActive(false);
+        Decir("Comprobación cancelada");
+    }
+
+  private:
+    void Puntero() {
+        const engine::Vec2 pantalla = engine::Input::PointerPosition();
+        // The view is the band between the palette (left) and the tools (right).
+        const float ancho = static_cast<float>(engine::Display::Width());
+        const bool enVista = pantalla.x > ancho * 0.14f && pantalla.x < ancho * 0.84f;
+        engine::Camera* cam = engine::Camera::Main();
+        if (!cam) return;
+        const engine::Vec2 p = cam->ScreenToWorldOnPlane(pantalla).xy();
+        editor::Edicion& e = a->edicion;
+        if (engine::Input::PointerWentDown() && enVista) {
+            _arrastre.reset();
+            const auto hit = e.ObjetoEn(p);
+            if (modo == Modo::Honda) {
+                e.PonerHonda(p);
+                modo = Modo::Colocar;
+            } else if (modo == Modo::Suelo) {
+                e.AgregarPuntoSuelo(p);
+            } else if (modo == Modo::Pegar && hit && e.seleccion) {
+                Decir(e.Pegar(*e.seleccion, *hit) ? "Pegados" : "Solo se pegan dos bloques");
+                modo = Modo::Colocar;
+            } else if (hit) {
+                e.seleccion = hit;
+                _arrastre = p;
+            } else if (!entrada.empty()) {
+                e.Colocar(r->contenido.Tablas(), entrada, p);
+            } else {
+                e.seleccion.reset();
+            }
+        }
+        if (engine::Input::PointerWentUp() && _arrastre && e.seleccion) {
+            const engine::Vec2 d = p - *_arrastre;
+            if (d.x * d.x + d.y * d.y > 0.01f)
+                e.Mover(*e.seleccion, e.Estado().objetos[*e.seleccion].pos + d);
+            _arrastre.reset();
+        }
+    }
+
+    void Prueba() {
+        if (!a->hilo.joinable()) return;
+        barra->SetValue(static_cast<float>(a->progreso.load()));
+        if (!a->terminada) return;
+        a->hilo.join();
+        barra->gameObject().SetActive(false);
+        const app_resultado& res = a->resultado;
+        if (!a->error.empty()) return Decir(a->error);
+        if (res.cancelada) return Decir("Comprobación cancelada");
+        Decir(res.Probado() ? "Probado: se gana en " + std::to_string(res.ganadora->size()) +
+                                  (res.ganadora->size() == 1 ? " tiro" : " tiros") + ", tres estrellas con " +
+                                  std::to_string(res.puntosTres)
+              : res.ganadora ? "Se gana, pero sin tres estrellas"
+                             : "No se puede ganar");
+    }
+    using app_resultado = editor::ResultadoBusqueda;
+
+    const engine::Sprite* SpriteDe(const editor::Objeto& o, engine::Vec2& tamano) const {
+        const content::ContentRegistry& c = r->contenido;
+        const auto t = static_cast<std::size_t>(o.tipo);
+        switch (o.clase) {
+            case Clase::Bloque:
+                tamano = c.TablaBloques()[t]->tamanoSprite;
+                return c.TablaBloques()[t]->spriteBase;
+            case Clase::Enemigo:
+                tamano = c.TablaEnemigos()[t]->tamanoSprite;
+                return c.TablaEnemigos()[t]->spriteEnemigos[0];
+            case Clase::Globo:
+                tamano = c.TablaGlobos()[t]->tamanoSprite;
+                return c.TablaGlobos()[t]->spriteGlobo;
+            case Clase::Caramelo:
+                tamano = c.TablaColeccionables()[t]->tamanoSprite;
+                return c.TablaColeccionables()[t]->spriteBase;
+            case Clase::Cesped:
+                tamano = c.TablaGrass()[t]->tamanoSprite;
+                return c.TablaGrass()[t]->sprite;
+            case Clase::Tanque:
+                tamano = {1.0f, 1.3f};
+                return ui::Sprite("sprites/tanques/tanque.svg");
+            case Clase::Agua:
+                tamano = {4, 2};
+                return ui::Sprite("sprites/agua/agua.svg");
+        }
+        return nullptr;
+    }
+
+    engine::SpriteRenderer& Pieza(const std::string& nombre, const engine::Sprite* s, engine::Vec2 pos,
+                                  engine::Vec2 tam, float rot, int orden) {
+        engine::GameObject& g = engine::World::Get().CreateObject(nombre, vista);
+        g.transform().SetPosition({pos.x, pos.y, 0});
+        g.transform().SetEulerAngles({0, 0, rot});
+        auto& sr = g.AddComponent<engine::SpriteRenderer>();
+        sr.SetSprite(s);
+        sr.SetSize(tam);
+        sr.SetSortingOrder(orden);
+        return sr;
+    }
+
+    void Dibujar() {
+        const editor::EstadoEdicion& s = a->edicion.Estado();
+        engine::World& w = engine::World::Get();
+        const std::vector<engine::Transform*> viejos = vista->transform().Children();
+        for (engine::Transform* t : viejos) w.Destroy(t->Owner());
+        for (std::size_t i = 0; i < s.objetos.size(); ++i) {
+            const editor::Objeto& o = s.objetos[i];
+            engine::Vec2 tam{1, 1};
+            const engine::Sprite* sprite = SpriteDe(o, tam);
+            auto& sr = Pieza("Objeto" + std::to_string(i), sprite, o.pos, tam, o.rot, kOrdenObjetos);
+            if (a->edicion.seleccion == i) sr.SetColor({1.f, 0.85f, 0.4f, 1.f});
+            if (o.pegadoA >= 0 && static_cast<std::size_t>(o.pegadoA) < s.objetos.size()) {
+                // A joint shows as a dot halfway between the two glued blocks.
+                const engine::Vec2 m = (o.pos + s.objetos[static_cast<std::size_t>(o.pegadoA)].pos) * 0.5f;
+                Pieza("Junta" + std::to_string(i), ui::Sprite("sprites/honda/punto_trayectoria.svg"), m,
+                      {0.3f, 0.3f}, 0, kOrdenObjetos + 1);
+            }
+        }
+        Pieza("Honda", ui::Sprite("sprites/honda/marco_atras.svg"), s.honda + engine::Vec2{0, 1.1f},
+              {1.0f, 2.2f}, 0, kOrdenObjetos);
+        for (std::size_t i = 0; i < s.cola.size(); ++i)
+            Pieza("Cola" + std::to_string(i),
+                  ui::Sprite("sprites/personajes/" + std::to_string(s.cola[i]) + "_cuerpo.svg"),
+                  {s.honda.x - 2.0f - 1.1f * static_cast<float>(i), s.honda.y + 0.5f}, {1, 1}, 0,
+                  kOrdenObjetos);
+        for (std::size_t i = 0; i < s.suelo.size(); ++i)
+            Pieza("PuntoSuelo" + std::to_string(i), ui::Sprite("sprites/honda/punto_trayectoria.svg"),
+                  s.suelo[i], {0.35f, 0.35f}, 0, kOrdenObjetos + 2);
+        DibujarSuelo(s);
+        _dibujado = s;
+        _seleccionDibujada = a->edicion.seleccion;
+    }
+
+    void DibujarSuelo(const editor::EstadoEdicion& s) {
+        engine::Spline& sp = suelo->spline();
+        sp.Clear();
+        int k = 0;
+        for (engine::Vec2 p : s.suelo) sp.InsertPointAt(k++, p);
+        if (!s.suelo.empty()) {
+            sp.InsertPointAt(k++, {s.suelo.back().x, -20});
+            sp.InsertPointAt(k++, {s.suelo.front().x, -20});
+        }
+        suelo->BakeMesh();
+    }
+
+    // Drawn once at the first frame: nothing matches an empty outline and queue.
+    std::vector<editor::EntradaMisNiveles> _mis;
+    editor::EstadoEdicion _dibujado = [] {
+        editor::EstadoEdicion v;
+        v.suelo.clear();
+        v.cola.clear();
+        return v;
+    }();
+    std::optional<std::size_t> _seleccionDibujada;
+    std::optional<engine::Vec2> _arrastre;
+};
+
+engine::Button& BotonTexto(engine::GameObject& padre, const std::string& nombre, engine::Vec2 pos,
+                           const std::string& texto,
+                           const std::string& sprite = "sprites/ui/boton_alargado_azul.svg") {
+    return ui::BotonConTexto(padre, nombre, {.anchor = {1, 1}, .position = pos, .size = {240, 78}}, sprite,
+                             texto, 34);
+}
+
+void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
+    struct H {
+        const char* boton;
+        const char* texto;
+        const char* herramienta;
+    };
+    const H hs[] = {{"BotonDeshacer", "Deshacer", "deshacer"},
+                    {"BotonRehacer", "Rehacer", "rehacer"},
+                    {"BotonGirar", "Girar", "girar"},
+                    {"BotonDuplicar", "Duplicar", "duplicar"},
+                    {"BotonBorrar", "Borrar", "borrar"},
+                    {"BotonPegar", "Pegar", "pegar"},
+                    {"BotonRejilla", "Rejilla", "rejilla"},
+                    {"BotonHonda", "Honda", "honda"},
+                    {"BotonSuelo", "Suelo", "suelo"},
+                    {"BotonColaMas", "Pájaro +", "colaMas"},
+                    {"BotonColaMenos", "Pájaro −", "colaMenos"},
+                    {"BotonColaTipo", "Tipo", "colaTipo"}};
+    float y = -60;
+    for (const H& h : hs) {
+        const std::string herramienta = h.herramienta;
+        BotonTexto(canvas, h.boton, {-135, y}, h.texto).onClick.AddListener([&ed, herramienta] {
+            ed.Herramienta(herramienta);
+        });
+        y -= 82;
+    }
+    // The level's own actions along the top of the view.
+    struct A {
+        const char* boton;
+        const char* texto;
+        const char* sprite;
+        std::function<void()> hacer;
+    };
+    const A acciones[] = {
+        {"BotonProbar", "Probar", "sprites/ui/boton_alargado_verde.svg", [&ed] { ed.Probar(); }},
+        {"BotonComprobar", "Comprobar", "sprites/ui/boton_alargado_naranja.svg", [&ed] { ed.Comprobar(); }},
+        {"BotonGuardarNivel", "Guardar", "sprites/ui/boton_alargado_verde.svg", [&ed] { ed.Guardar(); }},
+        {"BotonSalirEditor", "Salir", "sprites/ui/boton_alargado_rojo.svg", [&ed] {
+             ed.a->CancelarPrueba();
+             engine::World::Get().LoadSceneAsync(kMenu);
+         }}};
+    // Between the palette and the tools even on a 4:3 screen.
+    float x = -370;
+    for (const A& a : acciones) {
+        ui::BotonConTexto(canvas, a.boton, {.anchor = {0.5f, 1}, .position = {x, -60}, .size = {220, 74}},
+                          a.sprite, a.texto, 28)
+            .onClick.AddListener(a.hacer);
+        x += 240;
+    }
+}
+
+void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::ContentRegistry& c) {
+    const auto paleta = editor::Paleta(c.Tablas());
+    for (std::size_t i = 0; i < paleta.size(); ++i) {
+        const auto o = paleta[i];
+        const engine::Vec2 pos{70.f + 120.f * static_cast<float>(i % 2),
+                               -60.f - 76.f * static_cast<float>(i / 2)};
+        engine::RectTransform& fondo = ui::Elemento(canvas, "Casilla" + std::to_string(i),
+                                                    {.anchor = {0, 1}, .position = pos, .size = {110, 70}});
+        engine::AddImage(fondo, nullptr, false).SetColor({1, 1, 1, 0.55f});
+        const engine::Sprite* s = nullptr;
+        switch (o.clase) {
+            case Clase::Bloque:
+                s = c.TablaBloques()[static_cast<std::size_t>(o.tipo)]->spriteBase;
+                break;
+            case Clase::Enemigo:
+                s = c.TablaEnemigos()[static_cast<std::size_t>(o.tipo)]->spriteEnemigos[0];
+                break;
+            case Clase::Globo:
+                s = c.TablaGlobos()[static_cast<std::size_t>(o.tipo)]->spriteGlobo;
+                break;
+            case Clase::Caramelo:
+                s = c.TablaColeccionables()[static_cast<std::size_t>(o.tipo)]->spriteBase;
+                break;
+            case Clase::Cesped:
+                s = c.TablaGrass()[static_cast<std::size_t>(o.tipo)]->sprite;
+                break;
+            case Clase::Tanque:
+                s = ui::Sprite("sprites/tanques/tanque.svg");
+                break;
+            case Clase::Agua:
+                s = ui::Sprite("sprites/agua/agua.svg");
+                break;
+        }
+        const std::string nombre = paleta[i].nombre;
+        ui::Boton(fondo.gameObject(), NombreBoton(nombre), {.size = {96, 60}}, s)
+            .onClick.AddListener([&ed, nombre] {
+                ed.entrada = nombre;
+                ed.modo = EditorNiveles::Modo::Colocar;
+                ed.Decir("Toca para colocar " + nombre);
+            });
+    }
+}
+
+constexpr std::size_t kFilasMisNiveles = 8;
+
+void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
+    engine::RectTransform& velo = engine::CreateStretchedElement(canvas, "PantallaMisNiveles");
+    engine::AddImage(velo, nullptr, false).SetColor({0.02f, 0.05f, 0.12f, 0.6f});  // takes every other press
+    engine::RectTransform& panel =
+        ui::Panel(velo.gameObject(), "Panel", {.size = {1100, 900}}, "sprites/ui/panel_menu.svg");
+    ui::Etiqueta(panel.gameObject(), "Titulo", {.position = {0, 370}, .size = {900, 90}}, "Mis niveles", 60,
+                 kTinta);
+    ed.vacio = &ui::Etiqueta(panel.gameObject(), "Vacio", {.position = {0, 0}, .size = {900, 80}},
+                             "Aún no hay niveles guardados", 40, kTinta);
+    for (std::size_t i = 0; i < kFilasMisNiveles; ++i) {
+        const float y = 270.f - 80.f * static_cast<float>(i);
+        engine::RectTransform& fila = ui::Elemento(panel.gameObject(), "Fila" + std::to_string(i),
+                                                   {.position = {0, y}, .size = {1000, 72}});
+        ed.textos.push_back(&ui::Etiqueta(fila.gameObject(), "Nombre",
+                                          {.position = {-190, 0}, .size = {600, 70}}, "", 36, kTinta,
+                                          engine::TextAlignment::MiddleLeft));
+        ui::BotonConTexto(fila.gameObject(), "BotonEditarMiNivel" + std::to_string(i),
+                          {.position = {230, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_azul.svg",
+                          "Editar", 30)
+            .onClick.AddListener([&ed, i] { ed.EditarMiNivel(i); });
+        ui::BotonConTexto(fila.gameObject(), "BotonJugarMiNivel" + std::to_string(i),
+                          {.position = {440, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_verde.svg",
+                          "Jugar", 30)
+            .onClick.AddListener([&ed, i] { ed.JugarMiNivel(i); });
+        ed.filas.push_back(&fila.gameObject());
+    }
+    ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -380}, .size = {300, 90}},
+                      "sprites/ui/boton_alargado_rojo.svg", "Cerrar", 36)
+        .onClick.AddListener([&ed] { ed.misNiveles->SetActive(false); });
+    ed.misNiveles = &velo.gameObject();
+    velo.gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void AbrirEditor(RecursosJuego& r, int juego, int mapa) {
+    (void)r;
+    Activos() = std::make_unique<ActivosEditor>(juego + 1, mapa);
+    engine::World::Get().LoadSceneAsync(kEditor);
+}
+
+bool VolverAlEditor(RecursosJuego&) {
+    if (!Activos() || !Activos()->probando) return false;
+    Activos()->probando = false;
+    engine::World::Get().LoadSceneAsync(kEditor);
+    return true;
+}
+
+bool ColocarEnEditor(const std::string& kind, float x, float y, float rot) {
+    EditorNiveles* ed = EditorNiveles::activo;
+    return ed && ed->a->edicion.Colocar(ed->r->contenido.Tablas(), kind, {x, y}, rot);
+}
+
+void ConstruirEscenaEditor(RecursosJuego& r) {
+    if (!Activos())
+        Activos() = std::make_unique<ActivosEditor>(Juego1::TipoDeJuego::TipoDeJuegoIndex() + 1, 0);
+    ActivosEditor& a = *Activos();
+    engine::World& world = engine::World::Get();
+    const int juego = a.edicion.Juego() - 1;
+    Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(juego);
+    // The scenery reads the map from the current level: the editor's level stands in the own-level slot.
+    Juego1::LevelManagerSO::nivelPropio = catalogo->nivelesDelContenido >= 0
+                                              ? catalogo->nivelesDelContenido
+                                              : static_cast<int>(catalogo->nivelesSo.size());
+    Juego1::LevelManagerSO::juegoNivelPropio = juego;
+    Juego1::LevelManagerSO::mapaNivelPropio = a.edicion.Mapa();
+    Juego1::LevelManagerSO::nivel = Juego1::LevelManagerSO::nivelPropio;
+
+    world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
+    engine::GameObject& camara = world.CreateObject("MainCamera");
+    camara.SetTag("MainCamera");
+    camara.transform().SetPosition(
+        {2.5f, Juego1::EncuadreCamara::Altura(kFov, -3.f, 1.5f), Juego1::EncuadreCamara::kProfundidad});
+    auto& lente = camara.AddComponent<engine::Camera>();
+    lente.SetFieldOfView(kFov);
+    lente.SetBackgroundColor({0.55f, 0.8f, 0.98f, 1.f});
+    Juego1::CrearEscenario({.levelManagerSO = catalogo,
+                            .assets = content::DefaultAssetsDir(),
+                            .recursos = &r.escenaJuego->escenario,
+                            .camara = &lente,
+                            .pieFondo = Juego1::EncuadreCamara::kBandaSuelo * 0.6f,
+                            .corteAlPie = 0.8f});
+
+    engine::GameObject& raiz = world.CreateObject("EditorNiveles");
+    auto& ed = raiz.AddComponent<EditorNiveles>();
+    ed.r = &r;
+    ed.a = &a;
+    ed.vista = &world.CreateObject("Vista", &raiz);
+    engine::GameObject& suelo = world.CreateObject("Suelo", &raiz);
+    ed.suelo = &suelo.AddComponent<engine::SplineShape>();
+    ed.suelo->SetSortingOrder(0);
+    ed.perfiles._assets = content::DefaultAssetsDir();
+    const auto& perfiles = catalogo->terrainShapes;
+    const auto mapa = static_cast<std::size_t>(a.edicion.Mapa());
+    ed.suelo->SetProfile(ed.perfiles.De(
+        mapa < perfiles.size() ? perfiles[mapa] : &r.contenido.PerfilesTerreno(juego).front()));
+
+    engine::GameObject& canvas = world.CreateObject("CanvasEditor");
+    canvas.AddComponent<engine::Canvas>();
+    PaletaUI(canvas, ed, r.contenido);
+    Herramientas(canvas, ed);
+    ed.estado = &ui::Etiqueta(canvas, "Estado",
+                              {.anchor = {0.5f, 0}, .position = {80, 60}, .size = {700, 70}}, "", 32, kTinta);
+    ed.barra =
+        &ui::Barra(canvas, "BarraComprobar", {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {560, 26}},
+                   {0.95f, 0.6f, 0.15f, 1.f});
+    ui::BotonConTexto(ed.barra->gameObject(), "BotonCancelarComprobar",
+                      {.position = {360, 0}, .size = {150, 60}}, "sprites/ui/boton_alargado_rojo.svg",
+                      "Cancelar", 30)
+        .onClick.AddListener([&ed] { ed.CancelarComprobar(); });
+    ed.barra->gameObject().SetActive(a.hilo.joinable());
+    ui::BotonConTexto(canvas, "BotonMisNiveles",
+                      {.anchor = {0.5f, 0}, .position = {-380, 60}, .size = {180, 74}},
+                      "sprites/ui/boton_alargado_azul.svg", "Mis niveles", 26)
+        .onClick.AddListener([&ed] { ed.AbrirMisNiveles(); });
+    MisNivelesUI(canvas, ed);
+}
+
+}  // namespace escenas

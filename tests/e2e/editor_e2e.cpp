@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/RunBinary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using testing_support::RunResortera;
+using testing_support::TempDir;
+
+std::string Leer(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string ScriptDe(const json& tiros) {
+    std::string s;
+    for (const json& t : tiros) {
+        s += t["t"].dump() + " shoot " + t["angle"].dump() + " " + t["pull"].dump() + "\n";
+        if (t.contains("tap")) s += json(t["t"].get<double>() + t["tap"].get<double>()).dump() + " tap\n";
+    }
+    return s;
+}
+
+TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFolder) {
+    TempDir dir;
+    const std::string a = dir.Path() + "/a", b = dir.Path() + "/b";
+    const std::string construir = std::string(RESORTERA_TEST_DIR) + "/e2e/editor/construir.txt";
+    auto r = RunResortera({"--headless", "--data-dir", a, "--script", construir, "--seconds", "20",
+                           "--report", dir.Path() + "/r.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json report = json::parse(Leer(dir.Path() + "/r.json"));
+    EXPECT_EQ(report["scenes"], json({"seleccion", "menu", "editor", "juego", "menu", "editor"}));
+    ASSERT_EQ(report["levels"].size(), 1u);
+    EXPECT_EQ(report["levels"][0]["result"], "won");  // the test play
+    EXPECT_EQ(report["wallet"]["coins"], 0);          // a level of one's own pays nothing
+    // The one thing the script could not place: an entry that is not in the palette.
+    EXPECT_EQ(report["missedPresses"], json::parse(R"([{"t":4.75,"name":"place oro"}])"));
+
+    const json guardado = json::parse(Leer(a + "/misNiveles/mi_nivel.json"));
+    const json& nivel = guardado["nivel"];
+    EXPECT_EQ(nivel["posicionesEnemigos"].size(), 2u);
+    EXPECT_EQ(nivel["posicionesTanques"].size(), 1u);
+    EXPECT_EQ(nivel["posicionesBloques"][1]["hingeFrictionRigibodyBloque"], 0);
+    EXPECT_EQ(nivel["edgeCollider2DPoints"][0]["colliderEdges"].size(), 3u);
+    EXPECT_EQ(nivel["posicionesPersonajes"].size(), 2u);
+
+    r = RunResortera({"--data-dir", a, "--prove-level", "mi_nivel", "--workers", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunResortera({"--data-dir", a, "--export-level", "mi_nivel", "--to", dir.Path() + "/mi_nivel.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunResortera({"--data-dir", b, "--import-level", dir.Path() + "/mi_nivel.json", "--workers", "2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "imported 'mi_nivel', proven\n");
+
+    const json prueba = json::parse(Leer(b + "/misNiveles/mi_nivel.json"))["prueba"];
+    std::ofstream(dir.Path() + "/gana.txt") << ScriptDe(prueba["ganadora"]);
+    r = RunResortera({"--headless", "--data-dir", b, "--play-level", b + "/misNiveles/mi_nivel.json",
+                      "--script", dir.Path() + "/gana.txt", "--seconds", "20", "--report",
+                      dir.Path() + "/b.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(Leer(dir.Path() + "/b.json"))["levels"][0]["result"], "won");
+}
+
+TEST(Editor, ASavedLevelOpensFromMyLevelsOnItsMapAndSavesBackUnderItsName) {
+    TempDir dir;
+    const std::string datos = dir.Path() + "/datos";
+    auto r = RunResortera({"--data-dir", datos, "--import-level",
+                           std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunResortera({"--headless", "--data-dir", datos, "--script",
+                      std::string(RESORTERA_TEST_DIR) + "/e2e/editor/reabrir.txt", "--seconds", "8",
+                      "--report", dir.Path() + "/r.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(Leer(dir.Path() + "/r.json"))["missedPresses"], json::array());
+    const json guardado = json::parse(Leer(datos + "/misNiveles/torre_pegada.json"));
+    EXPECT_EQ(guardado["nombre"], "Torre pegada");
+    EXPECT_EQ(guardado["mapa"], 1);
+    ASSERT_EQ(guardado["nivel"]["posicionesEnemigos"].size(), 3u);
+    EXPECT_EQ(guardado["nivel"]["posicionesEnemigos"][2]["tipoDeEnemigo"], 2);
+    EXPECT_EQ(guardado["nivel"]["posicionesBloques"][1]["hingeFrictionRigibodyBloque"],
+              0);  // the joint stays
+    EXPECT_FALSE(guardado.contains("prueba"));
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "content/ContentLoader.h"
+#include "editor/Edicion.h"
+
+namespace {
+
+using editor::Clase;
+using editor::Edicion;
+
+const content::ContentRegistry& Enviado() {
+    static const content::ContentRegistry registro = [] {
+        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+        if (auto* e = std::get_if<content::LoadError>(&r)) ADD_FAILURE() << e->Line();
+        return std::get<content::ContentRegistry>(std::move(r));
+    }();
+    return registro;
+}
+const content::TablasDeTipos& T() {
+    return Enviado().Tablas();
+}
+
+TEST(Edicion, PaletteHoldsEveryTableEntryOnce) {
+    const auto p = editor::Paleta(T());
+    const auto n = [&](Clase c) {
+        return std::count_if(p.begin(), p.end(), [c](const auto& e) { return e.clase == c; });
+    };
+    EXPECT_EQ(n(Clase::Bloque), T().bloquesSo.Cantidad());
+    EXPECT_EQ(n(Clase::Enemigo), T().tiposDeEnemigosSo.Cantidad());
+    EXPECT_EQ(n(Clase::Globo), T().globosSo.Cantidad());
+    EXPECT_EQ(n(Clase::Caramelo), T().objectosExtrasSo.Cantidad());
+    EXPECT_EQ(n(Clase::Cesped), T().tiposDeGrassInteractive.Cantidad());
+    EXPECT_EQ(n(Clase::Tanque), 1);
+    EXPECT_EQ(n(Clase::Agua), 1);
+    EXPECT_EQ(p[6].nombre, "bloque:madera_tablon_largo");
+}
+
+TEST(Edicion, UndoWalksBackMoreThanAHundredStepsAndANewEditDropsTheRedo) {
+    Edicion e(1, 0, "n");
+    const editor::EstadoEdicion inicio = e.Estado();
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(e.Colocar(T(), "bloque:piedra_cuadrado", {0.5f * i, 0}));
+    const editor::EstadoEdicion lleno = e.Estado();
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(e.Deshacer()) << i;
+    EXPECT_EQ(e.Estado(), inicio);
+    EXPECT_FALSE(e.Deshacer());
+    for (int i = 0; i < 120; ++i) ASSERT_TRUE(e.Rehacer());
+    EXPECT_EQ(e.Estado(), lleno);
+    EXPECT_TRUE(e.Deshacer());
+    e.Borrar(0);
+    EXPECT_FALSE(e.Rehacer());
+    EXPECT_FALSE(e.Colocar(T(), "bloque:oro_cuadrado", {0, 0}));
+}
+
+TEST(Edicion, GridSnapsPlacementsAndMovesOnlyWhenOn) {
+    Edicion e(1, 0, "n");
+    e.Colocar(T(), "tanque", {6.13f, -2.71f});
+    EXPECT_EQ(e.Estado().objetos[0].pos, (engine::Vec2{6.25f, -2.75f}));
+    e.rejilla = false;
+    e.Mover(0, {6.13f, -2.71f});
+    EXPECT_EQ(e.Estado().objetos[0].pos, (engine::Vec2{6.13f, -2.71f}));
+    e.Girar(0, 25);
+    EXPECT_FLOAT_EQ(e.Estado().objetos[0].rot, 15.f);  // 375° is 15°
+}
+
+TEST(Edicion, JointsNameBlocksAmongBlocksAndFollowDeletes) {
+    Edicion e(1, 0, "n");
+    e.Colocar(T(), "bloque:madera_cuadrado", {6, -2.75f});  // 0
+    e.Colocar(T(), "enemigo:enemigo0", {9, -3});            // 1
+    e.Colocar(T(), "bloque:vidrio_cuadrado", {6, -1.5f});   // 2
+    e.Colocar(T(), "bloque:piedra_cuadrado", {3, -2.75f});  // 3
+    EXPECT_FALSE(e.Pegar(2, 1));                            // an enemy takes no joint
+    EXPECT_FALSE(e.Pegar(2, 2));
+    ASSERT_TRUE(e.Pegar(3, 2));
+    ASSERT_TRUE(e.Pegar(2, 0));
+    auto n = e.NivelJson(Enviado());
+    EXPECT_EQ(n["posicionesBloques"][1]["hingeFrictionRigibodyBloque"], 0);  // object 2 is block 1
+    EXPECT_EQ(n["posicionesBloques"][2]["hingeFrictionRigibodyBloque"], 1);  // object 3 to block 1
+
+    e.Borrar(1);  // the enemy: later objects move down, joints follow
+    EXPECT_EQ(e.Estado().objetos[2].pegadoA, 1);
+    EXPECT_EQ(e.Estado().objetos[1].pegadoA, 0);
+    e.Borrar(0);  // a joint to a deleted block goes
+    EXPECT_EQ(e.Estado().objetos[0].pegadoA, -1);
+    EXPECT_EQ(e.Estado().objetos[1].pegadoA, 0);
+}
+
+TEST(Edicion, WritesALevelTheLoaderAcceptsOrItsOneLine) {
+    Edicion e(2, 1, "Puerto");
+    e.Colocar(T(), "bloque:madera_cuadrado", {6, -2.75f});
+    e.Colocar(T(), "bloque:vidrio_cuadrado", {6, -1.5f});
+    e.Pegar(1, 0);
+    e.Colocar(T(), "tanque", {7.5f, -2.75f});
+    e.Colocar(T(), "agua", {12, -4.5f});
+    e.AgregarPuntoSuelo({2, -3});
+    e.PonerCola({0, 4});
+    auto sinEnemigos = e.Archivo(Enviado());
+    ASSERT_TRUE(std::holds_alternative<content::LoadError>(sinEnemigos));
+    EXPECT_EQ(std::get<content::LoadError>(sinEnemigos).where, "/nivel/posicionesEnemigos");
+
+    e.Colocar(T(), "enemigo:enemigo1", {6, -0.5f});
+    auto r = e.Archivo(Enviado());
+    ASSERT_TRUE(std::holds_alternative<editor::ArchivoNivel>(r)) << std::get<content::LoadError>(r).Line();
+    const editor::ArchivoNivel& a = std::get<editor::ArchivoNivel>(r);
+    EXPECT_EQ(a.juego, 2);
+    EXPECT_EQ(a.mapa, 1);
+    EXPECT_EQ(a.record.posicionesBloques[1].hingeFrictionRigibodyBloque, 0);
+    EXPECT_EQ(a.record.posicionesPersonajes.back().tipoPersonaje, Juego1::TipoPersonaje{0});  // shot first
+    EXPECT_EQ(a.record.edgeCollider2DPoints[0].colliderEdges[1], (engine::Vec2{2, -3}));
+
+    // Opened again for editing, the level comes back as it was built.
+    const Edicion otra = Edicion::DesdeArchivo(a, T());
+    EXPECT_EQ(otra.NivelJson(Enviado()), e.NivelJson(Enviado()));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/ContentLoader.h"
+#include "editor/MisNiveles.h"
+#include "support/RunBinary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const content::ContentRegistry& Enviado() {
+    static const content::ContentRegistry registro = [] {
+        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+        if (auto* e = std::get_if<content::LoadError>(&r)) ADD_FAILURE() << e->Line();
+        return std::get<content::ContentRegistry>(std::move(r));
+    }();
+    return registro;
+}
+
+std::string Leer(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+json Torre() {
+    return json::parse(Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json"));
+}
+
+std::string Escribir(const testing_support::TempDir& d, const std::string& nombre, const json& j) {
+    const std::string p = d.Path() + "/" + nombre;
+    std::ofstream(p) << j.dump();
+    return p;
+}
+
+std::map<std::string, std::string> Contenido(const std::string& carpeta) {
+    std::map<std::string, std::string> c;
+    if (!fs::exists(carpeta)) return c;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file()) c[e.path().string()] = Leer(e.path());
+    return c;
+}
+
+const editor::ComprobarPrueba kGana = [](const editor::ArchivoNivel&) { return true; };
+const editor::ComprobarPrueba kNoGana = [](const editor::ArchivoNivel&) { return false; };
+
+json ConPrueba(json j) {
+    j["prueba"] = {{"ganadora", {{{"t", 2.0}, {"angle", 5.0}, {"pull", 2.6}}}},
+                   {"tresEstrellas", {{{"t", 2.0}, {"angle", 5.0}, {"pull", 2.6}}}},
+                   {"puntos", 52200}};
+    return j;
+}
+
+TEST(MisNiveles, IdsAreSafeFileNamesMadeFromTheName) {
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"Torre pegada", "torre_pegada"},
+        {"../../etc/passwd", "etc_passwd"},
+        {"", "nivel"},
+        {"¡Olé!", "ol"},
+        {"a/b\\c", "a_b_c"},
+        {std::string(80, 'x'), std::string(40, 'x')},
+    };
+    for (const auto& [nombre, id] : casos) EXPECT_EQ(editor::IdDeNombre(nombre), id) << nombre;
+}
+
+TEST(MisNiveles, ImportNeverReplacesWithoutBeingToldAndRefusesBadFilesWithoutWriting) {
+    testing_support::TempDir d;
+    const editor::MisNiveles mis(d.Path() + "/datos", Enviado());
+    const std::string torre = Escribir(d, "torre.json", Torre());
+    auto r = mis.Importar(torre, false, kGana);
+    EXPECT_EQ(r.estado, editor::EstadoImportacion::ImportadoSinPrueba);
+    EXPECT_EQ(r.id, "torre_pegada");
+    const auto antes = Contenido(d.Path() + "/datos");
+
+    json otra = ConPrueba(Torre());
+    otra["mapa"] = 0;
+    const std::string segunda = Escribir(d, "otra.json", otra);
+    r = mis.Importar(segunda, false, kGana);
+    EXPECT_EQ(r.estado, editor::EstadoImportacion::YaExiste);
+    EXPECT_EQ(Contenido(d.Path() + "/datos"), antes);
+
+    json mala = Torre();
+    mala["nivel"]["posicionesEnemigos"] = json::array();
+    r = mis.Importar(Escribir(d, "mala.json", mala), true, kGana);
+    EXPECT_EQ(r.estado, editor::EstadoImportacion::Rechazado);
+    EXPECT_EQ(r.linea.rfind(d.Path() + "/mala.json: /nivel/posicionesEnemigos:", 0), 0u) << r.linea;
+    EXPECT_EQ(Contenido(d.Path() + "/datos"), antes);
+
+    r = mis.Importar(segunda, true, kGana);
+    EXPECT_EQ(r.estado, editor::EstadoImportacion::Importado);
+    const auto leida = mis.Leer("torre_pegada");
+    ASSERT_TRUE(leida);
+    EXPECT_EQ(leida->mapa, 0);
+    EXPECT_TRUE(leida->prueba);
+}
+
+TEST(MisNiveles, AProofThatNoLongerWinsIsDroppedOnImport) {
+    testing_support::TempDir d;
+    const editor::MisNiveles mis(d.Path(), Enviado());
+    const auto r = mis.Importar(Escribir(d, "t.json", ConPrueba(Torre())), false, kNoGana);
+    EXPECT_EQ(r.estado, editor::EstadoImportacion::ImportadoSinPrueba);
+    EXPECT_NE(r.linea.find("not proven"), std::string::npos);
+    EXPECT_FALSE(mis.Leer(r.id)->prueba);
+}
+
+TEST(MisNiveles, ListSkipsFilesThatNoLongerLoadAndExportWritesTheLevelWhole) {
+    testing_support::TempDir d;
+    const editor::MisNiveles mis(d.Path(), Enviado());
+    ASSERT_EQ(mis.Importar(Escribir(d, "t.json", ConPrueba(Torre())), false, kGana).estado,
+              editor::EstadoImportacion::Importado);
+    std::ofstream(d.Path() + "/misNiveles/rota.json") << "{\"juego\": 1";
+    const auto lista = mis.Listar();
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].id, "torre_pegada");
+
+    const std::string destino = d.Path() + "/exportado.json";
+    EXPECT_EQ(mis.Exportar("torre_pegada", destino), "");
+    const json e = json::parse(Leer(destino));
+    EXPECT_EQ(e["juego"], 1);
+    EXPECT_EQ(e["nivel"], Torre()["nivel"]);
+    EXPECT_EQ(e["prueba"]["puntos"], 52200);
+    EXPECT_NE(mis.Exportar("no_hay", destino), "");
+}
+
+}  // namespace
