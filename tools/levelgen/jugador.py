@@ -127,7 +127,8 @@ def main():
     ap.add_argument("--out", default=os.path.join(AQUI, "figuras", "jugador.json"))
     ap.add_argument("--svg")
     a = ap.parse_args()
-    ev = solver.Evaluador(os.path.join(RAIZ, "build", "release", "resortera"), a.parallel, 1)
+    ev = solver.Evaluador(os.path.join(RAIZ, "build", "release", "resortera"), a.parallel, 1,
+                          os.path.join(RAIZ, "content"))
     figuras = []
     for juego in ([a.game] if a.game else [1, 2]):
         carpeta = os.path.join(RAIZ, "content", f"juego{juego}", "niveles")

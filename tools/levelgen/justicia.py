@@ -96,7 +96,8 @@ def main():
     ap.add_argument("--parallel", type=int, default=6)
     ap.add_argument("--write", action="store_true")
     a = ap.parse_args()
-    ev = solver.Evaluador(os.path.join(RAIZ, "build", "release", "resortera"), a.parallel, 1)
+    ev = solver.Evaluador(os.path.join(RAIZ, "build", "release", "resortera"), a.parallel, 1,
+                          os.path.join(RAIZ, "content"))
     rejilla = [solver.Tiro(0, s) for s in solver.Opciones(0, solver.ANGULOS_FIJOS, solver.TIRONES_FIJOS)]
     for juego in ([a.game] if a.game else [1, 2]):
         carpeta = os.path.join(RAIZ, "content", f"juego{juego}", "niveles")

@@ -45,8 +45,7 @@ class Evaluador(solver.Evaluador):
     """The solver's evaluator on a content folder of its own (the candidate is its game's only level)."""
 
     def __init__(self, contenido):
-        super().__init__(BINARIO, 1, 1)
-        self.contenido = contenido
+        super().__init__(BINARIO, 1, 1, contenido)
 
     def _lote(self, indice, trabajos):
         base = os.path.join(self.carpeta.name, f"lote{indice}")
