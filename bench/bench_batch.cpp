@@ -12,6 +12,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "carpeta_privada.h"
 
 namespace {
 
@@ -23,8 +24,12 @@ std::string Solucion(const char* nombre) {
 
 // Runs the jobs once per iteration; returns false (and says why) when the batch failed.
 bool Lote(benchmark::State& state, const std::string& jobs) {
-    const fs::path dir = fs::temp_directory_path() / "resortera-bench-batch";
-    fs::create_directories(dir);
+    const bench::CarpetaPrivada carpeta;
+    if (carpeta.Ruta().empty()) {
+        state.SkipWithError("no private temporary folder");
+        return false;
+    }
+    const fs::path& dir = carpeta.Ruta();
     const std::string in = (dir / "jobs.jsonl").string();
     std::ofstream(in) << jobs;
     app::Options o;

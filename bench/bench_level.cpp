@@ -45,6 +45,9 @@ constexpr float kSuelo = -3.5f;
 constexpr float kFriccion = 0.4f;       // the engine's default surface
 constexpr float kFrenoAngular = 0.05f;  // the engine's default angular drag
 constexpr float kMasaEnemigo = 1.f;     // the enemy template's body keeps the default mass
+// Wide enough for the largest growth benchmark's copies of the level.
+constexpr float kCentroSuelo = 300.f;
+constexpr float kAnchoSuelo = 800.f;
 
 const content::ContentRegistry& Registro() {
     static const content::ContentRegistry registro = [] {
@@ -88,20 +91,44 @@ NivelesSo NivelConObjetos() {
     return n;
 }
 
+// The bench level's structure repeated side by side (every kPasoCopia metres) until it holds `bloques`
+// blocks; its enemies come with each copy. For the growth benchmarks.
+constexpr float kPasoCopia = 45.f;
+NivelesSo NivelDeBloques(int bloques) {
+    const NivelesSo& base = NivelBench();
+    NivelesSo n = base;
+    n.posicionesBloques.clear();
+    n.posicionesEnemigos.clear();
+    for (int copia = 0; static_cast<int>(n.posicionesBloques.size()) < bloques; ++copia) {
+        const float dx = kPasoCopia * static_cast<float>(copia);
+        for (PosicionesBloques b : base.posicionesBloques) {
+            if (static_cast<int>(n.posicionesBloques.size()) == bloques) break;
+            b.posicionesBloques.x += dx;
+            n.posicionesBloques.push_back(b);
+        }
+        for (PosicionesEnemigos e : base.posicionesEnemigos) {
+            e.posicionesEnemigos.x += dx;
+            n.posicionesEnemigos.push_back(e);
+        }
+    }
+    return n;
+}
+
 // The game's side: the level world of a game scene with the shipped templates, physics running. With
 // `objetos`, the level also holds the props and their builders take part in the rebuild.
 class EscenaJuego {
   public:
-    explicit EscenaJuego(bool objetos = false) {
+    explicit EscenaJuego(bool objetos = false) : EscenaJuego(objetos ? NivelConObjetos() : NivelBench()) {}
+    explicit EscenaJuego(NivelesSo nivel) {
         engine::Physics::Install();
         engine::Tweens::Install();
         engine::Tweens::Reserve(256, 64);
         engine::RoutineScheduler::Get().Reserve(64);
         LevelManagerSO::nivel = 0;
-        catalogo.nivelesSo = {objetos ? NivelConObjetos() : NivelBench()};
+        catalogo.nivelesSo = {std::move(nivel)};
         engine::GameObject& suelo = engine::World::Get().CreateObject("suelo");
-        suelo.transform().SetPosition({20, kSuelo - 1, 0});
-        suelo.AddComponent<engine::BoxCollider>().SetSize({200, 2});
+        suelo.transform().SetPosition({kCentroSuelo, kSuelo - 1, 0});
+        suelo.AddComponent<engine::BoxCollider>().SetSize({kAnchoSuelo, 2});
 
         const RecursosPlantillas recursos;
         bloques._prefap = PlantillaBloque(recursos);
@@ -123,7 +150,9 @@ class EscenaJuego {
         Cada([](auto& c) { c.IStart(); });
         engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
     }
-    ~EscenaJuego() { context_.reset(); }  // the scene goes before the builders it points at
+    ~EscenaJuego() { Desmontar(); }
+    // The scene goes before the builders it points at.
+    void Desmontar() { context_.reset(); }
 
     // What the coordinator's rebuild does at 0.7 s of a restart.
     void Reconstruir() {
@@ -159,14 +188,15 @@ class EscenaJuego {
 // Plain Box2D: the same bodies, shapes, masses and surfaces, and the same ground.
 class NivelBox2D {
   public:
-    NivelBox2D() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    NivelBox2D() : NivelBox2D(NivelBench()) {}
+    explicit NivelBox2D(const NivelesSo& nivel) : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
         b2BodyDef sueloDef;
         b2Body* suelo = _world->CreateBody(&sueloDef);
         b2PolygonShape caja;
-        caja.SetAsBox(100, 1, {20, kSuelo - 1}, 0);
+        caja.SetAsBox(kAnchoSuelo / 2, 1, {kCentroSuelo, kSuelo - 1}, 0);
         suelo->CreateFixture(&caja, 0);
         const auto tipos = Registro().TablaBloques();
-        for (const PosicionesBloques& r : NivelBench().posicionesBloques) {
+        for (const PosicionesBloques& r : nivel.posicionesBloques) {
             const BloquesSo& t = *tipos[static_cast<std::size_t>(r.tipoDeBloque)];
             b2Body* b = Cuerpo(r.posicionesBloques.xy(), r.rotacionesObjectosZ);
             if (t.boxColider) {
@@ -189,7 +219,7 @@ class NivelBox2D {
             }
         }
         const auto tiposEnemigo = Registro().TablaEnemigos();
-        for (const PosicionesEnemigos& r : NivelBench().posicionesEnemigos) {
+        for (const PosicionesEnemigos& r : nivel.posicionesEnemigos) {
             const TiposDeEnemigosSo& t = *tiposEnemigo[static_cast<std::size_t>(r.tipoDeEnemigo)];
             b2CircleShape s;
             s.m_radius = t.sizeCircleCollider * r.sizeEnemigos.x;
@@ -275,5 +305,87 @@ void BM_LevelRebuild(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelRebuild)->Unit(benchmark::kMicrosecond);
+
+// Growth with the number of blocks (the bench level repeated: 100 to 1,600 blocks, with an enemy per
+// 15 blocks). Each size is set in play for 50 frames (untimed) before a restart or a teardown, as a
+// player leaves or restarts a level. tools/perf/growth.py reads the exponent of each series from the
+// JSON output; the raw Box2D series is the floor.
+constexpr int kFramesAntes = 50;
+
+// A fixed count of iterations: the untimed play before each timed one would otherwise dominate the run.
+void Bloques(benchmark::internal::Benchmark* b) {
+    for (int n = 100; n <= 1600; n *= 2) b->Arg(n);
+    b->Unit(benchmark::kMicrosecond)->Iterations(8);
+}
+
+// A level built from nothing: the engine up, the builders placing every object.
+void BM_BlocksBuild(benchmark::State& state) {
+    const NivelesSo nivel = NivelDeBloques(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto escena = std::make_unique<EscenaJuego>(nivel);
+        state.PauseTiming();
+        escena.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BlocksBuild)->Apply(Bloques);
+
+// What a restart does to a level in play: every object off and placed again.
+void BM_BlocksRestart(benchmark::State& state) {
+    EscenaJuego escena(NivelDeBloques(static_cast<int>(state.range(0))));
+    escena.Reconstruir();
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < kFramesAntes; ++i) EscenaJuego::Frame();
+        state.ResumeTiming();
+        const auto antes = bench::AllocCount();
+        escena.Reconstruir();
+        allocs += bench::AllocCount() - antes;
+    }
+    state.counters["allocs_per_rebuild"] =
+        benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_BlocksRestart)->Apply(Bloques);
+
+// Leaving a level in play: the scene and every body in it go.
+void BM_BlocksTeardown(benchmark::State& state) {
+    const NivelesSo nivel = NivelDeBloques(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto escena = std::make_unique<EscenaJuego>(nivel);
+        for (int i = 0; i < kFramesAntes; ++i) EscenaJuego::Frame();
+        state.ResumeTiming();
+        escena->Desmontar();
+        state.PauseTiming();  // the builders' own memory goes untimed
+        escena.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BlocksTeardown)->Apply(Bloques);
+
+// The floor: plain Box2D building the same bodies, and destroying them after the same 50 steps.
+void BM_RawBox2DBuild(benchmark::State& state) {
+    const NivelesSo nivel = NivelDeBloques(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto mundo = std::make_unique<NivelBox2D>(nivel);
+        state.PauseTiming();
+        mundo.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RawBox2DBuild)->Apply(Bloques);
+
+void BM_RawBox2DTeardown(benchmark::State& state) {
+    const NivelesSo nivel = NivelDeBloques(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto mundo = std::make_unique<NivelBox2D>(nivel);
+        for (int i = 0; i < kFramesAntes; ++i) mundo->Step();
+        state.ResumeTiming();
+        mundo.reset();
+    }
+}
+BENCHMARK(BM_RawBox2DTeardown)->Apply(Bloques);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "carpeta_privada.h"
 #include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -31,7 +32,8 @@ namespace {
 using namespace engine;
 
 std::string BlockSvg() {
-    const std::string path = "/tmp/resortera_bench_block.svg";
+    static const bench::CarpetaPrivada carpeta;
+    const std::string path = (carpeta.Ruta() / "block.svg").string();
     if (FILE* f = std::fopen(path.c_str(), "w")) {
         std::fputs(
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"124\" height=\"124\" viewBox=\"0 0 124 124\">"

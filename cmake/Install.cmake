@@ -30,6 +30,20 @@ add_custom_command(OUTPUT ${man}.gz
   COMMAND gzip -9nf ${man}
   DEPENDS resortera ${CMAKE_SOURCE_DIR}/packaging/make-manpage.cmake
   VERBATIM)
+
+# The project is not published, so there is no public address to give: the package names whoever builds
+# it, as Debian's own tools do (DEBFULLNAME and DEBEMAIL, read at each configure), else the building
+# account at this machine's name.
+set(RESORTERA_MAINTAINER "" CACHE STRING "The package's maintainer, \"Name <address>\" (empty: from DEBFULLNAME/DEBEMAIL)")
+if(RESORTERA_MAINTAINER)
+  set(maintainer "${RESORTERA_MAINTAINER}")
+elseif(DEFINED ENV{DEBEMAIL})
+  set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+  cmake_host_system_information(RESULT build_host QUERY FQDN)
+  execute_process(COMMAND id -un OUTPUT_VARIABLE build_user OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(maintainer "${build_user} <${build_user}@${build_host}>")
+endif()
 configure_file(packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
@@ -43,18 +57,22 @@ install(FILES packaging/resortera.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDI
 install(FILES ${CMAKE_BINARY_DIR}/packaging/org.resortera.Resortera.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
+# The documents --help and the manual page name, beside the licence.
+install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz README.md docs/script.md docs/solver.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME resortera)
 set(CPACK_PACKAGE_VENDOR "The Resortera developers")
-set(CPACK_PACKAGE_CONTACT "The Resortera developers <dev@resortera.invalid>")
+set(CPACK_PACKAGE_CONTACT "${maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "physics slingshot game")
 set(CPACK_PACKAGE_DESCRIPTION "Drag the slingshot and launch characters with special abilities at
 structures of breakable blocks held by joints, with enemies, balloons and
 explosive tanks among them. Two games share the play, each with its own maps,
-records, battle pass, missions, powers shop and upgrades.")
+records, battle pass, missions, powers shop and upgrades.
+.
+The game is not published; this package was built from its sources, and its
+documentation is in /usr/share/doc/resortera.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -63,5 +81,4 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The UI font is read from the system at run time, so shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://resortera.invalid/")
 include(CPack)

@@ -27,8 +27,10 @@ set_property(TARGET resortera APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/
 foreach(page index.html juego.js estilo.css)
   configure_file("${CMAKE_SOURCE_DIR}/web/${page}" "${WEB_OUT}/${page}" COPYONLY)
 endforeach()
-foreach(doc terminos.html privacidad.html)
-  if(EXISTS "${CMAKE_SOURCE_DIR}/web/${doc}")
-    configure_file("${CMAKE_SOURCE_DIR}/web/${doc}" "${WEB_OUT}/${doc}" COPYONLY)
-  endif()
+# The privacy screen's pages, at the same path under the page's folder as under assets/, where the game
+# opens them (engine::ShippedPageAddress).
+file(GLOB shipped_pages CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/paginas/*.html")
+foreach(page IN LISTS shipped_pages)
+  get_filename_component(name "${page}" NAME)
+  configure_file("${page}" "${WEB_OUT}/paginas/${name}" COPYONLY)
 endforeach()

@@ -35,6 +35,14 @@ endforeach()
 string(APPEND page ".SH FILES\n.TP\n.I ~/.local/share/resortera/\nsaves and preferences (or the folder given with \
 \\fB\\-\\-data\\-dir\\fR); every write is atomic, an unreadable file is kept as \\fINAME\\fR.corrupt.\n.TP\n\
 .I /usr/share/resortera/\nthe game's art, sounds and levels.\n")
-string(APPEND page ".SH EXIT STATUS\n0 when the game ends normally; 2 for a bad option, a bad content file or a data \
-folder in use by another instance.\n")
+string(APPEND page ".SH EXIT STATUS\n.TP\n0\nthe game ended normally (quit, or the end asked with \
+\\fB\\-\\-frames\\fR or \\fB\\-\\-seconds\\fR).\n.TP\n1\nthe run ended but a file it was asked to write \
+could not be: the \\fB\\-\\-report\\fR, the \\fB\\-\\-results\\fR, the \\fB\\-\\-screenshot\\fR \
+(also when the run ended before \\fB\\-\\-screenshot\\-at\\fR) or the \\fB\\-\\-audio\\-out\\fR \
+capture.\n.TP\n2\nnothing was played: a bad option, an unreadable script or job file, a level past the last, \
+the game's data not found, a bad content file, a data folder in use by another instance, or no display or sound \
+device (without \\fB\\-\\-headless\\fR). One line on standard error says which.\n")
+string(APPEND page ".SH SEE ALSO\n.TP\n.I /usr/share/doc/resortera/README.md\nplaying, saves and the command line.\n\
+.TP\n.I /usr/share/doc/resortera/script.md\nscripts, the run report and every button a script can press.\n\
+.TP\n.I /usr/share/doc/resortera/solver.md\nbatch mode.\n")
 file(WRITE "${OUT}" "${page}")

@@ -18,10 +18,12 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/StopSignal.h"
+#include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
 #include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
+#include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/context/Engine.h"
@@ -34,6 +36,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/DataRoot.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/render/Display.h"
@@ -110,10 +113,12 @@ void InstalarMotor(const Options& o) {
 // Opens the display and the audio device for this run; one line saying what failed otherwise.
 std::string OpenPlatform(const Options& o) {
     const engine::Result<> opened = o.headless ? engine::Display::OpenHeadless(o.width, o.height)
-                                               : engine::Display::OpenWindow(engine::WindowSettings{});
+                                               : engine::Display::OpenWindow(Juego1::Ventana::Ajustes(
+                                                     o.windowWidth, o.windowHeight, o.fullScreen));
     if (!opened)
         return "cannot open the display: " + opened.error +
                (o.headless ? "" : "; use --headless, or run the window under xvfb-run");
+    if (o.headless) engine::Renderer::DrawOnlyScheduledCaptures();  // --screenshot, or nothing at all
     // Headless runs mix sound only to capture it: without --audio-out no output is opened at all.
     if (!o.headless || !o.audioOut.empty()) {
         const engine::Result<> audio =
@@ -125,6 +130,7 @@ std::string OpenPlatform(const Options& o) {
             PrintError("no sound device: playing without sound");
     }
     InstalarMotor(o);
+    (void)Juego1::Ventana::Recordar();  // for the whole run
     return "";
 }
 
@@ -293,20 +299,30 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
         r["settledAt"] = reposo >= 0 ? nlohmann::json(reposo) : nlohmann::json();
         r["seed"] = semilla;
         if (!StopSignal()) lineas += r.dump() + "\n";  // a job cut short by a signal has no result
-        // The report goes with this job: nothing may tell it of the next one's events.
-        Juego1::Personaje::alLanzar = nullptr;
-        Juego1::Honda::alRechazar = nullptr;
-        Juego1::Enemy::alMorir = nullptr;
-    }
+    }  // the report goes with its job, and its listeners with it: none hears the next job's events
     const engine::FileStatus status = engine::WriteFileAtomic(o.resultsFile, lineas);
     if (status.Ok()) return 0;
     PrintError("--results: " + status.error);
     return 1;
 }
 
+// The line for a run that has neither found the shipped data nor been given both folders.
+std::string DataNotFound(const Options& o) {
+    const std::string pass = o.contentDir.empty() && o.assetsDir.empty()
+                                 ? "--content-dir DIR and --assets-dir DIR"
+                             : o.contentDir.empty() ? "--content-dir DIR"
+                                                    : "--assets-dir DIR";
+    return std::string("cannot find the game's data: no ") + content::kDataRootMarker + " in " +
+           engine::DataRootPlaces("resortera") + "; install the game, or pass " + pass +
+           " (the content/ and assets/ folders of the source tree)";
+}
+
 }  // namespace
 
 int Run(const Options& o) {
+    if ((o.contentDir.empty() || o.assetsDir.empty()) && content::DataRoot().empty())
+        return Fail(DataNotFound(o));
+    if (!o.assetsDir.empty()) content::OverrideAssetsDir(o.assetsDir);
     const auto contentDir =
         o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
     auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());
@@ -391,6 +407,8 @@ int Run(const Options& o) {
         return Fail(error);
     }
     if (!o.batchFile.empty()) {
+        // Batch jobs are evaluations, each as a run of its own from the records on disk: they save nothing.
+        Juego1::TransaccionGuardado::SoloEnMemoria(true);
         CatchStopSignals();
         const int status = RunBatch(o, *recursos, trabajos, archivos);
         const int closed = ClosePlatform(o);
@@ -418,6 +436,11 @@ int Run(const Options& o) {
     CatchStopSignals();
     o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
     int status = 0;
+    // The player was told on screen; the exit status tells whoever started the game.
+    if (Juego1::TransaccionGuardado::UltimoFallo()) {
+        std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");
+        status = 1;
+    }
     if (!o.reportFile.empty())
         if (const std::string e = report.Write(o.reportFile); !e.empty()) {
             PrintError("--report: " + e);

@@ -53,9 +53,10 @@ std::string UsageText() {
            "  --headless              run without a window or sound device, 60 fixed frames per second\n"
            "  --data-dir DIR          saves and preferences go to DIR instead of the user's data folder\n"
            "  --content-dir DIR       authored data from DIR instead of the shipped content/\n"
+           "  --assets-dir DIR        art, sounds and pages from DIR instead of the shipped assets/\n"
            "  --game 1|2              choose that game, as its selection button does (its menu opens)\n"
            "  --level N               start level N (0-based) of the --game at once\n"
-           "  --script FILE           scripted input (see docs/script.md)\n"
+           "  --script FILE           scripted input (script.md)\n"
            "  --report FILE           write a JSON report when the run ends\n"
            "  --seconds S             stop after S seconds of game-loop time\n"
            "  --frames N              stop after N frames\n"
@@ -64,10 +65,12 @@ std::string UsageText() {
            "  --print-records         print the records the game would load, as JSON (only reads), exit\n"
            "  --seed N                seed of the random source\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
-           "  --batch JOBS.jsonl      headless: play each shot job of the file (docs/solver.md)\n"
+           "  --batch JOBS.jsonl      headless: play each shot job of the file (solver.md)\n"
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
            "  --honda-level N         slingshot upgrade 1-4 instead of the saved one\n"
            "  --resolution WxH        headless: the frame's size in pixels (default 1920x1080)\n"
+           "  --window WxH            the window's size for this run (default: as last left, or fitted)\n"
+           "  --fullscreen            open the window full screen for this run (F11 switches)\n"
            "  --check-level FILE      validate a level file and search a win and three stars, one line\n"
            "  --play-level FILE       open a level file in the game scene\n"
            "  --solve                 search a win and three stars for --game/--level, one line\n"
@@ -79,7 +82,10 @@ std::string UsageText() {
            "  --to FILE               where --export-level writes\n"
            "  --my-levels             list my levels in the data folder, one JSON line each\n"
            "  --prove-level ID        search my level ID and store the proof with it, one line\n"
-           "  --help, --version\n";
+           "  --help, --version\n"
+           "Scripts and batch jobs: /usr/share/doc/resortera/script.md and "
+           "/usr/share/doc/resortera/solver.md\n"
+           "(docs/ of the source tree).\n";
 }
 
 std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv) {
@@ -104,10 +110,12 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             o.headless = true;
         } else if (arg == "--print-records") {
             o.printRecords = true;
-        } else if (arg == "--data-dir" || arg == "--content-dir") {
+        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--assets-dir") {
             if (!value(v)) return missing();
             if (v.empty()) return bad(v, "a folder");
-            (arg == "--data-dir" ? o.dataDir : o.contentDir) = std::string(v);
+            (arg == "--data-dir"      ? o.dataDir
+             : arg == "--content-dir" ? o.contentDir
+                                      : o.assetsDir) = std::string(v);
         } else if (arg == "--game") {
             int g = 0;
             if (!value(v)) return missing();
@@ -175,6 +183,12 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
             if (!value(v)) return missing();
             if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
             o.resolutionSet = true;
+        } else if (arg == "--window") {
+            if (!value(v)) return missing();
+            if (!ParseResolution(v, o.windowWidth, o.windowHeight))
+                return bad(v, "WxH (320 to 8192 pixels a side)");
+        } else if (arg == "--fullscreen") {
+            o.fullScreen = true;
         } else if (arg == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return missing();
@@ -218,10 +232,14 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
     if (!o.playLevel.empty() && o.level) return ParseError{"--play-level takes the level from its file"};
     if (o.level && !o.game) return ParseError{"--level needs --game 1|2"};
     if (o.resolutionSet && !o.headless) return ParseError{"--resolution works only with --headless"};
+    if (o.headless && o.windowWidth > 0) return ParseError{"--window needs a window: not with --headless"};
+    if (o.headless && o.fullScreen) return ParseError{"--fullscreen needs a window: not with --headless"};
     if (!o.scriptFile.empty() && !IsFile(o.scriptFile))
         return ParseError{"--script: cannot read '" + o.scriptFile + "'"};
     if (!o.contentDir.empty() && !IsFolder(o.contentDir))
         return ParseError{"--content-dir: '" + o.contentDir + "' is not a folder"};
+    if (!o.assetsDir.empty() && !IsFolder(o.assetsDir))
+        return ParseError{"--assets-dir: '" + o.assetsDir + "' is not a folder"};
     return o;
 }
 

@@ -15,6 +15,7 @@ struct Options {
     bool printRecords = false;
     std::string dataDir;       // empty: the user's data folder
     std::string contentDir;    // empty: the shipped content/
+    std::string assetsDir;     // empty: the shipped assets/
     std::optional<int> game;   // 1 or 2
     std::optional<int> level;  // 0-based, checked against the game's levels once content is loaded
     std::string scriptFile;
@@ -42,6 +43,9 @@ struct Options {
     int width = 1920;        // --resolution: the headless frame's size
     int height = 1080;
     bool resolutionSet = false;
+    int windowWidth = 0;  // --window WxH: the window's size for this run; 0: the stored or fitted size
+    int windowHeight = 0;
+    bool fullScreen = false;  // --fullscreen: open full screen for this run
 };
 
 struct ParseError {

@@ -43,6 +43,16 @@ Json ProgressJson(const Juego1::Data2& d) {
 
 }  // namespace
 
+Json WalletJson(const Juego1::Data1& wallet) {
+    return {{"Coins", wallet.Coins()}, {"Diamantes", wallet.Diamantes()}};
+}
+
+Json GameJson(int game, const Juego1::Data2& progreso, const Juego1::Data3& niveles) {
+    return {{"game", game},
+            {"progress", ProgressJson(progreso)},
+            {"levels", Juego1::FormatoJson::Data3AJson(niveles)}};
+}
+
 PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<TamanosJuego, 2>& juegos) {
     // Read-only: no lock (a running game may hold it), and nothing converted, moved aside or deleted.
     if (const engine::FileStatus opened = engine::OpenDataFolder(dataDir, engine::FolderAccess::ReadOnly);
@@ -68,17 +78,15 @@ PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<Tam
     datos.CargarDatos();
     const Juego1::Data1& wallet = Juego1::DatosSO::Datos1Juegos()->Data1();
     Json out;
-    out["wallet"] = {{"Coins", wallet.Coins()}, {"Diamantes", wallet.Diamantes()}};
+    out["wallet"] = WalletJson(wallet);
     out["games"] = Json::array();
 
     const int previo = Juego1::TipoDeJuego::TipoDeJuegoIndex();
     for (int g = 0; g < static_cast<int>(juegos.size()); ++g) {
         Juego1::TipoDeJuego::TipoDeJuegoSet(static_cast<Juego1::TipoDeJuegoEnum>(g));
         Juego1::DatosSO::CargarDatos2Datos3();
-        out["games"].push_back(
-            {{"game", g + 1},
-             {"progress", ProgressJson(Juego1::DatosSO::Datos2Juegos()->Data2())},
-             {"levels", Juego1::FormatoJson::Data3AJson(Juego1::DatosSO::Datos3Juegos()->Data3())}});
+        out["games"].push_back(GameJson(g + 1, Juego1::DatosSO::Datos2Juegos()->Data2(),
+                                        Juego1::DatosSO::Datos3Juegos()->Data3()));
     }
     Juego1::TipoDeJuego::TipoDeJuegoSet(static_cast<Juego1::TipoDeJuegoEnum>(previo));
     return {out.dump() + "\n", {}};

@@ -5,9 +5,12 @@
 // moved aside or deleted, and no lock is needed.
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "economy/Data1.h"
+#include "economy/Data3.h"
 #include "economy/Datos2Juegos.h"
 
 namespace app {
@@ -29,5 +32,9 @@ struct PrintRecordsResult {
 // The text: {"wallet":{"Coins":c,"Diamantes":d},"games":[{"game":1,"progress":{...},"levels":{...}},
 // {"game":2,...}]}, with absent record parts as null.
 PrintRecordsResult PrintRecords(const std::string& dataDir, const std::array<TamanosJuego, 2>& juegos);
+
+// The parts of that text: the wallet, and one game's entry (`game` 1 or 2) from its two records.
+nlohmann::ordered_json WalletJson(const Juego1::Data1& wallet);
+nlohmann::ordered_json GameJson(int game, const Juego1::Data2& progreso, const Juego1::Data3& niveles);
 
 }  // namespace app

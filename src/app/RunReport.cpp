@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Display.h"
 #include "gameplay/Camara.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
@@ -55,9 +56,17 @@ class RunReport::Reinicio : public engine::Asset, public EventosIListener::IList
 RunReport::RunReport(escenas::RecursosJuego& recursos)
     : recursos_(recursos), reinicio_(std::make_unique<Reinicio>(*this)) {}
 
-RunReport::~RunReport() = default;
+RunReport::~RunReport() {
+    if (!instalado_) return;
+    Juego1::Personaje::alLanzar = nullptr;
+    Juego1::HudPoderes::alUsarPoder = nullptr;
+    Juego1::Enemy::alMorir = nullptr;
+    Juego1::HudColeccionables::alRecoger = nullptr;
+    Juego1::Honda::alRechazar = nullptr;
+}
 
 void RunReport::Install() {
+    instalado_ = true;
     recursos_.escenaJuego->eventos._eventosReset.Agregar(reinicio_.get());
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
     Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
@@ -214,9 +223,14 @@ std::string RunReport::Write(const std::string& path) const {
     json missed = json::array();
     for (const Fallida& f : fallidas_) missed.push_back({{"t", f.t}, {"name", f.nombre}});
     // "scene": the build index of the scene up when the run ended.
+    // "window": its size in window points (the frame's size headless) and whether it is full screen.
+    int ancho = 0, alto = 0;
+    engine::Display::WindowSize(ancho, alto);
+    const json ventana = {{"size", {ancho, alto}}, {"fullScreen", engine::Display::FullScreen()}};
     const json report = {{"game", juego_},     {"levels", levels},
                          {"wallet", wallet},   {"scene", engine::World::Get().ActiveSceneIndex()},
-                         {"scenes", escenas_}, {"missedPresses", missed}};
+                         {"scenes", escenas_}, {"missedPresses", missed},
+                         {"window", ventana}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }

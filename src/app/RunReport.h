@@ -24,6 +24,9 @@ namespace app {
 class RunReport {
   public:
     explicit RunReport(escenas::RecursosJuego& recursos);
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+    // The game's listeners it installed go with it.
     ~RunReport();
     // Watches the game scene once a frame and listens for launches, refused releases, powers spent,
     // pickups and restarts (a restart starts a new attempt in the same entry).
@@ -74,6 +77,7 @@ class RunReport {
     static nlohmann::json AJson(const Nivel& n);
 
     escenas::RecursosJuego& recursos_;
+    bool instalado_ = false;
     struct Fallida {
         double t;
         std::string nombre;

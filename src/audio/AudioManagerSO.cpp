@@ -49,6 +49,14 @@ bool RutaSegura(const std::filesystem::path& ruta) {
 
 }  // namespace
 
+AudioManagerSO::~AudioManagerSO() {
+    if (audioManagerSO != this) return;
+    audioManagerSO = nullptr;
+    audioSourceMusicaFondo = {};
+    audioSourceAudioEfectos = {};
+    _tweenAudioEfectos = {};
+}
+
 void AudioManagerSO::IniciarAudioManagerSo() {
     _iniciosRecientes = {};
     engine::GameObject& objeto = engine::World::Get().CreateObject("AudioManager");

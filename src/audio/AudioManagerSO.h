@@ -39,6 +39,10 @@ struct InicioEfecto {
 
 class AudioManagerSO : public engine::Asset {
   public:
+    // The asset in use turns the statics below null as it goes: a later engine (another run in the same
+    // process) never reaches a freed asset or its sources.
+    ~AudioManagerSO() override;
+
     // Mixer parameters: the two group volumes (dB) and the effects pitch.
     static constexpr const char* MUSICA = "Musica";
     static constexpr const char* SONIDOS_EFECTOS = "SonidosEfectos";

@@ -59,4 +59,41 @@ void Comodidad::Cargar() {
     _perderEnReposo = Leer(prefs, kClavePerderEnReposo, true);
 }
 
+engine::WindowSettings Ventana::Ajustes(int ancho, int alto, bool pantallaCompleta) {
+    const engine::Preferences& prefs = engine::Preferences::Shared();
+    engine::WindowSettings w;
+    if (ancho > 0 && alto > 0) {
+        w.width = ancho;
+        w.height = alto;
+    } else {
+        // A size stored on a larger display must still fit this one.
+        w.width = prefs.GetInt(kClaveAncho, 0);
+        w.height = prefs.GetInt(kClaveAlto, 0);
+        w.shrinkToDisplay = true;
+    }
+    w.fullScreen = pantallaCompleta || prefs.GetInt(kClavePantallaCompleta, 0) != 0;
+    return w;
+}
+
+int Ventana::Recordar() {
+    return engine::Display::AddWindowListener([](bool redimensionada) {
+        engine::Preferences& prefs = engine::Preferences::Shared();
+        const bool completa = engine::Display::FullScreen();
+        if (prefs.GetInt(kClavePantallaCompleta, 0) != (completa ? 1 : 0))
+            (void)prefs.SetInt(kClavePantallaCompleta, completa ? 1 : 0);
+        // Only the size a resize reports: right after leaving full screen the window still has the
+        // desktop's size until the system gives the windowed one back.
+        if (!redimensionada || completa || engine::Display::Headless()) return;
+        int ancho = 0, alto = 0;
+        engine::Display::WindowSize(ancho, alto);
+        if (ancho <= 0 || alto <= 0) return;
+        if (prefs.GetInt(kClaveAncho, 0) != ancho) (void)prefs.SetInt(kClaveAncho, ancho);
+        if (prefs.GetInt(kClaveAlto, 0) != alto) (void)prefs.SetInt(kClaveAlto, alto);
+    });
+}
+
+void Ventana::CambiarPantallaCompleta() {
+    engine::Display::SetFullScreen(!engine::Display::FullScreen());
+}
+
 }  // namespace Juego1

@@ -7,6 +7,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Display.h"
 
 namespace Juego1 {
 
@@ -65,6 +66,27 @@ class Comodidad {
     static inline bool _vueltaCamara = true;
     static inline bool _rastroTiro = true;
     static inline bool _perderEnReposo = true;
+};
+
+// The window: its size when last resized ("VentanaAncho", "VentanaAlto", window points) and full screen
+// ("PantallaCompleta", 0 or 1), stored with the other settings. F11 and the options switch change it.
+class Ventana {
+  public:
+    Ventana() = delete;
+
+    static constexpr const char* kClaveAncho = "VentanaAncho";
+    static constexpr const char* kClaveAlto = "VentanaAlto";
+    static constexpr const char* kClavePantallaCompleta = "PantallaCompleta";
+
+    // What the window opens with: `ancho` x `alto` when given (both above 0, as the command line asks),
+    // else the stored size shrunk into the display, else the largest 16:9 area that fits it; full
+    // screen when `pantallaCompleta` or stored.
+    static engine::WindowSettings Ajustes(int ancho, int alto, bool pantallaCompleta);
+    // From now on every change of the window's size (while windowed) and of full screen is stored;
+    // returns the display listener's id (Display::RemoveListener ends it).
+    static int Recordar();
+    // The options switch: full screen on or off (stored through Recordar's listener).
+    static void CambiarPantallaCompleta();
 };
 
 }  // namespace Juego1

@@ -13,7 +13,8 @@ inline constexpr int kCompra = 3;
 inline constexpr int kVictoria = 5;
 inline constexpr int kDerrota = 6;
 inline constexpr int kNivelPase = 7;
-inline constexpr int kRemate = 8;  // the sting at a level's last kill
+inline constexpr int kRemate = 8;   // the sting at a level's last kill
+inline constexpr int kRechazo = 9;  // a save failed and its change was undone
 }  // namespace SonidoUI
 
 // _clipsEfectos, played through AudioManagerSO::AudioEfectos.

@@ -5,6 +5,7 @@
 #include "audio/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,6 +56,15 @@ void UIMenuOpciones::Start() {
     if (_botonVueltaCamara) _botonVueltaCamara->onClick.AddListener([this] { VueltaCamara(); });
     if (_botonRastroTiro) _botonRastroTiro->onClick.AddListener([this] { RastroTiro(); });
     if (_botonPerderEnReposo) _botonPerderEnReposo->onClick.AddListener([this] { PerderEnReposo(); });
+    if (_botonPantallaCompleta)
+        _botonPantallaCompleta->onClick.AddListener([] {
+            Ventana::CambiarPantallaCompleta();
+            AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
+        });
+}
+
+void UIMenuOpciones::Update() {
+    if (_checkPantallaCompleta) _checkPantallaCompleta->SetActive(engine::Display::FullScreen());
 }
 
 void UIMenuOpciones::MarcasComodidad() {
@@ -145,6 +155,8 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         {"BotonRastroTiro", "Rastro del tiro", &opciones._botonRastroTiro, &opciones._checkRastroTiro},
         {"BotonPerderEnReposo", "Derrota sin espera", &opciones._botonPerderEnReposo,
          &opciones._checkPerderEnReposo},
+        {"BotonPantallaCompleta", "Pantalla completa", &opciones._botonPantallaCompleta,
+         &opciones._checkPantallaCompleta},
     };
     constexpr float kAncho = 520.f, kAlto = 84.f, kPasoX = 540.f, kPasoY = 94.f;
     int n = 0;
@@ -163,15 +175,15 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         }
         engine::RectTransform& hueco = engine::CreateUIElement(
             b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {54.f, 0.f}, {56.f, 56.f}});
-        engine::Image& fondo = engine::AddImage(hueco, nullptr);
-        fondo.SetColor({1.f, 1.f, 1.f, 0.9f});
-        fondo.SetRaycastTarget(false);
+        engine::AddImage(hueco, sprite("casilla_marca")).SetRaycastTarget(false);
         engine::RectTransform& marca = engine::CreateUIElement(
             hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {42.f, 42.f}});
         engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
             b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {400.f, 76.f}});
-        engine::AddLabel(etiqueta, i.texto, 30.f, engine::TextAlignment::MiddleLeft).SetRaycastTarget(false);
+        engine::Text& texto = engine::AddLabel(etiqueta, i.texto, 30.f, engine::TextAlignment::MiddleLeft);
+        texto.SetRaycastTarget(false);
+        texto.SetOutline({0.05f, 0.2f, 0.04f, 0.9f}, 3.f);
         *i.boton = &b;
         *i.marca = &marca.gameObject();
     }

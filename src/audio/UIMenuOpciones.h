@@ -1,7 +1,7 @@
 #pragma once
-// The options screen: music and effects volume sliders, three frame-rate choices and the comfort
-// switches (reduced motion, larger HUD, camera return, last-shot trace, quick loss). Every setting is stored
-// the moment it changes and applied again whenever the screen starts.
+// The options screen: music and effects volume sliders, three frame-rate choices, the comfort
+// switches (reduced motion, larger HUD, camera return, last-shot trace, quick loss) and full screen. Every
+// setting is stored the moment it changes and applied again whenever the screen starts.
 
 #include <array>
 #include <string>
@@ -46,8 +46,12 @@ class UIMenuOpciones : public engine::Component {
     engine::GameObject* _checkRastroTiro = nullptr;
     engine::Button* _botonPerderEnReposo = nullptr;
     engine::GameObject* _checkPerderEnReposo = nullptr;
+    // The full-screen switch ("BotonPantallaCompleta") and its mark, which follows F11 too; optional.
+    engine::Button* _botonPantallaCompleta = nullptr;
+    engine::GameObject* _checkPantallaCompleta = nullptr;
 
     void Start() override;
+    void Update() override;
 
     // Frame-rate button `index`: applies the option, stores it and plays UI sound 0.
     void FramesRate(int index);
@@ -66,9 +70,9 @@ class UIMenuOpciones : public engine::Component {
     void MarcasComodidad();
 };
 
-// Builds the comfort switches (a labelled button each, with its check mark "Marca") under `padre`, two
-// to a row from `centroY` down (anchored at the parent's centre), and wires them into `opciones` before
-// its first frame.
+// Builds the switches of the options screen, comfort and full screen ("BotonPantallaCompleta"; a labelled
+// button each, with its check mark "Marca") under `padre`, two to a row from `centroY` down (anchored at
+// the parent's centre), and wires them into `opciones` before its first frame.
 void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
                         float centroY);
 

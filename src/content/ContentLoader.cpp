@@ -32,7 +32,9 @@ constexpr float kLimiteEscala = 10;     // |enemy scale| per axis
 // framed outside it would jump at the first pinch.
 constexpr float kFovMinimo = 100;
 constexpr float kFovMaximo = 118;
-constexpr std::size_t kMaxBloques = 300;
+// Restart, build and teardown cost grows linearly up to here (bench BM_Blocks*); beyond it a level is
+// refused rather than played slowly.
+constexpr std::size_t kMaxBloques = 2000;
 constexpr std::size_t kMaxEnemigos = 50;
 constexpr std::size_t kMaxTanques = 50;
 constexpr std::size_t kMaxGlobos = 50;
@@ -602,10 +604,11 @@ class Cargador {
         }
         if (indices.empty()) return Falla({Nombre(carpeta), "", "folder holds no level (000.json expected)"});
         if (indices.size() > capacidad)
-            return Falla({Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
-                          "level " + std::to_string(capacidad) + " belongs to map " + std::to_string(mapas) +
-                              ", but mapas.json describes " + std::to_string(mapas) +
-                              (mapas == 1 ? " map" : " maps")});
+            return Falla(
+                {Nombre(carpeta / NombreNivel(static_cast<int>(capacidad))), "",
+                 "is on map " + std::to_string(mapas + 1) + ", but mapas.json describes " +
+                     std::to_string(mapas) + (mapas == 1 ? " map" : " maps") +
+                     " (a map needs its entry in terrainShapes, fondosSpritesSO and botonesMenuMapas)"});
         const std::size_t mapasUsados =
             (indices.size() + LevelManagerSO::kNivelesPorMapa - 1) / LevelManagerSO::kNivelesPorMapa;
         if (mapasUsados < mapas)
@@ -690,17 +693,27 @@ std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro, const
     return std::nullopt;
 }
 
+namespace {
+fs::path& AssetsOverride() {
+    static fs::path dir;
+    return dir;
+}
+}  // namespace
+
 // Found once from the executable's place: installed under /usr/share/resortera, or the source tree
 // above a build folder.
-static const fs::path& DataRoot() {
-    static const fs::path root = engine::FindDataRoot("resortera", "content/ajustes.json");
+const fs::path& DataRoot() {
+    static const fs::path root = engine::FindDataRoot("resortera", kDataRootMarker);
     return root;
 }
 fs::path DefaultContentDir() {
     return DataRoot() / "content";
 }
 fs::path DefaultAssetsDir() {
-    return DataRoot() / "assets";
+    return AssetsOverride().empty() ? DataRoot() / "assets" : AssetsOverride();
+}
+void OverrideAssetsDir(const fs::path& dir) {
+    AssetsOverride() = dir;
 }
 
 }  // namespace content

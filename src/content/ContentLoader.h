@@ -34,9 +34,16 @@ std::variant<ContentRegistry, LoadError> LoadContent(const std::filesystem::path
 std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro,
                                           const std::filesystem::path& assetsDir);
 
-// The shipped folders of this source tree.
+// The folder holding the shipped content/ and assets/: /usr/share/resortera beside an installed binary,
+// or the source tree above a build folder (engine::FindDataRoot). Empty when neither holds the marker.
+inline constexpr const char* kDataRootMarker = "content/ajustes.json";
+const std::filesystem::path& DataRoot();
+
+// The shipped folders under DataRoot(); the assets folder is the one given to OverrideAssetsDir, if any
+// (--assets-dir), since scenes load art by it long after the command line is read.
 std::filesystem::path DefaultContentDir();
 std::filesystem::path DefaultAssetsDir();
+void OverrideAssetsDir(const std::filesystem::path& dir);
 
 // What a level file is checked against: its game's profiles and the shared tables. Both must outlive
 // the parsed level, which points at the profiles.

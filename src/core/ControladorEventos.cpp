@@ -47,4 +47,9 @@ void ControladorEventos::EventosButtonNext() {
     _eventosComponentes.ButtonNext();
 }
 
+void ControladorEventos::EventosVictoria() {
+    if (_eventosJuegosSo) _eventosJuegosSo->EventosVictoria();
+    _eventosComponentes.Victoria();
+}
+
 }  // namespace Juego1

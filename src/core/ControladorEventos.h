@@ -24,6 +24,7 @@ class ControladorEventos : public engine::Component {
     void EventosClear();
     void EventosDisableObjects();
     void EventosButtonNext();
+    void EventosVictoria();
 };
 
 }  // namespace Juego1

@@ -53,6 +53,9 @@ class EventosArrayInterfaces {
     void ButtonNext() const {
         FanOut<EventosIListener::IListenerButtonNext>(&EventosIListener::IListenerButtonNext::ButtonNext);
     }
+    void Victoria() const {
+        FanOut<EventosIListener::IListenerVictoria>(&EventosIListener::IListenerVictoria::Victoria);
+    }
     void Back() const { FanOut<EventosIListener::IlistenerBack>(&EventosIListener::IlistenerBack::Back); }
 
   private:

@@ -18,6 +18,7 @@ class EventosJuegosSO : public engine::Asset {
     EventosArrayInterfaces<engine::Asset> _eventosClear;
     EventosArrayInterfaces<engine::Asset> _eventosDisableObjects;
     EventosArrayInterfaces<engine::Asset> _eventosButtonNext;
+    EventosArrayInterfaces<engine::Asset> _eventosVictoria;
 
     void EventosAwake() const { _eventosAwake.IAwake(); }
     void EventosStart() const { _eventosStart.IStart(); }
@@ -28,6 +29,7 @@ class EventosJuegosSO : public engine::Asset {
     void EventosClear() const { _eventosClear.Clear(); }
     void EventosDisableObjects() const { _eventosDisableObjects.DisableObjects(); }
     void EventosButtonNext() const { _eventosButtonNext.ButtonNext(); }
+    void EventosVictoria() const { _eventosVictoria.Victoria(); }
 };
 
 }  // namespace Juego1

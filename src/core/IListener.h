@@ -46,6 +46,12 @@ class IListenerDisableObjects : public virtual IListener {
   public:
     virtual void DisableObjects() = 0;
 };
+// The level has just been won: its result is settled in the records (inside the level flow's save
+// transaction). What the player sees of it waits for ButtonNext.
+class IListenerVictoria : public virtual IListener {
+  public:
+    virtual void Victoria() = 0;
+};
 class IListenerButtonNext : public virtual IListener {
   public:
     virtual void ButtonNext() = 0;

@@ -18,6 +18,9 @@ template <class T>
 struct Lectura {
     EstadoLectura estado = EstadoLectura::Ausente;
     std::optional<T> registro;  // set exactly when estado is Leido
+    // Corrupto, and the damaged file could not be moved aside: its record must not be saved in this run
+    // (the save would overwrite it).
+    bool soloLectura = false;
 };
 
 class ArchivoGuardado {
@@ -40,17 +43,21 @@ class ArchivoGuardado {
         }
         if (lectura.estado != EstadoLectura::Ausente) {
             lectura.estado = EstadoLectura::Corrupto;
-            Apartar(path, error);
+            lectura.soloLectura = !Apartar(path, error);
         }
         return lectura;
     }
 
-    // Replaces `path` durably with `bytes`; false (and a warning) when that failed.
-    static bool Escribir(const std::string& path, std::string_view bytes);
+    // True when an earlier start moved a damaged `path` aside: its record existed, so whatever old file
+    // it was converted from must not be converted again.
+    static bool Apartado(const std::string& path);
+    // True when `path` holds its record: the file exists, or the save journal holds it until it does.
+    static bool Guardado(const std::string& path);
     // Deletes `path`; false (and a warning) when it exists and could not be deleted.
     static bool Borrar(const std::string& path);
-    // Moves an unreadable file aside with one warning line giving `motivo`.
-    static void Apartar(const std::string& path, const std::string& motivo);
+    // Moves an unreadable file aside with one warning line giving `motivo`. False when it stays where it
+    // is (the line then says its record is not saved until the game closes).
+    static bool Apartar(const std::string& path, const std::string& motivo);
 
   private:
     // The bytes when the file was read (estado Leido); nullopt with estado Ausente or Corrupto.

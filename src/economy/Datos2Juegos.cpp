@@ -1,10 +1,12 @@
 #include "economy/Datos2Juegos.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/Variables.h"
 #include "economy/ArchivosAntiguos.h"
 #include "economy/FormatoBinario.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/platform/Files.h"
 
 namespace Juego1 {
@@ -15,6 +17,41 @@ constexpr int kPoderes = 5;
 
 std::size_t Tamano(int n) {
     return static_cast<std::size_t>(std::max(n, 0));
+}
+
+constexpr int kNivelMaximoMejora = 4;
+constexpr int kProgresoMaximo = 250;
+
+bool AlMenos(const std::vector<int>& v, int minimo) {
+    return std::all_of(v.begin(), v.end(), [minimo](int x) { return x >= minimo; });
+}
+
+// Counts below zero and levels below 1, which nothing in the game can make: the file is damaged.
+bool EnRango(const Juego1::Data2& d) {
+    if (!AlMenos(d.CantidadPoderes(), 0) || d.NivelHonda() < 1 || d.Nivel() < 1 || d.ExpActual() < 0)
+        return false;
+    if (d.NivelesPersonajes() && !AlMenos(*d.NivelesPersonajes(), 1)) return false;
+    return !d.Misiones() || AlMenos(d.Misiones()->progresoQuest, 0);
+}
+
+// Levels and progress above what the game gives stop at its top, with one warning line.
+void Acotar(Juego1::Data2& d, const std::string& path) {
+    bool acotado = false;
+    auto tope = [&acotado](int& v, int maximo) {
+        if (v <= maximo) return;
+        v = maximo;
+        acotado = true;
+    };
+    tope(d.NivelHonda(), kNivelMaximoMejora);
+    if (d.NivelesPersonajes())
+        for (int& n : *d.NivelesPersonajes()) tope(n, kNivelMaximoMejora);
+    if (d.Misiones())
+        for (int& p : d.Misiones()->progresoQuest) tope(p, kProgresoMaximo);
+    if (acotado)
+        std::fprintf(stderr,
+                     "warning: save file %s holds levels above %d or mission progress above %d; "
+                     "they are read as the top\n",
+                     path.c_str(), kNivelMaximoMejora, kProgresoMaximo);
 }
 
 void MezclarProductos(ProductosReclamados& destino, const ProductosReclamados& origen) {
@@ -29,25 +66,37 @@ Datos2Juegos::Datos2Juegos(std::string nombreArchivo, int juegoIndex, TamanosPro
 
 void Datos2Juegos::CargarDatos() {
     ResetearValores();
+    _soloLectura = false;
     const std::string& carpeta = engine::DataFolder();
     _pathBinary.clear();
+    _guardado = _data2;
     if (carpeta.empty()) return;  // no data folder: the record lives in memory only
     _pathBinary = carpeta + "/" + _nombreArchivo;
-    if (CargarArchivo() != EstadoLectura::Ausente || _juegoIndex != kJuegoIndexAntiguo) return;
+    const EstadoLectura estado = CargarArchivo();
+    _guardado = _data2;
+    if (estado != EstadoLectura::Ausente || _juegoIndex != kJuegoIndexAntiguo ||
+        ArchivoGuardado::Apartado(_pathBinary))
+        return;
     for (const char* antiguo : kArchivosDatosManager) {
-        const std::string path = carpeta + antiguo;
-        if (CargarArchivoAntiguos(path) == EstadoLectura::Leido) {
-            // The old file goes only once every record made from it is safely on disk: this one, and the
-            // wallet converted at start (a failed wallet write would otherwise lose its coins for good).
-            if (GuardarDatos() && engine::FileExists(carpeta + kArchivoDatos1)) ArchivoGuardado::Borrar(path);
-            return;
-        }
+        if (CargarArchivoAntiguos(carpeta + antiguo) != EstadoLectura::Leido) continue;
+        _guardado = _data2;
+        TransaccionGuardado conversion(TransaccionGuardado::AlFallar::Conservar);
+        GuardarDatos();
+        // The old files go with this record, once the wallet made from them is on disk too (a failed
+        // wallet write would otherwise lose its coins for good). Both names go: the one not read is older.
+        const std::string wallet = carpeta + kArchivoDatos1;
+        if (ArchivoGuardado::Guardado(wallet) || ArchivoGuardado::Apartado(wallet))
+            for (const char* viejo : kArchivosDatosManager)
+                if (engine::FileExists(carpeta + viejo))
+                    TransaccionGuardado::Guardar({viejo + 1, std::nullopt});
+        return;
     }
 }
 
 bool Datos2Juegos::GuardarDatos() {
-    if (_pathBinary.empty()) return false;
-    return ArchivoGuardado::Escribir(_pathBinary, FormatoBinario::EscribirData2(_data2));
+    if (_pathBinary.empty() || _soloLectura) return false;
+    return TransaccionGuardado::Guardar({_nombreArchivo, FormatoBinario::EscribirData2(_data2)},
+                                        [this, d = _data2] { _guardado = d; });
 }
 
 void Datos2Juegos::ResetearValores() {
@@ -69,9 +118,14 @@ void Datos2Juegos::ResetearValores() {
 }
 
 EstadoLectura Datos2Juegos::CargarArchivo() {
-    const auto lectura = ArchivoGuardado::Leer<Juego1::Data2>(_pathBinary, FormatoBinario::kMaxBytes,
-                                                              "progress record", FormatoBinario::LeerData2);
+    auto lectura = ArchivoGuardado::Leer<Juego1::Data2>(_pathBinary, FormatoBinario::kMaxBytes,
+                                                        "progress record", [](std::string_view b) {
+                                                            auto d = FormatoBinario::LeerData2(b);
+                                                            return d && EnRango(*d) ? d : std::nullopt;
+                                                        });
+    _soloLectura = lectura.soloLectura;
     if (!lectura.registro) return lectura.estado;
+    Acotar(*lectura.registro, _pathBinary);
     const Juego1::Data2& guardado = *lectura.registro;
     Variables::AsignarArray(_data2.CantidadPoderes(), guardado.CantidadPoderes());
     if (_data2.NivelesPersonajes() && guardado.NivelesPersonajes()) {

@@ -34,8 +34,11 @@ class Datos2Juegos {
     // shrank since keep working). With no file, the game with _juegoIndex 1 converts the old all-in-one
     // record (writes its progress file, then deletes the old file); otherwise nothing is written.
     void CargarDatos();
-    // Writes the record whole; false when the write failed or nothing was loaded.
+    // Writes the record whole (noted in the open save transaction, if any); false when the write
+    // failed, nothing was loaded, or the file is kept read-only for this run.
     bool GuardarDatos();
+    // Back to what the file holds (a save that failed undoes the change).
+    void Restaurar() { _data2 = _guardado; }
 
     Juego1::Data2& Data2() { return _data2; }
     const Juego1::Data2& Data2() const { return _data2; }
@@ -50,7 +53,9 @@ class Datos2Juegos {
     std::string _nombreArchivo;
     int _juegoIndex;
     Juego1::Data2 _data2;
+    Juego1::Data2 _guardado;  // what the file holds
     std::string _pathBinary;
+    bool _soloLectura = false;  // a damaged file that could not be moved aside
 };
 
 }  // namespace Juego1

@@ -5,6 +5,7 @@
 #include "core/Variables.h"
 #include "economy/ArchivosAntiguos.h"
 #include "economy/FormatoJson.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/platform/Files.h"
 
 namespace Juego1 {
@@ -30,17 +31,25 @@ Datos3Juegos::Datos3Juegos(std::string nombreArchivo, int juegoIndex, CatalogoNi
 
 void Datos3Juegos::CargarDatos() {
     ResetearValores();
+    _soloLectura = false;
     const std::string& carpeta = engine::DataFolder();
     _pathNuevo.clear();
+    _guardado = _data3;
     if (carpeta.empty()) return;  // no data folder: the record lives in memory only
     _pathNuevo = carpeta + "/" + _nombreArchivo;
-    if (CargarArchivo() != EstadoLectura::Ausente || _juegoIndex != kJuegoIndexAntiguo) return;
-    const std::string antiguo = carpeta + kArchivoNiveles;
-    const EstadoLectura estado = CargarArchivoAntiguos(antiguo);
+    const EstadoLectura actual = CargarArchivo();
+    _guardado = _data3;
+    if (actual != EstadoLectura::Ausente || _juegoIndex != kJuegoIndexAntiguo ||
+        ArchivoGuardado::Apartado(_pathNuevo))
+        return;
+    const EstadoLectura estado = CargarArchivoAntiguos(carpeta + kArchivoNiveles);
     if (estado == EstadoLectura::Ausente) return;
+    _guardado = _data3;
     // Converted whether or not the old file held anything usable: the new file now stands for it. An
-    // unreadable old file has already been moved aside; a readable one goes once the new file is safe.
-    if (Escribir() && estado == EstadoLectura::Leido) ArchivoGuardado::Borrar(antiguo);
+    // unreadable old file has already been moved aside; a readable one goes with the new file.
+    TransaccionGuardado conversion(TransaccionGuardado::AlFallar::Conservar);
+    Escribir();
+    if (estado == EstadoLectura::Leido) TransaccionGuardado::Guardar({kArchivoNiveles + 1, std::nullopt});
 }
 
 bool Datos3Juegos::GuardaNivelesDatos() {
@@ -77,8 +86,15 @@ void Datos3Juegos::ResetearValores() {
 }
 
 EstadoLectura Datos3Juegos::CargarArchivo() {
-    const auto lectura = ArchivoGuardado::Leer<Juego1::Data3>(_pathNuevo, FormatoJson::kMaxBytes,
-                                                              "level record", FormatoJson::LeerData3);
+    const auto lectura = ArchivoGuardado::Leer<Juego1::Data3>(
+        _pathNuevo, FormatoJson::kMaxBytes, "level record", [](std::string_view b) {
+            // A negative best score no win can make: the file is damaged.
+            auto d = FormatoJson::LeerData3(b);
+            const bool enRango = d && (!d->score || std::all_of(d->score->begin(), d->score->end(),
+                                                                [](int s) { return s >= 0; }));
+            return enRango ? d : std::nullopt;
+        });
+    _soloLectura = lectura.soloLectura;
     if (!lectura.registro) return lectura.estado;
     const Juego1::Data3& guardado = *lectura.registro;
     Variables::AsignarArray(_data3.nivelesDesbloqueado, guardado.nivelesDesbloqueado);
@@ -117,8 +133,9 @@ void Datos3Juegos::Desbloquear(int nivel) {
 }
 
 bool Datos3Juegos::Escribir() {
-    if (_pathNuevo.empty()) return false;
-    return ArchivoGuardado::Escribir(_pathNuevo, FormatoJson::EscribirData3(_data3));
+    if (_pathNuevo.empty() || _soloLectura) return false;
+    return TransaccionGuardado::Guardar({_nombreArchivo, FormatoJson::EscribirData3(_data3)},
+                                        [this, d = _data3] { _guardado = d; });
 }
 
 }  // namespace Juego1

@@ -44,6 +44,9 @@ class Datos3Juegos {
     // A flag once stored is never cleared.
     bool GuardaNivelesDatos(const std::vector<bool>& coleccionables);
 
+    // Back to what the file holds (a save that failed undoes the change).
+    void Restaurar() { _data3 = _guardado; }
+
     Juego1::Data3& Data3() { return _data3; }
     const Juego1::Data3& Data3() const { return _data3; }
     const std::string& NombreArchivo() const { return _nombreArchivo; }
@@ -64,7 +67,9 @@ class Datos3Juegos {
     bool _guardarScore;
     bool _guardarColeccionables;
     Juego1::Data3 _data3;
+    Juego1::Data3 _guardado;  // what the file holds
     std::string _pathNuevo;
+    bool _soloLectura = false;  // a damaged file that could not be moved aside
 };
 
 }  // namespace Juego1

@@ -39,6 +39,9 @@ class DatosSO {
     static bool GuardarDatos3();
     static bool GuardarDatos3(const std::vector<bool>& coleccionables);
 
+    // Every published record back to what its file holds: a save that failed undoes the change.
+    static void Restaurar();
+
     // The published holders (nullptr before CargarDatos1, or for a game index without a holder).
     static Juego1::Datos1Juegos* Datos1Juegos();
     static Juego1::Datos2Juegos* Datos2Juegos();

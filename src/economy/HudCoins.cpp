@@ -9,6 +9,7 @@
 #include "economy/DatosSO.h"
 #include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -53,12 +54,16 @@ void HudCoins::PagarVictoria() {
 void HudCoins::PagarCoins(int cantidad) {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
-    wallet->Data1().SumarCoins(cantidad);
+    {
+        TransaccionGuardado pago;
+        wallet->Data1().SumarCoins(cantidad);
+        DatosSO::GuardarDatos1();
+        if (!pago.Confirmar()) return;  // undone: the counters show what is on disk
+    }
     if (hudCoins) {
         hudCoins->ActualizarTextos();
         hudCoins->AnimacionCoins();
     }
-    DatosSO::GuardarDatos1();
     AudioManagerSO::AudiosUI(2);
 }
 

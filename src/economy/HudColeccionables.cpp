@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
@@ -50,7 +51,8 @@ void HudColeccionables::Coleccionables(int index) {
     if (alRecoger) alRecoger(index);
 }
 
-void HudColeccionables::ButtonNext() {
+void HudColeccionables::Victoria() {
+    _diamantePagado = false;
     std::vector<bool>* guardados = Guardados();
     const std::size_t k = guardados ? guardados->size() : 0;
     bool todos = true;
@@ -67,13 +69,19 @@ void HudColeccionables::ButtonNext() {
         (*guardados)[j] = true;
     }
     if (n < static_cast<int>(k)) return;
-    PagarDiamante(n, static_cast<int>(k));
+    if (Datos1Juegos* wallet = DatosSO::Datos1Juegos()) wallet->Data1().SumarDiamantes(1);
+    _diamantePagado = true;
+    _recogidos = n;
+    _total = static_cast<int>(k);
 }
 
-void HudColeccionables::PagarDiamante(int n, int k) {
+void HudColeccionables::ButtonNext() {
+    if (std::exchange(_diamantePagado, false)) MostrarDiamante();
+}
+
+void HudColeccionables::MostrarDiamante() {
     if (_textoCantidadColeccionables)
-        _textoCantidadColeccionables->SetText(std::to_string(n) + "/" + std::to_string(k));
-    if (Datos1Juegos* wallet = DatosSO::Datos1Juegos()) wallet->Data1().Diamantes() += 1;
+        _textoCantidadColeccionables->SetText(std::to_string(_recogidos) + "/" + std::to_string(_total));
     if (!_hudColeccionables || !_hudCoinsSo) return;
     engine::RectTransform* diamante = _hudCoinsSo->GetDiamanteRect(0);
     const engine::RectTransform* destino =

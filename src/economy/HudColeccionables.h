@@ -1,9 +1,10 @@
 #pragma once
 // The collectible counter: which of the current level's collectibles are picked up, starting from those
-// the level record already holds. At a confirmed win it merges the new pickups into the record (in
-// memory; Guardar writes them) and, the first time a win completes the level's set, pays one diamond: the
-// panel slides in with the count and a diamond flies to the wallet bar. A restart or a new level forgets
-// the pickups of the interrupted attempt. Listed for Next, IReset and ButtonNext.
+// the level record already holds. When the level is won (Victoria) it merges the new pickups into the
+// record (in memory; Guardar writes them) and, the first time a win completes the level's set, pays one
+// diamond; on the confirmed win (ButtonNext) the panel slides in with the count and the diamond flies to
+// the wallet bar. A restart or a new level forgets the pickups of the interrupted attempt. Listed for
+// Next, IReset, Victoria and ButtonNext.
 
 #include <functional>
 #include <vector>
@@ -24,6 +25,7 @@ class HudCoinsSO;
 class HudColeccionables : public engine::Component,
                           public EventosIListener::IListenerNext,
                           public EventosIListener::IListenerReset,
+                          public EventosIListener::IListenerVictoria,
                           public EventosIListener::IListenerButtonNext {
   public:
     // Told of every pickup, with its index (the headless run's report listens; nothing in the game does).
@@ -40,6 +42,7 @@ class HudColeccionables : public engine::Component,
     void Start() override;
     void Next() override { Cargar(); }
     void IReset() override { Cargar(); }
+    void Victoria() override;
     void ButtonNext() override;
 
     // Collectible `index` of the current level is picked up (its index in posicionesObjectosExtras).
@@ -54,7 +57,10 @@ class HudColeccionables : public engine::Component,
 
   private:
     void Cargar();
-    void PagarDiamante(int n, int k);
+    void MostrarDiamante();
+
+    int _recogidos = 0, _total = 0;  // the set the last win completed, until it is shown
+    bool _diamantePagado = false;
 };
 
 }  // namespace Juego1

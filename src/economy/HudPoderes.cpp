@@ -7,6 +7,8 @@
 #include "core/IdsTweens.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
+#include "economy/Saturado.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -117,13 +119,19 @@ void HudPoderes::BotonAccionPoder(int index) {
     const size_t i = static_cast<size_t>(index);
     int* cantidad = Cantidad(index);
     if (!cantidad || *cantidad <= 0 || poderesActivados[i]) return;
-    *cantidad -= 1;
+    bool guardado = false;
+    {
+        TransaccionGuardado uso;
+        Sumar(*cantidad, -1);
+        DatosSO::GuardarDatos2();
+        guardado = uso.Confirmar();
+    }
     MostrarCantidades();
+    if (!guardado) return;  // undone: the power stays unused and in stock
     if (engine::Text* texto = _textoCantidadPoderes[i]) {
         texto->transform().SetLocalScale({1, 1, 1});
         engine::Tweens::Scale(texto->transform(), 1.1f, 0.07f).SetLoops(2, engine::LoopType::Yoyo);
     }
-    DatosSO::GuardarDatos2();
     ActivarPoderes(index);
     AudioManagerSO::AudioEfectosPoderes(index);
     if (alUsarPoder) alUsarPoder(index);
@@ -163,6 +171,7 @@ void HudPoderes::AbrirTienda(bool abrir) {
     Mostrar(_hudCoins, abrir);
     Mostrar(_hud, !abrir);
     Mostrar(_hudBotones, !abrir);
+    Mostrar(_hudArriba, !abrir);
 }
 
 void HudPoderes::BotonTiendaPoderes() {

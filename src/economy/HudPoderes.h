@@ -44,6 +44,7 @@ class HudPoderes : public engine::Component,
     engine::GameObject* _hudCoins = nullptr;               // the wallet, shown with the shop
     engine::GameObject* _hud = nullptr;                    // hidden while the shop is open
     engine::GameObject* _hudBotones = nullptr;             // hidden while the shop is open
+    engine::GameObject* _hudArriba = nullptr;  // score and enemy counter: the wallet bar takes the top then
     MenuUIPoderesJuegosSO* _menuUIPoderesJuegosSO = nullptr;  // authored asset; builds the shop
     PoolPersonajeSO* _personajes = nullptr;                   // authored asset: the character in the pouch
     engine::Tween _tweenHudPoderes;                           // the bar's slide in (id 8)

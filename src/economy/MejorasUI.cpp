@@ -6,6 +6,8 @@
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
+#include "economy/Saturado.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -157,10 +159,14 @@ bool MejorasUI::Comprar(int& nivel) {
     if (l >= kNivelMaximo || !wallet) return false;
     const int precio = _precios[static_cast<size_t>(l - 1)];
     if (wallet->Data1().Coins() < precio) return false;
-    nivel = l + 1;
-    wallet->Data1().Coins() -= precio;
-    DatosSO::GuardarDatos1();
-    DatosSO::GuardarDatos2();
+    {
+        TransaccionGuardado compra;  // the coins and the level, both saved or neither
+        nivel = l + 1;
+        wallet->Data1().SumarCoins(-precio);
+        DatosSO::GuardarDatos1();
+        DatosSO::GuardarDatos2();
+        if (!compra.Confirmar()) return false;
+    }
     if (HudCoins* hud = HudCoins::hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();

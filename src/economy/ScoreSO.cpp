@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EstadoJuegos.h"
+#include "economy/Saturado.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "world/LevelManagerSO.h"
@@ -22,6 +23,7 @@ int EnemigosDelNivel(const LevelManagerSO* catalogo) {
 
 void ScoreSO::ResetearScore() {
     _score = 0;
+    _fijado = false;
     if (_tipoDeSumarScore == TipoDeSumarScore::DivirScoreEntreEnemigos) {
         _spawnScore = _cantidadSpawnScore;
         _enemigosIniciales = EnemigosDelNivel(_levelManagerSO);
@@ -50,14 +52,14 @@ int ScoreSO::GetSumarScore() const {
 }
 
 void ScoreSO::SumarScore() {
-    if (EstadoJuegos::ModoEnPausa()) return;
-    _score += GetSumarScore();
+    if (EstadoJuegos::ModoEnPausa() || _fijado) return;
+    Sumar(_score, GetSumarScore());
     Mostrar();
 }
 
 void ScoreSO::SumarScore(int score) {
-    if (EstadoJuegos::ModoEnPausa()) return;
-    _score += score;
+    if (EstadoJuegos::ModoEnPausa() || _fijado) return;
+    Sumar(_score, score);
     Mostrar();
 }
 

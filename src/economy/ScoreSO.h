@@ -19,6 +19,8 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
     enum class TipoDeSumarScore { DivirScoreEntreEnemigos = 0, Sumar = 1 };
 
     static int Score() { return _score; }
+    // The level's result is settled (it was won): nothing adds to the score until the next reset.
+    static void Fijar() { _fijado = true; }
 
     int _enemigosIniciales = 0;
     int _sumarPuntos = 0;  // one kill at full value; authored in Sumar mode, computed otherwise
@@ -51,6 +53,7 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
   private:
     void Mostrar();
     static inline int _score = 0;
+    static inline bool _fijado = false;
 };
 
 }  // namespace Juego1

@@ -1,5 +1,6 @@
 #include "gameplay/PlantillasHud.h"
 
+#include "core/TipoDeJuego.h"
 #include "economy/HudCoins.h"
 #include "economy/HudColeccionables.h"
 #include "economy/HudEnemigos.h"
@@ -50,6 +51,13 @@ engine::Text& Texto(engine::RectTransform& r, const char* texto, float tamano,
 
 // Text on the cream panels.
 constexpr engine::Color kTintaPanel{0.27f, 0.17f, 0.09f, 1.f};
+// Around white text on coloured buttons and badges.
+constexpr engine::Color kContorno{0.12f, 0.07f, 0.04f, 0.9f};
+
+// The current game's panel: game 1's blue frame, game 2's terracotta one.
+const char* PanelJuego() {
+    return TipoDeJuego::TipoDeJuegoIndex() == 1 ? "panel_desierto" : "panel";
+}
 
 engine::Text& TextoPanel(engine::RectTransform& r, const char* texto, float tamano) {
     engine::Text& t = Texto(r, texto, tamano);
@@ -98,7 +106,8 @@ engine::RectTransform& ZonaSegura(engine::GameObject& canvas, const char* nombre
 engine::RectTransform& PanelHud(engine::GameObject& padre, const char* nombre, const Caja& c,
                                 const std::string& a) {
     engine::RectTransform& r = Elemento(padre, nombre, c);
-    engine::Image& fondo = Imagen(engine::CreateStretchedElement(r.gameObject(), "Fondo"), Ui(a, "panel"));
+    engine::Image& fondo =
+        Imagen(engine::CreateStretchedElement(r.gameObject(), "Fondo"), Ui(a, PanelJuego()));
     fondo.SetType(engine::ImageType::Sliced);
     fondo.SetPreserveAspect(false);
     fondo.SetRaycastTarget(false);
@@ -166,7 +175,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     // Top-left: the score and the level on a compact opaque plate (weather and clouds stay behind it),
     // waiting off screen to the left until the HUD slides in.
     engine::RectTransform& izq =
-        Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {-700.f, 0.f}, {640.f, 180.f}});
+        Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {kEsperaHudIzquierda, 0.f}, {700.f, 180.f}});
     hud.hudArribaIzquierda = &izq;
     izq.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
     PlacaOscura(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -14.f}, {400.f, 150.f}}), a);
@@ -257,8 +266,8 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
         "+0", 58.f);
     hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
     hud.textoRecord = &Texto(
-        Elemento(ganaste.gameObject(), "TextoRecord", {{0.5f, 0}, {0.5f, 0}, {160.f, 158.f}, {380.f, 80.f}}),
-        "¡Nuevo récord!", 48.f);
+        Elemento(ganaste.gameObject(), "TextoRecord", {{0.5f, 0}, {0.5f, 0}, {170.f, 158.f}, {420.f, 80.f}}),
+        "¡Nuevo récord!", 44.f);
     hud.textoRecord->SetColor(kTintaRecord);
     hud.textoRecord->gameObject().SetActive(false);
     hud.menuGanaste = &ganaste.gameObject();
@@ -371,6 +380,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
         Imagen(insignia, Ui(a, "boton_redondo_rojo")).SetRaycastTarget(false);
         engine::Text& cantidad = Texto(insignia, "0", 40.f);
         cantidad.SetRaycastTarget(false);
+        cantidad.SetOutline(kContorno, 3.f);
         hud.textosCantidadPoderes[static_cast<size_t>(i)] = &cantidad;
     }
     hud.botonTiendaPoderes =
@@ -379,7 +389,7 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     Texto(Elemento(hud.botonTiendaPoderes->gameObject(), "Mas",
                    {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100.f, 100.f}}),
           "+", 90.f)
-        .SetRaycastTarget(false);
+        .SetOutline(kContorno, 4.f);
     hud.hudPoderes = &poderes;
     Contadores(hud, canvas, a);
     return hud;
@@ -490,6 +500,7 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
         hudPoderes->_hudCoins = &hud.hudCoinsPadre->gameObject();
         hudPoderes->_hud = &hud.hudPoderes->gameObject();
         hudPoderes->_hudBotones = hud.hudBotones;
+        hudPoderes->_hudArriba = &hud.hudArribaIzquierda->gameObject();
     }
 }
 

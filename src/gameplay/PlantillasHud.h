@@ -92,6 +92,9 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& carp
 constexpr float kAspectoSinMargen = 2.f;
 constexpr float kMargenSeguro = 64.f;
 float MargenSeguro(float ancho, float alto);
+// Where the top-left HUD (score and enemy counter, 700 units wide) waits off screen: out of sight
+// whatever the safe margin and the larger HUD's scale.
+constexpr float kEsperaHudIzquierda = -1000.f;
 
 // One flying payout coin (a coin image), for HudCoinsSO::_prefapCoin.
 engine::Template PlantillaCoinVolador(const std::string& carpetaAssets);

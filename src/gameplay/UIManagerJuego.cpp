@@ -21,6 +21,7 @@
 #include "economy/HudEnemigos.h"
 #include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -128,6 +129,7 @@ bool UIManagerJuego::SinEnemigos() const {
 void UIManagerJuego::Ganar() {
     if (_perdido || _ganado || !SinEnemigos()) return;
     _ganado = true;
+    LiquidarVictoria();
     // The end buttons come up over the bottom of the screen: the powers bar leaves with the HUD.
     if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
     AudioManagerSO::AudiosUI(SonidoUI::kRemate);
@@ -228,7 +230,9 @@ void UIManagerJuego::BotonSiguiente() {
     if (!HayNivelSiguiente()) Mostrar(_botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
-    LiquidarVictoria();
+    LiquidarVictoria();  // settled when won; again here only if that save failed
+    // What the win earned, shown; a level of one's own earned nothing to show.
+    if (_controladorEventos && !NivelPropio()) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
     Mostrar(_hudBotones, false);
     AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
@@ -260,14 +264,27 @@ engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
 
 void UIManagerJuego::LiquidarVictoria() {
     if (!_ganado || _victoriaLiquidada) return;
-    _victoriaLiquidada = true;
-    // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
-    // wallet), count the missions and the pass; then the wallet and the level record are written.
+    // The whole result is one save, made the moment the level is won, so no way of leaving the win
+    // panel (a button, closing the game, a kill in the background) loses or splits it. The result is
+    // fixed from here: later breaks add nothing to the score.
+    ScoreSO::Fijar();
     // A level from outside the content earns nothing: anyone could build an easy one to farm with.
-    if (LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex())) return;
-    if (_controladorEventos) _controladorEventos->EventosButtonNext();
+    if (NivelPropio()) {
+        _victoriaLiquidada = true;
+        return;
+    }
+    TransaccionGuardado victoria;
+    // The level-won phase first: its listeners record the collectibles (and may add a diamond to the
+    // wallet), count the missions and the pass; then the payout, the best score and the unlock.
+    if (_controladorEventos) _controladorEventos->EventosVictoria();
     HudCoins::PagarVictoria();
     _nuevoRecord = GuardadoDatos();
+    // A failed save undid it all; the next button tries again, and the level stays playable meanwhile.
+    _victoriaLiquidada = victoria.Confirmar();
+}
+
+bool UIManagerJuego::NivelPropio() const {
+    return LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex());
 }
 
 bool UIManagerJuego::GuardadoDatos() {

@@ -1,8 +1,9 @@
 #pragma once
 // The game scene's level flow and in-game menus: starts the HUD, notices a win (the last enemy died)
 // and a loss (enemies left 12 s after the last launch), runs the win, lose, pause, restart, exit and
-// next-level sequences, keeps the best score at a confirmed win, and fires the phases ButtonNext, Next,
-// IReset and Clear that the rest of the scene follows. Every public operation but Ganar and Perdiste is
+// next-level sequences, settles a win in one save the moment it is won (Victoria: best score, unlock,
+// payout, pass, missions), and fires the phases Victoria, ButtonNext, Next, IReset and Clear that the
+// rest of the scene follows. Every public operation but Ganar and Perdiste is
 // a button handler.
 
 #include "engine/core/Routine.h"
@@ -86,8 +87,8 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
 
   private:
     int _escuchaFoco = 0;
-    // The level was won (its last enemy died) / that win has been paid and saved. Whichever button
-    // ends a won level (continue, restart, exit) settles it, once.
+    // The level was won (its last enemy died) / that win has been paid and saved, at once; a win whose
+    // save failed is settled by whichever button ends the level (continue, restart, exit, next).
     bool _ganado = false;
     bool _victoriaLiquidada = false;
     bool _confirmado = false;  // continue was pressed: the results are shown
@@ -103,6 +104,7 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     engine::Routine CorutinaInput();
     void ReiniciarHud();
     void LiquidarVictoria();
+    bool NivelPropio() const;   // the level comes from outside the content
     bool _nuevoRecord = false;  // the settled win beat the best score
     // Keeps the best score; true when this win beat it.
     bool GuardadoDatos();

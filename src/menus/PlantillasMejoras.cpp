@@ -3,12 +3,16 @@
 #include "economy/MejorasUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/PoolPersonajeSO.h"
 
 namespace Juego1 {
 namespace {
+
+// Around white text on the coloured shield and button.
+constexpr engine::Color kContorno{0.12f, 0.07f, 0.04f, 0.9f};
 
 using engine::Vec2;
 using Caja = engine::UIBox;
@@ -68,6 +72,7 @@ Nivel BarraNivel(engine::GameObject& panel, const std::string& a, const char* no
     engine::Text& nivel =
         engine::AddLabel(engine::CreateStretchedElement(escudo.gameObject(), "TextoNivel"), "1", 54.f);
     nivel.SetRaycastTarget(false);
+    nivel.SetOutline(kContorno, 4.f);
     engine::Button& boton =
         engine::CreateButton(panel, nombreBoton, {{0.5f, 0.5f}, {0, 0.5f}, {60.f, -80.f}, {420.f, 150.f}},
                              Ui(a, "boton_alargado_verde"));
@@ -78,13 +83,14 @@ Nivel BarraNivel(engine::GameObject& panel, const std::string& a, const char* no
                                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {40.f, 8.f}, {220.f, 90.f}}),
                          "", 64.f);
     precio.SetRaycastTarget(false);
+    precio.SetOutline(kContorno, 4.f);
     return {&slider, &imagenEscudo, &nivel, &precio, &boton};
 }
 
 }  // namespace
 
 MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, PoolPersonajeSO& personajes,
-                            const ContenedorDatos& contenedor) {
+                            const ContenedorDatos& contenedor, const std::string& estilo) {
     engine::RectTransform& raiz = engine::CreateStretchedElement(padre, "Mejoras");
     engine::GameObject& o = raiz.gameObject();
     auto& ui = o.AddComponent<MejorasUI>();
@@ -94,8 +100,15 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
 
     engine::RectTransform& marco = engine::CreateUIElement(
         o, "PanelMejoras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {1400.f, 800.f}});
-    engine::Image& fondo = engine::AddImage(marco, Ui(a, "panel"), false);
+    engine::Image& fondo = engine::AddImage(marco, Ui(a, "panel" + estilo), false);
     fondo.SetType(engine::ImageType::Sliced);
+    // On a 4:3 screen the panel would touch both sides: it shrinks to keep a margin, still 60 below the
+    // middle of `padre`.
+    auto& ajuste = marco.gameObject().AddComponent<engine::FitInCanvas>();
+    ajuste.left = ajuste.right = 50.f;
+    ajuste.top = 140.f;
+    ajuste.bottom = 20.f;
+    ajuste.Fit();
     engine::GameObject& m = marco.gameObject();
 
     // The two tabs above the panel: characters (0) and slingshot (1).

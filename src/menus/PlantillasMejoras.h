@@ -17,8 +17,10 @@ class PoolPersonajeSO;
 struct ContenedorDatos;
 
 // Builds the screen stretched over `padre` (a UI element under a canvas) with its MejorasUI and
-// SistemaMejoras on the root, named "Mejoras". `personajes` and `contenedor` must outlive the screen.
+// SistemaMejoras on the root, named "Mejoras". `personajes` and `contenedor` must outlive the screen;
+// `estilo` is the game's panel sprite suffix ("" or "_desierto").
 MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& carpetaAssets,
-                            PoolPersonajeSO& personajes, const ContenedorDatos& contenedor);
+                            PoolPersonajeSO& personajes, const ContenedorDatos& contenedor,
+                            const std::string& estilo = "");
 
 }  // namespace Juego1

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/UIBuilder.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
 #include "menus/UIPoderes.h"
@@ -21,6 +22,8 @@ constexpr const char* kFondos[kTiposPoder] = {"boton_redondo_rojo", "boton_redon
                                               "boton_redondo_verde"};
 constexpr engine::Color kTinta{0.27f, 0.17f, 0.09f, 1.f};
 constexpr Vec2 kPanel{1500.f, 900.f};
+constexpr Vec2 kPaquete{320.f, 340.f};  // the frame takes about 55 units of each side
+constexpr float kMargenArriba = 140.f;  // the wallet bar's height and a little air
 
 engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const engine::UIBox& caja,
                        const char* texto, float tamano) {
@@ -36,8 +39,9 @@ engine::RectTransform& Raiz(engine::GameObject* padre) {
 
 }  // namespace
 
-engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuegosSO* so) {
-    return [a, so](engine::GameObject* padre) -> engine::GameObject& {
+engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuegosSO* so,
+                                        const std::string& estilo) {
+    return [a, so, estilo](engine::GameObject* padre) -> engine::GameObject& {
         engine::RectTransform& raiz = Raiz(padre);
         engine::GameObject& o = raiz.gameObject();
         // A dark veil over the level or the menu keeps the pointer off what lies behind.
@@ -46,8 +50,13 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
 
         engine::RectTransform& panel =
             engine::CreateUIElement(o, "PanelTienda", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -40.f}, kPanel});
-        engine::Image& fondo = engine::AddImage(panel, Ui(a, "panel"), false);
+        engine::Image& fondo = engine::AddImage(panel, Ui(a, "panel" + estilo), false);
         fondo.SetType(engine::ImageType::Sliced);
+        // Whole on any screen's shape, and under the wallet bar along the top.
+        auto& ajuste = panel.gameObject().AddComponent<engine::FitInCanvas>();
+        ajuste.left = ajuste.right = ajuste.bottom = 20.f;
+        ajuste.top = kMargenArriba;
+        ajuste.Fit();
         engine::GameObject& p = panel.gameObject();
         Etiqueta(p, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -70.f}, {900.f, 100.f}}, "Poderes", 80.f);
 
@@ -58,7 +67,7 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
             const float x = -300.f + 300.f * static_cast<float>(j);
             const std::string nombre = "BotonSeleccionPoder" + std::to_string(j);
             engine::Button& carta = engine::CreateButton(
-                p, nombre, {{0.5f, 1}, {0.5f, 1}, {x, -260.f}, {170.f, 170.f}}, Ui(a, kFondos[j]));
+                p, nombre, {{0.5f, 1}, {0.5f, 1}, {x, -195.f}, {170.f, 170.f}}, Ui(a, kFondos[j]));
             engine::RectTransform& icono = engine::CreateUIElement(
                 carta.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {130.f, 130.f}});
             engine::Image& imagen = engine::AddImage(icono, Ui(a, kIconos[j]));
@@ -67,7 +76,7 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
             ui._imageIcono.push_back(&imagen);
             const std::string etiqueta = "TextoCantidadPoder" + std::to_string(j);
             ui._cantidadPoderesTexto.push_back(&Etiqueta(
-                p, etiqueta.c_str(), {{0.5f, 1}, {0.5f, 1}, {x, -420.f}, {200.f, 70.f}}, "0", 56.f));
+                p, etiqueta.c_str(), {{0.5f, 1}, {0.5f, 1}, {x, -368.f}, {200.f, 66.f}}, "0", 52.f));
         }
         // The four packs of the power on show: its background and icon, the units and the price.
         for (int k = 0; k < UIPoderes::kPaquetes; ++k) {
@@ -75,33 +84,34 @@ engine::Template PlantillaTiendaPoderes(const std::string& a, MenuUIPoderesJuego
             const float x = -525.f + 350.f * static_cast<float>(k);
             const std::string nombre = "BotonComprarProducto" + std::to_string(k);
             engine::Button& paquete = engine::CreateButton(
-                p, nombre, {{0.5f, 0}, {0.5f, 0}, {x, 110.f}, {300.f, 300.f}}, Ui(a, "panel"));
+                p, nombre, {{0.5f, 0}, {0.5f, 0}, {x, 80.f}, kPaquete}, Ui(a, "panel" + estilo));
             engine::Image* marco = paquete.gameObject().GetComponent<engine::Image>();
             marco->SetType(engine::ImageType::Sliced);
             marco->SetPreserveAspect(false);
             engine::GameObject& b = paquete.gameObject();
-            engine::Image& fondoPaquete =
-                engine::AddImage(engine::CreateUIElement(
-                                     b, "Fondo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {170.f, 170.f}}),
-                                 nullptr);
-            engine::Image& iconoPaquete =
-                engine::AddImage(engine::CreateUIElement(
-                                     b, "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 40.f}, {125.f, 125.f}}),
-                                 nullptr);
-            fondoPaquete.SetRaycastTarget(false);
-            iconoPaquete.SetRaycastTarget(false);
+            // Three bands inside the frame, none over another: the units, the power, the price.
             const std::string unidades =
                 std::string("x").append(std::to_string(UIPoderes::_cantidadComprar[i]));
-            Etiqueta(b, "Unidades", {{1, 1}, {1, 1}, {-18.f, -15.f}, {170.f, 60.f}}, unidades.c_str(), 44.f);
-            engine::Image& moneda = engine::AddImage(
-                engine::CreateUIElement(b, "Moneda", {{0.5f, 0}, {0.5f, 0.5f}, {-85.f, 55.f}, {60.f, 60.f}}),
-                Ui(a, "moneda"));
+            Etiqueta(b, "Unidades", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 84.f}, {220.f, 50.f}},
+                     unidades.c_str(), 38.f);
+            engine::Image& fondoPaquete = engine::AddImage(
+                engine::CreateUIElement(b, "Fondo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 6.f}, {104.f, 104.f}}),
+                nullptr);
+            engine::Image& iconoPaquete = engine::AddImage(
+                engine::CreateUIElement(b, "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 6.f}, {78.f, 78.f}}),
+                nullptr);
+            fondoPaquete.SetRaycastTarget(false);
+            iconoPaquete.SetRaycastTarget(false);
+            engine::Image& moneda =
+                engine::AddImage(engine::CreateUIElement(
+                                     b, "Moneda", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-72.f, -78.f}, {50.f, 50.f}}),
+                                 Ui(a, "moneda"));
             moneda.SetRaycastTarget(false);
             ui._botonesCompra[i] = &paquete;
             ui._spritesFondosPoderes[i] = &fondoPaquete;
             ui._spriteTipoDePoder[i] = &iconoPaquete;
             ui._precioTexto[i] =
-                &Etiqueta(b, "Precio", {{0.5f, 0}, {0.5f, 0.5f}, {30.f, 55.f}, {170.f, 70.f}}, "", 56.f);
+                &Etiqueta(b, "Precio", {{0.5f, 0.5f}, {0.5f, 0.5f}, {30.f, -78.f}, {140.f, 56.f}}, "", 42.f);
         }
         ui.botonSalir = &engine::CreateButton(p, "BotonSalirTiendaPoderes",
                                               {{1, 1}, {0.5f, 0.5f}, {-30.f, -30.f}, {130.f, 130.f}},
@@ -114,8 +124,8 @@ engine::Template PlantillaContenedorTienda() {
     return [](engine::GameObject* padre) -> engine::GameObject& { return Raiz(padre).gameObject(); };
 }
 
-void ConfigurarTiendaPoderes(MenuUIPoderesJuegosSO& so, const std::string& a) {
-    so._prefapMenuUIPoderes = PlantillaTiendaPoderes(a, &so);
+void ConfigurarTiendaPoderes(MenuUIPoderesJuegosSO& so, const std::string& a, const std::string& estilo) {
+    so._prefapMenuUIPoderes = PlantillaTiendaPoderes(a, &so, estilo);
     so._prefapParent = PlantillaContenedorTienda();
     so.spritesUIPoderes.clear();
     so.spritesFondosUIPoderes.clear();

@@ -36,8 +36,10 @@ void UIMenuJuegos::Animacion() {
                                 if (ojos && personajes)
                                     ojos->SetSprite(personajes->SpritePersonajeOjosUI(0, 1));
                             })
-            .Insert(0.5f, engine::Tweens::LocalRotate(cuerpo->transform(), {0, 0, -360}, 0.5f,
-                                                      engine::RotateMode::Literal))
+            // A tilt with the hop, up and back: a full turn stood the mascot on its head mid-jump.
+            .Insert(0.5f, engine::Tweens::LocalRotate(cuerpo->transform(), {0, 0, -kInclinacion}, 0.5f,
+                                                      engine::RotateMode::Literal)
+                              .SetLoops(2, engine::LoopType::Yoyo))
             .InsertCallback(1.5f,
                             [ojos, personajes] {
                                 if (ojos && personajes)

@@ -25,6 +25,9 @@ class UIMenuJuegos : public engine::Component {
     MenuUIMapasNivelesSO* _menuUIMapasNivelesSO = nullptr;
     const PoolPersonajeSO* _personajes = nullptr;  // the mascot's eye sprites
 
+    // Degrees the mascot leans at the top of its hop (and back upright as it lands).
+    static constexpr float kInclinacion = 12.f;
+
     void Start() override;
 
   private:

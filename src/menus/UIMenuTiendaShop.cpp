@@ -5,6 +5,7 @@
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -57,14 +58,18 @@ void UIMenuTiendaShop::ComprarCoins(int index) {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     const auto i = static_cast<std::size_t>(index);
     if (!wallet || wallet->Data1().Diamantes() < _preciosCoinsDiamantes[i]) return;
-    wallet->Data1().Coins() += _precioCoins[i];
-    wallet->Data1().Diamantes() -= _preciosCoinsDiamantes[i];
+    {
+        TransaccionGuardado cambio;
+        wallet->Data1().SumarCoins(_precioCoins[i]);
+        wallet->Data1().SumarDiamantes(-_preciosCoinsDiamantes[i]);
+        DatosSO::GuardarDatos1();
+        if (!cambio.Confirmar()) return;  // undone: the wallet shows what is on disk
+    }
     if (HudCoins* hud = HudCoins::hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
         hud->AnimacionDiamantes();
     }
-    DatosSO::GuardarDatos1();
     Grises();
     AudioManagerSO::AudiosUI(3);
 }

@@ -5,6 +5,8 @@
 #include "audio/AudioManagerSO.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
+#include "economy/Saturado.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -104,8 +106,18 @@ void UIPoderes::BotonComprarProducto(int index) {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     int* cantidad = Cantidad(_indexPagina);
     if (!wallet || !cantidad || wallet->Data1().Coins() < _precios[k]) return;
-    wallet->Data1().Coins() -= _precios[k];
-    *cantidad += _cantidadComprar[k];
+    {
+        // The coins and the powers are one change: both saved, or neither.
+        TransaccionGuardado compra;
+        wallet->Data1().SumarCoins(-_precios[k]);
+        Sumar(*cantidad, _cantidadComprar[k]);
+        DatosSO::GuardarDatos1();
+        DatosSO::GuardarDatos2();
+        if (!compra.Confirmar()) {
+            ActualizarPaquetes();
+            return;
+        }
+    }
     if (engine::Text* texto = En(_cantidadPoderesTexto, _indexPagina)) {
         texto->SetText(std::to_string(*cantidad));
         // Unscaled: the in-level shop sells while the time scale is 0.
@@ -118,8 +130,6 @@ void UIPoderes::BotonComprarProducto(int index) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
     }
-    DatosSO::GuardarDatos1();
-    DatosSO::GuardarDatos2();
     AudioManagerSO::AudiosUI(3);
     ActualizarPaquetes();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
@@ -42,31 +43,45 @@ void HudPaseDeBatalla::Start() {
 
 void HudPaseDeBatalla::MostrarReposo() {
     const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
-    if (!progreso) return;
-    const Data2& p = progreso->Data2();
-    const bool tope = p.Nivel() >= _nivelMaximo;
-    const int exp = tope ? PaseDeBatallaSo::kExperienciaNivel : p.ExpActual();
-    _nivelMostrado = p.Nivel();
-    MostrarNivel(p.Nivel());
+    if (progreso) MostrarEstado(progreso->Data2().Nivel(), progreso->Data2().ExpActual());
+}
+
+void HudPaseDeBatalla::MostrarEstado(int nivel, int expActual) {
+    const bool tope = nivel >= _nivelMaximo;
+    const int exp = tope ? PaseDeBatallaSo::kExperienciaNivel : expActual;
+    _nivelMostrado = nivel;
+    MostrarNivel(nivel);
     MostrarExperiencia(exp);
     if (_textoNivelPaseDeBatalla) _textoNivelPaseDeBatalla->transform().SetLocalScale({1, 1, 1});
     if (_fillNivelPaseDeBatalla) _fillNivelPaseDeBatalla->SetValueWithoutNotify(static_cast<float>(exp));
 }
 
-void HudPaseDeBatalla::ButtonNext() {
+void HudPaseDeBatalla::Victoria() {
+    _subida.reset();
     Datos2Juegos* progreso = DatosSO::Datos2Juegos();
     if (!progreso) return;
-    // The bar starts from the stored state: a restart may have cut the previous win's animation short.
-    MostrarReposo();
     Data2& p = progreso->Data2();
     if (p.Nivel() >= _nivelMaximo) return;
-    const int inicio = p.Nivel();
     const PaseDeBatallaSo::Subida s = PaseDeBatallaSo::SumarExperiencia(
-        inicio, p.ExpActual(), BandasScore::Experiencia(ScoreSO::Score()), _nivelMaximo);
+        p.Nivel(), p.ExpActual(), BandasScore::Experiencia(ScoreSO::Score()), _nivelMaximo);
+    _subida = Subida{p.Nivel(), p.ExpActual(), s.niveles, s.exp};
     p.Nivel() = s.nivel;
-    Animar(inicio, s.niveles, s.exp);
     p.ExpActual() = s.exp;
     DatosSO::GuardarDatos2();
+}
+
+void HudPaseDeBatalla::ButtonNext() {
+    const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
+    const std::optional<Subida> s = std::exchange(_subida, std::nullopt);
+    // Only what the records hold is shown: a win whose save failed shows the bar at rest.
+    if (!progreso || !s || progreso->Data2().ExpActual() != s->expFinal ||
+        progreso->Data2().Nivel() != s->nivel + s->niveles) {
+        MostrarReposo();
+        return;
+    }
+    // From the state before the win: a restart may have cut the previous win's animation short.
+    MostrarEstado(s->nivel, s->exp);
+    Animar(s->nivel, s->niveles, s->expFinal);
 }
 
 void HudPaseDeBatalla::Animar(int inicio, int niveles, int exp) {

@@ -6,6 +6,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
@@ -141,10 +142,15 @@ void Misiones::BotonReclamar(int index) {
     if (static_cast<std::size_t>(m) >= q->misionesReclamadas.size() ||
         q->misionesReclamadas[static_cast<std::size_t>(m)] || !_misionesSo->Completa(*q, m))
         return;
-    q->misionesReclamadas[static_cast<std::size_t>(m)] = true;
-    _misionesSo->ObtenerRecompensa(m);
-    DatosSO::GuardarDatos1();
-    DatosSO::GuardarDatos2();
+    {
+        // The reward and its claim are one change: both saved, or neither (no reward paid twice).
+        TransaccionGuardado reclamo;
+        q->misionesReclamadas[static_cast<std::size_t>(m)] = true;
+        _misionesSo->ObtenerRecompensa(m);
+        DatosSO::GuardarDatos1();
+        DatosSO::GuardarDatos2();
+        if (!reclamo.Confirmar()) return;
+    }
     _misionesSo->OrdenarIndexArrayMisiones(*q);
     ActualizarMisiones();
     MensajeReclamar();

@@ -5,6 +5,7 @@
 
 #include "core/TipoDeJuego.h"
 #include "economy/DatosSO.h"
+#include "economy/Saturado.h"
 #include "progression/Cantidades.h"
 
 namespace Juego1 {
@@ -28,7 +29,7 @@ void MisionesSo::MisionSumar(int index, int id) {
 
 void MisionesSo::MisionSumar(int index) {
     if (index < 0 || index >= _length || static_cast<std::size_t>(index) >= _datos.size()) return;
-    ++_datos[static_cast<std::size_t>(index)];
+    Sumar(_datos[static_cast<std::size_t>(index)], 1);
 }
 
 void MisionesSo::IStart() {
@@ -47,12 +48,14 @@ void MisionesSo::Clear() {
     _length = 0;
 }
 
-void MisionesSo::ButtonNext() {
+void MisionesSo::Victoria() {
     Quest* q = DelJuegoActual() ? QuestActual() : nullptr;
     if (!q) return;
     const std::size_t n = std::min(_datos.size(), q->progresoQuest.size());
-    for (std::size_t r = 0; r < n; ++r)
-        q->progresoQuest[r] = std::clamp(q->progresoQuest[r] + _datos[r], 0, _cantidadMaxima);
+    for (std::size_t r = 0; r < n; ++r) {
+        Sumar(q->progresoQuest[r], _datos[r]);
+        q->progresoQuest[r] = std::clamp(q->progresoQuest[r], 0, _cantidadMaxima);
+    }
     DatosSO::GuardarDatos2();
 }
 

@@ -3,7 +3,7 @@
 // types (authored lists, owned by the content registry), and the tallies of the level being played.
 //
 // In the game scene it follows the lifecycle: IStart opens the tallies, each report of a counted thing
-// (MisionSumar) adds one, ButtonNext (a confirmed win) adds them to the stored progress and writes the
+// (MisionSumar) adds one, Victoria (the level is won) adds them to the stored progress and writes the
 // progress record, IReset zeroes them (a lost or restarted attempt counts nothing), Clear closes them
 // (reports outside a level count nothing). Both games' assets may be listed for the one game scene:
 // an asset answers the phases only while its game is the one being played.
@@ -28,7 +28,7 @@ class MisionesSo : public engine::Asset,
                    public EventosIListener::IListenerStart,
                    public EventosIListener::IListenerReset,
                    public EventosIListener::IListenerClear,
-                   public EventosIListener::IListenerButtonNext {
+                   public EventosIListener::IListenerVictoria {
   public:
     std::vector<ListaMisionesSo> listaMisionesSo;
     std::vector<EventosRecompensas> eventosRecompensas;
@@ -49,7 +49,7 @@ class MisionesSo : public engine::Asset,
     void Clear() override;
     // The level was won: progress of every requirement += its tally, capped at _cantidadMaxima; then
     // the progress record is written. The tallies stay as they are.
-    void ButtonNext() override;
+    void Victoria() override;
 
     // Pays mission `index`'s reward through its type's callbacks (nothing for an index out of range).
     void ObtenerRecompensa(int index);

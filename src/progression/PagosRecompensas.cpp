@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
+#include "economy/Saturado.h"
 #include "progression/IActualizarPoderes.h"
 
 namespace Juego1 {
@@ -10,7 +11,7 @@ namespace Juego1 {
 void PagosRecompensas::RecompensaCoins() {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
-    wallet->Data1().Coins() += _cantidadRecompensa;
+    wallet->Data1().SumarCoins(_cantidadRecompensa);
     if (HudCoins* hud = HudCoins::hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
@@ -21,7 +22,7 @@ void PagosRecompensas::RecompensaCoins() {
 void PagosRecompensas::RecompensaDiamantes() {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
-    wallet->Data1().Diamantes() += _cantidadRecompensa;
+    wallet->Data1().SumarDiamantes(_cantidadRecompensa);
     if (HudCoins* hud = HudCoins::hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionDiamantes();
@@ -34,7 +35,7 @@ void PagosRecompensas::RecompensaPack(int index) {
     if (!progreso) return;
     std::vector<int>& poderes = progreso->Data2().CantidadPoderes();
     if (index < 0 || index >= static_cast<int>(poderes.size())) return;
-    poderes[static_cast<std::size_t>(index)] += _cantidadRecompensa;
+    Sumar(poderes[static_cast<std::size_t>(index)], _cantidadRecompensa);
     if (_menuUIPoderesJuegosSO) _menuUIPoderesJuegosSO->ActualizarTextos(index);
     AudioManagerSO::AudiosUI(3);
 }

@@ -6,6 +6,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
+#include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
@@ -188,13 +189,18 @@ void PaseDeBatalla::Activar(Pista& pista, bool gratis, int index) {
     // Only a reached, unclaimed reward pays: a second press, or a press on a locked slot, does nothing.
     if (L >= static_cast<int>(flags.size()) || p->Nivel() < L + 1 || flags[static_cast<std::size_t>(L)])
         return;
-    flags[static_cast<std::size_t>(L)] = true;
-    if (gratis)
-        _paseDeBatallaSo->ObtenerRecompensaPaseGratis(L);
-    else
-        _paseDeBatallaSo->ObtenerRecompensaPasePago(L);
-    DatosSO::GuardarDatos1();
-    DatosSO::GuardarDatos2();
+    {
+        // The reward and its claim are one change: both saved, or neither (no reward paid twice).
+        TransaccionGuardado reclamo;
+        flags[static_cast<std::size_t>(L)] = true;
+        if (gratis)
+            _paseDeBatallaSo->ObtenerRecompensaPaseGratis(L);
+        else
+            _paseDeBatallaSo->ObtenerRecompensaPasePago(L);
+        DatosSO::GuardarDatos1();
+        DatosSO::GuardarDatos2();
+        if (!reclamo.Confirmar()) return;
+    }
     MostrarReclamado(pista, index);
     AudioManagerSO::AudiosUI(0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/Data2.h"
+#include "economy/Saturado.h"
 
 namespace Juego1 {
 
@@ -36,7 +37,8 @@ int PaseDeBatallaSo::CantidadAReclamar(const Data2& progreso) const {
 PaseDeBatallaSo::Subida PaseDeBatallaSo::SumarExperiencia(int nivel, int exp, int gain, int nivelMaximo) {
     Subida s{nivel, exp, 0};
     if (nivel >= nivelMaximo) return s;
-    s.exp = exp + gain;
+    s.exp = exp;
+    Sumar(s.exp, gain);
     while (s.exp >= kExperienciaNivel && s.nivel < nivelMaximo) {
         ++s.nivel;
         s.exp -= kExperienciaNivel;

@@ -1,8 +1,11 @@
 #include "progression/PlantillasProgresion.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -52,14 +55,11 @@ engine::Text& Texto(engine::GameObject& padre, const char* nombre, const Caja& c
     return t;
 }
 
-// A white label with a dark copy under it, readable on any colour.
+// A white label with a dark outline, readable on any colour.
 engine::Text& TextoSombra(engine::GameObject& padre, const char* nombre, const Caja& c, const char* texto,
                           float tamano) {
-    Caja sombra = c;
-    sombra.position = {c.position.x + 3.f, c.position.y - 4.f};
-    engine::Text& s = Texto(padre, "Sombra", sombra, texto, tamano, {0.1f, 0.12f, 0.2f, 0.6f});
-    engine::Text& t =
-        Texto(s.gameObject(), nombre, {kCentro, kCentro, {-3.f, 4.f}, c.size}, texto, tamano, {1, 1, 1, 1});
+    engine::Text& t = Texto(padre, nombre, c, texto, tamano, {1, 1, 1, 1});
+    t.SetOutline({0.1f, 0.1f, 0.16f, 0.9f}, std::max(2.f, tamano * 0.08f));
     return t;
 }
 
@@ -106,18 +106,24 @@ void Insignia(engine::GameObject& padre, const std::string& a, engine::Image*& i
     imagen = &Imagen(padre, "MensajeReclamar", c, Ui(a, "insignia"));
     texto = &Texto(imagen->gameObject(), "TextoCantidadReclamar", En({0.f, 3.f}, {84.f, 84.f}), "0", 44.f,
                    {1, 1, 1, 1});
+    texto->SetOutline({0.3f, 0.02f, 0.02f, 0.9f}, 3.f);
 }
 
 // The screen (returned, hidden until opened) with its panel, title and close button.
 engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, const char* titulo,
-                             const std::string& nombreSalir, const std::string& a, engine::Button*& salir,
-                             engine::GameObject*& contenido) {
+                             const std::string& nombreSalir, const ConfigPantallaProgresion& c,
+                             engine::Button*& salir, engine::GameObject*& contenido) {
+    const std::string& a = c.carpetaAssets;
     engine::RectTransform& menu = engine::CreateStretchedElement(holder, nombre);
     engine::Image& velo = engine::AddImage(menu, nullptr, false);
     velo.SetColor({0.05f, 0.1f, 0.2f, 0.55f});  // dims the menu behind and takes its presses
-    engine::Image& panel = Imagen(menu.gameObject(), "Panel", En({}, kPantalla), Ui(a, "panel"));
+    engine::Image& panel = Imagen(menu.gameObject(), "Panel", En({}, kPantalla), Ui(a, "panel" + c.estilo));
     panel.SetPreserveAspect(false);
-    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -50.f}, {1000.f, 100.f}}, titulo, 68.f);
+    auto& ajuste = panel.gameObject().AddComponent<engine::FitInCanvas>();
+    ajuste.left = ajuste.right = ajuste.bottom = 20.f;
+    ajuste.top = std::max(20.f, c.margenArriba);
+    ajuste.Fit();
+    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -58.f}, {1000.f, 96.f}}, titulo, 66.f);
     salir = &Boton(panel.gameObject(), nombreSalir, {{1, 1}, kCentro, {-70.f, -70.f}, {130.f, 130.f}},
                    Ui(a, "boton_salir"));
     menu.gameObject().SetActive(false);
@@ -126,19 +132,22 @@ engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, con
 }
 
 void Pista(engine::GameObject& panel, PaseDeBatalla::Pista& p, int i, float x, float y,
-           const std::string& nombre, const std::string& a) {
+           const std::string& nombre, const ConfigPantallaProgresion& c) {
+    const std::string& a = c.carpetaAssets;
     const auto s = static_cast<std::size_t>(i);
     engine::Image& casilla =
-        Imagen(panel, "Casilla", En({x, y}, {170.f, 170.f}), Ui(a, "casilla_recompensa"));
+        Imagen(panel, "Casilla", En({x, y}, {170.f, 170.f}), Ui(a, "casilla_recompensa" + c.estilo));
     p._casillas[s] = &casilla;
-    p._casillasImage[s] = &Imagen(casilla.gameObject(), "Recompensa", En({0.f, 16.f}, {96.f, 96.f}), nullptr);
-    // White on the box's blue rim: the claimed and locked looks grey it like the box.
+    // The icon fills the well's upper part, the amount the strip below it: they never touch.
+    p._casillasImage[s] = &Imagen(casilla.gameObject(), "Recompensa", En({0.f, 20.f}, {84.f, 84.f}), nullptr);
+    // White with a dark outline: the claimed and locked looks grey it like the box.
     p._textosCantidad[s] =
-        &TextoSombra(casilla.gameObject(), "Cantidad", En({0.f, -54.f}, {150.f, 44.f}), "", 38.f);
-    p._block[s] = &Imagen(casilla.gameObject(), "Candado", En({62.f, 62.f}, {72.f, 84.f}), Ui(a, "candado"))
+        &TextoSombra(casilla.gameObject(), "Cantidad", En({0.f, -52.f}, {150.f, 44.f}), "", 36.f);
+    // The lock (level ahead) and the check (claimed) never show together: both take the top corner.
+    p._block[s] = &Imagen(casilla.gameObject(), "Candado", En({66.f, 66.f}, {72.f, 84.f}), Ui(a, "candado"))
                        .gameObject();
     p._imageCheck[s] =
-        &Imagen(casilla.gameObject(), "Check", En({62.f, -58.f}, {80.f, 80.f}), Ui(a, "marca_reclamado"));
+        &Imagen(casilla.gameObject(), "Check", En({66.f, 66.f}, {80.f, 80.f}), Ui(a, "marca_reclamado"));
     engine::Button& b =
         BotonReclamar(panel, nombre + std::to_string(i), En({x, y - 128.f}, {210.f, 76.f}), a);
     p._botonesReclamar[s] = b.gameObject().GetComponent<engine::RectTransform>();
@@ -187,28 +196,31 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
     engine::Button* salir = nullptr;
     engine::GameObject* contenido = nullptr;
     p._menuPaseDeBatalla = &Pantalla(holder.gameObject(), "MenuPaseDeBatalla", "Pase de batalla",
-                                     "BotonSalirPase", a, salir, contenido);
+                                     "BotonSalirPase", c, salir, contenido);
     engine::GameObject& panel = *contenido;
 
     // Header: the pass level on a shield and the experience bar.
     engine::Image& escudo =
-        Imagen(panel, "EscudoNivel", En({-420.f, 336.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
+        Imagen(panel, "EscudoNivel", En({-420.f, 318.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
     p._textoNivel = &TextoSombra(escudo.gameObject(), "TextoNivel", En({0.f, 4.f}, {100.f, 80.f}), "1", 50.f);
     p._sliderNivelFill =
-        &Barra(panel, "BarraExperiencia", En({0.f, 336.f}, {640.f, 58.f}), a, "barra_experiencia");
+        &Barra(panel, "BarraExperiencia", En({0.f, 318.f}, {640.f, 58.f}), a, "barra_experiencia");
     p._textoExperiencia =
-        &TextoSombra(panel, "TextoExperiencia", En({0.f, 338.f}, {640.f, 58.f}), "0/200", 38.f);
+        &TextoSombra(panel, "TextoExperiencia", En({0.f, 320.f}, {640.f, 58.f}), "0/200", 38.f);
 
-    Texto(panel, "Gratis", En({-715.f, 168.f}, {220.f, 60.f}), "Gratis", 44.f);
-    Texto(panel, "Premium", En({-715.f, -228.f}, {220.f, 60.f}), "Premium", 44.f);
+    Texto(panel, "Gratis", En({-690.f, 168.f}, {200.f, 60.f}), "Gratis", 40.f);
+    Texto(panel, "Premium", En({-690.f, -200.f}, {200.f, 60.f}), "Premium", 40.f);
+    // Both tracks are open to every player: the word alone would suggest a payment.
+    Texto(panel, "PremiumGratis", En({-690.f, -264.f}, {200.f, 76.f}), "también\ngratis", 26.f)
+        .SetWrap(false);
     // The page slider joins the five shields behind them.
     p._sliderNivelPaseDeBatalla =
         &Barra(panel, "SliderNiveles", En({0.f, -58.f}, {1000.f, 34.f}), a, "barra_progreso");
     for (int i = 0; i < PaseDeBatalla::kSlots; ++i) {
         const auto s = static_cast<std::size_t>(i);
         const float x = -500.f + 250.f * static_cast<float>(i);
-        Pista(panel, p._gratis, i, x, 168.f, "BotonReclamarGratis", a);
-        Pista(panel, p._pago, i, x, -228.f, "BotonReclamarPago", a);
+        Pista(panel, p._gratis, i, x, 168.f, "BotonReclamarGratis", c);
+        Pista(panel, p._pago, i, x, -228.f, "BotonReclamarPago", c);
         p._escudosNiveles[s] =
             &Imagen(panel, "Escudo", En({x, -58.f}, {100.f, 112.f}), Ui(a, "escudo_pendiente"));
         p._textoNivelesPaseBatalla[s] = &TextoSombra(p._escudosNiveles[s]->gameObject(), "TextoNivel",
@@ -241,7 +253,7 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
     engine::Button* salir = nullptr;
     engine::GameObject* contenido = nullptr;
     m._menuMisiones =
-        &Pantalla(holder.gameObject(), "MenuMisiones", "Misiones", "BotonSalirMisiones", a, salir, contenido);
+        &Pantalla(holder.gameObject(), "MenuMisiones", "Misiones", "BotonSalirMisiones", c, salir, contenido);
     engine::GameObject& panel = *contenido;
 
     const Vec2 tarjeta{1440.f, 172.f};
@@ -252,14 +264,15 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
         m._slots[s] = &slot;
 
         // In progress and claimed: the plain card with the reward in a box on the right.
-        engine::Image& fondo = Imagen(slot, "FondoMision", En({}, tarjeta), Ui(a, "tarjeta_mision"));
+        engine::Image& fondo =
+            Imagen(slot, "FondoMision", En({}, tarjeta), Ui(a, "tarjeta_mision" + c.estilo));
         fondo.SetPreserveAspect(false);
         m._fondoMisiones[s] = &fondo.gameObject();
         engine::Image& caja = Imagen(fondo.gameObject(), "Casilla", En({600.f, 0.f}, {140.f, 140.f}),
-                                     Ui(a, "casilla_recompensa"));
-        m._recompensa[s] = &Imagen(caja.gameObject(), "Recompensa", En({0.f, 12.f}, {80.f, 80.f}), nullptr);
+                                     Ui(a, "casilla_recompensa" + c.estilo));
+        m._recompensa[s] = &Imagen(caja.gameObject(), "Recompensa", En({0.f, 17.f}, {68.f, 68.f}), nullptr);
         m._textoCantidadRecompensa[s] =
-            &TextoSombra(caja.gameObject(), "Cantidad", En({0.f, -44.f}, {130.f, 38.f}), "", 29.f);
+            &TextoSombra(caja.gameObject(), "Cantidad", En({0.f, -43.f}, {130.f, 38.f}), "", 28.f);
 
         // Complete: the gold card, the reward and the claim button.
         engine::Image& dorada =
@@ -278,7 +291,7 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
         // Always: the requirement and the mission's text.
         m._misionRequerida[s] = &Imagen(slot, "Requisito", En({-620.f, 0.f}, {130.f, 130.f}), nullptr);
         m._textoTituloRequisito[s] =
-            &Texto(slot, "TextoMision", {kCentro, {0, 0.5f}, {-520.f, 36.f}, {700.f, 60.f}}, "", 42.f,
+            &Texto(slot, "TextoMision", {kCentro, {0, 0.5f}, {-520.f, 36.f}, {760.f, 60.f}}, "", 38.f,
                    kTintaPanel, engine::TextAlignment::MiddleLeft);
 
         engine::GameObject& progreso = Elemento(slot, "MisionEnProgreso", En({}, tarjeta)).gameObject();

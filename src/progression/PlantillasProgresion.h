@@ -41,11 +41,16 @@ engine::Button& CrearBotonMisiones(engine::GameObject& padre, const engine::UIBo
 // optional: the entry button gets the badge and opens the screen, the main menu hides while the
 // screen is open, the play button pulses (pass screen only).
 struct ConfigPantallaProgresion {
-    std::string carpetaAssets;
+    std::string carpetaAssets{};
     const ContenedorDatos* contenedorDatos = nullptr;
     engine::Button* botonEntrada = nullptr;
     engine::GameObject* menuPrincipal = nullptr;
     engine::RectTransform* botonPlay = nullptr;
+    // The game's look: "" for game 1's blue frames, "_desierto" for game 2's terracotta ones (the
+    // panel, reward-box and mission-card sprites end so).
+    std::string estilo{};
+    // Canvas units the screen's panel keeps free at the top (the wallet bar stays in view above it).
+    float margenArriba = 0.f;
 };
 
 // The pass screen of `pase` under `padre`; returns its component (on the holder "PaseDeBatalla", the

@@ -204,7 +204,7 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     lista.Agregar(&a->coleccionables);
     lista.Agregar(&a->aguas);
     lista.Agregar(&a->hondas);
-    // The missions count with the level's life: opened on IStart, added at a confirmed win, zeroed when
+    // The missions count with the level's life: opened on IStart, added when the level is won, zeroed when
     // the level is rebuilt (restart or next level), dropped on Clear. One scene serves both games; each
     // game's missions answer only while that game is played.
     for (int juego = 0; juego < content::kJuegos; ++juego) {
@@ -220,6 +220,7 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
         lista->Agregar(&a->coordinador);
         lista->Agregar(&a->personajes);
     }
+    e._eventosVictoria.Agregar(&a->coordinador);
     e._eventosClear.Agregar(&a->hudCoins);
     return a;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "menus/AmbientMenuPrincipal.h"
@@ -53,7 +54,8 @@ constexpr EstiloMenu kEstilos[2] = {
      "sprites/ui/boton_alargado_verde.svg",
      "sprites/ui/nubes_menu.svg",
      {0.27f, 0.17f, 0.09f, 1.f},
-     {1.f, 0.86f, 0.25f, 1.f}},
+     {1.f, 0.86f, 0.25f, 1.f},
+     ""},
     {"sprites/ui/panel_desierto.svg",
      "sprites/ui/tarjeta_mapa_desierto.svg",
      "sprites/ui/boton_nivel_desierto.svg",
@@ -61,12 +63,18 @@ constexpr EstiloMenu kEstilos[2] = {
      "sprites/ui/boton_alargado_naranja.svg",
      "sprites/ui/nubes_menu_desierto.svg",
      {0.35f, 0.13f, 0.05f, 1.f},
-     {1.f, 0.78f, 0.45f, 1.f}},
+     {1.f, 0.78f, 0.45f, 1.f},
+     "_desierto"},
 };
 
 constexpr float kAnchoTarjeta = 500, kAltoTarjeta = 720, kPasoTarjeta = 560;
 constexpr float kAnchoNivel = 210, kAltoNivel = 240, kPasoNivelX = 240, kPasoNivelY = 290;
 constexpr int kNivelesPorFila = 7;
+// The main menu's side panels: the back and options buttons on the left, the entries on the right.
+constexpr float kAnchoIzquierda = 260, kAnchoDerecha = 540;
+constexpr float kAltoBarraMonedas = 120;  // the wallet bar along the top right
+constexpr float kMargenTitulo = 180;      // a screen's title and back button along the top
+constexpr float kMargenFlechas = 180;     // the page arrows along the bottom
 
 // A page with fewer maps than slots keeps its cards centred: the shown children stand in one row.
 class FilaCentrada : public engine::Component {
@@ -124,11 +132,14 @@ engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
 
         engine::GameObject& block = engine::World::Get().CreateObject("Bloqueo", &o);
         c.block = &block;
-        Imagen(block, "Candado", {.position = {0, -150}, .size = {150, 150}},
+        Imagen(block, "Candado", {.position = {0, -118}, .size = {124, 124}},
                Sprite("sprites/ui/candado.svg"));
-        Imagen(block, "EstrellaRequisito", {.position = {-110, -260}, .size = {60, 60}},
+        // The lock says what opens it: the game's stars, so many of them.
+        Etiqueta(block, "TextoAbrir", {.position = {0, -206}, .size = {420, 44}},
+                 "Se abre con estrellas:", 30, e.tinta);
+        Imagen(block, "EstrellaRequisito", {.position = {-110, -262}, .size = {60, 60}},
                Sprite("sprites/ui/estrella_llena.svg"));
-        c.textStartsBlock = &Etiqueta(block, "TextoRequisito", {.position = {30, -260}, .size = {260, 60}},
+        c.textStartsBlock = &Etiqueta(block, "TextoRequisito", {.position = {30, -262}, .size = {260, 60}},
                                       "0/0", 44, e.tinta);
         c.sliderBlock = &Barra(block, "BarraRequisito", {.position = {0, -315}, .size = {400, 22}},
                                {0.55f, 0.6f, 0.7f, 1});
@@ -149,6 +160,7 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
         c.spriteBoton = static_cast<engine::Image*>(b.TargetGraphic());
         c.textoNivel =
             &Etiqueta(o, "TextoNivel", {.position = {0, 30}, .size = {180, 110}}, "", 84, {1, 1, 1, 1});
+        c.textoNivel->SetOutline(ui::kContorno, 5);
         engine::RectTransform& fondo =
             ui::Elemento(o, "FondoEstrellas", {.position = {0, -60}, .size = {180, 64}});
         auto& placa = engine::AddImage(fondo, Sprite(e.panel), false);
@@ -157,8 +169,13 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
         c.fondoEstrellas = &fondo.gameObject();
         c.spriteEstrellas = &Imagen(o, "Estrellas", {.position = {0, -60}, .size = {170, 60}}, nullptr);
         c.spriteEstrellas->SetRaycastTarget(false);
+        // The candies taken, beside a candy so the count says what it counts.
+        Imagen(o, "Caramelo", {.position = {-54, -152}, .size = {52, 52}},
+               Sprite("sprites/coleccionables/caramelo_rosa.svg"));
         c.textoColeccionables =
-            &Etiqueta(o, "TextoColeccionables", {.position = {0, -150}, .size = {200, 44}}, "", 34, e.titulo);
+            &Etiqueta(o, "TextoColeccionables", {.position = {32, -150}, .size = {100, 44}}, "", 34,
+                      {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
+        c.textoColeccionables->SetOutline(ui::kContorno, 4);
         engine::RectTransform& candado =
             ui::Elemento(o, "Candado", {.position = {0, 10}, .size = {120, 120}});
         engine::AddImage(candado, Sprite("sprites/ui/candado.svg")).SetRaycastTarget(false);
@@ -167,10 +184,17 @@ engine::Template PlantillaBotonNivel(const EstiloMenu& e) {
     };
 }
 
-engine::Template Contenedor(const char* nombre, float paso) {
-    return [nombre, paso](engine::GameObject* padre) -> engine::GameObject& {
-        engine::GameObject& o = engine::CreateStretchedElement(*padre, nombre).gameObject();
+// A page of buttons laid out for 1920x1080 in `tamano`, scaled down to stay whole on narrower screens:
+// clear of the title and back button above and of the page arrows below.
+engine::Template Contenedor(const char* nombre, float paso, Vec2 tamano) {
+    return [nombre, paso, tamano](engine::GameObject* padre) -> engine::GameObject& {
+        engine::GameObject& o = ui::Elemento(*padre, nombre, {.size = tamano}).gameObject();
         if (paso > 0) o.AddComponent<FilaCentrada>().paso = paso;
+        auto& ajuste = o.AddComponent<engine::FitInCanvas>();
+        ajuste.left = ajuste.right = 20;
+        ajuste.top = kMargenTitulo;
+        ajuste.bottom = kMargenFlechas;
+        ajuste.Fit();
         return o;
     };
 }
@@ -196,10 +220,11 @@ engine::Button& Flecha(engine::GameObject& padre, const std::string& nombre, boo
         Sprite(derecha ? "sprites/ui/boton_flecha_derecha.svg" : "sprites/ui/boton_flecha_izquierda.svg"));
 }
 
-// The wallet bar over every screen: coins and diamonds with their pulsing icons.
+// The wallet bar over every screen: coins and diamonds with their pulsing icons, and the button to the
+// coin shop.
 engine::RectTransform& BarraMonedas(MenuEscena& m) {
-    engine::RectTransform& barra =
-        ui::Elemento(m.canvas, "MonedasYDiamantes", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {600, 120}});
+    engine::RectTransform& barra = ui::Elemento(
+        m.canvas, "MonedasYDiamantes", {.anchor = {1, 1}, .pivot = {1, 1}, .size = {600, kAltoBarraMonedas}});
     auto& placa = engine::AddImage(barra, Sprite(m.estilo.panel), false);
     placa.SetColor({0.08f, 0.16f, 0.3f, 0.55f});
     placa.SetRaycastTarget(false);
@@ -213,6 +238,10 @@ engine::RectTransform& BarraMonedas(MenuEscena& m) {
     hud._diamanteText =
         &Etiqueta(barra.gameObject(), "TextoDiamantes", {.position = {220, 0}, .size = {180, 80}}, "0", 56,
                   {1, 1, 1, 1}, engine::TextAlignment::MiddleLeft);
+    // The way to the coin shop from every screen the bar shows over (wired once the shop exists).
+    m.botonMasMonedas = &ui::BotonConTexto(barra.gameObject(), "BotonMasMonedas",
+                                           {.position = {-345, -4}, .size = {100, 100}},
+                                           "sprites/ui/boton_redondo_verde.svg", "+", 72);
     return barra;
 }
 
@@ -249,22 +278,27 @@ void MenuPrincipal(MenuEscena& m, ActivosMenu& a, engine::RectTransform& barra) 
     uiMenu._sceneIndexSeleccion = kSeleccion;
     uiMenu._monedasYDiamantes = &barra;
 
-    engine::RectTransform& izquierda = ui::Elemento(
-        menu.gameObject(), "PanelIzquierda", {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {260, 1080}});
+    engine::RectTransform& izquierda =
+        ui::Elemento(menu.gameObject(), "PanelIzquierda",
+                     {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .size = {kAnchoIzquierda, 1080}});
     uiMenu._panelIzquierda = &izquierda;
     Boton(izquierda.gameObject(), "BotonAtras",
           {.anchor = {0.5f, 1}, .position = {0, -100}, .size = {160, 160}},
           Sprite("sprites/ui/boton_atras.svg"))
         .onClick.AddListener([&uiMenu] { uiMenu.BotonAtras(); });
 
-    engine::RectTransform& derecha = ui::Elemento(
-        menu.gameObject(), "PanelDerecha", {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {520, 1080}});
+    engine::RectTransform& derecha =
+        ui::Elemento(menu.gameObject(), "PanelDerecha",
+                     {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .size = {kAnchoDerecha, 1080}});
     uiMenu._panelDerecha = &derecha;
     m.entradas = &derecha.gameObject();
 
-    // The mascot and the star total in the middle.
+    // The mascot and the star total in the middle of what the side panels leave, whatever the shape.
+    engine::RectTransform& medio = engine::CreateStretchedElement(menu.gameObject(), "Centro");
+    medio.SetSizeDelta({-(kAnchoIzquierda + kAnchoDerecha), 0});
+    medio.SetAnchoredPosition({(kAnchoIzquierda - kAnchoDerecha) / 2, 0});
     engine::RectTransform& cuerpo =
-        ui::Elemento(menu.gameObject(), "Mascota", {.position = {-40, 70}, .size = {400, 400}});
+        ui::Elemento(medio.gameObject(), "Mascota", {.position = {0, 70}, .size = {400, 400}});
     auto& juegos = menu.gameObject().AddComponent<Juego1::UIMenuJuegos>();
     juegos._personajeImage = &engine::AddImage(cuerpo, Sprite("sprites/personajes/0_cuerpo.svg"));
     juegos._personajeImage->SetRaycastTarget(false);
@@ -275,8 +309,8 @@ void MenuPrincipal(MenuEscena& m, ActivosMenu& a, engine::RectTransform& barra) 
     juegos._personajes = &m.r.escenaJuego->personajes;
     juegos._menuUIMapasNivelesSO = &a.selector;
     engine::RectTransform& total =
-        ui::Elemento(menu.gameObject(), "EstrellasTotales", {.position = {-40, -260}, .size = {600, 200}});
-    Panel(total.gameObject(), "Placa", {.size = {600, 200}}, m.estilo.panel);
+        ui::Elemento(medio.gameObject(), "EstrellasTotales", {.position = {0, -260}, .size = {560, 200}});
+    Panel(total.gameObject(), "Placa", {.size = {560, 200}}, m.estilo.panel);
     Imagen(total.gameObject(), "Estrella", {.position = {-180, 22}, .size = {100, 100}},
            Sprite("sprites/ui/estrella_llena.svg"));
     juegos._textoEstrellasTotales =
@@ -348,6 +382,11 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
 
     engine::GameObject& cambio =
         ui::Elemento(pantalla, "TiendaCambioCoins", {.position = {0, -40}, .size = {1800, 820}}).gameObject();
+    auto& ajuste = cambio.AddComponent<engine::FitInCanvas>();
+    ajuste.left = 200;  // the coin tab on the left
+    ajuste.right = ajuste.bottom = 20;
+    ajuste.top = kMargenTitulo;
+    ajuste.Fit();
     tienda._tiendaCambioCoins = &cambio;
     for (int i = 0; i < 6; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -370,11 +409,11 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     }
     engine::RectTransform& anuncio =
         Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
-    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {360, 80}}, "Ver anuncio", 42,
+    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {300, 80}}, "Ver anuncio", 36,
              m.estilo.tinta);
-    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {130, 130}},
+    Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {110, 110}},
            Sprite("sprites/ui/moneda.svg"));
-    Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {80, 120}, .size = {160, 80}}, "+50", 60,
+    Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {60, 120}, .size = {140, 80}}, "+50", 52,
              m.estilo.tinta);
     tienda._botonRecompensa =
         &Boton(anuncio.gameObject(), "BotonRecompensa", {.position = {0, -130}, .size = {220, 220}},
@@ -398,7 +437,8 @@ engine::GameObject& Opciones(MenuEscena& m) {
                                   {.position = {(i - 1) * 320.f, -30}, .size = {280, 100}},
                                   Sprite("sprites/ui/boton_alargado_azul.svg"));
         Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48,
-                 {1, 1, 1, 1});
+                 {1, 1, 1, 1})
+            .SetOutline(ui::kContorno, 3);
         engine::RectTransform& check =
             ui::Elemento(b.gameObject(), "Marca", {.position = {110, 40}, .size = {80, 80}});
         engine::AddImage(check, Sprite("sprites/ui/marca.svg")).SetRaycastTarget(false);
@@ -427,7 +467,7 @@ void PoderesYMejoras(MenuEscena& m) {
     cuerpo.SetSizeDelta({0, -130});
     cuerpo.SetAnchoredPosition({0, -65});
     Juego1::ConstruirMejoras(cuerpo.gameObject(), content::DefaultAssetsDir().string(),
-                             m.r.escenaJuego->personajes, m.r.contenido.ContenedorDatos());
+                             m.r.escenaJuego->personajes, m.r.contenido.ContenedorDatos(), m.estilo.sufijo);
     AgregarEntrada(m,
                    {"BotonMejoras", "Mejoras", "sprites/ui/boton_mejoras.svg", AbrirPantalla(m, *p.objeto)});
 }
@@ -438,8 +478,12 @@ void PaseYMisiones(MenuEscena& m, engine::RectTransform& jugar) {
     const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
     engine::RectTransform& raiz = engine::CreateStretchedElement(m.canvas, "Progresion");
     Juego1::ConfigPantallaProgresion config{content::DefaultAssetsDir().string(),
-                                            &m.r.contenido.ContenedorDatos(), nullptr, m.menuPrincipal,
-                                            &jugar};
+                                            &m.r.contenido.ContenedorDatos(),
+                                            nullptr,
+                                            m.menuPrincipal,
+                                            &jugar,
+                                            m.estilo.sufijo,
+                                            kAltoBarraMonedas};
     config.botonEntrada = &AgregarEntrada(m, {"BotonPase", "Pase", "sprites/ui/boton_pase.svg", nullptr});
     Juego1::PaseDeBatalla& pase =
         Juego1::ConstruirPaseDeBatalla(raiz.gameObject(), m.r.contenido.PaseDeBatalla(juego), config);
@@ -492,13 +536,14 @@ const EstiloMenu& EstiloDe(int juego) {
 engine::Button& AgregarEntrada(MenuEscena& m, const EntradaMenu& entrada) {
     const int i = m.cuantasEntradas++;
     // Three a row across the right panel, rows upwards from above "Jugar".
-    const Vec2 p{(i % 3 - 1) * 175.f, 400.f + (i / 3) * 240.f};
+    const Vec2 p{(i % 3 - 1) * 172.f - 10.f, 400.f + (i / 3) * 240.f};
     engine::Button& b =
         Boton(*m.entradas, entrada.boton, {.anchor = {0.5f, 0}, .position = p, .size = {170, 170}},
               Sprite(entrada.icono));
     Etiqueta(*m.entradas, entrada.boton + "Texto",
-             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {175, 50}}, entrada.etiqueta, 34,
-             {1, 1, 1, 1});
+             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {172, 50}}, entrada.etiqueta, 32,
+             {1, 1, 1, 1})
+        .SetOutline(ui::kContorno, 3);
     if (entrada.abrir) b.onClick.AddListener(entrada.abrir);
     return b;
 }
@@ -534,7 +579,8 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     ActivosMenu& a = *r.menu;
     const EstiloMenu& estilo = EstiloDe(juego);
     a.Preparar(juego, PlantillaBotonMapa(estilo), PlantillaBotonNivel(estilo),
-               Contenedor("BotonesMapas", kPasoTarjeta), Contenedor("BotonesNiveles", 0),
+               Contenedor("BotonesMapas", kPasoTarjeta, {3 * kPasoTarjeta, 800}),
+               Contenedor("BotonesNiveles", 0, {kNivelesPorFila * kPasoNivelX, 660}),
                Sprite(estilo.botonNivel), Sprite(estilo.botonNivelBloqueado));
 
     engine::World& world = engine::World::Get();
@@ -554,7 +600,7 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     engine::GameObject& opciones = Opciones(m);
     Tienda(m, opciones);
     for (engine::GameObject* o : {pantallas.mapas, pantallas.niveles}) m.tienda->_otrasPantallas.push_back(o);
-    barra.transform().SetAsLastSibling();
+    m.botonMasMonedas->onClick.AddListener([t = m.tienda] { t->AbrirTienda(); });
 
     auto* uiMapas = canvas.GetComponent<Juego1::UIMenuMapas>();
     engine::Button& jugar = ui::BotonConTexto(*m.entradas, "BotonMapas",
@@ -575,6 +621,9 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
         .onClick.AddListener(AbrirPantalla(m, opciones));
     PoderesYMejoras(m);
     PaseYMisiones(m, *jugar.gameObject().GetComponent<engine::RectTransform>());
+    // Over every screen that pays or charges, so a payment shows on its counters at once; under the
+    // consent panel.
+    barra.transform().SetAsLastSibling();
     Privacidad(m);
 }
 

@@ -40,6 +40,7 @@ struct EstiloMenu {
     const char* nubes;           // the drifting layer of the background
     engine::Color tinta;         // text on panels
     engine::Color titulo;        // titles over the scenery
+    const char* sufijo;          // "" or "_desierto": the game's variant of the shared screens' sprites
 };
 const EstiloMenu& EstiloDe(int juego);
 
@@ -53,6 +54,7 @@ struct MenuEscena {
     int cuantasEntradas = 0;
     Juego1::UIMenu* uiMenu = nullptr;
     Juego1::UIMenuTiendaShop* tienda = nullptr;
+    engine::Button* botonMasMonedas = nullptr;  // on the wallet bar: opens the coin shop
 };
 
 struct EntradaMenu {

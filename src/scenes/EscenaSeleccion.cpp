@@ -112,7 +112,10 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
     canvas.AddComponent<engine::Canvas>();
     auto& seleccion = canvas.AddComponent<Juego1::UIMenuSeleccion>();
     ui::Fondo(canvas, Sprite("sprites/fondos/pradera.svg"));
-    ui::Titulo(canvas, "Resortera", {1.f, 0.85f, 0.25f, 1.f});
+    // The game's name, centred over the two games (no back button beside it here).
+    ui::Etiqueta(canvas, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}},
+                 "Resortera", 100, {1.f, 0.85f, 0.25f, 1.f})
+        .SetOutline(ui::kContorno, 6);
     seleccion._juegosUI = {&BotonJuego(canvas, 1, -380, "sprites/fondos/pradera.svg"),
                            &BotonJuego(canvas, 2, 380, "sprites/fondos/canon_desierto.svg")};
     seleccion._musicaYsonido = &MusicaYSonido(canvas, r);

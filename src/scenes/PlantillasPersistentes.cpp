@@ -3,6 +3,7 @@
 #include "ads/AdsSo.h"
 #include "ads/PantallaAnuncio.h"
 #include "core/TransicionEscenas.h"
+#include "economy/AvisoGuardado.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kOrdenTransicion = 1000;                // above every other canvas
 constexpr engine::Vec2 kTamanoPanel{2700.f, 1300.f};  // covers a 2400 x 1080 canvas with room to spare
 constexpr engine::Color kColorPanel{0.16f, 0.55f, 0.86f, 1.f};
+constexpr int kOrdenAviso = 1100;  // a failed save is told over everything, the transition too
+constexpr engine::Color kColorAviso{0.55f, 0.1f, 0.12f, 0.92f};
 constexpr int kOrdenAnuncio = 900;  // over the scenes, under the transition
 constexpr engine::Color kColorAnuncio{0.1f, 0.08f, 0.22f, 0.96f};
 
@@ -35,6 +38,15 @@ engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const 
                                                                 {.position = {0, -220}, .size = {900, 120}});
         engine::AddLabel(titulo, "Resortera", 96);
 
+        engine::GameObject& canvasAviso = engine::World::Get().CreateObject("CanvasAvisoGuardado", &root);
+        canvasAviso.AddComponent<engine::Canvas>().SetSortingOrder(kOrdenAviso);
+        engine::RectTransform& aviso =
+            engine::CreateUIElement(canvasAviso, "AvisoGuardado",
+                                    {.anchor = {0.5f, 1.f}, .position = {0, -110}, .size = {1760, 130}});
+        engine::AddImage(aviso, nullptr, false).SetColor(kColorAviso);
+        engine::AddLabel(aviso, Juego1::AvisoGuardado::kTexto, 56);
+        root.AddComponent<Juego1::AvisoGuardado>()._canvas = &canvasAviso;
+        canvasAviso.SetActive(false);
         auto& t = root.AddComponent<Juego1::TransicionEscenas>();
         t._spriteTransicion = &panel;
         t._canvas = &canvasObject;

@@ -1,12 +1,16 @@
 #include "scenes/RecursosJuego.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "core/IdsTweens.h"
 #include "economy/ArchivosJuegos.h"
+#include "engine/platform/Browser.h"
 #include "engine/render/Sprite.h"
 #include "menus/PlantillasTienda.h"
 #include "world/TipoPersonaje.h"
@@ -33,8 +37,9 @@ void CargarIconosAudio(Juego1::AudioManagerSO& audio, const std::string& carpeta
             engine::Sprite::Load(carpetaAssets + "/sprites/ui/" + icono + ".svg"));
 }
 
-// The settings file: the advert unit id and the two addresses of the privacy screen.
-std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido) {
+// The settings file: the advert unit id and the two pages of the privacy screen.
+std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido,
+                          const std::string& carpetaAssets) {
     const std::string ruta = (std::filesystem::path(carpetaContenido) / "ajustes.json").string();
     std::ifstream in(ruta, std::ios::binary);
     if (!in) return ruta + ": file is missing";
@@ -47,10 +52,48 @@ std::string CargarAjustes(RecursosJuego& r, const std::string& carpetaContenido)
         if (it == a.end() || !it->is_string()) return ruta + ": /" + clave + ": expected a string";
         *destino = it->get<std::string>();
     }
+    for (const auto& [clave, destino] :
+         {std::pair{"urlTerminos", &r.urlTerminos}, std::pair{"urlPrivacidad", &r.urlPrivacidad}}) {
+        std::string error;
+        *destino = DireccionPagina(*destino, carpetaAssets, error);
+        if (!error.empty()) return ruta + ": /" + clave + ": " + error;
+    }
     return "";
 }
 
+// A relative path of plain segments: no way out of the folder it is read under.
+bool RutaSegura(const std::string& ruta) {
+    if (ruta.empty() || ruta.size() > 128) return false;
+    size_t inicio = 0;
+    while (inicio <= ruta.size()) {
+        const size_t fin = std::min(ruta.find('/', inicio), ruta.size());
+        const std::string_view segmento(ruta.data() + inicio, fin - inicio);
+        if (segmento.empty() || segmento == "." || segmento == "..") return false;
+        for (const char c : segmento)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return false;
+        inicio = fin + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string DireccionPagina(const std::string& valor, const std::string& carpetaAssets, std::string& error) {
+    if (valor.rfind("https://", 0) == 0 || valor.rfind("http://", 0) == 0) return valor;
+    const bool html = valor.size() > 5 && valor.compare(valor.size() - 5, 5, ".html") == 0;
+    if (!RutaSegura(valor) || !html) {
+        error = "'" + valor + "' is neither a web address nor an .html page under the assets folder";
+        return "";
+    }
+    const std::filesystem::path archivo = std::filesystem::path(carpetaAssets) / valor;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(archivo, ec)) {
+        error = valor + " is not a file under " + carpetaAssets;
+        return "";
+    }
+    return engine::ShippedPageAddress(archivo, valor);
+}
 
 Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& contenido, int juego) {
     Juego1::TamanosProgreso t;
@@ -76,7 +119,7 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     r->audioManager.ConfigurarMezclador(r->mezclador);
     error = CargarAudio(*r, carpetaContenido, carpetaAssets);
     CargarIconosAudio(r->audioManager, carpetaAssets);
-    if (error.empty()) error = CargarAjustes(*r, carpetaContenido);
+    if (error.empty()) error = CargarAjustes(*r, carpetaContenido, carpetaAssets);
     if (!error.empty()) return nullptr;
 
     std::vector<Juego1::Datos2Juegos*> d2;
@@ -96,7 +139,7 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     r->datos = std::make_unique<Juego1::DatosSO>(d2, d3);
     for (int juego = 0; juego < content::kJuegos; ++juego) {
         Juego1::MenuUIPoderesJuegosSO& tienda = r->tiendasPoderes[static_cast<size_t>(juego)];
-        Juego1::ConfigurarTiendaPoderes(tienda, carpetaAssets);
+        Juego1::ConfigurarTiendaPoderes(tienda, carpetaAssets, juego == 1 ? "_desierto" : "");
         r->tiendaPoderes._menuUIPoderesJuegosSo.push_back(&tienda);
         // Pass and mission rewards of power packs refresh that game's shop labels.
         r->contenido.PaseDeBatalla(juego)._menuUIPoderesJuegosSO = &tienda;

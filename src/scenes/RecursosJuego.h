@@ -44,6 +44,12 @@ struct RecursosJuego {
     std::unique_ptr<ActivosMenu> menu;
 };
 
+// The address the privacy screen opens for a page setting: a web address as it is, or a page shipped
+// under the assets folder (`paginas/terminos.html`) at the address engine::ShippedPageAddress gives (its
+// file on a desktop, the web page's copy in the browser build). An empty
+// result with `error` set when the setting is neither, or names no file.
+std::string DireccionPagina(const std::string& valor, const std::string& carpetaAssets, std::string& error);
+
 // Builds the run's assets; on a fault (an unreadable audio table) returns nullptr and sets `error` to
 // one line naming it.
 std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
 #include "engine/core/World.h"
@@ -52,7 +50,8 @@ engine::Button& BotonConTexto(engine::GameObject& padre, const std::string& nomb
     // The long buttons' face sits above their drawn depth: the label follows the face.
     Etiqueta(b.gameObject(), "Texto",
              {.position = {0, c.size.y * 0.05f}, .size = {c.size.x * 0.9f, c.size.y * 0.8f}}, texto, tamano,
-             {1, 1, 1, 1});
+             {1, 1, 1, 1})
+        .SetOutline(kContorno, std::max(2.f, tamano * 0.06f));
     return b;
 }
 
@@ -82,11 +81,10 @@ engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, cons
 
 TituloUI Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color) {
     TituloUI t;
-    t.sombra =
-        &Etiqueta(padre, "TituloSombra", {.anchor = {0.5f, 1}, .position = {6, -96}, .size = {1200, 130}},
-                  texto, 100, {0.05f, 0.15f, 0.3f, 0.55f});
-    t.texto = &Etiqueta(padre, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}},
-                        texto, 100, color);
+    t.texto = &Etiqueta(padre, "Titulo",
+                        {.anchor = {0, 1}, .pivot = {0, 0.5f}, .position = {210, -100}, .size = {900, 130}},
+                        texto, 90, color, engine::TextAlignment::MiddleLeft);
+    t.texto->SetOutline(kContorno, 6);
     return t;
 }
 
@@ -119,7 +117,7 @@ void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opcione
                    {.position = {fila.x - 380 * escala, fila.y}, .size = {120 * escala, 120 * escala}},
                    Sprite(i == 0 ? "sprites/ui/icono_musica.svg" : "sprites/ui/icono_sonido.svg"));
         Etiqueta(padre, "Texto" + std::string(nombres[i]),
-                 {.position = {fila.x - 200 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
+                 {.position = {fila.x - 186 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
                  etiquetas[i], 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
         engine::RectTransform& r =
             Elemento(padre, "Slider" + std::string(nombres[i]),

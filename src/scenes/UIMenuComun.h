@@ -20,6 +20,9 @@ namespace escenas::ui {
 
 using Caja = engine::UIBox;
 
+// The dark outline that keeps white and pale labels readable over bright pictures and the sky.
+inline constexpr engine::Color kContorno{0.12f, 0.07f, 0.04f, 0.9f};
+
 // A 16:9 backdrop that covers the canvas whatever its shape: scaled to the wider of the two ratios and
 // anchored at the bottom, so a 20:9 phone loses the top of the sky rather than seeing it stretched.
 class FondoCubriente : public engine::Component {
@@ -47,14 +50,10 @@ engine::RectTransform& Panel(engine::GameObject& padre, const std::string& nombr
 // A bar that shows a value (not draggable): a dark track and a fill of `color`.
 engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, const Caja& c,
                       engine::Color color);
-// A screen title at the top, with a soft shadow.
+// A screen title at the top left, beside the back button, outlined so it reads on any sky.
 struct TituloUI {
-    engine::Text* sombra = nullptr;
     engine::Text* texto = nullptr;
-    void Poner(const std::string& t) const {
-        sombra->SetText(t);
-        texto->SetText(t);
-    }
+    void Poner(const std::string& t) const { texto->SetText(t); }
 };
 TituloUI Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color);
 // Music and effects rows (icon, label, draggable slider) wired into `opciones`, centred at `centro`.

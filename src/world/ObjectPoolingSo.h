@@ -29,7 +29,8 @@ class ObjectPoolingSo : public engine::Asset,
                         public EventosIListener::IListenerNext,
                         public EventosIListener::IListenerReset,
                         public EventosIListener::IListenerClear,
-                        public EventosIListener::IListenerButtonNext {
+                        public EventosIListener::IListenerButtonNext,
+                        public EventosIListener::IListenerVictoria {
   public:
     // The level builders, in the order they switch off and place their objects. Non-owning.
     EventosArrayInterfaces<engine::Asset> _eventos;
@@ -50,6 +51,7 @@ class ObjectPoolingSo : public engine::Asset,
     void IReset() override;
     void Clear() override;
     void ButtonNext() override { _eventos.ButtonNext(); }
+    void Victoria() override { _eventos.Victoria(); }
 
     // One splash at `posicion` (a position in a builder's space, whose parent is at the world origin).
     void SpawnParticulas(engine::Vec2 posicion);

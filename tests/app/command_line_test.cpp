@@ -43,8 +43,14 @@ TEST(CommandLine, RejectsBadInputWithOneLineNamingTheProblem) {
         {{"--resolution", "100x1080", "--headless"},
          "option --resolution: '100x1080' is not WxH (320 to 8192 pixels a side)"},
         {{"--resolution", "2400x1080"}, "--resolution works only with --headless"},
+        {{"--window"}, "option --window needs a value"},
+        {{"--window", "800"}, "option --window: '800' is not WxH (320 to 8192 pixels a side)"},
+        {{"--window", "200x200"}, "option --window: '200x200' is not WxH (320 to 8192 pixels a side)"},
+        {{"--window", "800x600", "--headless"}, "--window needs a window: not with --headless"},
+        {{"--headless", "--fullscreen"}, "--fullscreen needs a window: not with --headless"},
         {{"--script", "/nonexistent/script.txt"}, "--script: cannot read '/nonexistent/script.txt'"},
         {{"--content-dir", "/nonexistent"}, "--content-dir: '/nonexistent' is not a folder"},
+        {{"--assets-dir", "/nonexistent"}, "--assets-dir: '/nonexistent' is not a folder"},
         {{"--honda-level", "5"}, "option --honda-level: '5' is not a slingshot level from 1 to 4"},
         {{"--headless", "--batch", "j.jsonl"}, "--batch and --results go together"},
         {{"--batch", "j.jsonl", "--results", "o.jsonl"}, "--batch works only with --headless"},
@@ -114,6 +120,18 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_TRUE(o.printRecords);
     EXPECT_EQ(o.width, 2400);
     EXPECT_EQ(o.height, 1080);
+}
+
+TEST(CommandLine, TheWindowsSizeAndFullScreenForThisRun) {
+    auto r = Parse({"--window", "1280x720", "--fullscreen"});
+    ASSERT_TRUE(std::holds_alternative<app::Options>(r));
+    const auto& o = std::get<app::Options>(r);
+    EXPECT_EQ(o.windowWidth, 1280);
+    EXPECT_EQ(o.windowHeight, 720);
+    EXPECT_TRUE(o.fullScreen);
+    const auto defaults = std::get<app::Options>(Parse({}));
+    EXPECT_EQ(defaults.windowWidth, 0) << "no size asked: the stored or fitted one";
+    EXPECT_FALSE(defaults.fullScreen);
 }
 
 TEST(CommandLine, ParsesTheLevelFileOptions) {

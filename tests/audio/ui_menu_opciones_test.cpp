@@ -186,3 +186,51 @@ TEST_F(OpcionesTest, TheOnByDefaultSwitchesTurnOffAndStayOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window opens with the command line's size, else the one stored, else one fitted to the display;
+// full screen when asked for or stored.
+TEST_F(OpcionesTest, TheWindowsSettingsComeFromTheCommandLineThenTheStore) {
+    using Juego1::Ventana;
+    engine::WindowSettings w = Ventana::Ajustes(0, 0, false);
+    EXPECT_EQ(w.width, 0) << "nothing stored: fitted to the display";
+    EXPECT_FALSE(w.fullScreen);
+    engine::Preferences& prefs = engine::Preferences::Shared();
+    ASSERT_TRUE(prefs.SetInt(Ventana::kClaveAncho, 1000).Ok());
+    ASSERT_TRUE(prefs.SetInt(Ventana::kClaveAlto, 500).Ok());
+    w = Ventana::Ajustes(0, 0, false);
+    EXPECT_EQ(w.width, 1000);
+    EXPECT_EQ(w.height, 500);
+    EXPECT_TRUE(w.shrinkToDisplay) << "a size stored on a larger screen must still fit";
+    w = Ventana::Ajustes(800, 600, true);
+    EXPECT_EQ(w.width, 800);
+    EXPECT_EQ(w.height, 600);
+    EXPECT_FALSE(w.shrinkToDisplay);
+    EXPECT_TRUE(w.fullScreen);
+    ASSERT_TRUE(prefs.SetInt(Ventana::kClavePantallaCompleta, 1).Ok());
+    EXPECT_TRUE(Ventana::Ajustes(0, 0, false).fullScreen);
+}
+
+// The switch goes full screen and back, its mark follows (F11 included), and each change is stored.
+TEST_F(OpcionesTest, TheFullScreenSwitchIsStoredAndItsMarkFollowsTheWindow) {
+    ASSERT_TRUE(engine::Display::OpenHeadless(640, 360));
+    const int escucha = Juego1::Ventana::Recordar();
+    UIMenuOpciones& o = Abrir();
+    ASSERT_NE(o._botonPantallaCompleta, nullptr);
+    EXPECT_EQ(o._botonPantallaCompleta->gameObject().Name(), "BotonPantallaCompleta");
+    EXPECT_FALSE(o._checkPantallaCompleta->ActiveSelf());
+    o._botonPantallaCompleta->Click();
+    Frames(1);
+    EXPECT_TRUE(engine::Display::FullScreen());
+    EXPECT_TRUE(o._checkPantallaCompleta->ActiveSelf());
+    EXPECT_EQ(engine::Preferences::Shared().GetInt("PantallaCompleta", 0), 1);
+    engine::Display::SetFullScreen(false);  // as F11 does
+    Frames(1);
+    EXPECT_FALSE(o._checkPantallaCompleta->ActiveSelf());
+    EXPECT_EQ(engine::Preferences::Shared().GetInt("PantallaCompleta", 1), 0);
+    engine::Display::RemoveListener(escucha);
+    engine::Display::Close();
+}
+
+}  // namespace

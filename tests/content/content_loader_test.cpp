@@ -308,6 +308,11 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
              while (n["posicionesPersonajes"].size() < 9) n["posicionesPersonajes"].push_back(n["posicionesPersonajes"][0]);
          },
          "/posicionesPersonajes: has 9 entries, at most 8 allowed"},
+        {"more blocks than the engine builds linearly", "juego1/niveles/000.json",
+         [](J&, J&, J&, J& n) {
+             while (n["posicionesBloques"].size() < 2001) n["posicionesBloques"].push_back(n["posicionesBloques"][0]);
+         },
+         "/posicionesBloques: has 2001 entries, at most 2000 allowed"},
         {"six collectibles", "juego1/niveles/000.json",
          [](J&, J&, J&, J& n) {
              while (n["posicionesObjectosExtras"].size() < 6)
@@ -472,7 +477,8 @@ TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
         Escribir(dir / "juego1/niveles" / nombre, nivel.dump());
     }
     EXPECT_EQ(Cargar(), Archivo("juego1/niveles/042.json") +
-                            ": level 42 belongs to map 1, but mapas.json describes 1 map");
+                            ": is on map 2, but mapas.json describes 1 map (a map needs its entry in "
+                            "terrainShapes, fondosSpritesSO and botonesMenuMapas)");
 
     fs::remove(dir / "juego1/niveles/042.json");
     EXPECT_EQ(Cargar(), "");

@@ -69,11 +69,13 @@ std::vector<json> Batch(const TempDir& dir, const std::vector<json>& trabajos,
 }
 
 // The report's entry of the only level a single run played, stopped after `frames` frames.
+// A run of its own, on fresh records as each batch job has them (a solo run saves its win).
 json SoloRun(const TempDir& dir, const Nivel& n, const std::string& script, long long frames) {
     const std::string report = dir.Path() + "/solo.json";
+    const TempDir datos;
     auto r = RunResortera({"--headless", "--game", std::to_string(n.juego), "--level",
                            std::to_string(n.nivel), "--script", script, "--frames", std::to_string(frames),
-                           "--report", report, "--data-dir", dir.Path()});
+                           "--report", report, "--data-dir", datos.Path()});
     EXPECT_EQ(r.status, 0) << r.err;
     std::ifstream in(report);
     return json::parse(in)["levels"].back();

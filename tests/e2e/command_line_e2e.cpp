@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -165,6 +167,65 @@ TEST(Binary, BrokenContentStopsWithOneLineNamingFileAndPath) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("\\n"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the binary in a folder of its own, outside the source tree: it finds the data only where an
+// installation puts it, or where the options say.
+class BinaryElsewhere : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directories(dir.Path() + "/games");
+        fs::copy_file(RESORTERA_BINARY, binary);
+    }
+    testing_support::TempDir dir;
+    const std::string binary = dir.Path() + "/games/resortera";
+    const std::string data = dir.Path() + "/data";
+};
+
+TEST_F(BinaryElsewhere, WithoutDataSaysWhereItLookedAndWhatToPass) {
+    struct Caso {
+        std::vector<std::string> args;
+        const char* pass;
+    };
+    for (const Caso& c :
+         {Caso{{}, "pass --content-dir DIR and --assets-dir DIR ("},
+          Caso{{"--content-dir", RESORTERA_SOURCE_DIR "/content"}, "pass --assets-dir DIR ("},
+          Caso{{"--assets-dir", RESORTERA_SOURCE_DIR "/assets"}, "pass --content-dir DIR ("}}) {
+        std::vector<std::string> args = {"--headless", "--frames", "1", "--data-dir", data};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        auto r = testing_support::RunProgram(binary, args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(
+            r.err.rfind("resortera: cannot find the game's data: no content/ajustes.json in " + dir.Path() +
+                            "/share/resortera, then " + dir.Path() + "/games and each folder above it;",
+                        0),
+            0u)
+            << r.err;
+        EXPECT_NE(r.err.find(c.pass), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_FALSE(fs::exists(data)) << "nothing is written before the data is found";
+    }
+}
+
+TEST_F(BinaryElsewhere, PlaysFromTheFoldersGivenOrFromAnInstalledLayout) {
+    auto given = testing_support::RunProgram(
+        binary,
+        {"--headless", "--data-dir", data, "--game", "1", "--level", "0", "--seconds", "2", "--content-dir",
+         RESORTERA_SOURCE_DIR "/content", "--assets-dir", RESORTERA_SOURCE_DIR "/assets"});
+    EXPECT_EQ(given.status, 0) << given.err;
+
+    fs::create_directories(dir.Path() + "/share/resortera");
+    fs::create_directory_symlink(RESORTERA_SOURCE_DIR "/content", dir.Path() + "/share/resortera/content");
+    fs::create_directory_symlink(RESORTERA_SOURCE_DIR "/assets", dir.Path() + "/share/resortera/assets");
+    auto installed =
+        testing_support::RunProgram(binary, {"--headless", "--data-dir", data, "--frames", "30"});
+    EXPECT_EQ(installed.status, 0) << installed.err;
 }
 
 }  // namespace

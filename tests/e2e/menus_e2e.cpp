@@ -154,7 +154,7 @@ TEST(Menus, ThePowersShopAndTheUpgradesOfTheMainMenuSpendCoinsAndLastIntoTheLeve
                          12);
     ASSERT_TRUE(j.is_object());
     EXPECT_TRUE(j["missedPresses"].empty()) << j["missedPresses"].dump();
-    EXPECT_EQ(j["wallet"]["coins"], 50) << j.dump();
+    EXPECT_EQ(j["wallet"]["coins"], 56) << j.dump();  // 50 left, then the level's three-star win
     ASSERT_EQ(j["levels"].size(), 1u);
     const auto& tiro = j["levels"][0]["shots"][0];
     ASSERT_TRUE(tiro["launched"].get<bool>()) << tiro.dump();

@@ -110,8 +110,8 @@ std::vector<Partida> Partidas() {
          "1 press BotonSiguiente\n1.5 press BotonSiguienteNivel\n" + std::string(kPrimerTiro) + "7 quit\n",
          kJuego,
          {{0, "won", 1.5}},
-         0,
-         {}},
+         6,  // the win is settled when won, before any button
+         {0}},
         {"RestartWhileACharacterFlies",
          1,
          0,
@@ -183,8 +183,8 @@ std::vector<Partida> Salidas() {
              "6.5 press BotonMapas\n7 press BotonMapa0\n7.5 press BotonNivel0\n11 shoot 15 2.4\n15 quit\n",
          kJuego,
          {{0, "playing", 0}, {0, "won", 7.5}},
-         0,
-         {}},
+         6,
+         {0}},
         {"ExitFromTheResults",
          1,
          0,
@@ -192,7 +192,7 @@ std::vector<Partida> Salidas() {
              "15.5 press BotonMapas\n16 press BotonMapa0\n16.5 press BotonNivel0\n20 shoot 15 2.4\n24 quit\n",
          kJuego,
          {{0, "won", 0}, {0, "won", 16.5}},
-         6,
+         12,
          {0}},
         // Leaving the second level of a run: one entry per level played, none for the level number the
         // exit resets while the scene still shows.

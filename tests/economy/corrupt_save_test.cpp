@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string_view>
+
 #include "economy/FormatoBinario.h"
+#include "economy/TransaccionGuardado.h"
 #include "economy/save_app.h"
 #include "economy/save_fixture.h"
 
@@ -17,20 +24,27 @@ using save_test::SaveApp;
 using save_test::TempFolder;
 using save_test::WriteAll;
 
-std::string ValidProgress() {
+// A progress record with the given values where they matter to the range checks.
+struct Valores {
+    int poder = 1, personaje = 2, honda = 3, nivel = 4, exp = 5, progreso = 7;
+};
+std::string Progress(Valores v) {
     return Bytes(Bytes::kData2)
-        .Ints({1, 2, 3, 4, 5})
-        .Ints({2, 2})
-        .Int(3)
-        .Int(4)
-        .Int(5)
+        .Ints({1, v.poder, 3, 4, 5})
+        .Ints({2, v.personaje})
+        .Int(v.honda)
+        .Int(v.nivel)
+        .Int(v.exp)
         .Flag(true)
         .Bools({true})
         .Bools({true})
         .Flag(true)
         .Bools({true})
-        .Ints({7})
+        .Ints({v.progreso})
         .str();
+}
+std::string ValidProgress() {
+    return Progress({});
 }
 
 struct Corruption {
@@ -78,6 +92,17 @@ std::vector<Corruption> Corruptions() {
         {"levels score fractional", "Datos3.json", R"({"score":[1.5]})"},
         {"levels collectibles not objects", "Datos3.json", R"({"listaColeccionables":[[true]]})"},
         {"levels deep nesting", "Datos3.json", std::string(100000, '[') + std::string(100000, ']')},
+        // Values no payment, purchase or win can make: below zero, levels below 1.
+        {"wallet negative coins", "Datos1.json", Bytes(Bytes::kData1).Int(-5).Int(2).str()},
+        {"wallet sign bit flipped in the diamonds", "Datos1.json",
+         Bytes(Bytes::kData1).Int(50).Int(static_cast<std::int32_t>(0x80000002u)).str()},
+        {"progress negative power count", "Datos2.json", Progress({.poder = -1})},
+        {"progress character level 0", "Datos2.json", Progress({.personaje = 0})},
+        {"progress slingshot level 0", "Datos2.json", Progress({.honda = 0})},
+        {"progress pass level 0", "Datos2.json", Progress({.nivel = 0})},
+        {"progress negative experience", "Datos2.json", Progress({.exp = -3})},
+        {"progress negative mission progress", "Datos2.json", Progress({.progreso = -1})},
+        {"levels negative best score", "Datos3.json", R"({"score":[52000,-1]})"},
     };
 }
 
@@ -107,6 +132,61 @@ TEST(CorruptSave, UnreadableRecordIsMovedAsideAndStartsFromDefaults) {
         ASSERT_TRUE(Juego1::DatosSO::GuardarDatos3());
         EXPECT_EQ(ReadAll(dir / (std::string(c.file) + ".corrupt")), c.bytes);
     }
+}
+
+// Levels and progress above what the game gives (an older or other version's caps) read as the top.
+TEST(CorruptSave, ValuesAboveTheTopAreReadAsTheTopWithOneWarning) {
+    TempFolder dir;
+    ASSERT_TRUE(engine::OpenDataFolder(dir.path()).Ok());
+    const std::string bytes = Progress({.personaje = 7, .honda = 9, .progreso = 300});
+    WriteAll(dir / "Datos2.json", bytes);
+    testing::internal::CaptureStderr();
+    SaveApp app;
+    app.Elegir(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("Datos2.json"), std::string::npos) << err;
+    EXPECT_EQ(app.Progress(1).NivelHonda(), 4);
+    EXPECT_EQ((*app.Progress(1).NivelesPersonajes())[1], 4);
+    EXPECT_EQ(app.Progress(1).Misiones()->progresoQuest[0], 250);
+    EXPECT_EQ(app.Progress(1).Nivel(), 4);
+    EXPECT_EQ(ReadAll(dir / "Datos2.json"), bytes);  // rewritten only by the next save
+}
+
+// A damaged file that cannot be moved aside is never overwritten: its record plays from defaults for
+// the run and is not saved, and the line says so; the other records save as usual.
+TEST(CorruptSave, ADamagedFileThatCannotBeMovedAsideIsKeptReadOnlyForTheRun) {
+    TempFolder dir;
+    ASSERT_TRUE(engine::OpenDataFolder(dir.path()).Ok());
+    WriteAll(dir / "Datos1.json", "damaged 77777");
+    const engine::FileCalls sistema = engine::SystemFileCalls();
+    engine::SystemFileCalls().rename = [](const char* from, const char* to) {
+        if (std::string_view(to).find(".corrupt") != std::string_view::npos) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::rename(from, to);
+    };
+    testing::internal::CaptureStderr();
+    SaveApp app;
+    app.Elegir(1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    engine::SystemFileCalls() = sistema;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("not saved until the game closes"), std::string::npos) << err;
+    EXPECT_EQ(app.Wallet().Coins(), 0);
+
+    app.Wallet().Coins() = 50;
+    app.Progress(1).NivelHonda() = 2;
+    {
+        Juego1::TransaccionGuardado compra;
+        EXPECT_FALSE(Juego1::DatosSO::GuardarDatos1());
+        Juego1::DatosSO::GuardarDatos2();
+        EXPECT_TRUE(compra.Confirmar());
+    }
+    EXPECT_EQ(ReadAll(dir / "Datos1.json"), "damaged 77777");
+    EXPECT_TRUE(Exists(dir / "Datos2.json"));
+    EXPECT_EQ(app.Wallet().Coins(), 50);
 }
 
 TEST(CorruptSave, DamagedOldRecordIsSkippedForTheNextOldFile) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/Variables.h"
 #include "economy/FormatoBinario.h"
 #include "economy/FormatoJson.h"
@@ -78,7 +80,7 @@ TEST_F(SaveData, RecordsWrittenInOneRunAreWhatTheNextRunLoads) {
         SaveApp app;
         app.Elegir(1);
         app.Wallet().Coins() = 137;
-        app.Wallet().Diamantes() = -2;
+        app.Wallet().Diamantes() = 2;
         app.Progress(1).CantidadPoderes()[4] = 3;
         (*app.Progress(1).NivelesPersonajes())[5] = 4;
         app.Progress(1).NivelHonda() = 2;
@@ -93,7 +95,7 @@ TEST_F(SaveData, RecordsWrittenInOneRunAreWhatTheNextRunLoads) {
     }
     SaveApp app;
     EXPECT_EQ(app.Wallet().Coins(), 137);
-    EXPECT_EQ(app.Wallet().Diamantes(), -2);
+    EXPECT_EQ(app.Wallet().Diamantes(), 2);
     app.Elegir(1);
     const Juego1::Data2& d = app.Progress(1);
     EXPECT_EQ(d.CantidadPoderes(), (I{0, 0, 0, 0, 3}));
@@ -395,22 +397,30 @@ TEST_F(SaveData, EmptyOldLevelRecordStillLeavesANewRecordBehind) {
     EXPECT_EQ(StoredLevels("Datos3.json").nivelesDesbloqueado, B(3, false));
 }
 
-TEST_F(SaveData, AFailedWriteIsReportedAndTheOldFileIsNotDeleted) {
+// The journal holds the converted record once it is written: the old file can go, and the record is
+// finished by the next start.
+TEST_F(SaveData, ARecordThatFailsAfterItsJournalIsFinishedByTheNextStart) {
     WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .nivel = 7}.Encode());
+    {
+        SaveApp app;
+        save_test::FailingSaves failing("Datos2.json");
+        testing::internal::CaptureStderr();
+        app.Elegir(1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Datos2.json kept in resortera.journal"), std::string::npos) << err;
+        EXPECT_EQ(app.Progress(1).Nivel(), 7);
+        EXPECT_FALSE(Exists(dir / "Datos2.json"));
+        EXPECT_TRUE(Exists(dir / "resortera.journal"));
+        EXPECT_FALSE(Exists(dir / "Data1111.json"));
+    }
     SaveApp app;
-    save_test::FailingSaves failing("Datos2.json");
-    testing::internal::CaptureStderr();
     app.Elegir(1);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("not saved"), std::string::npos) << err;
     EXPECT_EQ(app.Progress(1).Nivel(), 7);
-    EXPECT_TRUE(Exists(dir / "Data1111.json"));
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(Juego1::DatosSO::GuardarDatos2());
-    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.Wallet().Coins(), 100);
+    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"Datos1.json", "Datos2.json"}));
 }
 
-TEST_F(SaveData, TheOldRecordStaysUntilTheWalletMadeFromItIsOnDiskToo) {
+TEST_F(SaveData, TheOldRecordGoesOnlyOnceTheWalletMadeFromItIsSafe) {
     WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .cartas = {0, 1}, .nivel = 7}.Encode());
     {
         save_test::FailingSaves failing("Datos1.json");
@@ -420,12 +430,46 @@ TEST_F(SaveData, TheOldRecordStaysUntilTheWalletMadeFromItIsOnDiskToo) {
         testing::internal::GetCapturedStderr();
         EXPECT_TRUE(Exists(dir / "Datos2.json"));
         EXPECT_FALSE(Exists(dir / "Datos1.json"));
-        EXPECT_TRUE(Exists(dir / "Data1111.json"));
+        EXPECT_TRUE(Exists(dir / "resortera.journal"));  // it holds the wallet until it is written
     }
-    SaveApp app;  // the next start converts the wallet again instead of losing its coins
+    SaveApp app;  // the next start writes the wallet from the journal instead of losing its coins
     EXPECT_EQ(app.Wallet().Coins(), 105);
     app.Elegir(1);
     EXPECT_EQ(app.Progress(1).Nivel(), 7);
+}
+
+// An old record is converted at most once: both old names go with the conversion, and one left behind
+// (by an earlier version, or a kill) is removed, never converted over newer progress, even once the
+// progress file has been moved aside as damaged.
+TEST_F(SaveData, AnOldRecordIsConvertedAtMostOnce) {
+    WriteAll(dir / "Data1111.json", OldRecord{.coins = 100, .nivel = 7}.Encode());
+    WriteAll(dir / "12122222.json", OldRecord{.coins = 40, .nivel = 3}.Encode());
+    {
+        SaveApp app;
+        app.Elegir(1);
+        EXPECT_EQ(app.Progress(1).Nivel(), 7);
+        EXPECT_FALSE(Exists(dir / "Data1111.json"));
+        EXPECT_FALSE(Exists(dir / "12122222.json"));
+    }
+    const std::string sobrante = OldRecord{.coins = 40, .nivel = 3}.Encode();
+    for (const bool apartado : {false, true}) {
+        SCOPED_TRACE(apartado ? "progress moved aside" : "progress damaged");
+        WriteAll(dir / "12122222.json", sobrante);
+        WriteAll(dir / "Datos2.json", "damaged");
+        if (apartado) std::filesystem::rename(dir / "Datos2.json", dir / "Datos2.json.corrupt");
+        testing::internal::CaptureStderr();
+        {
+            SaveApp app;
+            app.Elegir(1);
+        }
+        SaveApp app;  // the next start after the damaged progress was moved aside
+        app.Elegir(1);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(app.Progress(1).Nivel(), 1);
+        EXPECT_EQ(app.Wallet().Coins(), 100);
+        EXPECT_FALSE(Exists(dir / "12122222.json"));
+        std::filesystem::remove(dir / "Datos2.json.corrupt");
+    }
 }
 
 TEST_F(SaveData, SavesBeforeAnyLoadWriteNothing) {

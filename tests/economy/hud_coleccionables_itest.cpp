@@ -53,14 +53,15 @@ class Contadores : public gameplay_test::GameplayFixture {
         so.Clear();
         GameplayFixture::TearDown();
     }
-    // A confirmed win with the given pickups of this attempt; then the level flow's save.
+    // A win with the given pickups of this attempt and the level flow's save, then its confirmation.
     void Ganar(std::initializer_list<int> tomados) {
         for (int i : tomados) col->Coleccionables(i);
-        col->ButtonNext();
+        col->Victoria();
         if (col->_guardarColeccionables)
             col->Guardar();
         else
             Juego1::DatosSO::GuardarDatos3();
+        col->ButtonNext();
         Seconds(1.f);
     }
     std::vector<bool> Guardados() const { return (*d3->Data3().listaColeccionables)[0].coleccionables; }
@@ -115,6 +116,7 @@ TEST_F(Contadores, TheDiamondCounterCountsTheDiamondWhenItLands) {
         col->IReset();
         coins->IReset();
         for (int i : {0, 1, 2}) col->Coleccionables(i);
+        col->Victoria();
         col->ButtonNext();
         EXPECT_EQ(Diamantes(), antes + 1);
         EXPECT_EQ(contador.GetText(), std::to_string(antes));

@@ -43,7 +43,7 @@ class Poderes : public gameplay_test::EscenaJuego {
         Construir();
         d2->Data2().CantidadPoderes() = {cantidades[0], cantidades[1], cantidades[2], 0, 0};
         Juego1::DatosSO::Datos1Juegos()->Data1().Coins() = coins;
-        Juego1::ConfigurarTiendaPoderes(tienda, recursos.carpetaAssets);
+        Juego1::ConfigurarTiendaPoderes(tienda, recursos.carpetaAssets, "");
 
         engine::GameObject& raiz = engine::World::Get().CreateObject("Hud");
         raiz.SetActive(false);

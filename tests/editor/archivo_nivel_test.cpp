@@ -9,18 +9,14 @@
 #include "app/Script.h"
 #include "content/ContentLoader.h"
 #include "editor/ArchivoNivel.h"
+#include "support/Recursos.h"
 
 namespace {
 
 using nlohmann::json;
 
 const content::ContentRegistry& Enviado() {
-    static const content::ContentRegistry registro = [] {
-        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
-        if (auto* e = std::get_if<content::LoadError>(&r)) ADD_FAILURE() << e->Line();
-        return std::get<content::ContentRegistry>(std::move(r));
-    }();
-    return registro;
+    return testing_support::ContenidoEnviado();
 }
 
 json Torre() {

@@ -4,6 +4,7 @@
 
 #include "content/ContentLoader.h"
 #include "editor/Edicion.h"
+#include "support/Recursos.h"
 
 namespace {
 
@@ -11,12 +12,7 @@ using editor::Clase;
 using editor::Edicion;
 
 const content::ContentRegistry& Enviado() {
-    static const content::ContentRegistry registro = [] {
-        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
-        if (auto* e = std::get_if<content::LoadError>(&r)) ADD_FAILURE() << e->Line();
-        return std::get<content::ContentRegistry>(std::move(r));
-    }();
-    return registro;
+    return testing_support::ContenidoEnviado();
 }
 const content::TablasDeTipos& T() {
     return Enviado().Tablas();

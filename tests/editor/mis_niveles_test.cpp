@@ -9,6 +9,7 @@
 
 #include "content/ContentLoader.h"
 #include "editor/MisNiveles.h"
+#include "support/Recursos.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -17,12 +18,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const content::ContentRegistry& Enviado() {
-    static const content::ContentRegistry registro = [] {
-        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
-        if (auto* e = std::get_if<content::LoadError>(&r)) ADD_FAILURE() << e->Line();
-        return std::get<content::ContentRegistry>(std::move(r));
-    }();
-    return registro;
+    return testing_support::ContenidoEnviado();
 }
 
 std::string Leer(const fs::path& p) {

@@ -11,6 +11,8 @@
 #include "economy/FormatoJson.h"
 #include "economy/HudEstrellas.h"
 #include "economy/HudScore.h"
+#include "economy/TransaccionGuardado.h"
+#include "economy/save_fixture.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Canvas.h"
@@ -116,7 +118,7 @@ constexpr Vec2 kTiro{-2.3f, -1.4f};
 TEST_F(Flujo, TheHudSlidesInAndTheLabelShowsTheLevel) {
     Abrir();
     EXPECT_EQ(hud.textoMapaNivel->GetText(), "1-1");
-    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f);
+    EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda);
     Hasta(inicio + 1.5 + 0.31);
     EXPECT_NEAR(X(hud.hudArribaIzquierda), 0.f, 1e-3f);
     EXPECT_NEAR(X(hud.hudArribaDerecha), -128.f, 1e-3f);
@@ -137,7 +139,7 @@ TEST_F(Flujo, LoseTwelveSecondsAfterTheLastLaunchWithAnEnemyLeft) {
     EXPECT_FALSE(Input());
     EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
     Hasta(t + 12.32);
-    EXPECT_NEAR(X(hud.hudArribaIzquierda), -700.f, 1e-3f) << "the HUD slid out";
+    EXPECT_NEAR(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda, 1e-3f) << "the HUD slid out";
     Hasta(t + 12.52);
     EXPECT_TRUE(hud.menuPerdiste->ActiveSelf());
     EXPECT_FALSE(Input());
@@ -336,6 +338,44 @@ TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
     }
 }
 
+// A win is saved the moment it is won; when the disk refuses it, nothing of it stays in memory, the
+// level goes on, and the next button saves it once the disk takes it again.
+TEST_F(Flujo, AWinTheDiskRefusesIsUndoneAndSavedByTheNextButton) {
+    Abrir();
+    const int antes = Juego1::DatosSO::Datos1Juegos()->Data1().Coins();
+    score.SumarScore(52000);
+    {
+        save_test::FailingSaves lleno("resortera.journal");
+        testing::internal::CaptureStderr();
+        Matar();
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("progress not saved"), std::string::npos);
+    }
+    EXPECT_TRUE(Juego1::TransaccionGuardado::UltimoFallo());
+    EXPECT_EQ(Juego1::DatosSO::Datos1Juegos()->Data1().Coins(), antes);
+    EXPECT_EQ((*d3->Data3().score)[0], 0);
+    EXPECT_FALSE(d3->Data3().nivelesDesbloqueado[1]);
+    EXPECT_EQ(CoinsGuardados(), -1) << "nothing on disk";
+    Hasta(inicio + 1.6);
+    EXPECT_TRUE(Input()) << "the win buttons work";
+    ui->BotonSiguiente();
+    EXPECT_FALSE(Juego1::TransaccionGuardado::UltimoFallo());
+    EXPECT_EQ(CoinsGuardados(), antes + 6);
+    EXPECT_EQ((*NivelesGuardados().score)[0], 52000);
+    EXPECT_TRUE(hud.menuGanaste->ActiveSelf());
+}
+
+// A win is settled when its last enemy dies: it is on disk before any button, and later breaks add
+// nothing to its score.
+TEST_F(Flujo, AWinIsSavedTheMomentItIsWon) {
+    Abrir();
+    score.SumarScore(52000);
+    Matar();
+    EXPECT_EQ((*NivelesGuardados().score)[0], 52000);
+    EXPECT_TRUE(NivelesGuardados().nivelesDesbloqueado[1]);
+    score.SumarScore(100);
+    EXPECT_EQ(score.Score(), 52000);
+}
+
 // The last level is the last one the game ships: at the end of a full map, and in a map the game
 // fills only in part. A press by name on the hidden button changes nothing.
 TEST_F(Flujo, TheGamesLastLevelHasNoNextLevelButton) {
@@ -386,7 +426,7 @@ TEST_F(Flujo, RestartFromTheLosePanel) {
     ui->Reiniciar();
     const double t = engine::Time::ScaledTime();
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
-    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f) << "the HUD jumps out";
+    EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda) << "the HUD jumps out";
     EXPECT_EQ(PoolPersonajeSO::count, 0) << "the queue was reset";
     Hasta(t + 0.25);
     // Half-way through the 0.5 s slide up by its own height, on the default ease-out.
@@ -397,7 +437,7 @@ TEST_F(Flujo, RestartFromTheLosePanel) {
     EXPECT_TRUE(Input());
     EXPECT_LT(Y(hud.botonReiniciar), 0.f);
     Hasta(t + 1.45);
-    EXPECT_EQ(X(hud.hudArribaIzquierda), -700.f);
+    EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda);
     Hasta(t + 1.82);
     EXPECT_NEAR(X(hud.hudArribaIzquierda), 0.f, 1e-3f) << "and slides back in after 1.5 s";
     EXPECT_TRUE(EsperarPouch());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <variant>
 
@@ -17,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/BotonMapas.h"
 #include "menus/BotonNiveles.h"
@@ -109,6 +111,26 @@ TEST_F(MenuTest, ConsentGatesTheMainMenuAndStartsTheAdvertsOnlyWhenAccepted) {
     AbrirMenu();  // the next visit shows the main menu at once
     EXPECT_FALSE(Visible("PanelPrivacidad"));
     EXPECT_TRUE(Visible("MenuPrincipal"));
+}
+
+// The mascot hops and leans, never turning over: through two whole loops it stays near upright.
+TEST_F(MenuTest, TheMascotHopsWithoutTurningUpsideDown) {
+    ASSERT_TRUE(engine::Preferences::Shared().SetInt("Privacidad", 1).Ok());
+    AbrirMenu();
+    engine::GameObject* centro = Buscar("Centro");
+    ASSERT_NE(centro, nullptr);
+    engine::GameObject* mascota = Buscar(*centro, "Mascota");
+    ASSERT_NE(mascota, nullptr);
+    float mayor = 0.f, menor = 0.f;
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        const float z = mascota->transform().LocalEulerAngles().z;
+        mayor = std::max(mayor, z);
+        menor = std::min(menor, z);
+    }
+    EXPECT_LE(mayor, 0.5f);
+    EXPECT_LT(menor, -Juego1::UIMenuJuegos::kInclinacion * 0.8f) << "it does lean";
+    EXPECT_GE(menor, -Juego1::UIMenuJuegos::kInclinacion - 0.5f);
 }
 
 // The stars count from the stored best scores; a map opens exactly at its requirement.

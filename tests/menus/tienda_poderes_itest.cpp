@@ -30,7 +30,7 @@ class Tienda : public gameplay_test::GameplayFixture {
         CargarRegistros();
         Juego1::DatosSO::Datos1Juegos()->Data1().Coins() = coins;
         d2->Data2().CantidadPoderes() = cantidades;
-        Juego1::ConfigurarTiendaPoderes(juego, RESORTERA_SOURCE_DIR "/assets");
+        Juego1::ConfigurarTiendaPoderes(juego, RESORTERA_SOURCE_DIR "/assets", "");
         compartida._menuUIPoderesJuegosSo = {&juego};
         engine::GameObject& canvas = engine::World::Get().CreateObject("Canvas");
         canvas.SetActive(false);

@@ -44,6 +44,7 @@ class HudPaseTest : public progresion_test::ProgresionFixture {
     void Ganar(int puntos) {
         score.ResetearScore();
         score.SumarScore(puntos);
+        hud->Victoria();
         hud->ButtonNext();
     }
     float Barra() const { return hud->_fillNivelPaseDeBatalla->Value(); }

@@ -49,12 +49,12 @@ TEST_F(MisionesTest, ALostAttemptAddsNothingAndTheWonRetryAddsOnlyItsOwnTally) {
     Vidrio(5);
     misiones.IReset();  // lost: the level is rebuilt
     Vidrio(3);
-    misiones.ButtonNext();
+    misiones.Victoria();
     EXPECT_EQ(Guardados(), (std::vector<int>{3, 0}));
     // The next level starts from zero once its rebuild resets the tallies.
     misiones.IReset();
     Vidrio(2);
-    misiones.ButtonNext();
+    misiones.Victoria();
     EXPECT_EQ(Guardados(), (std::vector<int>{5, 0}));
 }
 
@@ -81,17 +81,17 @@ TEST_F(MisionesTest, AReportCountsOnlyForAnExistingSlotWhoseIdMatchesWhileALevel
 TEST_F(MisionesTest, ProgressStopsAt250) {
     misiones.IStart();
     Vidrio(200);
-    misiones.ButtonNext();
+    misiones.Victoria();
     misiones.IReset();
     Vidrio(80);
-    misiones.ButtonNext();
+    misiones.Victoria();
     EXPECT_EQ(Guardados()[0], 250);
 }
 
 TEST_F(MisionesTest, TwoMissionsOnOneRequirementAdvanceTogether) {
     misiones.IStart();
     Vidrio(12);
-    misiones.ButtonNext();
+    misiones.Victoria();
     misiones.OrdenarIndexArrayMisiones(Quest());
     EXPECT_EQ(Orden()[0], 0);  // the complete one (goal 10) first
     EXPECT_TRUE(misiones.Completa(Quest(), 0));
@@ -119,7 +119,7 @@ TEST_F(MisionesTest, TheOtherGamesMissionsIgnoreThisGamesLevel) {
     misiones._juegoIndex = 1;
     misiones.IStart();
     Vidrio(4);
-    misiones.ButtonNext();
+    misiones.Victoria();
     EXPECT_EQ(misiones._length, 0);
     EXPECT_FALSE(Escrito("progreso.json"));
 }

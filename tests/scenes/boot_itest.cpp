@@ -121,3 +121,17 @@ TEST_F(BootTest, AVolumeSliderAtItsMinimumShowsTheMutedIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// The privacy screen's two buttons open the pages shipped under assets/paginas, from their files.
+TEST_F(BootTest, ThePrivacyScreenOpensThePagesShippedWithTheGame) {
+    for (const auto& [url, pagina] : {std::pair{recursos->urlTerminos, "paginas/terminos.html"},
+                                      std::pair{recursos->urlPrivacidad, "paginas/privacidad.html"}}) {
+        const std::filesystem::path archivo = content::DefaultAssetsDir() / pagina;
+        ASSERT_TRUE(std::filesystem::is_regular_file(archivo)) << archivo;
+        EXPECT_EQ(url, "file://" + std::filesystem::absolute(archivo).lexically_normal().string());
+    }
+}
+
+}  // namespace

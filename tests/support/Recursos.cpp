@@ -1,5 +1,7 @@
 #include "support/Recursos.h"
 
+#include <gtest/gtest.h>
+
 #include <variant>
 
 #include "content/ContentLoader.h"
@@ -15,6 +17,15 @@ std::unique_ptr<escenas::RecursosJuego> RecursosDelContenido(std::string& error)
     return escenas::CrearRecursos(std::move(std::get<content::ContentRegistry>(loaded)),
                                   content::DefaultContentDir().string(), content::DefaultAssetsDir().string(),
                                   error);
+}
+
+const content::ContentRegistry& ContenidoEnviado() {
+    static const content::ContentRegistry registro = [] {
+        auto r = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+        if (auto* e = std::get_if<content::LoadError>(&r)) ADD_FAILURE() << e->Line();
+        return std::get<content::ContentRegistry>(std::move(r));
+    }();
+    return registro;
 }
 
 }  // namespace testing_support

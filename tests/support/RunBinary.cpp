@@ -37,6 +37,11 @@ TempDir::~TempDir() {
 
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds,
                        const std::vector<std::string>& unsetEnv, int pendingSignal) {
+    return RunProgram(RESORTERA_BINARY, args, timeoutSeconds, unsetEnv, pendingSignal);
+}
+
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args, double timeoutSeconds,
+                     const std::vector<std::string>& unsetEnv, int pendingSignal) {
     TempDir io;
     const std::string outPath = io.Path() + "/out", errPath = io.Path() + "/err";
     const pid_t pid = fork();
@@ -56,7 +61,7 @@ RunResult RunResortera(const std::vector<std::string>& args, double timeoutSecon
             raise(pendingSignal);  // stays pending through execv
         }
         std::vector<char*> argv;
-        std::string binary = RESORTERA_BINARY;
+        std::string binary = program;
         argv.push_back(binary.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());

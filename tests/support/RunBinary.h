@@ -18,6 +18,10 @@ struct RunResult {
 // a point of the run that no timing decides.
 RunResult RunResortera(const std::vector<std::string>& args, double timeoutSeconds = 120,
                        const std::vector<std::string>& unsetEnv = {}, int pendingSignal = 0);
+// The same for another executable (a copy of the game placed elsewhere).
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     double timeoutSeconds = 120, const std::vector<std::string>& unsetEnv = {},
+                     int pendingSignal = 0);
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {

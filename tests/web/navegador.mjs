@@ -1,5 +1,6 @@
 // The browser build played as a person would, in headless Chromium over the DevTools protocol:
-// the selection screen draws, the consent is accepted, level 1 of game 1 is opened and won by a drag,
+// the selection screen draws, the consent panel's terms button opens the shipped page in a tab, the consent is
+// accepted, level 1 of game 1 is opened and won by a drag,
 // the page is reloaded and the saved records show the win. Also measures the load and frame times.
 //   node --experimental-websocket tests/web/navegador.mjs URL OUT_DIR   (scripts/test-web runs it)
 import { spawn } from 'node:child_process';
@@ -155,6 +156,18 @@ async function main() {
   if (colours < 40) fail(`the selection screen looks blank (${colours} colours)`);
 
   await press('BotonJuego1');
+  // The consent panel's terms button opens the page shipped beside the game, in a tab of its own.
+  await press('BotonTerminosDeServicios');
+  let terms = null;
+  for (let i = 0; i < 100 && !terms; i++) {
+    await sleep(100);
+    const targets = await (await fetch(`http://127.0.0.1:${debugPort}/json/list`)).json();
+    terms = targets.find((t) => t.type === 'page' && /\/paginas\/terminos\.html$/.test(t.url) &&
+      /términos de servicio/.test(t.title));
+  }
+  if (!terms) fail('the terms button opened no tab showing paginas/terminos.html');
+  console.log(`test-web: the terms button opened ${terms.url} ("${terms.title}")`);
+  await fetch(`http://127.0.0.1:${debugPort}/json/close/${terms.id}`);
   await press('BotonAceptarPrivacidad');
   await press('BotonMapas');
   await press('BotonMapa0');

@@ -169,6 +169,16 @@ def check():
     return svg
 
 
+def check_box():
+    """The well of an on/off switch: a dark rounded socket with a lighter rim, the check mark drawn inside."""
+    svg = Svg(100, 100)
+    svg.rect(6, 10, 88, 86, rx=20, fill="#0d2a4a", opacity=0.45)
+    svg.rect(6, 6, 88, 86, rx=20, fill=svg.vlin([(0, "#163a63"), (1, "#2c5f94")], 6, 92), stroke="#0b2440",
+             stroke_width=5)
+    svg.rect(16, 16, 68, 20, rx=10, fill="#ffffff", opacity=0.18)
+    return svg
+
+
 def clouds(name):
     """A 2500 x 420 strip of clouds that tiles horizontally (nothing crosses its left or right edge)."""
     col, shadow = ("#ffffff", "#c9def0") if name == "menu" else ("#fff3e0", "#f0c8a0")
@@ -203,6 +213,7 @@ def generate(out):
     out("sprites/ui/boton_mejoras.svg", round_button("verde", icon_upgrade))
     out("sprites/ui/boton_anuncio.svg", round_button("verde", icon_play))
     out("sprites/ui/marca.svg", check())
+    out("sprites/ui/casilla_marca.svg", check_box())
     out("sprites/ui/nubes_menu.svg", clouds("menu"))
     out("sprites/ui/nubes_menu_desierto.svg", clouds("desierto"))
     for colour in ("azul", "naranja", "rojo"):

@@ -9,13 +9,18 @@ from svgkit import Svg, poly_d, rounded_poly_d, shade, star_points
 from ui import COLOURS, _icon, round_button, shield_outline
 
 
-def reward_box():
-    """The frame every reward sits in: a soft blue rim around a cream well."""
+# Rim colours per game: game 1's blue, game 2's terracotta (light, base, dark, depth).
+RIMS = {"": ("#6ab4ff", "#2f6fc3", "#173a6b", "#1f4f8f"), "_desierto": ("#f0a070", "#b8552a", "#5e230c", "#80361a")}
+
+
+def reward_box(rim=""):
+    """The frame every reward sits in: a soft rim (blue, or terracotta for game 2) around a cream well."""
+    light, base, dark, depth = RIMS[rim]
     svg = Svg(180, 180)
     svg.rect(14, 22, 152, 152, 34, fill="#0a1e3a", opacity=0.22)
-    svg.rect(10, 12, 160, 158, 36, fill="#1f4f8f")
-    svg.rect(10, 6, 160, 158, 36, fill=svg.vlin([(0, "#6ab4ff"), (1, "#2f6fc3")], 6, 164), stroke="#173a6b", stroke_width=7)
-    svg.rect(26, 22, 128, 126, 24, fill=svg.vlin([(0, "#fffdf3"), (1, "#ffe9b8")], 22, 148), stroke="#173a6b",
+    svg.rect(10, 12, 160, 158, 36, fill=depth)
+    svg.rect(10, 6, 160, 158, 36, fill=svg.vlin([(0, light), (1, base)], 6, 164), stroke=dark, stroke_width=7)
+    svg.rect(26, 22, 128, 126, 24, fill=svg.vlin([(0, "#fffdf3"), (1, "#ffe9b8")], 22, 148), stroke=dark,
              stroke_width=4)
     svg.path("M40 16 L140 16", stroke="#ffffff", stroke_width=5, stroke_linecap="round", opacity=0.5, fill="none")
     return svg
@@ -78,11 +83,11 @@ def icon_missions(svg, cx, cy, dark):
              stroke=dark, stroke_width=3)
 
 
-def card(highlight):
+def card(highlight, rims=""):
     """A mission's row: cream, or gold when its reward waits."""
     svg = Svg(1500, 190)
     face = [(0, "#fff6c8"), (1, "#ffd45a")] if highlight else [(0, "#fffdf3"), (1, "#fff1d0")]
-    rim = "#b86a00" if highlight else "#173a6b"
+    rim = "#b86a00" if highlight else RIMS[rims][2]
     svg.rect(10, 18, 1480, 166, 40, fill="#0a1e3a", opacity=0.2)
     svg.rect(8, 8, 1484, 168, 40, fill=svg.vlin(face, 8, 176), stroke=rim, stroke_width=6)
     svg.rect(22, 20, 1456, 144, 30, fill="none", stroke="#ffffff" if highlight else "#f3dcae", stroke_width=4,
@@ -93,6 +98,8 @@ def card(highlight):
 
 def generate(out):
     out("sprites/ui/casilla_recompensa.svg", reward_box())
+    out("sprites/ui/casilla_recompensa_desierto.svg", reward_box("_desierto"))
+    out("sprites/ui/tarjeta_mision_desierto.svg", card(False, "_desierto"))
     out("sprites/ui/marca_reclamado.svg", check())
     out("sprites/ui/barra_fondo.svg", bar_back())
     out("sprites/ui/barra_experiencia.svg", bar_fill("#fff39a", "#ffc21f", "#a85a00"))

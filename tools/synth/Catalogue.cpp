@@ -38,6 +38,7 @@ const std::vector<Group>& Catalogue() {
              {"sounds/ui/derrota.wav", "derrota", K::Jingle, LoseWahWah},
              {"sounds/ui/nivel_pase.wav", "nivel pase", K::Effect, PassLevelUp},
              {"sounds/ui/remate.wav", "remate", K::Sting, WinSting},
+             {"sounds/ui/rechazo.wav", "rechazo", K::Effect, RefuseBuzz},
          }},
         {"_clipsEfectos",
          "AudioEfectos",

@@ -66,6 +66,21 @@ Signal PurchaseChing() {
     return FinishEffect(s);
 }
 
+// "No": two short low buzzes, the second a step lower, dull enough not to sound like a reward.
+Signal RefuseBuzz() {
+    Signal s = Silence(kEffectRate, 0.3);
+    for (int i = 0; i < 2; ++i) {
+        const double hz = NoteHz(i == 0 ? "D4" : "A3");
+        Signal b = Oscillator(kEffectRate, 0.11, Wave::Square, Constant(hz));
+        Filter(b, FilterType::LowPass, 1400.0);
+        Percussive(b, 0.003, 0.09);
+        Fade(b, 0.0, 0.01);
+        Mix(s, b, 0.6, 0.14 * i);
+    }
+    Resize(s, 0.3);
+    return FinishEffect(s, -4.0);
+}
+
 Signal SelectTick() {
     Signal s = Tone(0.05, Wave::Sine, Glide(1900.0, 1500.0, 0.02), 0.0008, 0.012);
     Mix(s, NoiseBurst(0.01, 41, FilterType::BandPass, Constant(4000.0), 1.0, 0.0003, 0.002), 0.3);

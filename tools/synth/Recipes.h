@@ -12,6 +12,7 @@ Signal BackBlip();
 Signal CoinChime();
 Signal PurchaseChing();
 Signal SelectTick();
+Signal RefuseBuzz();
 Signal WinFanfare();
 Signal LoseWahWah();
 Signal PassLevelUp();

@@ -20,6 +20,12 @@ class AudioClip {
     // `file`: where the samples can be read again (empty: they stay in memory).
     AudioClip(std::string name, PcmAudio pcm, std::string file = {})
         : name_(std::move(name)), file_(std::move(file)), frames_(pcm.Frames()), pcm_(std::move(pcm)) {}
+    // A clip whose samples are still in `file`.
+    AudioClip(std::string name, WavInfo info, std::string file)
+        : name_(std::move(name)),
+          file_(std::move(file)),
+          frames_(info.frames),
+          pcm_(std::move(info.format)) {}
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -27,6 +33,10 @@ class AudioClip {
     static constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
     // Reads and decodes a WAV file. On failure: one line "path: problem".
     static Result<std::unique_ptr<AudioClip>> LoadFile(const std::string& path);
+    // Reads and checks a WAV file as LoadFile does, keeping only its rate, channels and length: the
+    // samples are decoded from the file when the clip is first uploaded (a run without sound never
+    // decodes them).
+    static Result<std::unique_ptr<AudioClip>> OpenFile(const std::string& path);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return pcm_.sampleRate; }
@@ -35,7 +45,8 @@ class AudioClip {
     double Length() const {
         return pcm_.sampleRate > 0 ? static_cast<double>(Frames()) / pcm_.sampleRate : 0.0;
     }
-    // The samples; without them (empty) once a clip read from a file has been uploaded.
+    // The samples; without them (empty) before a clip opened from a file is first uploaded and once a
+    // clip read from a file has been uploaded.
     const PcmAudio& Pcm() const { return pcm_; }
 
   private:

@@ -15,8 +15,8 @@ class AudioClipCache {
   public:
     static AudioClipCache& Get();
 
-    // The clip at `path`, loaded on first request, or one line "path: problem"; a failed path is tried
-    // again on the next request.
+    // The clip at `path`, opened (checked, its samples left in the file until first played) on first
+    // request, or one line "path: problem"; a failed path is tried again on the next request.
     Result<const AudioClip*> Load(const std::string& path);
     void Clear() { clips_.clear(); }
     int Count() const { return static_cast<int>(clips_.size()); }

@@ -101,9 +101,13 @@ PcmAudio Convert(const Format& f, std::span<const std::uint8_t> data) {
     return out;
 }
 
-}  // namespace
+// The format and the data chunk's bytes.
+struct Samples {
+    Format format;
+    std::span<const std::uint8_t> data;
+};
 
-Result<PcmAudio> DecodeWav(std::span<const std::uint8_t> bytes) {
+Result<Samples> FindSamples(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 12) return Failure{"too short for a RIFF header"};
     if (std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return Failure{"not a RIFF/WAVE file"};
@@ -128,12 +132,31 @@ Result<PcmAudio> DecodeWav(std::span<const std::uint8_t> bytes) {
             if (!format) return Failure{"data chunk comes before the fmt chunk"};
             if (body.size() < static_cast<std::size_t>(format->blockAlign))
                 return Failure{"data chunk holds no whole sample frame"};
-            return Convert(*format, body);
+            return Samples{*format, body};
         }
         // Chunks are padded to an even size; a missing final pad byte is tolerated.
         at += 8 + static_cast<std::size_t>(size) + (size & 1);
     }
     return Failure{format ? "no data chunk" : "no fmt chunk"};
+}
+
+}  // namespace
+
+Result<PcmAudio> DecodeWav(std::span<const std::uint8_t> bytes) {
+    auto found = FindSamples(bytes);
+    if (!found) return Failure{found.error};
+    return Convert(found->format, found->data);
+}
+
+Result<WavInfo> InspectWav(std::span<const std::uint8_t> bytes) {
+    auto found = FindSamples(bytes);
+    if (!found) return Failure{found.error};
+    WavInfo info;
+    info.format.sampleRate = found->format.sampleRate;
+    info.format.channels = found->format.channels;
+    info.frames =
+        static_cast<std::int64_t>(found->data.size() / static_cast<std::size_t>(found->format.blockAlign));
+    return info;
 }
 
 }  // namespace engine

@@ -26,4 +26,12 @@ struct PcmAudio {
 // The decoded audio, or one line saying what is wrong with the bytes.
 Result<PcmAudio> DecodeWav(std::span<const std::uint8_t> bytes);
 
+// What DecodeWav would give, without converting a sample: the same checks and errors, the rate and
+// channel count (in a PcmAudio without samples) and the number of frames.
+struct WavInfo {
+    PcmAudio format;  // no samples
+    std::int64_t frames = 0;
+};
+Result<WavInfo> InspectWav(std::span<const std::uint8_t> bytes);
+
 }  // namespace engine

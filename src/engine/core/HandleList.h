@@ -5,10 +5,14 @@
 //
 // Removing leaves a dead slot in place instead of shifting, so a walk in progress keeps its position;
 // iteration is by index and reads the size at every step, so members added during a walk are safe too.
-// Dead slots are dropped at the next Add (or Compact), keeping the members in the order they came.
+// Dead slots are dropped by Compact, keeping the members in the order they came; Add compacts only when
+// the storage is full, so adding and removing cost O(1) amortised whatever the list's size (a level of
+// a thousand sprites enables and disables each once per restart). A back index from the handle's slot
+// to the member's position finds a member without a search.
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -40,21 +44,46 @@ class HandleList {
     };
 
     void Add(T& member) {
-        Compact();
-        if (!Contains(member)) handles_.push_back(member.Handle());
+        if (Contains(member)) return;
+        if (handles_.size() == handles_.capacity()) {
+            Compact();
+            // At least half the storage free before the next compaction: amortised O(1).
+            if (2 * handles_.size() > handles_.capacity()) handles_.reserve(2 * handles_.capacity() + 8);
+        }
+        const ComponentHandle h = member.Handle();
+        if (h.slot >= at_.size()) at_.resize(h.slot + 1, kAbsent);
+        at_[h.slot] = static_cast<std::uint32_t>(handles_.size());
+        handles_.push_back(h);
     }
     // By handle value: works from the member's destructor too, after its handle went dead.
     void Remove(const T& member) {
-        for (ComponentHandle& h : handles_)
-            if (h == member.Handle()) h = {};
+        const std::size_t i = PositionOf(member.Handle());
+        if (i == kAbsent) return;
+        handles_[i] = {};
+        at_[member.Handle().slot] = kAbsent;
     }
-    bool Contains(const T& member) const {
-        return std::find(handles_.begin(), handles_.end(), member.Handle()) != handles_.end();
-    }
+    bool Contains(const T& member) const { return PositionOf(member.Handle()) != kAbsent; }
     void Compact() {
-        handles_.erase(std::remove_if(handles_.begin(), handles_.end(),
-                                      [](ComponentHandle h) { return !World::Get().Alive(h); }),
-                       handles_.end());
+        std::size_t kept = 0;
+        for (const ComponentHandle h : handles_) {
+            if (!World::Get().Alive(h)) {
+                if (h.slot < at_.size() && at_[h.slot] != kAbsent && handles_[at_[h.slot]] == h)
+                    at_[h.slot] = kAbsent;
+                continue;
+            }
+            at_[h.slot] = static_cast<std::uint32_t>(kept);
+            handles_[kept++] = h;
+        }
+        handles_.resize(kept);
+    }
+    void Reserve(std::size_t n) { handles_.reserve(n); }
+    // Reorders the members by a strict weak order on live members (dead slots are dropped first).
+    template <class Less>
+    void Sort(Less less) {
+        Compact();
+        std::sort(handles_.begin(), handles_.end(), less);
+        for (std::size_t i = 0; i < handles_.size(); ++i)
+            at_[handles_[i].slot] = static_cast<std::uint32_t>(i);
     }
     // The live member at a raw position, or nullptr.
     T* At(std::size_t i) const { return static_cast<T*>(World::Get().Resolve(handles_[i])); }
@@ -73,10 +102,17 @@ class HandleList {
     Iterator end() const { return Iterator(*this, handles_.size()); }
     // The raw handles (dead ones included), for snapshots taken before a walk.
     const std::vector<ComponentHandle>& Handles() const { return handles_; }
-    std::vector<ComponentHandle>& Handles() { return handles_; }
 
   private:
+    static constexpr std::uint32_t kAbsent = 0xffffffffu;
+    std::size_t PositionOf(ComponentHandle h) const {
+        if (h.slot >= at_.size() || at_[h.slot] == kAbsent) return kAbsent;
+        const std::uint32_t i = at_[h.slot];
+        return handles_[i] == h ? i : kAbsent;
+    }
+
     std::vector<ComponentHandle> handles_;
+    std::vector<std::uint32_t> at_;  // by handle slot: the position in handles_, or kAbsent
 };
 
 }  // namespace engine

@@ -158,8 +158,12 @@ void Collider::Enter() {
             def.position = ToB2(p);
             def.angle = r * kDeg2Rad;
         }
-        def.userData.pointer = PhysicsWorld::TagStatic(this);
+        def.userData.pointer = PhysicsWorld::TagStatic(this) | PhysicsWorld::kSyncTag;
         staticBody_ = PhysicsWorld::Get().World().CreateBody(&def);
+        // As a body does: the object's changes mark it, so the world need not compare its placement
+        // every step (another collider on the object finds the mark taken and compares).
+        if (!transform().ChangeMark())
+            transform().SetChangeMark(&staticBody_->GetUserData().pointer, PhysicsWorld::kSyncTag);
         placement_.Store(transform());
     }
     Rebuild(true);
@@ -175,6 +179,8 @@ void Collider::Leave() {
         rigidbody_ = nullptr;
     }
     if (staticBody_) {
+        if (transform().ChangeMark() == &staticBody_->GetUserData().pointer)
+            transform().SetChangeMark(nullptr, 0);
         PhysicsWorld::Get().World().DestroyBody(staticBody_);
         staticBody_ = nullptr;
     }
@@ -209,7 +215,9 @@ void Collider::SyncFromScene(Vec2 bodyScale) {
     if (moved) Rebuild(false);
 }
 
-void Collider::SyncStatic() {
+bool Collider::SyncStatic() {
+    const Transform& t = transform();
+    const bool selfContained = !t.Parent() && t.ChangeMark() == &staticBody_->GetUserData().pointer;
     Vec2 p;
     float r;
     if (placement_.Moved(transform(), p, r)) {
@@ -220,6 +228,7 @@ void Collider::SyncStatic() {
     }
     const Vec3 s = transform().LossyScale();
     SyncFromScene({s.x, s.y});
+    return selfContained;
 }
 
 std::vector<Collider::Shape>& Collider::Scratch() {

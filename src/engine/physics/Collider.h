@@ -64,8 +64,10 @@ class Collider : public Component {
     // Follows layer, scale and (for a collider below its body's object) placement changes;
     // bodyScale is the lossy scale of the body's object.
     void SyncFromScene(Vec2 bodyScale);
-    // For a static collider: also follows the object's Transform.
-    void SyncStatic();
+    // For a static collider: also follows the object's Transform. True when the object's change mark
+    // tells of every change that matters (a root object whose mark is this collider's): the world
+    // then syncs it again only once the mark is set.
+    bool SyncStatic();
     // The body is going away and takes the fixtures with it.
     void ReleaseFixtures();
     // A Rigidbody appeared above the collider: attach to it if it is now the nearest.

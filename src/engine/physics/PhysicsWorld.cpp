@@ -4,6 +4,8 @@
 #include <cmath>
 #include <new>
 
+#include <box2d/b2_timer.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -12,6 +14,16 @@
 #include "engine/physics/FrictionJoint.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/Rigidbody.h"
+
+// Box2D times every phase of a step for its profile (b2World::GetProfile), two dozen clock reads a step
+// that were a tenth of a headless frame; nothing here reads the profile, and the packaged library is
+// built with the timers on. These definitions take the place of the library's (it calls them through
+// its PLT), so the profile reads zero and a step reads no clock.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0.f;
+}
 
 namespace engine {
 namespace {
@@ -223,7 +235,8 @@ void PhysicsWorld::SyncFromScene() {
             if (!(tag & kSyncTag)) continue;  // nothing moved its object since the last sync or write
             if (rb->SyncFromTransform()) tag &= ~kSyncTag;
         } else if (Collider* c = StaticColliderOf(b)) {
-            c->SyncStatic();
+            if (!(tag & kSyncTag)) continue;
+            if (c->SyncStatic()) tag &= ~kSyncTag;
         }
     }
 }

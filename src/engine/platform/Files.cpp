@@ -20,6 +20,7 @@ std::string g_dataFolder;
 bool g_dataFolderOpened = false;
 bool g_readOnly = false;
 int g_lockFd = -1;
+int g_folderLockFd = -1;
 
 constexpr std::string_view kTemporaryInfix = ".resortera-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -110,18 +111,39 @@ bool Exists(const std::string& path) {
 
 void ReleaseLock() {
     if (g_lockFd >= 0) ::close(g_lockFd);
-    g_lockFd = -1;
+    if (g_folderLockFd >= 0) ::close(g_folderLockFd);
+    g_lockFd = g_folderLockFd = -1;
 }
 
-// Two processes saving into one folder overwrite each other's records; the second one is refused.
+FileStatus InUse(const std::string& folder) {
+    return {"data folder " + folder + " is in use by another resortera process"};
+}
+
+// Two processes saving into one folder overwrite each other's records; the second one is refused. The
+// folder itself is locked, so deleting the lock file lets nobody in; the lock file is locked too, as
+// earlier versions of the game only look there.
 FileStatus LockFolder(const std::string& folder) {
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return {Describe("cannot open the data folder", folder, errno)};
+    if (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(folderFd);
+        if (err == EWOULDBLOCK) return InUse(folder);
+        return {Describe("cannot lock the data folder", folder, err)};
+    }
+    g_folderLockFd = folderFd;
     const std::string path = folder + "/" + kLockFileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return {Describe("cannot open the lock file", path, errno)};
+    if (fd < 0) {
+        const int err = errno;
+        ReleaseLock();
+        return {Describe("cannot open the lock file", path, err)};
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        if (err == EWOULDBLOCK) return {"data folder " + folder + " is in use by another resortera process"};
+        ReleaseLock();
+        if (err == EWOULDBLOCK) return InUse(folder);
         return {Describe("cannot lock the data folder with", path, err)};
     }
     g_lockFd = fd;

@@ -19,7 +19,8 @@ using FileStatus = Result<>;
 
 enum class FolderAccess {
     // The game's own use: the folder is created (mode 0700, parents too) if missing, locked against
-    // other processes (flock on kLockFileName, held until the folder is switched or the process ends)
+    // other processes (flock on the folder itself and on kLockFileName, held until the folder is switched
+    // or the process ends)
     // and our temporaries left by an interrupted write are removed from it.
     Exclusive,
     // Looking without touching: nothing is created, locked or removed, and every write, removal or

@@ -42,6 +42,7 @@ struct Listener {
     int id;
     Display::EventListener onEvent;
     std::function<void(bool)> onFocus;
+    std::function<void(bool)> onWindow;
 };
 
 struct DisplayState {
@@ -52,6 +53,7 @@ struct DisplayState {
     bool focused = true;
     bool fullScreen = false;
     bool videoInit = false;
+    int windowedW = 0, windowedH = 0;  // the window's size out of full screen, given back on leaving it
 };
 
 DisplayState& State() {
@@ -94,6 +96,27 @@ bool MakeHeadlessTarget(int width, int height) {
     return true;
 }
 
+void NotifyWindow(bool resized) {
+    const auto copy = State().listeners;
+    for (const auto& l : copy)
+        if (l.onWindow) l.onWindow(resized);
+}
+
+// The usable part of the display the window opens on (work area without panels), or its whole mode.
+bool UsableBounds(int& width, int& height) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
+        width = r.w;
+        height = r.h;
+        return true;
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return false;
+    width = mode.w;
+    height = mode.h;
+    return true;
+}
+
 void NotifyFocus(bool focused) {
     auto& s = State();
     if (s.focused == focused) return;
@@ -126,16 +149,23 @@ Result<> Display::OpenWindow(const WindowSettings& settings) {
         return {kSinPantalla};
     }
     detail::EnsureMediaLibraries();
+    int width = settings.width, height = settings.height;
+    if (width <= 0 || height <= 0 || settings.shrinkToDisplay) {
+        int boundsW = 1280, boundsH = 720;
+        UsableBounds(boundsW, boundsH);
+        if (width <= 0 || height <= 0) width = height = 0;
+        FitInside(boundsW, boundsH, settings.aspect, width, height);
+    }
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN;
+    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // Sprites and shapes are drawn in order, never depth-tested or stencilled: a frame buffer without
     // those planes is a full-screen buffer less (the driver would otherwise pick them by default).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     auto& d = Device();
     d.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(1, settings.width), std::max(1, settings.height), flags);
+                                std::max(1, width), std::max(1, height), flags);
     if (!d.window) {
         Result<> failed = Failed("cannot open a window");
         Close();
@@ -161,6 +191,8 @@ Result<> Display::OpenWindow(const WindowSettings& settings) {
     d.headless = false;
     ++d.generation;
     s.fullScreen = settings.fullScreen;
+    s.windowedW = width;
+    s.windowedH = height;
     s.focused = true;
     RefreshSize();
     return {};
@@ -252,6 +284,54 @@ void Display::SetResolution(int width, int height, bool fullScreen) {
     RefreshSize();
 }
 
+void Display::SetFullScreen(bool on) {
+    auto& d = Device();
+    auto& s = State();
+    if (d.window) {
+        if (on && !s.fullScreen) SDL_GetWindowSize(d.window, &s.windowedW, &s.windowedH);
+        if (SDL_SetWindowFullscreen(d.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+        // Not every system gives the windowed size back by itself (an X server without a window
+        // manager keeps the desktop's).
+        if (!on && s.windowedW > 0 && s.windowedH > 0) SDL_SetWindowSize(d.window, s.windowedW, s.windowedH);
+        RefreshSize();
+    }
+    if (State().fullScreen == on) return;
+    State().fullScreen = on;
+    NotifyWindow(false);
+}
+
+void Display::WindowSize(int& width, int& height) {
+    auto& d = Device();
+    width = d.width;
+    height = d.height;
+    if (d.window) SDL_GetWindowSize(d.window, &width, &height);
+}
+
+int Display::AddWindowListener(std::function<void(bool)> listener) {
+    auto& s = State();
+    s.listeners.push_back({s.nextId, nullptr, nullptr, std::move(listener)});
+    return s.nextId++;
+}
+
+void Display::FitInside(int boundsW, int boundsH, float aspect, int& width, int& height) {
+    boundsW = std::max(1, boundsW);
+    boundsH = std::max(1, boundsH);
+    if (width <= 0 || height <= 0) {
+        // The largest area of that shape: full width if it is not too tall, else full height.
+        width = boundsW;
+        height = static_cast<int>(static_cast<float>(boundsW) / aspect);
+        if (height > boundsH) {
+            height = boundsH;
+            width = static_cast<int>(static_cast<float>(boundsH) * aspect);
+        }
+        return;
+    }
+    const float shrink = std::min({1.f, static_cast<float>(boundsW) / static_cast<float>(width),
+                                   static_cast<float>(boundsH) / static_cast<float>(height)});
+    width = std::max(1, static_cast<int>(static_cast<float>(width) * shrink));
+    height = std::max(1, static_cast<int>(static_cast<float>(height) * shrink));
+}
+
 void Display::DesktopSize(int& width, int& height) {
     auto& d = Device();
     width = d.width;
@@ -319,10 +399,16 @@ void HandleEvent(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             NotifyFocus(true);
             break;
+        case SDL_KEYDOWN:
+            // The desktop's usual full-screen key, in every scene.
+            if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0)
+                Display::SetFullScreen(!Display::FullScreen());
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     RefreshSize();
+                    NotifyWindow(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -360,13 +446,13 @@ void Display::InjectAppLifecycle(bool background) {
 
 int Display::AddEventListener(EventListener listener) {
     auto& s = State();
-    s.listeners.push_back({s.nextId, std::move(listener), nullptr});
+    s.listeners.push_back({s.nextId, std::move(listener), nullptr, nullptr});
     return s.nextId++;
 }
 
 int Display::AddFocusListener(std::function<void(bool)> listener) {
     auto& s = State();
-    s.listeners.push_back({s.nextId, nullptr, std::move(listener)});
+    s.listeners.push_back({s.nextId, nullptr, std::move(listener), nullptr});
     return s.nextId++;
 }
 

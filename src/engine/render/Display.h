@@ -21,9 +21,13 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Resortera";
-    int width = 1920;
-    int height = 1080;
-    bool fullScreen = false;
+    // The windowed size in window points; 0 (either side): the largest area of `aspect` that fits the
+    // usable part of the display.
+    int width = 0;
+    int height = 0;
+    float aspect = 16.f / 9.f;
+    bool shrinkToDisplay = false;  // a given size larger than the usable display is shrunk into it
+    bool fullScreen = false;       // borderless at the desktop's size; the windowed size is kept for later
     bool resizable = true;
     bool vsync = true;
 };
@@ -45,8 +49,19 @@ class Display {
     // Resizes the window (or the headless buffer); full screen uses the desktop mode of that size.
     static void SetResolution(int width, int height, bool fullScreen);
     static bool FullScreen();
+    // Full screen (borderless, desktop size) or back to the windowed size. F11 in a window does the same.
+    // Headless, only the flag changes. Window listeners hear of it.
+    static void SetFullScreen(bool on);
+    // The window's size in window points, full screen or not (the headless buffer's size when headless).
+    static void WindowSize(int& width, int& height);
+    // Told after the window's size changes (resized true) or its full-screen state does (false; also
+    // headless, for the flag).
+    static int AddWindowListener(std::function<void(bool resized)> listener);
     // The size of the desktop the window is on (the headless buffer's size when headless).
     static void DesktopSize(int& width, int& height);
+    // The largest width x height of `aspect` inside `boundsW` x `boundsH`, and a wanted size shrunk to
+    // fit them (0 wanted: the largest). Pure arithmetic, for OpenWindow and its tests.
+    static void FitInside(int boundsW, int boundsH, float aspect, int& width, int& height);
 
     // Frame-rate cap: Throttle() sleeps for the rest of 1/fps since the previous Throttle(). A window
     // never goes faster than its display's refresh rate (60 when unknown), also with a target of 0 or

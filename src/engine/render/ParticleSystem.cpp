@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/detail/Draw.h"
 #include "engine/render/detail/Textures.h"
@@ -69,6 +70,9 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    // Particles only feed drawing and draw nothing from the game's random source: a headless run
+    // without a capture to come never looks at them.
+    if (Renderer::NothingWillBeDrawn()) return;
     Simulate(Time::DeltaTime());
 }
 

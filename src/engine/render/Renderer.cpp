@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ImageFile.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -142,6 +144,7 @@ bool SavePng(const std::string& path) {
 
 void OnRenderStage() {
     State& s = S();
+    if (Renderer::NothingWillBeDrawn()) return;  // what advances per frame (trails) only feeds drawing
     s.advancing.assign(RendererComponent::All().Handles().begin(), RendererComponent::All().Handles().end());
     for (ComponentHandle h : s.advancing)
         if (auto* r = static_cast<RendererComponent*>(World::Get().Resolve(h))) r->AdvanceFrame();
@@ -167,6 +170,21 @@ void Renderer::Install() {
 void Renderer::Uninstall() {
     if (S().hook) Loop::Get().RemoveHook(S().hook);
     S().hook = 0;
+}
+
+Result<> Renderer::ReadFrame(ImageRGBA& out) {
+    auto& d = detail::Device();
+    if (!d.renderer) return {"no display is open"};
+    DrawFrame();
+    ImageRGBA img;
+    img.width = d.width;
+    img.height = d.height;
+    img.pixels.resize(static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height));
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), d.width * 4) !=
+        0)
+        return {std::string("cannot read the frame back: ") + SDL_GetError()};
+    out = std::move(img);
+    return {};
 }
 
 void Renderer::DrawFrame() {
@@ -229,6 +247,14 @@ void Renderer::CaptureAt(std::string path, double unscaledSeconds) {
     s.captureAt = unscaledSeconds;
     s.capturePending = true;
     s.captureTaken = s.captureOk = false;
+}
+
+void Renderer::DrawOnlyScheduledCaptures() {
+    if (Display::IsOpen() && Display::Headless()) detail::Device().capturesOnly = true;
+}
+
+bool Renderer::NothingWillBeDrawn() {
+    return detail::Device().capturesOnly && !S().capturePending;
 }
 
 bool Renderer::CaptureTaken() {

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+struct ImageRGBA;
+
 class Renderer {
   public:
     static void Install();  // idempotent; Loop::Reset() removes it (Install again after)
@@ -28,9 +30,17 @@ class Renderer {
     // Whether a scheduled capture has been taken, and whether writing it worked.
     static bool CaptureTaken();
     static bool CaptureSucceeded();
+    // The owner of a headless display promises to draw nothing but a capture scheduled with CaptureAt
+    // (no CaptureFrame, no DrawFrame) until the display closes. Until that capture (or for good, with
+    // none), per-frame work that only feeds drawing is skipped: particles and trails.
+    static void DrawOnlyScheduledCaptures();
+    // True while that promise holds and no capture is pending: no frame will be drawn any more.
+    static bool NothingWillBeDrawn();
 
     // Draws the frame into the back buffer (no present).
     static void DrawFrame();
+    // Draws the current state now and reads the pixels back (fails when no display is open).
+    static Result<> ReadFrame(ImageRGBA& out);
 
     struct Stats {
         int drawCalls = 0;

@@ -27,7 +27,7 @@ RendererComponent::RendererComponent() : serial_(NextSerial()) {
     // Room in the live list for every renderer that exists, made while objects are built (pools fill at
     // a scene's start), so that enabling one mid-level takes nothing from the heap.
     const std::size_t existing = ++Existing();
-    if (Live().Handles().capacity() < existing) Live().Handles().reserve(2 * existing);
+    if (Live().Handles().capacity() < existing) Live().Reserve(2 * existing);
 }
 
 RendererComponent::~RendererComponent() {

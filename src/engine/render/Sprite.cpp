@@ -37,9 +37,14 @@ bool EndsWith(const std::string& s, const char* suffix) {
     return true;
 }
 
+// Sized to the file when it is shorter than `max` (most pictures are a few KiB): no large buffer to
+// clear per sprite.
 std::string ReadPrefix(const std::string& path, std::size_t max) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    if (size >= 0) max = std::min(max, static_cast<std::size_t>(size));
     std::string data(max, '\0');
     in.read(data.data(), static_cast<std::streamsize>(max));
     data.resize(static_cast<std::size_t>(in.gcount()));

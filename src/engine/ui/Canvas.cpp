@@ -42,10 +42,9 @@ Vec2 Canvas::Size() const {
 
 const HandleList<Canvas>& Canvas::All() {
     HandleList<Canvas>& l = Live();
-    l.Compact();
     // A total order (serials are unique), so the in-place sort gives the same result without the
     // temporary buffer a stable sort allocates.
-    std::sort(l.Handles().begin(), l.Handles().end(), [](ComponentHandle ha, ComponentHandle hb) {
+    l.Sort([](ComponentHandle ha, ComponentHandle hb) {
         const Canvas& a = *static_cast<Canvas*>(World::Get().Resolve(ha));
         const Canvas& b = *static_cast<Canvas*>(World::Get().Resolve(hb));
         if (a.sortingOrder_ != b.sortingOrder_) return a.sortingOrder_ < b.sortingOrder_;

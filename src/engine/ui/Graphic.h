@@ -25,6 +25,9 @@ class Graphic : public Component {
 
     // Engine-internal: draws into `rect` (local units) mapped to the screen by `toScreen`.
     virtual void DrawUI(detail::UIDrawContext& ctx, const Rect& rect, const Transform::Affine& toScreen) = 0;
+    // The part of `rect` (local units) the graphic covers when drawn: a picture kept to its aspect, the
+    // text's own lines as last drawn (empty before the first draw). For layout checks.
+    virtual Rect DrawnRect(const Rect& rect) const { return rect; }
 
   protected:
     Color DrawColor() const {

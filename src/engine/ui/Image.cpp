@@ -9,6 +9,27 @@
 
 namespace engine {
 
+Rect Image::Fitted(const Rect& rect) const {
+    Rect r = rect;
+    if (!sprite_ || !preserveAspect_ || type_ == ImageType::Sliced || r.width <= 0.f || r.height <= 0.f)
+        return r;
+    const float aspect = static_cast<float>(sprite_->PixelWidth()) / std::max(1, sprite_->PixelHeight());
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        r.x += (r.width - w) * 0.5f;
+        r.width = w;
+    } else {
+        const float h = r.width / aspect;
+        r.y += (r.height - h) * 0.5f;
+        r.height = h;
+    }
+    return r;
+}
+
+Rect Image::DrawnRect(const Rect& rect) const {
+    return Fitted(rect);
+}
+
 void Image::DrawUI(detail::UIDrawContext& ctx, const Rect& rectIn, const Transform::Affine& m) {
     const Color color = DrawColor();
     if (color.a <= 0.f || rectIn.width <= 0.f || rectIn.height <= 0.f) return;
@@ -17,19 +38,7 @@ void Image::DrawUI(detail::UIDrawContext& ctx, const Rect& rectIn, const Transfo
     const float screenScale = std::hypot(m.a, m.b);  // screen pixels per local unit
     SDL_Texture* tex = nullptr;
     if (sprite_) {
-        if (preserveAspect_ && type_ != ImageType::Sliced) {
-            const float aspect =
-                static_cast<float>(sprite_->PixelWidth()) / std::max(1, sprite_->PixelHeight());
-            if (r.width / r.height > aspect) {
-                const float w = r.height * aspect;
-                r.x += (r.width - w) * 0.5f;
-                r.width = w;
-            } else {
-                const float h = r.width / aspect;
-                r.y += (r.height - h) * 0.5f;
-                r.height = h;
-            }
-        }
+        r = Fitted(rectIn);
         float need;
         if (type_ == ImageType::Sliced)
             need = screenScale * 100.f / sprite_->PixelsPerUnit();

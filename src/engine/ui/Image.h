@@ -35,8 +35,11 @@ class Image : public Graphic {
     void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
     void DrawUI(detail::UIDrawContext& ctx, const Rect& rect, const Transform::Affine& toScreen) override;
+    Rect DrawnRect(const Rect& rect) const override;
 
   private:
+    Rect Fitted(const Rect& rect) const;
+
     const Sprite* sprite_ = nullptr;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Horizontal;

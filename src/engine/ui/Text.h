@@ -29,15 +29,28 @@ class Text : public Graphic {
     void SetAlignment(TextAlignment a) { alignment_ = a; }
     bool Wrap() const { return wrap_; }
     void SetWrap(bool on) { wrap_ = on; }
+    // An outline of `width` canvas units around the glyphs, in `color` (its alpha times the text's);
+    // width 0: none. It keeps pale text readable over a busy or bright picture.
+    void SetOutline(Color color, float width) {
+        outlineColor_ = color;
+        outlineWidth_ = width;
+    }
+    Color OutlineColor() const { return outlineColor_; }
+    float OutlineWidth() const { return outlineWidth_; }
 
     void DrawUI(detail::UIDrawContext& ctx, const Rect& rect, const Transform::Affine& toScreen) override;
+    Rect DrawnRect(const Rect& rect) const override;
 
   private:
     std::string text_;
     float fontSize_ = 40.f;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;
     bool wrap_ = true;
+    Color outlineColor_{0, 0, 0, 1};
+    float outlineWidth_ = 0.f;
+    Rect drawn_{};  // the lines as last drawn, relative to the rectangle's corner
     std::unique_ptr<detail::TextTexture> texture_;
+    std::unique_ptr<detail::TextTexture> outline_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/UI.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -82,6 +83,35 @@ UIHit UI::Raycast(Vec2 screenPoint) {
                 return {Receiver(*p->graphic), p->graphic};
     }
     return {};
+}
+
+namespace {
+
+Rect ScreenBox(const Rect& r, const Transform::Affine& m) {
+    const Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
+                       m.Apply({r.x + r.width, r.y + r.height})};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (const Vec2& q : p) {
+        x0 = std::min(x0, q.x);
+        x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y);
+        y1 = std::max(y1, q.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::vector<UIDrawn> UI::Drawn() {
+    std::vector<UIDrawn> out;
+    std::vector<Placed> placed;
+    for (Canvas* canvas : Canvas::All()) {
+        CollectCanvas(*canvas, placed);
+        for (const Placed& p : placed)
+            out.push_back({p.graphic, ScreenBox(p.graphic->DrawnRect(p.rect), p.toScreen),
+                           ScreenBox(p.rect, p.toScreen)});
+    }
+    return out;
 }
 
 namespace detail {

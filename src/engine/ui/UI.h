@@ -7,6 +7,8 @@
 // graphic up to its canvas that has a control (Button, Slider, Toggle); without one, the graphic's own
 // object (which then just blocks the world underneath).
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -20,9 +22,19 @@ struct UIHit {
     explicit operator bool() const { return object != nullptr; }
 };
 
+// One graphic as the last frame laid it out, for layout checks (tests, tools).
+struct UIDrawn {
+    Graphic* graphic = nullptr;
+    Rect box;   // the screen pixels its drawn part covers (origin bottom-left), as an upright box
+    Rect rect;  // the same for its whole rectangle
+};
+
 class UI {
   public:
     static UIHit Raycast(Vec2 screenPoint);
+    // Every graphic of every live canvas that draws, in draw order (bottom first). Texts report the
+    // lines of their last draw: lay out and draw a frame first.
+    static std::vector<UIDrawn> Drawn();
 };
 
 }  // namespace engine

@@ -50,14 +50,16 @@ TEST_F(AudioSystemTest, TwoTonesStartedInOneFrameAreBothCapturedFromTheStart) {
     }
 }
 
-// A clip read from a file keeps its samples only until the device has them, and reads the file again
-// for the next device: the tone sounds the same on both.
+// A clip read from a file is decoded when first uploaded, keeps its samples only until the device has
+// them, and reads the file again for the next device: the tone sounds the same on both.
 TEST_F(AudioSystemTest, AFileClipLetsItsSamplesGoOnceUploadedAndReadsThemAgainForAnotherDevice) {
     testing_support::WriteWav(dir_ / "tone.wav", testing_support::Tone(440, 1.0));
     const auto cargado = engine::AudioClipCache::Get().Load((dir_ / "tone.wav").string());
     ASSERT_TRUE(cargado.Ok()) << cargado.error;
     const engine::AudioClip* clip = *cargado;
     const std::int64_t frames = clip->Frames();
+    EXPECT_EQ(frames, 44100);
+    EXPECT_TRUE(clip->Pcm().samples.empty());  // not decoded until a device needs them
     for (const char* capture : {"first.wav", "second.wav"}) {
         SCOPED_TRACE(capture);
         ASSERT_TRUE(

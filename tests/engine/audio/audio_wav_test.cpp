@@ -134,6 +134,13 @@ TEST(WavDecoder, DecodesEverySupportedLayout) {
         const auto& pcm = *decoded;
         EXPECT_EQ(pcm.channels, r.channels) << r.name;
         EXPECT_EQ(pcm.samples, r.samples) << r.name;
+        // A clip opened without decoding learns the same rate, channels and length.
+        auto inspected = engine::InspectWav(r.file);
+        ASSERT_TRUE(inspected) << r.name << ": " << inspected.error;
+        EXPECT_EQ(inspected->format.sampleRate, pcm.sampleRate) << r.name;
+        EXPECT_EQ(inspected->format.channels, pcm.channels) << r.name;
+        EXPECT_TRUE(inspected->format.samples.empty()) << r.name;
+        EXPECT_EQ(inspected->frames, pcm.Frames()) << r.name;
     }
 }
 
@@ -181,6 +188,10 @@ TEST(WavDecoder, RejectsTruncatedAndGarbageHeaders) {
         auto decoded = engine::DecodeWav(r.file);
         ASSERT_FALSE(decoded) << r.name << " decoded";
         EXPECT_NE(decoded.error.find(r.error), std::string::npos) << r.name << ": " << decoded.error;
+        // Opening a clip without decoding refuses it with the same words.
+        auto inspected = engine::InspectWav(r.file);
+        ASSERT_FALSE(inspected) << r.name << " inspected";
+        EXPECT_EQ(inspected.error, decoded.error) << r.name;
     }
 }
 

@@ -80,7 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SwitchCase{BodyType::Dynamic, BodyType::Kinematic, true, {4.f, 3.f}},
                       SwitchCase{BodyType::Kinematic, BodyType::Dynamic, true, {4.f, 3.f}},
                       SwitchCase{BodyType::Dynamic, BodyType::Kinematic, false, {}},
-                      SwitchCase{BodyType::Kinematic, BodyType::Static, true, {}}));
+                      SwitchCase{BodyType::Kinematic, BodyType::Static, true, {}}),
+    ([](const auto& info) {
+        const char* names[] = {"Dynamic", "Kinematic", "Static"};
+        return std::string(names[static_cast<int>(info.param.from)]) + "To" +
+               names[static_cast<int>(info.param.to)] + (info.param.keep ? "_Keeping" : "_Resetting");
+    }));
 
 TEST_F(PhysicsTest, KinematicMovesWithItsVelocityOnly) {
     Ground();
@@ -171,6 +176,29 @@ TEST_F(PhysicsTest, ARestingBodyFollowsWhatTheGameChangesOnItsObject) {
     rb.WakeUp();
     Step(30);
     EXPECT_LT(Pos(ball).y, -0.5f);  // through the ground it no longer touches
+}
+
+// A static collider on a root object is not looked at again until the game changes its object; then it
+// follows: a scale reshapes it under the body resting on it, a move takes it away.
+TEST_F(PhysicsTest, AStaticColliderFollowsWhatTheGameChangesOnItsObject) {
+    GameObject& shelf = Ground();
+    GameObject& ball = Ball({0.f, 0.25f});
+    Rigidbody& rb = Body(ball);
+    auto settle = [&] {
+        for (int i = 0; i < 300 && !rb.IsSleeping(); ++i) Step(1);
+        ASSERT_TRUE(rb.IsSleeping());
+        Step(5);  // unchanged for a few steps: nothing looks at the ground any more
+    };
+    settle();
+    shelf.transform().SetLocalScale({1.f, 1.5f, 1.f});  // its top rises from 0 to 0.5
+    rb.WakeUp();
+    Step(60);
+    EXPECT_NEAR(Pos(ball).y, 0.75f, 0.02f);
+
+    settle();
+    shelf.transform().SetPosition({500.f, -1.f});
+    Step(30);
+    EXPECT_LT(Pos(ball).y, 0.f);  // the ground went: it fell
 }
 
 // A body on a child of another body's object moves by its own velocity, not by its parent's.

@@ -46,7 +46,11 @@ TEST_P(DropTest, ContactReportsTheApproachSpeed) {
     EXPECT_EQ(groundRec.collisions.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, DropTest, ::testing::Values(0.2f, 1.f, 2.5f, 6.f, 12.f));
+INSTANTIATE_TEST_SUITE_P(Heights, DropTest, ::testing::Values(0.2f, 1.f, 2.5f, 6.f, 12.f),
+                         [](const auto& info) {
+                             return "From" + std::to_string(static_cast<int>(info.param * 10.f)) +
+                                    "Decimetres";
+                         });
 
 // Two moving bodies: each sees the other's velocity minus its own at the contact, not only one half of
 // it. Gravity is off, so the approach velocities are the ones set.
@@ -125,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Pairs, LayerTest,
                          ::testing::Values(LayerCase{0, 0, false, true}, LayerCase{10, 18, false, true},
                                            LayerCase{10, 19, false, true}, LayerCase{19, 18, true, false},
                                            LayerCase{18, 19, true, false}, LayerCase{31, 31, true, false},
-                                           LayerCase{5, 31, false, true}));
+                                           LayerCase{5, 31, false, true}),
+                         [](const auto& info) {
+                             return "Layer" + std::to_string(info.param.ball) + "On" +
+                                    std::to_string(info.param.ground) +
+                                    (info.param.ignore ? "_Ignored" : "_Kept");
+                         });
 
 TEST_F(PhysicsTest, LayerMatrixIsSymmetricAndBoundsChecked) {
     Physics::IgnoreLayerCollision(3, 7);

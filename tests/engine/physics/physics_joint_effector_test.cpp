@@ -179,7 +179,13 @@ INSTANTIATE_TEST_SUITE_P(Falloffs, EffectorFalloffTest,
                                            FalloffCase{EffectorFalloff::InverseLinear, 2.f, 12.f / 3.f},
                                            FalloffCase{EffectorFalloff::InverseSquared, 1.f, 12.f / 2.25f},
                                            FalloffCase{EffectorFalloff::InverseSquared, 0.5f,
-                                                       12.f / 0.5625f}));
+                                                       12.f / 0.5625f}),
+                         ([](const auto& info) {
+                             const char* names[] = {"Constant", "InverseLinear", "InverseSquared"};
+                             return std::string(names[static_cast<int>(info.param.falloff)]) + "_Scale" +
+                                    std::to_string(static_cast<int>(info.param.distanceScale * 10.f)) +
+                                    "Tenths";
+                         }));
 
 TEST_F(PhysicsTest, EffectorDragDampsBodiesInside) {
     Physics::SetGravity({});

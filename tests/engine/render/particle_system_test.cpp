@@ -126,3 +126,32 @@ TEST_F(ParticleSystemTest, DrawsTheTextureSheetSpriteInTheStartColour) {
     img = Shot("particles_green.png");
     EXPECT_TRUE(PixelIs(img, 160, 90, {0, 1, 0, 1}));
 }
+
+// A headless run that draws only its scheduled capture simulates particles up to that frame, so the
+// capture shows what it always did, and not after it; the promise ends with the display.
+TEST_F(ParticleSystemTest, WithOnlyACaptureToDrawParticlesRunUntilItAndThenRest) {
+    OpenScreen(64, 36);
+    Renderer::Install();
+    Renderer::CaptureAt(OutFile("capture.png"), 0.25);
+    Renderer::DrawOnlyScheduledCaptures();
+    ParticleSettings s = Burst(0);
+    s.bursts.clear();
+    s.rateOverTime = 60.f;  // one a frame
+    s.duration = 5.f;
+    ParticleSystem& ps = Make(s);
+    Frames(10);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    EXPECT_FALSE(Renderer::NothingWillBeDrawn());
+    Frames(10);
+    ASSERT_TRUE(Renderer::CaptureTaken());
+    const int atCapture = ps.ParticleCount();
+    EXPECT_GE(atCapture, 15);
+    EXPECT_TRUE(Renderer::NothingWillBeDrawn());
+    Frames(30);
+    EXPECT_EQ(ps.ParticleCount(), atCapture);
+    Display::Close();
+    OpenScreen(64, 36);
+    EXPECT_FALSE(Renderer::NothingWillBeDrawn());
+    Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), atCapture + 1);
+}

@@ -120,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Yoyo, 2, 6.f, 0.f},  // to the target and back
                                            LoopCase{LoopType::Yoyo, 3, 6.f, 8.f},
                                            LoopCase{LoopType::Restart, 2, 2.f, 8.f},
-                                           LoopCase{LoopType::Restart, 3, 2.f, 8.f}));
+                                           LoopCase{LoopType::Restart, 3, 2.f, 8.f}),
+                         [](const auto& info) {
+                             return std::string(info.param.type == LoopType::Yoyo ? "Yoyo" : "Restart") +
+                                    std::to_string(info.param.loops) + "Times";
+                         });
 
 TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     auto& o = Make("o");
@@ -203,7 +207,14 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenEndings,
                                            EndingCase{Ending::KillCompleting, false, 1, true, false},
                                            EndingCase{Ending::KillAll, false, 0, false, false},
                                            EndingCase{Ending::KillAllCompleting, false, 1, true, false},
-                                           EndingCase{Ending::KillTarget, true, 0, false, false}));
+                                           EndingCase{Ending::KillTarget, true, 0, false, false}),
+                         ([](const auto& info) {
+                             const char* names[] = {"Complete",          "Kill",
+                                                    "KillCompleting",    "KillAll",
+                                                    "KillAllCompleting", "KillTarget"};
+                             return std::string(names[static_cast<int>(info.param.ending)]) +
+                                    (info.param.autoKill ? "_AutoKill" : "_Kept");
+                         }));
 
 TEST_F(TweenTest, KillAllSparesExactlyTheListedIds) {
     auto& a = Make("a");
@@ -397,7 +408,16 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenRotation,
                                            RotationCase{350, 10, engine::RotateMode::Literal, 180, 10},
                                            RotationCase{0, -360, engine::RotateMode::Shortest, 0, 0},
                                            RotationCase{0, -360, engine::RotateMode::Literal, -180, -360},
-                                           RotationCase{30, 0, engine::RotateMode::Shortest, 15, 0}));
+                                           RotationCase{30, 0, engine::RotateMode::Shortest, 15, 0}),
+                         [](const auto& info) {
+                             const auto deg = [](float d) {
+                                 return (d < 0 ? "Minus" : "") +
+                                        std::to_string(static_cast<int>(std::abs(d)));
+                             };
+                             return deg(info.param.from) + "To" + deg(info.param.to) +
+                                    (info.param.mode == engine::RotateMode::Literal ? "_Literal"
+                                                                                    : "_Shortest");
+                         });
 
 TEST_F(TweenTest, ShakeAndPunchEndExactlyAtTheStart) {
     auto& cam = Make("cam");

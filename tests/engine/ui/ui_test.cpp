@@ -9,6 +9,7 @@
 #include "engine/render/RenderTestFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -282,4 +283,28 @@ TEST(UiEvent, ListenersMayRemoveThemselvesAndAddOthersWhileFiring) {
     EXPECT_EQ(calls, (std::vector<int>{1, 11, 12, 102}));
     e.RemoveAllListeners();
     EXPECT_EQ(e.ListenerCount(), 0);
+}
+
+// A panel laid out for 1920x1080 shrinks into what a narrower canvas leaves inside the margins, never
+// grows on a wider one, and sits centred in that area.
+TEST_F(UiTest, FitInCanvasShrinksIntoTheMarginsAndCentresThere) {
+    struct Case {
+        int w, h;
+        float scale;
+    };
+    for (const Case c : {Case{1920, 1080, 1.f}, Case{2400, 1080, 1.f}, Case{1440, 1080, 1400.f / 1800.f}}) {
+        SCOPED_TRACE(c.w);
+        OpenScreen(c.w, c.h);
+        GameObject& canvas = MakeCanvas();
+        RectTransform& panel = Element(canvas, "Panel", {0.5f, 0.5f}, {}, {1800, 900});
+        auto& fit = panel.gameObject().AddComponent<FitInCanvas>();
+        fit.left = fit.right = 20;
+        fit.top = 140;
+        fit.bottom = 20;
+        fit.Fit();
+        EXPECT_FLOAT_EQ(panel.transform().LocalScale().x, c.scale);
+        EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, -60.f) << "centred below the top margin";
+        EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, 0.f);
+        World::Get().Clear();
+    }
 }

@@ -16,6 +16,7 @@ struct RenderDevice {
     // Bumped whenever the renderer is replaced: textures made for an older one must be remade.
     int generation = 0;
     int width = 0, height = 0;  // drawable size in pixels
+    bool capturesOnly = false;  // Renderer::DrawOnlyScheduledCaptures
 };
 
 RenderDevice& Device();

@@ -101,27 +101,103 @@ void TextTexture::Drop() {
     w_ = h_ = 0;
 }
 
-SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWidth, int align) {
+namespace {
+
+int LineWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// The lines of `text`: its own breaks, and a break before each word that would pass `width` pixels (0:
+// no wrapping). A word wider than the width stands alone on its line.
+std::vector<std::string> WrappedLines(TTF_Font* font, const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const std::string paragraph = text.substr(start, end == std::string::npos ? end : end - start);
+        std::string line;
+        std::size_t i = 0;
+        while (i <= paragraph.size()) {
+            const std::size_t space = std::min(paragraph.find(' ', i), paragraph.size());
+            const std::string word = paragraph.substr(i, space - i);
+            const std::string longer = line.empty() ? word : line + " " + word;
+            if (width > 0 && !line.empty() && LineWidth(font, longer) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            i = space + 1;
+        }
+        lines.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The lines drawn one by one and stacked a line skip apart, on a surface tall enough for the last one's
+// descenders. align: 0 left, 1 centre, 2 right.
+SDL_Surface* RenderLines(TTF_Font* font, const std::vector<std::string>& lines, int align, SDL_Color color) {
+    std::vector<SDL_Surface*> parts;
+    int width = 0, height = 0;
+    for (const std::string& line : lines) {
+        SDL_Surface* p = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), color);
+        parts.push_back(p);
+        if (!p) continue;
+        width = std::max(width, p->w);
+        height = std::max(height, p->h);
+    }
+    SDL_Surface* out = nullptr;
+    if (width > 0) {
+        const int skip = TTF_FontLineSkip(font);
+        out = SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(parts.size() - 1) * skip + height, 32,
+                                             SDL_PIXELFORMAT_ARGB8888);
+        if (out) SDL_FillRect(out, nullptr, 0);
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!parts[i]) continue;
+        if (out) {
+            SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+            SDL_Rect at{(width - parts[i]->w) * align / 2, static_cast<int>(i) * TTF_FontLineSkip(font),
+                        parts[i]->w, parts[i]->h};
+            SDL_BlitSurface(parts[i], nullptr, out, &at);
+        }
+        SDL_FreeSurface(parts[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+SDL_Surface* TextSurface(const std::string& text, int pixelSize, int wrapWidth, int align, int outline) {
+    TTF_Font* font = UiFont(pixelSize);
+    if (!font) return nullptr;
+    // The fonts are shared by size: the outline is set for this picture only.
+    TTF_SetFontOutline(font, std::max(0, outline));
+    // Lines are broken and stacked here, each drawn on its own: the library's wrapped rendering cut the
+    // last line's descenders ("jugando." lost the tails of its j and g).
+    SDL_Surface* s = RenderLines(font, WrappedLines(font, text, wrapWidth), align, {255, 255, 255, 255});
+    TTF_SetFontOutline(font, 0);
+    return s;
+}
+
+SDL_Texture* TextTexture::Get(const std::string& text, int pixelSize, int wrapWidth, int align, int outline) {
     RenderDevice& d = Device();
     if (!d.renderer) return nullptr;
     if (generation_ == d.generation && text == text_ && pixelSize == size_ && wrapWidth == wrap_ &&
-        align == align_)
+        align == align_ && outline == outline_)
         return texture_;
     Drop();
     text_ = text;
     size_ = pixelSize;
     wrap_ = wrapWidth;
     align_ = align;
+    outline_ = outline;
     generation_ = d.generation;
     if (text.empty()) return nullptr;
-    TTF_Font* font = UiFont(pixelSize);
-    if (!font) return nullptr;
-    TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
-                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                               : TTF_WRAPPED_ALIGN_LEFT);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                    static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* s = TextSurface(text, pixelSize, wrapWidth, align, outline);
     if (!s) return nullptr;
     if (s->w <= kMaxTextSide && s->h <= kMaxTextSide) {
         texture_ = SDL_CreateTextureFromSurface(d.renderer, s);

@@ -34,6 +34,10 @@ TTF_Font* UiFont(int pixelSize);
 void CloseFonts();
 // Pixel sizes snap to a ladder (~12 % steps) so animated sizes reuse textures.
 int SnapFontSize(float pixels);
+// White glyphs of `text` in the UI font: broken before each word that would pass `wrapWidth` pixels
+// (0: only at '\n'), lines aligned 0 left, 1 centre, 2 right; outline > 0: only the glyphs' outline,
+// that many pixels wide. The caller frees it; nullptr when nothing is drawn.
+SDL_Surface* TextSurface(const std::string& text, int pixelSize, int wrapWidth, int align, int outline);
 
 // White text rasterised once per (text, size, wrap width, alignment); colour comes from vertex tint.
 class TextTexture {
@@ -42,15 +46,16 @@ class TextTexture {
     TextTexture(const TextTexture&) = delete;
     TextTexture& operator=(const TextTexture&) = delete;
     ~TextTexture();
-    // wrapWidth 0: one line per '\n'. align: 0 left, 1 centre, 2 right (for wrapped lines).
-    SDL_Texture* Get(const std::string& text, int pixelSize, int wrapWidth, int align);
+    // wrapWidth 0: one line per '\n'. align: 0 left, 1 centre, 2 right (for wrapped lines). outline > 0:
+    // only the glyphs' outline, that many pixels wide (the picture grows by 2 x outline each way).
+    SDL_Texture* Get(const std::string& text, int pixelSize, int wrapWidth, int align, int outline = 0);
     int Width() const { return w_; }
     int Height() const { return h_; }
 
   private:
     void Drop();
     std::string text_;
-    int size_ = 0, wrap_ = 0, align_ = 0, generation_ = -1;
+    int size_ = 0, wrap_ = 0, align_ = 0, outline_ = 0, generation_ = -1;
     SDL_Texture* texture_ = nullptr;
     int w_ = 0, h_ = 0;
 };

@@ -1,0 +1,27 @@
+#include "economy/AvisoGuardado.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace Juego1 {
+
+void AvisoGuardado::Awake() {
+    avisoGuardado = this;
+}
+
+void AvisoGuardado::OnDestroy() {
+    if (avisoGuardado == this) avisoGuardado = nullptr;
+}
+
+void AvisoGuardado::Mostrar() {
+    _restante = kSegundos;
+    if (_canvas) _canvas->SetActive(true);
+}
+
+void AvisoGuardado::Update() {
+    if (_restante <= 0.f) return;
+    _restante -= engine::Time::UnscaledDeltaTime();
+    if (_restante <= 0.f && _canvas) _canvas->SetActive(false);
+}
+
+}  // namespace Juego1

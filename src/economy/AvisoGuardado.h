@@ -1,0 +1,32 @@
+#pragma once
+// The short message a failed save shows over every scene ("No se pudo guardar…"), for a few seconds of
+// real time, so it reads the same in a paused level or a shop. Lives on the persistent transition
+// overlay; the class-wide `avisoGuardado` is the instance.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Juego1 {
+
+class AvisoGuardado : public engine::Component {
+  public:
+    static constexpr const char* kTexto = "No se pudo guardar: falta espacio o permiso";
+    static constexpr float kSegundos = 3.f;
+
+    static inline AvisoGuardado* avisoGuardado = nullptr;
+    engine::GameObject* _canvas = nullptr;  // the message's canvas, hidden while nothing failed
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+    // Shows the message (again from the start if it is showing).
+    void Mostrar();
+
+  private:
+    float _restante = 0.f;
+};
+
+}  // namespace Juego1

@@ -1,0 +1,198 @@
+// Every screen of both games at the shapes of real screens (16:9, a 20:9 phone, 4:3 and a small
+// 1280x720 window), checked from the UI's own layout: texts inside their boxes and the screen, clear of
+// each other, of icons and frames, and readable against what is behind them (support/Maquetacion.h).
+// With RESORTERA_CAPTURAS=DIR set, each screen is also written there as a PNG to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/SingletonManager.h"
+#include "economy/DatosSO.h"
+#include "economy/save_fixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PressButton.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/RewardedAds.h"
+#include "engine/render/Display.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "gameplay/PoolPersonajeSO.h"
+#include "gameplay/UIManagerJuego.h"
+#include "scenes/EscenaSeleccion.h"
+#include "scenes/Escenas.h"
+#include "support/EngineFixture.h"
+#include "support/Maquetacion.h"
+#include "support/Recursos.h"
+#include "world/Enemy.h"
+#include "world/LevelManagerSO.h"
+
+namespace {
+
+struct Forma {
+    const char* nombre;
+    int ancho, alto;
+};
+constexpr Forma kFormas[] = {
+    {"16x9", 1920, 1080}, {"20x9", 2400, 1080}, {"4x3", 1440, 1080}, {"720p", 1280, 720}};
+
+void Enemigos(engine::GameObject& o, std::vector<Juego1::Enemy*>& out) {
+    if (!o.ActiveSelf()) return;
+    if (auto* e = o.GetComponent<Juego1::Enemy>()) out.push_back(e);
+    for (engine::Transform* t : o.transform().Children()) Enemigos(t->Owner(), out);
+}
+
+struct Caso {
+    int juego;
+    Forma forma;
+};
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << "game " << c.juego << " at " << c.forma.ancho << "x" << c.forma.alto;
+}
+
+class Pantallas : public testing_support::EngineFixture, public ::testing::WithParamInterface<Caso> {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const Forma f = GetParam().forma;
+        ASSERT_TRUE(engine::Display::OpenHeadless(f.ancho, f.alto));
+        engine::Input::Install();
+        engine::EventSystem::Install();
+        engine::Tweens::Install();
+        engine::Physics::Install();
+        engine::RewardedAds::Get().Reset();
+        ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+        std::string error;
+        recursos = testing_support::RecursosDelContenido(error);
+        ASSERT_NE(recursos, nullptr) << error;
+        Juego1::SingletonManager::CargadoEditor();
+        escenas::RegistrarEscenas(*recursos);
+        engine::World::Get().LoadScene(escenas::kSeleccion);
+        Frames(70);
+        if (const char* d = std::getenv("RESORTERA_CAPTURAS")) carpeta = d;
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::RewardedAds::Get().Reset();
+        Juego1::LevelManagerSO::nivel = 0;
+        engine::Sprite::ClearCache();
+        engine::Display::Close();
+    }
+
+    void Pulsar(const std::string& nombre, int cuadros = 40) {
+        ASSERT_TRUE(engine::PressButton(nombre)) << nombre;
+        Frames(cuadros);
+    }
+
+    // Checks the screen as it stands; `nombre` names it in the faults and the PNG.
+    void Revisar(const std::string& nombre) {
+        SCOPED_TRACE(nombre);
+        engine::ImageRGBA conTextos, sinTextos;
+        ASSERT_TRUE(engine::Renderer::ReadFrame(conTextos));  // lays the texts out
+        std::vector<engine::Text*> textos;
+        for (const engine::UIDrawn& d : engine::UI::Drawn())
+            if (auto* t = dynamic_cast<engine::Text*>(d.graphic); t && t->Enabled()) textos.push_back(t);
+        for (engine::Text* t : textos) t->SetEnabled(false);
+        ASSERT_TRUE(engine::Renderer::ReadFrame(sinTextos));
+        for (engine::Text* t : textos) t->SetEnabled(true);
+        for (const std::string& f : testing_support::RevisarMaquetacion(sinTextos)) ADD_FAILURE() << f;
+        if (carpeta.empty()) return;
+        const Caso c = GetParam();
+        const std::string ruta =
+            carpeta + "/juego" + std::to_string(c.juego) + "_" + c.forma.nombre + "_" + nombre + ".png";
+        EXPECT_TRUE(engine::Renderer::CaptureFrame(ruta));
+    }
+
+    save_test::TempFolder folder;
+    std::unique_ptr<escenas::RecursosJuego> recursos;
+    std::string carpeta;
+};
+
+TEST_P(Pantallas, EveryScreenReadsCleanly) {
+    const int juego = GetParam().juego;
+    if (juego == 1) {
+        Revisar("seleccion");
+        Pulsar("BotonSalir");
+        Revisar("salir");
+        Pulsar("BotonCancelarSalir");
+    }
+    escenas::ElegirDesdeLineaDeOrdenes(juego, std::nullopt);
+    Frames(90);
+    Revisar("privacidad");
+    Pulsar("BotonAceptarPrivacidad", 70);
+    Revisar("menu");
+    const struct {
+        const char* abrir;
+        const char* nombre;
+        const char* cerrar;
+    } pantallas[] = {
+        {"BotonTienda", "tienda", "BotonAtras"},
+        {"BotonOpciones", "opciones", "BotonAtras"},
+        {"BotonPoderes", "poderes", "BotonSalirTiendaPoderes"},
+        {"BotonMejoras", "mejoras", "BotonAtras"},
+        {"BotonPase", "pase", "BotonSalirPase"},
+        {"BotonMisiones", "misiones", "BotonSalirMisiones"},
+        {"BotonMapas", "mapas", nullptr},
+    };
+    for (const auto& p : pantallas) {
+        Pulsar(p.abrir);
+        Revisar(p.nombre);
+        if (p.cerrar) Pulsar(p.cerrar);
+    }
+    Pulsar("BotonMapa0");
+    Revisar("niveles");
+    Pulsar("BotonAtras");
+    Pulsar("BotonAtras");
+    Pulsar("BotonMejoras");
+    Pulsar("BotonSeleccion1");
+    Revisar("mejoras_honda");
+
+    escenas::ElegirDesdeLineaDeOrdenes(juego, 0);
+    Frames(150);
+    Revisar("nivel");
+    Pulsar("BotonTiendaPoderes");
+    Revisar("tienda_nivel");
+    Pulsar("BotonSalirTiendaPoderes");
+    Pulsar("BotonPausa");
+    Revisar("pausa");
+    Pulsar("BotonReanudar");
+    // No character left and enemies standing: the lose panel comes when the lose check runs out.
+    Juego1::PoolPersonajeSO::count = -1;
+    Juego1::UIManagerJuego::uI->Perdiste();
+    Frames(13 * 60);
+    Revisar("perdiste");
+    Pulsar("BotonReiniciar", 150);
+    std::vector<Juego1::Enemy*> enemigos;
+    for (engine::GameObject* r : engine::World::Get().Roots()) Enemigos(*r, enemigos);
+    for (Juego1::Enemy* e : enemigos) e->Enemigo();
+    Frames(120);
+    Revisar("ganaste");
+    Pulsar("BotonSiguiente", 120);
+    Revisar("resultados");
+}
+
+std::vector<Caso> Casos() {
+    std::vector<Caso> c;
+    for (int juego : {1, 2})
+        for (const Forma& f : kFormas) c.push_back({juego, f});
+    return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formas, Pantallas, ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             return "Juego" + std::to_string(i.param.juego) + "_" + i.param.forma.nombre;
+                         });
+
+}  // namespace
