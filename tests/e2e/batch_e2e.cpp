@@ -173,6 +173,71 @@ INSTANTIATE_TEST_SUITE_P(Mapas, LotePorMapa,
                                     std::to_string(info.param.mapa + 1);
                          });
 
+// Every shipped level is fair: with no shot for 120 s nothing dies and nothing breaks (the score stays
+// 0), the world is at rest by 5 s, and of the neighbours of its sampled winning sequences
+// (juegoG_LLL_muestras.json: its solutions and winning grid shots, written by
+// tools/levelgen/justicia.py), each shot aimed 0.1 degrees lower or higher, at most a fifth lose: a
+// win does not hang on a hair. One test per map, so that the maps run side by side.
+class NivelesJustos : public ::testing::TestWithParam<Mapa> {};
+
+TEST_P(NivelesJustos, NothingHappensWithoutAShotAndWinsAreNotOnAHair) {
+    std::vector<Nivel> niveles;
+    for (const Nivel& n : NivelesDe(GetParam().juego))
+        if (n.nivel / 42 == GetParam().mapa) niveles.push_back(n);
+    ASSERT_FALSE(niveles.empty());
+    std::vector<json> trabajos;
+    std::vector<size_t> vecinos;  // per level, how many neighbour jobs follow its quiet job
+    for (const Nivel& n : niveles) {
+        const std::string ruta = Solucion(n.nombre + "_muestras.json");
+        ASSERT_TRUE(fs::is_regular_file(ruta)) << "missing samples " << ruta;
+        std::ifstream in(ruta);
+        const json muestras = json::parse(in);
+        ASSERT_FALSE(muestras.empty()) << ruta;
+        trabajos.push_back(
+            {{"game", n.juego}, {"level", n.nivel}, {"shots", json::array()}, {"seconds", 120}});
+        size_t cuantos = 0;
+        for (const json& tiros : muestras)
+            for (size_t k = 0; k < tiros.size(); ++k)
+                for (double d : {-0.1, 0.1}) {
+                    json v = tiros;
+                    v[k]["angle"] = v[k]["angle"].get<double>() + d;
+                    trabajos.push_back(
+                        {{"game", n.juego}, {"level", n.nivel}, {"shots", v}, {"hondaLevel", 1}});
+                    ++cuantos;
+                }
+        vecinos.push_back(cuantos);
+    }
+    TempDir dir;
+    const std::vector<json> r = Batch(dir, trabajos);
+    ASSERT_EQ(r.size(), trabajos.size());
+    size_t i = 0;
+    for (size_t k = 0; k < niveles.size(); ++k) {
+        const std::string& nombre = niveles[k].nombre;
+        const json& quieto = r[i++];
+        EXPECT_TRUE(quieto["kills"].empty()) << nombre << ": an enemy dies with no shot: " << quieto.dump();
+        EXPECT_EQ(quieto["score"], 0) << nombre << ": something breaks with no shot";
+        EXPECT_TRUE(!quieto["settledAt"].is_null() && quieto["settledAt"].get<double>() <= 5.0)
+            << nombre << " is not at rest by 5 s: " << quieto["settledAt"].dump();
+        size_t perdidos = 0;
+        for (size_t j = 0; j < vecinos[k]; ++j) perdidos += r[i++]["result"] != "won";
+        EXPECT_LE(5 * perdidos, vecinos[k]) << nombre << ": " << perdidos << " of " << vecinos[k]
+                                            << " neighbours of its winning sequences lose";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mapas, NivelesJustos, ::testing::Values(Mapa{1, 2}, Mapa{2, 1}),
+                         [](const auto& info) {
+                             return "juego" + std::to_string(info.param.juego) + "_mapa" +
+                                    std::to_string(info.param.mapa + 1);
+                         });
+// Off until their last chaotic levels are mended: the hand-made 1-7 and 1-14, game 1's 2-17 and game
+// 2's 1-11 (docs/levels.md, "Fairness and variety, measured"); run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, NivelesJustos, ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{2, 0}),
+                         [](const auto& info) {
+                             return "juego" + std::to_string(info.param.juego) + "_mapa" +
+                                    std::to_string(info.param.mapa + 1);
+                         });
+
 // Shots that launch nothing say why, in batch results and in --report alike.
 TEST(Lote, ShotsThatDoNotLaunchSayWhy) {
     TempDir dir;

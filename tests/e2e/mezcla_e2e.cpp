@@ -33,7 +33,7 @@ TEST_P(MezclaPorMapa, EveryShippedLevelPlayedByItsSolutionStaysBelowFullScale) {
         const std::string name = entry.path().filename().string();
         int juego = 0, nivel = 0;
         if (std::sscanf(name.c_str(), "juego%d_%d.txt", &juego, &nivel) != 2) continue;
-        if (name.find("tres_estrellas") != std::string::npos) continue;
+        if (entry.path().extension() != ".txt" || name.find("tres_estrellas") != std::string::npos) continue;
         if (juego != GetParam().juego || nivel / 42 != GetParam().mapa) continue;
         TempDir data;
         const std::string wav = data.Path() + "/mix.wav";

@@ -5,7 +5,7 @@
     tools/levelgen/instalar.py --game 1 --reemplazar [--stage DIR]
 
 Reads what tools/levelgen/probar.py kept in STAGE and writes content/juegoG/niveles/NNN.json, their two
-scripts in tests/e2e/soluciones, content/juegoG/mapas.json (one map per 42 levels present) and
+scripts and sampled wins in tests/e2e/soluciones, content/juegoG/mapas.json (one map per 42 levels present) and
 tools/levelgen/figuras/juegoG.json (the figures docs/levels.md is drawn from). Within a map, hand-made
 levels keep their places; the generated ones are sorted by the solver's figure, easiest first, and every
 fifth place takes an easier one (a breather). Only levels proven for a map's first nine places (taps
@@ -14,7 +14,7 @@ spread evenly over the range of difficulty.
 
 With --reemplazar the stage holds a few levels only: each replaces the level in its own place (42·M +
 K % 42) of a map's second or last third, and the generated levels of those two thirds are ordered along
-the curve again, each moving with its two scripts and its figures; the first third stays as it is.
+the curve again, each moving with its two scripts, its sampled wins and its figures; the first third stays as it is.
 """
 
 import argparse
@@ -106,13 +106,12 @@ def Reemplazar(g, etapa):
         with open(ruta) as h:
             return h.read()
 
-    # Everything a place holds: its figures, its level file, its two scripts (all read before any write).
+    # Everything a place holds: its figures, its level file, its two scripts and sampled wins (all read before any write).
     plazas = {}
     for nivel, f in tabla.items():
-        if nivel % 42 >= TERCIO:
-            base = os.path.join(soluciones, f"juego{g}_{nivel:03d}")
-            plazas[nivel] = (f, Leer(os.path.join(niveles, f"{nivel:03d}.json")),
-                             [Leer(base + sufijo + ".txt") for sufijo in ("", "_tres_estrellas")])
+        base = os.path.join(soluciones, f"juego{g}_{nivel:03d}")
+        plazas[nivel] = (f, Leer(os.path.join(niveles, f"{nivel:03d}.json")),
+                         [Leer(base + sufijo) for sufijo in (".txt", "_tres_estrellas.txt", "_muestras.json")])
     cambiados = set()
     carpeta = os.path.join(etapa, "figuras")
     for nombre in sorted(os.listdir(carpeta)):
@@ -121,23 +120,27 @@ def Reemplazar(g, etapa):
         with open(os.path.join(carpeta, nombre)) as h:
             f = json.load(h)
         nivel = 42 * f["map"] + f["cand"] % 42
-        if f["handMade"] or f["stored"] != "solver" or nivel not in plazas:
-            continue
+        if f["stored"] != "solver" or nivel not in plazas:
+            continue  # a hand-made level whose search found nothing keeps its scripts
         base = os.path.join(etapa, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}")
         f["taps"] = Toques(base)
+        # A hand-made level stages only the scripts that replace its own.
+        actuales = plazas[nivel][2]
         plazas[nivel] = (f, Leer(os.path.join(etapa, f"juego{g}", f"{f['map']}_{f['cand']:03d}.json")),
-                         [Leer(base + sufijo + ".txt") for sufijo in ("", "_tres_estrellas")])
+                         [Leer(base + sufijo) if os.path.exists(base + sufijo) else actual
+                          for sufijo, actual in zip((".txt", "_tres_estrellas.txt", "_muestras.json"), actuales)])
         cambiados.add(nivel)
     for mapa in sorted({n // 42 for n in plazas}):
-        lugares = sorted(n for n in plazas if n // 42 == mapa)
+        primeros = sorted(n for n in plazas if n // 42 == mapa and n % 42 < TERCIO)
+        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO)
         orden = Curva([dict(plazas[n][0], _de=n) for n in lugares], TERCIO)
-        for nuevo, f in zip(lugares, orden):
+        for nuevo, f in list(zip(primeros, [dict(plazas[n][0], _de=n) for n in primeros])) + list(zip(lugares, orden)):
             _, texto, guiones = plazas[f.pop("_de")]
             viejo, etiqueta = f["label"], f"{mapa + 1}-{nuevo % 42 + 1}"
             with open(os.path.join(niveles, f"{nuevo:03d}.json"), "w") as h:
                 h.write(texto.replace(f'"nivelMapa": "{viejo}"', f'"nivelMapa": "{etiqueta}"'))
-            for sufijo, guion in zip(("", "_tres_estrellas"), guiones):
-                with open(os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}.txt"), "w") as h:
+            for sufijo, guion in zip((".txt", "_tres_estrellas.txt", "_muestras.json"), guiones):
+                with open(os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}"), "w") as h:
                     # The first line names the level, whatever label it was stored under.
                     h.write(re.sub(r"^# [^:\n]*:", f"# {etiqueta}:", guion, count=1))
             f.update({"level": nuevo, "label": etiqueta})
@@ -187,9 +190,10 @@ def main():
             texto = leer[(mapa, f["cand"])].replace(f'"nivelMapa": "{f["label"]}"', f'"nivelMapa": "{etiqueta}"')
             with open(os.path.join(niveles, f"{nuevo:03d}.json"), "w") as h:
                 h.write(texto)
-            for sufijo in ("", "_tres_estrellas"):
-                origen = os.path.join(a.stage, "soluciones", f"juego{g}_{mapa}_{f['cand']:03d}{sufijo}.txt")
-                destino = os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}.txt")
+            for sufijo in ("", "_tres_estrellas", "_muestras"):
+                ext = ".json" if sufijo == "_muestras" else ".txt"
+                origen = os.path.join(a.stage, "soluciones", f"juego{g}_{mapa}_{f['cand']:03d}{sufijo}{ext}")
+                destino = os.path.join(soluciones, f"juego{g}_{nuevo:03d}{sufijo}{ext}")
                 if os.path.exists(origen):
                     with open(origen) as h:
                         guion = Reetiquetar(h.read(), f["label"], etiqueta)

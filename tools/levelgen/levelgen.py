@@ -18,21 +18,10 @@ import sys
 
 import adornar
 
-SUELO = -3.5  # the ground line
-BORDE = 0.1  # the ground's edge colliders carry this radius: things rest at the line + 0.1
-CUADRADO, LARGO, CORTO, TRIANGULO, CIRCULO = range(5)
-VIDRIO, MADERA, PIEDRA = range(3)
-LADO = 1.2  # square, triangle, circle
-LARGO_X, CORTO_X, GROSOR = 4.8, 2.4, 0.48
-RADIO_ENEMIGO = (0.45, 0.55, 0.7)  # enemigo0..2 at scale 1
-HONDA_X = -8.0
-OTERO = -1.3  # top of the outcrop the slingshot stands on when abilities are shot high
-TANQUE_ALTO = 1.3  # a tank's box is 1.0 x 1.3; it rests on a surface with its centre this much above it
-TANQUE_X = 1.0
-GLOBO_TECHO = 0.57  # the top of a balloon's solid capsule over its position (the round part sits high)
-GLOBO_CIMA = 0.7  # the top of its picture
-AGUA_BAJO = 0.3  # a moat's surface lies this far under the ground line
-TERCIO = 14  # a map's second third starts at this place: from here on its levels show the world's objects
+import kit
+from medidas import (AGUA_BAJO, ANCHO_MINIMO, BORDE, CIRCULO, CORTO, CORTO_X, CUADRADO, GLOBO_CIMA, GLOBO_TECHO, GROSOR,
+                     HONDA_X, LADO, LARGO, LARGO_X, MADERA, MAX_ENEMIGOS, OTERO, PIEDRA, RADIO_ENEMIGO, SUELO,
+                     TANQUE_ALTO, TANQUE_X, TERCIO, TRIANGULO, VIDRIO)
 
 
 def Tipo(familia, forma):
@@ -130,24 +119,8 @@ class Nivel:
                                "rightTangent": [[0, 0, 0]] * len(contorno), "indexSprite": indices})
 
 
-# ---- archetypes: each places one structure with its left foot at x and returns the x it reached ----
-
-def Choza(n, x, apoyo, fam, d, r):
-    """A hut: two square pillars under a long plank, an enemy inside, maybe one on the roof."""
-    pisos = 1 + (r.random() < 0.3 + 0.5 * d)
-    for k in range(pisos):
-        for dx in (0.6, 4.2):
-            n.Bloque(x + dx, apoyo + 0.6 + LADO * k, fam, CUADRADO)
-    techo = apoyo + LADO * pisos
-    n.Bloque(x + 2.4, techo + GROSOR / 2, fam, LARGO)
-    n.Enemigo(x + 2.4, apoyo, r.choice((0, 1)), 1.0)
-    if r.random() < 0.5:
-        n.Enemigo(x + 2.4, techo + GROSOR, 0, 0.9)
-    elif r.random() < 0.6:
-        for dx in (0.6, 4.2):
-            n.Bloque(x + dx, techo + GROSOR + 0.6, fam, TRIANGULO)
-    return x + 4.8
-
+# ---- the meadow's stories and keep, and the figures built round the world's objects (tools/levelgen/kit.py
+# holds the rest): each places one structure with its left foot at x and returns the x it reached ----
 
 def Torre(n, x, apoyo, fam, d, r):
     """A tower of stories: upright short planks under a short plank, an enemy in each story."""
@@ -163,33 +136,6 @@ def Torre(n, x, apoyo, fam, d, r):
         y += GROSOR
     n.Enemigo(x + 1.2, y, r.choice((0, 1)), 0.9)
     return x + 2.4
-
-
-def Bunker(n, x, apoyo, fam, d, r):
-    """Stone walls two squares high, a roof and a crown of squares: the enemy sits deep inside."""
-    piedra = max(fam, PIEDRA if d > 0.5 else MADERA)
-    for k in range(2):
-        for dx in (0.6, 4.2):
-            n.Bloque(x + dx, apoyo + 0.6 + LADO * k, piedra, CUADRADO)
-    techo = apoyo + 2 * LADO
-    n.Bloque(x + 2.4, techo + GROSOR / 2, piedra, LARGO)
-    n.Enemigo(x + 1.9, apoyo, 0, 0.9)
-    n.Enemigo(x + 2.9, apoyo, 0, 0.8)
-    for dx in (1.2, 2.4, 3.6):
-        n.Bloque(x + dx, techo + GROSOR + 0.6, fam, CUADRADO if dx != 2.4 else TRIANGULO)
-    return x + 4.8
-
-
-def Aguja(n, x, apoyo, fam, d, r):
-    """A spire: a column of squares on a wide foot, an enemy at its top."""
-    alto = 3 + int(3 * d + r.random())
-    n.Bloque(x + 1.8, apoyo + GROSOR / 2, max(fam, MADERA), CORTO)
-    y = apoyo + GROSOR
-    for k in range(alto):
-        n.Bloque(x + 1.8, y + 0.6, fam if k % 2 else max(fam, MADERA), CUADRADO)
-        y += LADO
-    n.Enemigo(x + 1.8, y, r.choice((0, 1, 2)), 0.8)
-    return x + 3.6
 
 
 def Castillo(n, x, apoyo, fam, d, r):
@@ -209,44 +155,11 @@ def Castillo(n, x, apoyo, fam, d, r):
     return x + 4.8
 
 
-def FuerteColina(n, x, apoyo, fam, d, r):
-    """A bank raised out of the ground with a hut on it."""
-    alto = 1.2 + 1.6 * r.random()
-    cima = n.Colina(x, x + 6.4, alto)
-    Choza(n, x + 0.8, cima, fam, d, r)
-    return x + 6.4
-
-
-def Terrazas(n, x, apoyo, fam, d, r):
-    """Two banks stepping up, a small structure on each."""
-    alto = 1.0 + r.random()
-    c1 = n.Colina(x, x + 5.6, alto)
-    c2 = n.Colina(x + 6.0, x + 11.6, alto + 1.6 + r.random())
-    Choza(n, x + 0.4, c1, fam, d * 0.6, r)
-    (Torre if r.random() < 0.5 else Aguja)(n, x + 7.2, c2, fam, d, r)
-    return x + 11.6
-
-
-def PuenteFoso(n, x, apoyo, fam, d, r):
-    """A long plank over a pit, its ends on the rims; the hut standing on it is glued to it, so a hit
-    that loosens the glue drops floor and hut into the pit together."""
-    n.Foso(x + 0.6, x + 4.2, 2.4)
-    piso = n.Bloque(x + 2.4, apoyo + GROSOR / 2, max(fam, MADERA), LARGO)
-    sobre = apoyo + GROSOR
-    pilares = [n.Bloque(x + dx, sobre + 0.6, fam, CUADRADO, pegado=piso) for dx in (0.6, 4.2)]
-    n.Enemigo(x + 2.4, sobre, r.choice((0, 1)), 1.0)
-    techo = sobre + LADO
-    n.Bloque(x + 2.4, techo + GROSOR / 2, fam, LARGO, pegado=pilares[0])
-    if d > 0.5:
-        n.Enemigo(x + 2.4, techo + GROSOR, 0, 0.85)
-    return x + 4.8
-
-
 def CampoGlobos(n, x, apoyo, fam, d, r):
     """A hut under a field of balloons: they float over its roof and shelter its front, and on harder
     places two of them carry a plank with an enemy on it beside the hut, which drops when they pop."""
     b0, e0 = len(n.bloques), len(n.enemigos)
-    fin = Choza(n, x, apoyo, fam, d, r)
+    fin = kit.Choza(n, x, apoyo, fam, d, r)
     cima = n.Cima(b0, e0)
     # Clear of the candy over the roof's middle (adornar.py) and of each other.
     for k, (dx, dy) in enumerate(((0.6, 1.5), (4.2, 2.4), (-1.2, 2.6 + r.random()))):
@@ -290,43 +203,47 @@ def FosoAgua(n, x, apoyo, fam, d, r):
     """A moat between two structures: a pit with water in it, a spire or a hut on its near rim and a
     tower or a hut on its far rim, so what is knocked off the near one falls in (an enemy in the water
     dies, blocks splash) and a shot that falls short of the far one sinks."""
-    x = (Aguja if r.random() < 0.6 else Choza)(n, x, apoyo, fam, d * 0.6, r) + 0.3
+    x = (kit.TorreArriostrada if r.random() < 0.6 else kit.Choza)(n, x, apoyo, fam, d * 0.6, r) + 0.3
     ancho = 3.6 + 1.4 * r.random()
     hondo = 2.4
     n.Foso(x, x + ancho, hondo)
     n.Agua(x, x + ancho, hondo)
-    return (Torre if r.random() < 0.5 else Choza)(n, x + ancho + 0.3, apoyo, fam, d, r)
+    return (kit.Plataformas if r.random() < 0.5 else kit.Choza)(n, x + ancho + 0.3, apoyo, fam, d, r)
 
 
-ARQUETIPOS = {"choza": Choza, "torre": Torre, "bunker": Bunker, "aguja": Aguja, "castillo": Castillo,
-              "colina": FuerteColina, "terrazas": Terrazas, "puente": PuenteFoso,
-              "globos": CampoGlobos, "tanques": CadenaTanques, "agua": FosoAgua}
+OBJETOS = {"globos": CampoGlobos, "tanques": CadenaTanques, "agua": FosoAgua}
+PROPIAS_PRADERA = {"piramide": kit.Piramide, "arco": kit.Arco, "muro_ventanas": kit.MuroVentanas,
+                   "plataformas": kit.Plataformas, "zancos": kit.Zancos, "castillo": Castillo, "torre": Torre}
+COMPARTIDAS = {"choza": kit.Choza, "colina": kit.Colina, "torre_arriostrada": kit.TorreArriostrada,
+               "voladizo": kit.Voladizo, "cueva": kit.Cueva, "ladera": kit.Ladera, "puente": kit.Puente,
+               "bunker": kit.Bunker}
 
-# Per game, per map: the terrain profile, the archetypes it uses (in the order it introduces them), the
-# world's objects it shows from its second third on (in the order it introduces them), its block families
-# by difficulty, and the characters it hands out.
+
+def Figuras(perfil):
+    """A map's own figures (in the order it introduces them), then the shared ones it may use."""
+    return dict(PROPIAS_PRADERA if perfil == "pradera" else kit.PROPIAS[perfil]), COMPARTIDAS
+
+
+# Per game, per map: the terrain profile, the world's objects it shows from its second third on (in the
+# order it introduces them), its block families by difficulty, and the characters it hands out.
 PALETAS = {
-    1: [{"perfil": "pradera", "arquetipos": ["choza", "torre", "aguja", "colina", "castillo"],
-         "objetos": ["globos", "tanques", "agua"],
+    1: [{"perfil": "pradera", "objetos": ["globos", "tanques", "agua"],
          "familias": [VIDRIO, MADERA, MADERA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
-        {"perfil": "bosque_otono", "arquetipos": ["puente", "terrazas", "torre", "choza", "colina", "castillo"],
-         "objetos": ["tanques", "agua", "globos"],
+        {"perfil": "bosque_otono", "objetos": ["tanques", "agua", "globos"],
          "familias": [MADERA, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
-        {"perfil": "montana_nevada", "arquetipos": ["bunker", "aguja", "castillo", "terrazas", "puente", "torre"],
-         "objetos": ["agua", "globos", "tanques"],
+        {"perfil": "montana_nevada", "objetos": ["agua", "globos", "tanques"],
          "familias": [VIDRIO, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
-    2: [{"perfil": "canon_desierto", "arquetipos": ["colina", "terrazas", "choza", "aguja", "puente"],
-         "objetos": ["tanques", "globos", "agua"],
-         "familias": [VIDRIO, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
-        {"perfil": "puerto_noche", "arquetipos": ["castillo", "bunker", "puente", "torre", "choza"],
-         "objetos": ["agua", "tanques", "globos"],
-         "familias": [MADERA, MADERA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
+    2: [{"perfil": "canon_desierto", "objetos": ["tanques", "globos", "agua"],
+         "familias": [MADERA, PIEDRA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]},
+        {"perfil": "puerto_noche", "objetos": ["agua", "tanques", "globos"],
+         "familias": [MADERA, PIEDRA, PIEDRA, PIEDRA], "personajes": [1, 2, 3, 4, 5, 6]}],
 }
 
 
-def Dificultad(slot):
-    """The map's target curve: rising from easy to hard, with a breather every fifth level."""
-    d = slot / 41.0
+def Dificultad(juego, mapa, slot):
+    """The game's target curve: rising over each map from about the previous map's middle, game 2 a
+    little harder throughout, with a breather every fifth level."""
+    d = 0.75 * slot / 41.0 + 0.2 * mapa + 0.1 * (juego == 2)
     if slot % 5 == 4:
         d -= 0.25
     return min(1.0, max(0.0, d))
@@ -350,40 +267,42 @@ def BajoLosPoderes(fov, cam_x):
     return cam_x - mitad, cam_x + mitad
 
 
-def Generar(juego, mapa, slot, semilla, adelante=0.0):
+def Generar(juego, mapa, slot, semilla, adelante=0.0, usadas=None):
     """A level for place `slot` of a map. A moat the powers bar would hide moves the structures further
-    out (`adelante` metres) until it is clear."""
+    out (`adelante` metres) until it is clear. The names of the figures used go to `usadas`."""
     paleta = PALETAS[juego][mapa]
     r = random.Random(semilla * 1000 + juego * 100 + mapa * 10 + slot)
-    d = Dificultad(slot)
+    d = Dificultad(juego, mapa, slot)
     n = Nivel(paleta["perfil"])
-    # Early levels use the map's first ideas; later ones draw from all of them.
-    conocidos = paleta["arquetipos"][:max(1, min(len(paleta["arquetipos"]), 1 + slot // 6))]
-    estructuras = 1 + (d > 0.3) + (d > 0.7 and r.random() < 0.6)
+    propias, compartidas = Figuras(paleta["perfil"])
+    # A map's own figures come in one by one over its first third (the newest opens the level); from
+    # then on any of them, and the shared ones, may stand beside it.
+    nuevas = list(propias)[:max(1, min(len(propias), 1 + slot // 2))]
     familias = paleta["familias"]
-    x = 9.0 + 2 * r.random() + adelante
-    if slot < 12 and slot % 6 >= 2:
-        estructuras = 2  # once the map's new idea has been met alone, a small companion stands beside it
-    if TERCIO <= slot < 2 * TERCIO:
-        estructuras = 1  # the world's objects are met in the middle third alone: their own structures
-    for k in range(estructuras):
-        nombre = conocidos[-1] if k == 0 and slot % 6 < 2 else r.choice(conocidos)
-        if k == 0 and slot >= TERCIO:
-            # From the second third on every level opens with one of the world's objects, in turn.
-            nombre = paleta["objetos"][(slot - TERCIO) % len(paleta["objetos"])]
-        if k > 0 and len(conocidos) < 3:
-            nombre = r.choice(("choza", "aguja", "torre"))
+    nombres = []
+    inicio = x = 8.0 + 2 * r.random() + adelante  # clear of the powers bar, which hides the ground nearer
+    for k in range(3):
+        if k == 0:
+            nombre = nuevas[-1] if slot < 2 * len(propias) and slot % 2 == 0 else r.choice(nuevas)
+            if slot >= TERCIO and slot % 2 == 0:
+                # From the second third on every other level opens with one of the world's objects, in turn.
+                nombre = paleta["objetos"][(slot // 2) % len(paleta["objetos"])]
+        else:
+            nombre = r.choice(nuevas + list(compartidas)[:2 + slot // 5])
+        figura = OBJETOS.get(nombre) or propias.get(nombre) or compartidas[nombre]
+        nombres.append(nombre)
         fam = familias[min(len(familias) - 1, int(d * len(familias) + r.random() * 0.8))]
-        if nombre in ("terrazas",) and estructuras > 1:
-            nombre = "colina"
-        x = ARQUETIPOS[nombre](n, x, SUELO + BORDE, fam, d, r) + 1.2 + 1.5 * r.random()
-        if x > 27 or len(n.enemigos) >= 3:
+        x = figura(n, x, SUELO + BORDE, fam, d, r) + 1.2 + 1.5 * r.random()
+        if x > 27 or len(n.enemigos) >= MAX_ENEMIGOS or (x > inicio + ANCHO_MINIMO and r.random() < 0.6):
             break
     n.derecha = x
     n.Suelo()
-    # Characters: enough to win within three launches, fewer spares as the map gets harder.
+    # Characters: enough to win within three launches precisely; from the eighth place on most levels
+    # hand out four or five, so that a typical player who needs a fourth launch still wins.
     con_poderes = slot >= 3 or mapa > 0
-    cuantos = 4 if d < 0.45 else 3
+    cuantos = 3 + (slot >= 7 and r.random() < 0.85) + (slot >= 7 and r.random() < 0.4)
+    if slot < 7:
+        cuantos = 4 if d < 0.45 else 3
     tipos = [0] * cuantos
     if con_poderes:
         for i in range(cuantos):
@@ -398,7 +317,9 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0):
                    "tipoPersonaje": t} for i, t in enumerate(tipos)]
     fov, cam_x = Encuadre(n, -10.0 - 1.1 * cuantos - 0.5)
     if any(a["posicionAgua"][0] - a["tamanoAgua"][0] / 2 < BajoLosPoderes(fov, cam_x)[1] + 0.5 for a in n.aguas):
-        return Generar(juego, mapa, slot, semilla, adelante + 1.0)
+        return Generar(juego, mapa, slot, semilla, adelante + 1.0, usadas)
+    if usadas is not None:
+        usadas += nombres
     nivel = {
         "posicionesBloques": n.bloques, "posicionesEnemigos": n.enemigos, "posicionesTanques": n.tanques,
         "posicionesGlobos": n.globos, "posicionesObjectosExtras": [], "posicionesGrassInteractives": [],

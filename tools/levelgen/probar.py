@@ -5,13 +5,14 @@
 
 For each candidate K of game G's map M it generates levels for place K % 42 (seed 0, 1, ...) and keeps
 the first one that
-  - loads, and where nothing dies in 24 s without a shot;
+  - loads, rests by 5 s, and where nothing dies or breaks in 120 s without a shot;
   - the solver wins within three launches with a robust solution, and three-stars robustly;
-  - before the map's tenth level: still wins with every tap 0.1 s early or late.
+  - before the map's tenth level: still wins with every tap 0.1 s early or late;
+  - of the 0.1-degree neighbours of its sampled wins (tools/levelgen/justicia.py) at most a fifth lose.
 The hand-made levels that open a game's first map are proven the same way and never replaced (their
 stored scripts are kept when the search finds nothing better). Each solve runs one batch process, so
 --parallel is the number of cores used. Kept levels go to STAGE/juegoG/M_KKK.json, their scripts to
-STAGE/soluciones and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
+STAGE/soluciones (with the sampled wins, `_muestras.json`) and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
 them into the tree.
 """
 
@@ -28,6 +29,7 @@ import tempfile
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 sys.path.insert(0, AQUI)
+import justicia  # noqa: E402
 import levelgen  # noqa: E402
 import mapas  # noqa: E402
 
@@ -43,8 +45,7 @@ class Evaluador(solver.Evaluador):
     """The solver's evaluator on a content folder of its own (the candidate is its game's only level)."""
 
     def __init__(self, contenido):
-        super().__init__(BINARIO, 1, 1)
-        self.contenido = contenido
+        super().__init__(BINARIO, 1, 1, contenido)
 
     def _lote(self, indice, trabajos):
         base = os.path.join(self.carpeta.name, f"lote{indice}")
@@ -185,36 +186,34 @@ def Guardadas(juego, indice):
     return guiones
 
 
-def GuardadasRobustas(ev, juego, guiones, toques):
-    """Whether both stored scripts still win under the robustness variants (and tap shifts if asked)."""
-    trabajos = []
-    for tiros in guiones:
-        variantes = [[dict(t, angle=t["angle"] + da, pull=t["pull"] + dp) for t in tiros]
-                     for da, dp in solver.ROBUSTEZ]
-        if toques and any("tap" in t for t in tiros):
-            variantes += [[dict(t, tap=max(0.05, t["tap"] + d)) if "tap" in t else t for t in tiros]
-                          for d in (-0.1, 0.1)]
-        trabajos += [{"game": juego, "level": 0, "seconds": solver.SEGUNDOS, "hondaLevel": 1, "shots": v}
-                     for v in variantes]
-    return all(solver.Gana(r) for r in ev._lote(99, trabajos))
-
-
 def Probar(juego, mapa, slot, nivel, guiones=None):
-    """Proves one candidate; returns (figures, winning sequence, three-star sequence) or a reason.
-    With `guiones` (a hand-made level's stored scripts), those are kept when the search finds nothing."""
+    """Proves one candidate; returns (figures, winning sequence, three-star sequence, sampled wins) or a
+    reason. With `guiones` (a hand-made level's stored scripts), see `HechoAMano`."""
     with tempfile.TemporaryDirectory(prefix="resortera-levelgen-") as tmp:
         contenido = os.path.join(tmp, "content")
         Contenido(contenido, juego, mapa, nivel)
         ev = Evaluador(contenido)
         try:
-            quieto = ev.evaluar(juego, 0, [[]])[0]
+            quieto = ev._lote(98, [justicia.Quieto(juego, 0)])[0]
         except subprocess.CalledProcessError:
             return "does not load"
-        if quieto["kills"]:
-            return "dies by itself"
+        if quieto["kills"] or quieto["score"]:
+            return "dies or breaks by itself"
+        if not justicia.QuietoBien(quieto):
+            return "not at rest by 5 s"
         tipos = [p["tipoPersonaje"] for p in reversed(nivel["posicionesPersonajes"])]
         figuras = {"game": juego, "queue": tipos}
-        figuras.update(solver.Dificultad(ev, juego, 0, tipos[0]))
+        rejilla = [[s] for s in solver.Opciones(0, solver.ANGULOS_FIJOS, solver.TIRONES_FIJOS)]
+        primeros = ev.evaluar(juego, 0, rejilla)
+        figuras.update({"firstShotWins": sum(map(solver.Gana, primeros)) / len(rejilla),
+                        "firstShotKills": sum(len(x["kills"]) > 0 for x in primeros) / len(rejilla),
+                        "grid": len(rejilla)})
+        ganan = [solver.Tiro(0, sec[0]) for sec, x in zip(rejilla, primeros) if solver.Gana(x)]
+        # The grid's wins are judged before the costly search: a level they show to be chaotic even if
+        # every neighbour of its two solutions (at least four) won is dropped at once.
+        _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, justicia.Muestras([], ganan))
+        if perdidos > justicia.PERDIDAS * (jugados + 4):
+            return f"wins on a hair ({perdidos} of {jugados} neighbours of grid wins lose)"
         # Wins need at most three launches: the search stops at the third character.
         ganadoras, tres = solver.Resolver(ev, juego, 0, tipos[:3], 6)
         figuras.update({"bestScore": max([s for s, _ in ganadoras + tres], default=0),
@@ -228,17 +227,48 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
             ganadora = ganadora or Elegir(ev, juego, hondas, slot < 9)
             tres_sec = tres_sec or Elegir(ev, juego, tres_hondas, slot < 9)
         figuras["jobs"] = ev.evaluados
-        if ganadora and tres_sec:
-            figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
-            return figuras, ganadora, tres_sec
         if guiones:
-            figuras.update({"shotsToWin": len(guiones[0]), "threeStarsShots": len(guiones[1]),
-                            "stored": "hand-made", "storedRobust": GuardadasRobustas(ev, juego, guiones, slot < 9)})
-            return figuras, None, None
-        return "no robust win within three launches" if not ganadora else "no robust three stars"
+            return HechoAMano(ev, juego, slot, nivel, figuras, guiones, ganadora, tres_sec, ganan)
+        if not (ganadora and tres_sec):
+            return "no robust win within three launches" if not ganadora else "no robust three stars"
+        muestras = justicia.Muestras([Tiros(ganadora), Tiros(tres_sec)], ganan)
+        _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, muestras)
+        figuras.update({"neighbours": jugados, "neighboursLost": perdidos})
+        if perdidos > justicia.PERDIDAS * jugados:
+            return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
+        figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
+        return figuras, ganadora, tres_sec, muestras
 
 
-HECHOS_A_MANO = {1: 12, 2: 4}  # the hand-made levels opening each game's first map
+def Tiros(secuencia):
+    return [solver.Tiro(i, s) for i, s in enumerate(secuencia)]
+
+
+def HechoAMano(ev, juego, slot, nivel, figuras, guiones, ganadora, tres_sec, ganan):
+    """A hand-made level keeps each stored script unless the judgement of its wins fails with it and
+    passes with the search's solution in its place; a new winning script must take every candy, as the
+    stored one does (its candies were placed on its flight)."""
+    caramelos = len(nivel.get("posicionesObjectosExtras", []))
+    gana = [(None, guiones[0])]
+    if ganadora:
+        r = ev._lote(97, [{"game": juego, "level": 0, "seconds": solver.SEGUNDOS, "hondaLevel": 1,
+                           "shots": Tiros(ganadora)}])[0]
+        if len(r["collectibles"]) == caramelos:
+            gana.append((ganadora, Tiros(ganadora)))
+    tres = [(None, guiones[1])] + ([(tres_sec, Tiros(tres_sec))] if tres_sec else [])
+    for nueva_g, tiros_g in gana:
+        for nueva_t, tiros_t in tres:
+            muestras = justicia.Muestras([tiros_g, tiros_t], ganan)
+            _, jugados, perdidos = justicia.Juzgar(ev, juego, 0, muestras)
+            if perdidos <= justicia.PERDIDAS * jugados:
+                figuras.update({"neighbours": jugados, "neighboursLost": perdidos,
+                                "shotsToWin": len(tiros_g), "threeStarsShots": len(tiros_t),
+                                "stored": "solver" if nueva_g or nueva_t else "hand-made"})
+                return figuras, nueva_g, nueva_t, muestras
+    return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
+
+
+HECHOS_A_MANO = {1: 14, 2: 5}  # the hand-made levels opening each game's first map
 
 
 def Candidato(juego, mapa, k, intentos, etapa):
@@ -252,23 +282,31 @@ def Candidato(juego, mapa, k, intentos, etapa):
             with open(os.path.join(CONTENIDO, f"juego{juego}", "niveles", f"{indice:03d}.json")) as f:
                 nivel = json.load(f)
         else:
-            nivel = levelgen.Generar(juego, mapa, slot, semilla + 10 * (k // 42))
+            usadas = []
+            nivel = levelgen.Generar(juego, mapa, slot, semilla + 10 * (k // 42), usadas=usadas)
         r = Probar(juego, mapa, slot, nivel, Guardadas(juego, indice) if hecho_a_mano else None)
         if isinstance(r, str):
             motivos.append(r)
             continue
-        figuras, ganadora, tres = r
+        figuras, ganadora, tres, muestras = r
+        if not hecho_a_mano:
+            figuras["figures"] = usadas
         figuras.update({"map": mapa, "cand": k, "label": nivel["nivelMapa"], "handMade": hecho_a_mano,
                         "tapsChecked": slot < 9, "seed": None if hecho_a_mano else semilla})
         nombre = f"juego{juego}_{mapa}_{k:03d}"
         with open(os.path.join(etapa, f"juego{juego}", f"{mapa}_{k:03d}.json"), "w") as f:
             levelgen.Escribir(nivel, f)
         etiqueta = nivel["nivelMapa"]
+        # A hand-made level stages only the scripts that replace its stored ones.
         if ganadora:
             with open(os.path.join(etapa, "soluciones", nombre + ".txt"), "w") as f:
                 f.write(solver.Script(ganadora, f"{etiqueta}: found by tools/solver (robust)"))
+        if tres:
             with open(os.path.join(etapa, "soluciones", nombre + "_tres_estrellas.txt"), "w") as f:
                 f.write(solver.Script(tres, f"{etiqueta}: three stars, found by tools/solver (robust)"))
+        with open(os.path.join(etapa, "soluciones", nombre + "_muestras.json"), "w") as f:
+            json.dump(muestras, f)
+            f.write("\n")
         with open(os.path.join(etapa, "figuras", nombre + ".json"), "w") as f:
             json.dump(figuras, f)
         return f"{juego}:{mapa}:{k} {etiqueta} kept (seed {semilla}, {figuras['firstShotWins']:.2f} wins, {figuras['stored']})"
