@@ -111,13 +111,12 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     ajuste.Fit();
     engine::GameObject& m = marco.gameObject();
 
-    // The two tabs above the panel: characters (0) and slingshot (1).
-    engine::Button& tabPersonajes =
-        engine::CreateButton(m, "BotonSeleccion0", {{0.5f, 1}, {0.5f, 0.5f}, {-120.f, 20.f}, {170.f, 170.f}},
-                             Ui(a, "boton_redondo_azul"));
-    engine::Button& tabHonda =
-        engine::CreateButton(m, "BotonSeleccion1", {{0.5f, 1}, {0.5f, 0.5f}, {120.f, 20.f}, {170.f, 170.f}},
-                             Ui(a, "boton_redondo_azul"));
+    // The two tabs above the panel: characters (0) and slingshot (1), in the game's accent.
+    const std::string pestana = estilo.empty() ? "boton_redondo_azul" : "boton_redondo_terracota";
+    engine::Button& tabPersonajes = engine::CreateButton(
+        m, "BotonSeleccion0", {{0.5f, 1}, {0.5f, 0.5f}, {-120.f, 20.f}, {170.f, 170.f}}, Ui(a, pestana));
+    engine::Button& tabHonda = engine::CreateButton(
+        m, "BotonSeleccion1", {{0.5f, 1}, {0.5f, 0.5f}, {120.f, 20.f}, {170.f, 170.f}}, Ui(a, pestana));
     ui._botonSeleccionPersonajes = &tabPersonajes;
     ui._botonSeleccionHonda = &tabHonda;
     ui._iconoBotonPersonajes =

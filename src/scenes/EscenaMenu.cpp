@@ -52,6 +52,8 @@ constexpr EstiloMenu kEstilos[2] = {
      "sprites/ui/boton_nivel.svg",
      "sprites/ui/boton_nivel_bloqueado.svg",
      "sprites/ui/boton_alargado_verde.svg",
+     "sprites/ui/boton_alargado_azul.svg",
+     "sprites/ui/boton_redondo_azul.svg",
      "sprites/ui/nubes_menu.svg",
      {0.27f, 0.17f, 0.09f, 1.f},
      {1.f, 0.86f, 0.25f, 1.f},
@@ -61,6 +63,8 @@ constexpr EstiloMenu kEstilos[2] = {
      "sprites/ui/boton_nivel_desierto.svg",
      "sprites/ui/boton_nivel_desierto_bloqueado.svg",
      "sprites/ui/boton_alargado_naranja.svg",
+     "sprites/ui/boton_alargado_terracota.svg",
+     "sprites/ui/boton_redondo_terracota.svg",
      "sprites/ui/nubes_menu_desierto.svg",
      {0.35f, 0.13f, 0.05f, 1.f},
      {1.f, 0.78f, 0.45f, 1.f},
@@ -375,7 +379,7 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     tienda._menuOpciones = &pantallaOpciones;
     engine::Button& pestana =
         Boton(pantalla, "BotonMonedas", {.anchor = {0, 1}, .position = {110, -300}, .size = {160, 160}},
-              Sprite("sprites/ui/boton_redondo_azul.svg"));
+              Sprite(m.estilo.botonRedondo));
     tienda._botonMonedas = &pestana;
     tienda._imageMoneda =
         &Imagen(pestana.gameObject(), "Moneda", {.size = {96, 96}}, Sprite("sprites/ui/moneda.svg"));
@@ -398,9 +402,8 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
         Etiqueta(tarjeta.gameObject(), "Cantidad", {.position = {0, -10}, .size = {300, 70}},
                  std::string("+").append(std::to_string(Juego1::UIMenuTiendaShop::_precioCoins[k])), 58,
                  m.estilo.tinta);
-        engine::Button& b =
-            Boton(tarjeta.gameObject(), "BotonComprarCoins" + std::to_string(i),
-                  {.position = {0, -115}, .size = {300, 107}}, Sprite("sprites/ui/boton_alargado_azul.svg"));
+        engine::Button& b = Boton(tarjeta.gameObject(), "BotonComprarCoins" + std::to_string(i),
+                                  {.position = {0, -115}, .size = {300, 107}}, Sprite(m.estilo.botonAcento));
         Imagen(b.gameObject(), "Diamante", {.position = {-70, 4}, .size = {64, 64}},
                Sprite("sprites/ui/diamante.svg"));
         Etiqueta(b.gameObject(), "Precio", {.position = {30, 6}, .size = {160, 70}},
@@ -428,14 +431,14 @@ engine::GameObject& Opciones(MenuEscena& m) {
     opciones._configuracionSo = &m.r.configuracion;
     engine::RectTransform& panel = Panel(p.contenido->gameObject(), "PanelOpciones",
                                          {.position = {0, -70}, .size = {1200, 900}}, m.estilo.panel);
-    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 320}, 1.f);
+    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 320}, 1.f, m.estilo.botonRedondo);
     Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, 75}, .size = {900, 70}},
              "Fotogramas por segundo", 46, m.estilo.tinta);
     const char* const etiquetas[3] = {"30", "60", "Máx."};
     for (int i = 0; i < 3; ++i) {
-        engine::Button& b = Boton(panel.gameObject(), "BotonFramesRate" + std::to_string(i),
-                                  {.position = {(i - 1) * 320.f, -30}, .size = {280, 100}},
-                                  Sprite("sprites/ui/boton_alargado_azul.svg"));
+        engine::Button& b =
+            Boton(panel.gameObject(), "BotonFramesRate" + std::to_string(i),
+                  {.position = {(i - 1) * 320.f, -30}, .size = {280, 100}}, Sprite(m.estilo.botonAcento));
         Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48,
                  {1, 1, 1, 1})
             .SetOutline(ui::kContorno, 3);
@@ -517,10 +520,10 @@ void Privacidad(MenuEscena& m) {
                  40, m.estilo.tinta);
     texto.SetWrap(true);
     ui::BotonConTexto(o, "BotonTerminosDeServicios", {.position = {-280, -90}, .size = {540, 150}},
-                      "sprites/ui/boton_alargado_azul.svg", "Términos de servicio", 30)
+                      m.estilo.botonAcento, "Términos de servicio", 30)
         .onClick.AddListener([&privacidad] { privacidad.BotonTerminosDeServicios(); });
     ui::BotonConTexto(o, "BotonPrivacidad", {.position = {280, -90}, .size = {540, 150}},
-                      "sprites/ui/boton_alargado_azul.svg", "Política de privacidad", 30)
+                      m.estilo.botonAcento, "Política de privacidad", 30)
         .onClick.AddListener([&privacidad] { privacidad.BotonPrivacidad(); });
     ui::BotonConTexto(o, "BotonAceptarPrivacidad", {.position = {0, -260}, .size = {480, 160}},
                       m.estilo.botonPrincipal, "Aceptar", 64)

@@ -37,6 +37,8 @@ struct EstiloMenu {
     const char* botonNivel;  // a level button's face, open and locked
     const char* botonNivelBloqueado;
     const char* botonPrincipal;  // the long "Jugar" button
+    const char* botonAcento;     // the game's colour for the other long buttons (prices, pills, links)
+    const char* botonRedondo;    // and for round ones (the coin tab, the sliders' handles)
     const char* nubes;           // the drifting layer of the background
     engine::Color tinta;         // text on panels
     engine::Color titulo;        // titles over the scenery

@@ -107,7 +107,7 @@ engine::Image& Fondo(engine::GameObject& padre, const engine::Sprite* sprite) {
 }
 
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,
-                      engine::Vec2 centro, float escala) {
+                      engine::Vec2 centro, float escala, const char* spriteAsa) {
     const char* const nombres[2] = {"Musica", "Sonidos"};
     const char* const etiquetas[2] = {"Música", "Sonidos"};
     for (int i = 0; i < 2; ++i) {
@@ -127,7 +127,7 @@ void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opcione
         engine::RectTransform& relleno = engine::CreateStretchedElement(area.gameObject(), "Relleno");
         engine::AddImage(relleno, nullptr, false).SetColor({0.3f, 0.75f, 1.f, 1});
         engine::RectTransform& asa = Elemento(area.gameObject(), "Asa", {.size = {70 * escala, 70 * escala}});
-        engine::AddImage(asa, Sprite("sprites/ui/boton_redondo_azul.svg"));
+        engine::AddImage(asa, Sprite(spriteAsa));
         auto& s = r.gameObject().AddComponent<engine::Slider>();
         s.SetFillRect(&relleno);
         s.SetHandleRect(&asa);

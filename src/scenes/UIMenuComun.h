@@ -56,8 +56,10 @@ struct TituloUI {
     void Poner(const std::string& t) const { texto->SetText(t); }
 };
 TituloUI Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color);
-// Music and effects rows (icon, label, draggable slider) wired into `opciones`, centred at `centro`.
+// Music and effects rows (icon, label, draggable slider with the round `asa` as its handle) wired into
+// `opciones`, centred at `centro`.
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,
-                      engine::Vec2 centro, float escala);
+                      engine::Vec2 centro, float escala,
+                      const char* asa = "sprites/ui/boton_redondo_azul.svg");
 
 }  // namespace escenas::ui

@@ -216,5 +216,6 @@ def generate(out):
     out("sprites/ui/casilla_marca.svg", check_box())
     out("sprites/ui/nubes_menu.svg", clouds("menu"))
     out("sprites/ui/nubes_menu_desierto.svg", clouds("desierto"))
-    for colour in ("azul", "naranja", "rojo"):
+    for colour in ("azul", "naranja", "rojo", "terracota"):
         out(f"sprites/ui/boton_alargado_{colour}.svg", long_button(colour))
+    out("sprites/ui/boton_redondo_terracota.svg", round_button("terracota"))

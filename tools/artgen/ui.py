@@ -14,6 +14,8 @@ COLOURS = {
     "rojo": ("#ff7a6a", "#e0342a", "#7a1410"),
     "naranja": ("#ffd04a", "#f58a12", "#7a3c00"),
     "violeta": ("#b89cff", "#7a52e8", "#3a1f80"),
+    # game 2's accent, from its panels' terracotta
+    "terracota": ("#f0a060", "#c8643a", "#6a2a12"),
 }
 
 
