@@ -25,6 +25,7 @@
 #include "core/TipoDeJuego.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
+#include "editor/MisNiveles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
@@ -431,6 +432,7 @@ int Run(const Options& o) {
         juego = a.juego;
         nivel = editor::PonerNivelPropio(recursos->contenido.LevelManager(a.juego - 1), a.juego, a.record,
                                          a.mapa);
+        Juego1::LevelManagerSO::idNivelPropio = editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
     }
     Arrancar(*recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
     CatchStopSignals();

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/ErrorLine.h"
+#include "economy/BandasScore.h"
 #include "editor/ArchivoNivel.h"
 #include "editor/Busqueda.h"
 #include "editor/MisNiveles.h"
@@ -125,7 +126,9 @@ int OrdenMisNiveles(const Options& o, const content::ContentRegistry& registro) 
                                       {"name", e.archivo.nombre},
                                       {"game", e.archivo.juego},
                                       {"map", e.archivo.mapa},
-                                      {"proven", e.archivo.prueba.has_value()}};
+                                      {"proven", e.archivo.prueba.has_value()},
+                                      {"score", e.puntos},
+                                      {"stars", e.puntos > 0 ? Juego1::BandasScore::Estrellas(e.puntos) : 0}};
             std::printf("%s\n", j.dump().c_str());
         }
         return 0;

@@ -158,6 +158,7 @@ int PonerNivelPropio(Juego1::LevelManagerSO& catalogo, int juego, const Juego1::
     Juego1::LevelManagerSO::nivelPropio = catalogo.nivelesDelContenido;
     Juego1::LevelManagerSO::juegoNivelPropio = juego - 1;
     Juego1::LevelManagerSO::mapaNivelPropio = mapa;
+    Juego1::LevelManagerSO::idNivelPropio.clear();
     return catalogo.nivelesDelContenido;
 }
 

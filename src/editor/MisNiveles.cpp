@@ -4,6 +4,9 @@
 #include <cctype>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
+#include "economy/BandasScore.h"
 #include "engine/platform/Files.h"
 
 namespace editor {
@@ -21,6 +24,54 @@ std::string IdDeNombre(const std::string& nombre) {
     }
     while (!id.empty() && id.back() == '_') id.pop_back();
     return id.empty() ? "nivel" : id;
+}
+
+std::map<std::string, int> LeerPuntos(const fs::path& datos) {
+    std::map<std::string, int> puntos;
+    const engine::ReadResult r =
+        engine::ReadFile((datos / kCarpetaMisNiveles / kArchivoPuntos).string(), 1 << 16);
+    if (r.outcome != engine::ReadOutcome::Ok) return puntos;
+    const nlohmann::json j = nlohmann::json::parse(r.bytes, nullptr, false);
+    if (!j.is_object()) return puntos;
+    for (const auto& [id, v] : j.items())
+        if (v.is_number_integer() && v.get<long long>() > 0 && v.get<long long>() <= 1'000'000'000 &&
+            IdDeNombre(id) == id)
+            puntos[id] = v.get<int>();
+    return puntos;
+}
+
+std::string GuardarPuntos(const fs::path& datos, const std::string& id, int puntos) {
+    std::map<std::string, int> todos = LeerPuntos(datos);
+    if (todos[id] >= puntos) return "";
+    todos[id] = puntos;
+    const fs::path carpeta = datos / kCarpetaMisNiveles;
+    std::error_code ec;
+    fs::create_directories(carpeta, ec);
+    if (ec) return "cannot make " + carpeta.string() + ": " + ec.message();
+    const engine::FileStatus s =
+        engine::WriteFileAtomic((carpeta / kArchivoPuntos).string(), nlohmann::json(todos).dump() + "\n");
+    return s.Ok() ? "" : s.error;
+}
+
+std::string IdEnMisNiveles(const fs::path& ruta, const fs::path& datos) {
+    std::error_code ec;
+    const fs::path archivo = fs::weakly_canonical(ruta, ec);
+    const fs::path carpeta = fs::weakly_canonical(datos / kCarpetaMisNiveles, ec);
+    if (ec || archivo.parent_path() != carpeta || archivo.extension() != ".json") return "";
+    const std::string id = archivo.stem().string();
+    return IdDeNombre(id) == id ? id : "";
+}
+
+std::string DetalleMisNiveles(const EntradaMisNiveles& e) {
+    std::string fila;
+    if (e.puntos > 0) {
+        const int estrellas = Juego1::BandasScore::Estrellas(e.puntos);
+        fila += std::to_string(e.puntos) + " (" + std::to_string(estrellas) +
+                (estrellas == 1 ? " estrella)  " : " estrellas)  ");
+    } else {
+        fila += "sin ganar  ";
+    }
+    return fila + (e.archivo.prueba ? "✓ probado" : "sin probar");
 }
 
 MisNiveles::MisNiveles(const fs::path& datos, const content::ContentRegistry& registro)
@@ -50,9 +101,13 @@ std::vector<EntradaMisNiveles> MisNiveles::Listar() const {
         if (ids.size() == kMaxMisNiveles) break;
     }
     std::sort(ids.begin(), ids.end());
+    const std::map<std::string, int> puntos = LeerPuntos(_carpeta.parent_path());
     std::vector<EntradaMisNiveles> v;
     for (const std::string& id : ids)
-        if (auto a = Leer(id)) v.push_back({id, std::move(*a)});
+        if (auto a = Leer(id)) {
+            const auto p = puntos.find(id);
+            v.push_back({id, std::move(*a), p == puntos.end() ? 0 : p->second});
+        }
     return v;
 }
 

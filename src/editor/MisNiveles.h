@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,14 +16,29 @@ namespace editor {
 
 inline constexpr const char* kCarpetaMisNiveles = "misNiveles";
 inline constexpr std::size_t kMaxMisNiveles = 500;
+// The best score of each own level won, beside the levels: kept out of the level files, so an exported
+// file carries the level and its proof only. Its stem starts with '.', so it is never listed as a level.
+inline constexpr const char* kArchivoPuntos = ".puntos.json";
+
+// The best score of every own level won, by id; an unreadable record reads as none won.
+std::map<std::string, int> LeerPuntos(const std::filesystem::path& datos);
+// Keeps `puntos` as level `id`'s best unless a better one is stored; empty, or the failure's line.
+std::string GuardarPuntos(const std::filesystem::path& datos, const std::string& id, int puntos);
 
 // The file name a level's name gives: lower-case letters and digits, the rest '_', at most 40.
 std::string IdDeNombre(const std::string& nombre);
 
+// The id of the level file at `ruta` when it is one of my levels in data folder `datos`, else empty.
+std::string IdEnMisNiveles(const std::filesystem::path& ruta, const std::filesystem::path& datos);
+
 struct EntradaMisNiveles {
     std::string id;  // the file's stem
     ArchivoNivel archivo;
+    int puntos = 0;  // best score won; 0: never won
 };
+
+// What "Mis niveles" shows under a level's name: the best score won with its stars, and the proof.
+std::string DetalleMisNiveles(const EntradaMisNiveles& e);
 
 // Whether a proof still wins its level: plays both sequences and says so.
 using ComprobarPrueba = std::function<bool(const ArchivoNivel&)>;

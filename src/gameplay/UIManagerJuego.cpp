@@ -1,5 +1,7 @@
 #include "gameplay/UIManagerJuego.h"
 
+#include <cstdio>
+
 #include "core/Mostrar.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -22,10 +24,12 @@
 #include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
 #include "economy/TransaccionGuardado.h"
+#include "editor/MisNiveles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -268,8 +272,15 @@ void UIManagerJuego::LiquidarVictoria() {
     // panel (a button, closing the game, a kill in the background) loses or splits it. The result is
     // fixed from here: later breaks add nothing to the score.
     ScoreSO::Fijar();
-    // A level from outside the content earns nothing: anyone could build an easy one to farm with.
+    // A level from outside the content earns nothing: anyone could build an easy one to farm with. One
+    // of my levels keeps its best score, in a record of its own beside the level files.
     if (NivelPropio()) {
+        const std::string& id = LevelManagerSO::idNivelPropio;
+        if (!id.empty() && !engine::DataFolderReadOnly())
+            if (const std::string e = editor::GuardarPuntos(engine::DataFolder(), id, ScoreSO::Score());
+                !e.empty())
+                std::fprintf(stderr, "warning: best score of my level %s not saved: %s\n", id.c_str(),
+                             e.c_str());
         _victoriaLiquidada = true;
         return;
     }

@@ -143,9 +143,10 @@ class EditorNiveles : public engine::Component {
         for (std::size_t i = 0; i < filas.size(); ++i) {
             const bool hay = i < _mis.size();
             filas[i]->SetActive(hay);
-            if (hay)
-                textos[i]->SetText(_mis[i].archivo.nombre +
-                                   (_mis[i].archivo.prueba ? "  ✓ probado" : "  sin probar"));
+            if (hay) {
+                textos[i]->SetText(_mis[i].archivo.nombre);
+                detalles[i]->SetText(editor::DetalleMisNiveles(_mis[i]));
+            }
         }
         vacio->gameObject().SetActive(_mis.empty());
         misNiveles->SetActive(true);
@@ -164,11 +165,13 @@ class EditorNiveles : public engine::Component {
         if (i >= _mis.size()) return;
         a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
         Probar();
+        Juego1::LevelManagerSO::idNivelPropio = _mis[i].id;
     }
 
     engine::GameObject* misNiveles = nullptr;
     std::vector<engine::GameObject*> filas;
     std::vector<engine::Text*> textos;
+    std::vector<engine::Text*> detalles;  // under each name: best score, stars, proof
     engine::Text* vacio = nullptr;
 
     void Guardar() {
@@ -502,8 +505,11 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
         engine::RectTransform& fila = ui::Elemento(panel.gameObject(), "Fila" + std::to_string(i),
                                                    {.position = {0, y}, .size = {1000, 72}});
         ed.textos.push_back(&ui::Etiqueta(fila.gameObject(), "Nombre",
-                                          {.position = {-190, 0}, .size = {600, 70}}, "", 36, kTinta,
+                                          {.position = {-190, 16}, .size = {600, 40}}, "", 32, kTinta,
                                           engine::TextAlignment::MiddleLeft));
+        ed.detalles.push_back(&ui::Etiqueta(fila.gameObject(), "Detalle",
+                                            {.position = {-190, -20}, .size = {600, 32}}, "", 24, kTinta,
+                                            engine::TextAlignment::MiddleLeft));
         ui::BotonConTexto(fila.gameObject(), "BotonEditarMiNivel" + std::to_string(i),
                           {.position = {230, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_azul.svg",
                           "Editar", 30)

@@ -2,6 +2,7 @@
 // The level catalogue of one game: every level in play order and the scenery of each map. One per game,
 // owned by the content registry for the whole run; scenes and the save record hold pointers to it.
 
+#include <string>
 #include <vector>
 
 #include "world/FondosSpritesSO.h"
@@ -21,6 +22,9 @@ struct LevelManagerSO {
     static inline int nivelPropio = -1;
     static inline int juegoNivelPropio = 0;  // 0 or 1, as TipoDeJuego numbers the games
     static inline int mapaNivelPropio = 0;
+    // The id in my levels of the level in that slot, whose best score a win keeps with it; empty for a
+    // level that is not one of my levels (a file from elsewhere, the editor's unsaved level).
+    static inline std::string idNivelPropio;
 
     // One per map: the profile of the environment's decorative ground. Points into the registry.
     std::vector<const PerfilTerreno*> terrainShapes;

@@ -127,4 +127,44 @@ TEST(MisNiveles, ListSkipsFilesThatNoLongerLoadAndExportWritesTheLevelWhole) {
     EXPECT_NE(mis.Exportar("no_hay", destino), "");
 }
 
+TEST(MisNiveles, BestScoreIsKeptBesideTheLevelAndNeverInTheExportedFile) {
+    testing_support::TempDir d;
+    const editor::MisNiveles mis(d.Path(), Enviado());
+    ASSERT_EQ(mis.Importar(Escribir(d, "t.json", ConPrueba(Torre())), false, kGana).estado,
+              editor::EstadoImportacion::Importado);
+    EXPECT_EQ(mis.Listar().at(0).puntos, 0);
+    EXPECT_EQ(editor::GuardarPuntos(d.Path(), "torre_pegada", 41000), "");
+    EXPECT_EQ(editor::GuardarPuntos(d.Path(), "torre_pegada", 30000), "");  // a worse win keeps the best
+    const auto lista = mis.Listar();
+    ASSERT_EQ(lista.size(), 1u);  // the record is not a level
+    EXPECT_EQ(lista[0].puntos, 41000);
+
+    const std::string destino = d.Path() + "/exportado.json";
+    ASSERT_EQ(mis.Exportar("torre_pegada", destino), "");
+    EXPECT_EQ(Leer(destino).find("41000"), std::string::npos);
+
+    // A damaged record reads as nothing won, and the next win writes it whole again.
+    std::ofstream(d.Path() + "/misNiveles/.puntos.json") << "{\"torre_pegada\": ";
+    EXPECT_EQ(mis.Listar().at(0).puntos, 0);
+    EXPECT_EQ(editor::GuardarPuntos(d.Path(), "torre_pegada", 20000), "");
+    EXPECT_EQ(editor::LeerPuntos(d.Path()), (std::map<std::string, int>{{"torre_pegada", 20000}}));
+}
+
+TEST(MisNiveles, DetailShowsTheBestScoreWithItsStarsAndTheProof) {
+    editor::EntradaMisNiveles e{"torre", {}, 0};
+    const std::vector<std::pair<int, std::string>> casos = {
+        {0, "sin ganar  sin probar"},
+        {1200, "1200 (1 estrella)  sin probar"},
+        {40000, "40000 (2 estrellas)  sin probar"},
+        {49999, "49999 (2 estrellas)  sin probar"},
+        {50000, "50000 (3 estrellas)  sin probar"},
+    };
+    for (const auto& [puntos, fila] : casos) {
+        e.puntos = puntos;
+        EXPECT_EQ(editor::DetalleMisNiveles(e), fila);
+    }
+    e.archivo.prueba = editor::Prueba{};
+    EXPECT_EQ(editor::DetalleMisNiveles(e), "50000 (3 estrellas)  ✓ probado");
+}
+
 }  // namespace
