@@ -46,6 +46,7 @@ TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFold
     EXPECT_EQ(report["wallet"]["coins"], 0);          // a level of one's own pays nothing
     // The one thing the script could not place: an entry that is not in the palette.
     EXPECT_EQ(report["missedPresses"], json::parse(R"([{"t":4.75,"name":"place oro"}])"));
+    EXPECT_FALSE(fs::exists(a + "/misNiveles/.puntos.json"));  // a test play is not a saved level's win
 
     const json guardado = json::parse(Leer(a + "/misNiveles/mi_nivel.json"));
     const json& nivel = guardado["nivel"];
@@ -91,6 +92,31 @@ TEST(Editor, ASavedLevelOpensFromMyLevelsOnItsMapAndSavesBackUnderItsName) {
     EXPECT_EQ(guardado["nivel"]["posicionesBloques"][1]["hingeFrictionRigibodyBloque"],
               0);  // the joint stays
     EXPECT_FALSE(guardado.contains("prueba"));
+}
+
+TEST(Editor, AWinPlayedFromMyLevelsIsListedWithItsScoreAndStars) {
+    TempDir dir;
+    const std::string datos = dir.Path() + "/datos";
+    auto r = RunResortera({"--data-dir", datos, "--import-level",
+                           std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    r = RunResortera({"--headless", "--data-dir", datos, "--script",
+                      std::string(RESORTERA_TEST_DIR) + "/e2e/editor/jugar_mi_nivel.txt", "--seconds", "12",
+                      "--report", dir.Path() + "/r.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json report = json::parse(Leer(dir.Path() + "/r.json"));
+    EXPECT_EQ(report["missedPresses"], json::array());
+    ASSERT_EQ(report["levels"].size(), 1u);
+    ASSERT_EQ(report["levels"][0]["result"], "won");
+    EXPECT_EQ(report["wallet"]["coins"], 0);
+
+    r = RunResortera({"--data-dir", datos, "--my-levels"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json linea = json::parse(r.out);
+    EXPECT_EQ(linea["id"], "torre_pegada");
+    EXPECT_EQ(linea["score"], report["levels"][0]["score"]);
+    EXPECT_EQ(linea["stars"], report["levels"][0]["stars"]);
+    EXPECT_GT(linea["stars"].get<int>(), 0);
 }
 
 }  // namespace
