@@ -168,10 +168,27 @@ void Edicion::PonerHonda(engine::Vec2 p) {
     _estado.honda = Ajustar(p);
 }
 
+std::optional<std::size_t> Edicion::PuntoSueloEn(engine::Vec2 p, float radio) const {
+    std::optional<std::size_t> cerca;
+    float mejor = radio * radio;
+    for (std::size_t i = 0; i < _estado.suelo.size(); ++i) {
+        const engine::Vec2 d = _estado.suelo[i] - p;
+        if (const float d2 = d.x * d.x + d.y * d.y; d2 <= mejor) {
+            mejor = d2;
+            cerca = i;
+        }
+    }
+    return cerca;
+}
+
 void Edicion::PonerPuntoSuelo(std::size_t i, engine::Vec2 p) {
     if (i >= _estado.suelo.size()) return;
     Antes();
-    _estado.suelo[i] = Ajustar(p);
+    auto& s = _estado.suelo;
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(i));
+    const engine::Vec2 q = Ajustar(p);
+    s.insert(
+        std::upper_bound(s.begin(), s.end(), q, [](engine::Vec2 a, engine::Vec2 b) { return a.x < b.x; }), q);
 }
 
 void Edicion::AgregarPuntoSuelo(engine::Vec2 p) {

@@ -78,6 +78,10 @@ class Edicion {
     // Glues block a to block b; false unless both are blocks and differ.
     bool Pegar(std::size_t a, std::size_t b);
     void PonerHonda(engine::Vec2 p);
+    // The ground point nearest world point `p`, within `radio`.
+    std::optional<std::size_t> PuntoSueloEn(engine::Vec2 p, float radio = 0.5f) const;
+    // Moves ground point i to `p`; the outline stays in x order, so a point dragged past its neighbour
+    // takes its place among them.
     void PonerPuntoSuelo(std::size_t i, engine::Vec2 p);
     void AgregarPuntoSuelo(engine::Vec2 p);  // kept in x order
     void PonerCola(std::vector<int> cola);

@@ -103,7 +103,7 @@ class EditorNiveles : public engine::Component {
         }
         if (nombre == "suelo") {
             modo = modo == Modo::Suelo ? Modo::Colocar : Modo::Suelo;
-            Decir(modo == Modo::Suelo ? "Toca para añadir puntos al suelo" : "");
+            Decir(modo == Modo::Suelo ? "Toca para añadir puntos al suelo o arrastra uno" : "");
         }
         if (nombre == "colaMas" && e.Estado().cola.size() < Juego1::kMaxPersonajesPorNivel) {
             auto c = e.Estado().cola;
@@ -247,12 +247,15 @@ class EditorNiveles : public engine::Component {
         editor::Edicion& e = a->edicion;
         if (engine::Input::PointerWentDown() && enVista) {
             _arrastre.reset();
+            _puntoSuelo.reset();
             const auto hit = e.ObjetoEn(p);
             if (modo == Modo::Honda) {
                 e.PonerHonda(p);
                 modo = Modo::Colocar;
             } else if (modo == Modo::Suelo) {
-                e.AgregarPuntoSuelo(p);
+                // A press on a ground point picks it up to drag; anywhere else adds one.
+                _puntoSuelo = e.PuntoSueloEn(p);
+                if (!_puntoSuelo) e.AgregarPuntoSuelo(p);
             } else if (modo == Modo::Pegar && hit && e.seleccion) {
                 Decir(e.Pegar(*e.seleccion, *hit) ? "Pegados" : "Solo se pegan dos bloques");
                 modo = Modo::Colocar;
@@ -264,6 +267,11 @@ class EditorNiveles : public engine::Component {
             } else {
                 e.seleccion.reset();
             }
+        }
+        if (engine::Input::PointerWentUp() && _puntoSuelo && *_puntoSuelo < e.Estado().suelo.size()) {
+            if (const engine::Vec2 d = p - e.Estado().suelo[*_puntoSuelo]; d.x * d.x + d.y * d.y > 0.01f)
+                e.PonerPuntoSuelo(*_puntoSuelo, p);
+            _puntoSuelo.reset();
         }
         if (engine::Input::PointerWentUp() && _arrastre && e.seleccion) {
             const engine::Vec2 d = p - *_arrastre;
@@ -386,6 +394,7 @@ class EditorNiveles : public engine::Component {
     }();
     std::optional<std::size_t> _seleccionDibujada;
     std::optional<engine::Vec2> _arrastre;
+    std::optional<std::size_t> _puntoSuelo;  // the ground point being dragged
 };
 
 engine::Button& BotonTexto(engine::GameObject& padre, const std::string& nombre, engine::Vec2 pos,

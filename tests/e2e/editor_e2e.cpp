@@ -119,4 +119,17 @@ TEST(Editor, AWinPlayedFromMyLevelsIsListedWithItsScoreAndStars) {
     EXPECT_GT(linea["stars"].get<int>(), 0);
 }
 
+TEST(Editor, AGroundPointIsDraggedInGroundModeRatherThanAddedAgain) {
+    TempDir dir;
+    const std::string datos = dir.Path() + "/datos";
+    auto r = RunResortera({"--headless", "--data-dir", datos, "--script",
+                           std::string(RESORTERA_TEST_DIR) + "/e2e/editor/arrastrar_suelo.txt", "--seconds",
+                           "5", "--report", dir.Path() + "/r.json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(json::parse(Leer(dir.Path() + "/r.json"))["missedPresses"], json::array());
+    const json guardado = json::parse(Leer(datos + "/misNiveles/mi_nivel.json"));
+    EXPECT_EQ(guardado["nivel"]["edgeCollider2DPoints"][0]["colliderEdges"],
+              json::parse("[[-40, -3.5], [3, -2], [40, -3.5]]"));
+}
+
 }  // namespace

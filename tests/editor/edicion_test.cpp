@@ -60,6 +60,23 @@ TEST(Edicion, GridSnapsPlacementsAndMovesOnlyWhenOn) {
     EXPECT_FLOAT_EQ(e.Estado().objetos[0].rot, 15.f);  // 375° is 15°
 }
 
+TEST(Edicion, GroundPointsAreFoundNearAPressAndDraggedInXOrderWithUndo) {
+    Edicion e(1, 0, "n");  // ground from (-40, -3.5) to (40, -3.5)
+    e.AgregarPuntoSuelo({0, -3.5f});
+    e.AgregarPuntoSuelo({5, -3.5f});
+    EXPECT_EQ(e.PuntoSueloEn({0.2f, -3.3f}), 1u);
+    EXPECT_EQ(e.PuntoSueloEn({2.5f, -3.5f}), std::nullopt);
+    const editor::EstadoEdicion antes = e.Estado();
+
+    e.PonerPuntoSuelo(1, {0, -1});  // raised in place
+    EXPECT_EQ(e.Estado().suelo[1], (engine::Vec2{0, -1}));
+    e.PonerPuntoSuelo(1, {8, -2});  // past its right neighbour: the outline stays left to right
+    EXPECT_EQ(e.Estado().suelo, (std::vector<engine::Vec2>{{-40, -3.5f}, {5, -3.5f}, {8, -2}, {40, -3.5f}}));
+    ASSERT_TRUE(e.Deshacer());
+    ASSERT_TRUE(e.Deshacer());
+    EXPECT_EQ(e.Estado(), antes);
+}
+
 TEST(Edicion, JointsNameBlocksAmongBlocksAndFollowDeletes) {
     Edicion e(1, 0, "n");
     e.Colocar(T(), "bloque:madera_cuadrado", {6, -2.75f});  // 0
