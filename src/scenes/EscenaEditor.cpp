@@ -146,10 +146,41 @@ class EditorNiveles : public engine::Component {
             if (hay) {
                 textos[i]->SetText(_mis[i].archivo.nombre);
                 detalles[i]->SetText(editor::DetalleMisNiveles(_mis[i]));
+                Miniatura(*miniaturas[i], _mis[i].archivo);
             }
         }
         vacio->gameObject().SetActive(_mis.empty());
         misNiveles->SetActive(true);
+    }
+
+    // A small picture of a saved level: its objects with their own sprites, fitted into the box.
+    void Miniatura(engine::RectTransform& caja, const editor::ArchivoNivel& archivo) {
+        engine::World& w = engine::World::Get();
+        for (engine::Transform* t : caja.transform().Children()) w.Destroy(t->Owner());
+        const editor::EstadoEdicion s =
+            editor::Edicion::DesdeArchivo(archivo, r->contenido.Tablas()).Estado();
+        if (s.objetos.empty()) return;
+        // Framed on the structure alone: with the slingshot a wide level would shrink to a few dots.
+        engine::Vec2 min = s.objetos[0].pos, max = min;
+        for (const editor::Objeto& o : s.objetos) {
+            min = {std::min(min.x, o.pos.x - 0.5f), std::min(min.y, o.pos.y - 0.5f)};
+            max = {std::max(max.x, o.pos.x + 0.5f), std::max(max.y, o.pos.y + 0.5f)};
+        }
+        const engine::Vec2 tam = caja.SizeDelta();
+        const float escala = std::min(tam.x / (max.x - min.x), tam.y / (max.y - min.y));
+        const engine::Vec2 centro = (min + max) * 0.5f;
+        auto pieza = [&](const std::string& nombre, const engine::Sprite* sprite, engine::Vec2 pos,
+                         engine::Vec2 t, float rot) {
+            engine::Image& im =
+                ui::Imagen(caja.gameObject(), nombre,
+                           {.position = (pos - centro) * escala, .size = t * escala}, sprite, false);
+            im.transform().SetEulerAngles({0, 0, rot});
+        };
+        for (std::size_t k = 0; k < s.objetos.size(); ++k) {
+            engine::Vec2 t{1, 1};
+            const engine::Sprite* sprite = SpriteDe(s.objetos[k], t);
+            pieza("Objeto" + std::to_string(k), sprite, s.objetos[k].pos, t, s.objetos[k].rot);
+        }
     }
 
     void EditarMiNivel(std::size_t i) {
@@ -172,6 +203,7 @@ class EditorNiveles : public engine::Component {
     std::vector<engine::GameObject*> filas;
     std::vector<engine::Text*> textos;
     std::vector<engine::Text*> detalles;  // under each name: best score, stars, proof
+    std::vector<engine::RectTransform*> miniaturas;
     engine::Text* vacio = nullptr;
 
     void Guardar() {
@@ -513,11 +545,15 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
         const float y = 270.f - 80.f * static_cast<float>(i);
         engine::RectTransform& fila = ui::Elemento(panel.gameObject(), "Fila" + std::to_string(i),
                                                    {.position = {0, y}, .size = {1000, 72}});
+        engine::Image& marco = ui::Imagen(fila.gameObject(), "Miniatura",
+                                          {.position = {-428, 0}, .size = {112, 64}}, nullptr, false);
+        marco.SetColor({0.55f, 0.75f, 0.95f, 0.5f});  // a patch of sky behind the structure
+        ed.miniaturas.push_back(marco.gameObject().GetComponent<engine::RectTransform>());
         ed.textos.push_back(&ui::Etiqueta(fila.gameObject(), "Nombre",
-                                          {.position = {-190, 16}, .size = {600, 40}}, "", 32, kTinta,
+                                          {.position = {-115, 16}, .size = {470, 40}}, "", 32, kTinta,
                                           engine::TextAlignment::MiddleLeft));
         ed.detalles.push_back(&ui::Etiqueta(fila.gameObject(), "Detalle",
-                                            {.position = {-190, -20}, .size = {600, 32}}, "", 24, kTinta,
+                                            {.position = {-115, -20}, .size = {470, 32}}, "", 24, kTinta,
                                             engine::TextAlignment::MiddleLeft));
         ui::BotonConTexto(fila.gameObject(), "BotonEditarMiNivel" + std::to_string(i),
                           {.position = {230, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_azul.svg",

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <nlohmann/json.hpp>
 
 #include "support/RunBinary.h"
@@ -21,6 +24,23 @@ std::string Leer(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Strongly coloured pixels (the blocks' and enemies' sprites) in the first row's thumbnail box of a
+// 1920x1080 frame of "Mis niveles"; the bare box is a pale tint over the cream panel.
+int PixelesDeMiniatura(const std::string& png) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    if (!s) return -1;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    int n = 0;
+    for (int y = 236; y < 304; ++y)
+        for (int x = 466; x < 584; ++x) {
+            const auto* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
+            if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 90) ++n;
+        }
+    SDL_FreeSurface(c);
+    SDL_FreeSurface(s);
+    return n;
 }
 
 std::string ScriptDe(const json& tiros) {
@@ -81,7 +101,8 @@ TEST(Editor, ASavedLevelOpensFromMyLevelsOnItsMapAndSavesBackUnderItsName) {
     ASSERT_EQ(r.status, 0) << r.err;
     r = RunResortera({"--headless", "--data-dir", datos, "--script",
                       std::string(RESORTERA_TEST_DIR) + "/e2e/editor/reabrir.txt", "--seconds", "8",
-                      "--report", dir.Path() + "/r.json"});
+                      "--report", dir.Path() + "/r.json", "--screenshot", dir.Path() + "/mis.png",
+                      "--screenshot-at", "7.5"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(json::parse(Leer(dir.Path() + "/r.json"))["missedPresses"], json::array());
     const json guardado = json::parse(Leer(datos + "/misNiveles/torre_pegada.json"));
@@ -92,6 +113,7 @@ TEST(Editor, ASavedLevelOpensFromMyLevelsOnItsMapAndSavesBackUnderItsName) {
     EXPECT_EQ(guardado["nivel"]["posicionesBloques"][1]["hingeFrictionRigibodyBloque"],
               0);  // the joint stays
     EXPECT_FALSE(guardado.contains("prueba"));
+    EXPECT_GT(PixelesDeMiniatura(dir.Path() + "/mis.png"), 100) << "the list shows the level's picture";
 }
 
 TEST(Editor, AWinPlayedFromMyLevelsIsListedWithItsScoreAndStars) {
