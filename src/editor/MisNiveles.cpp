@@ -40,10 +40,8 @@ std::map<std::string, int> LeerPuntos(const fs::path& datos) {
     return puntos;
 }
 
-std::string GuardarPuntos(const fs::path& datos, const std::string& id, int puntos) {
-    std::map<std::string, int> todos = LeerPuntos(datos);
-    if (todos[id] >= puntos) return "";
-    todos[id] = puntos;
+namespace {
+std::string EscribirPuntos(const fs::path& datos, const std::map<std::string, int>& todos) {
     const fs::path carpeta = datos / kCarpetaMisNiveles;
     std::error_code ec;
     fs::create_directories(carpeta, ec);
@@ -51,6 +49,19 @@ std::string GuardarPuntos(const fs::path& datos, const std::string& id, int punt
     const engine::FileStatus s =
         engine::WriteFileAtomic((carpeta / kArchivoPuntos).string(), nlohmann::json(todos).dump() + "\n");
     return s.Ok() ? "" : s.error;
+}
+}  // namespace
+
+std::string GuardarPuntos(const fs::path& datos, const std::string& id, int puntos) {
+    std::map<std::string, int> todos = LeerPuntos(datos);
+    if (todos[id] >= puntos) return "";
+    todos[id] = puntos;
+    return EscribirPuntos(datos, todos);
+}
+
+std::string OlvidarPuntos(const fs::path& datos, const std::string& id) {
+    std::map<std::string, int> todos = LeerPuntos(datos);
+    return todos.erase(id) ? EscribirPuntos(datos, todos) : "";
 }
 
 std::string IdEnMisNiveles(const fs::path& ruta, const fs::path& datos) {
@@ -139,6 +150,8 @@ ResultadoImportacion MisNiveles::Importar(const std::string& origen, bool reempl
     // A proof is only as good as its replay here: one that no longer wins is dropped, not trusted.
     if (a.prueba && !(comprobar && comprobar(a))) a.prueba.reset();
     if (std::string e = Guardar(id, a); !e.empty()) return {EstadoImportacion::Rechazado, id, e};
+    if (std::string e = OlvidarPuntos(_carpeta.parent_path(), id); !e.empty())
+        return {EstadoImportacion::Rechazado, id, e};
     if (a.prueba) return {EstadoImportacion::Importado, id, "imported '" + id + "', proven"};
     return {EstadoImportacion::ImportadoSinPrueba, id, "imported '" + id + "', not proven yet"};
 }

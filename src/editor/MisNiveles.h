@@ -24,6 +24,9 @@ inline constexpr const char* kArchivoPuntos = ".puntos.json";
 std::map<std::string, int> LeerPuntos(const std::filesystem::path& datos);
 // Keeps `puntos` as level `id`'s best unless a better one is stored; empty, or the failure's line.
 std::string GuardarPuntos(const std::filesystem::path& datos, const std::string& id, int puntos);
+// Forgets level `id`'s best score: a level written anew (saved from the editor, imported over) may
+// not be the level that score was won on. Empty, or the failure's line.
+std::string OlvidarPuntos(const std::filesystem::path& datos, const std::string& id);
 
 // The file name a level's name gives: lower-case letters and digits, the rest '_', at most 40.
 std::string IdDeNombre(const std::string& nombre);

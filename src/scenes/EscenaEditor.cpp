@@ -215,7 +215,8 @@ class EditorNiveles : public engine::Component {
                 editor::Prueba{*a->resultado.ganadora, *a->resultado.tresEstrellas, a->resultado.puntosTres};
         const editor::MisNiveles mis(engine::DataFolder(), r->contenido);
         const std::string id = editor::IdDeNombre(n.nombre);
-        const std::string error = mis.Guardar(id, n);
+        std::string error = mis.Guardar(id, n);
+        if (error.empty()) error = editor::OlvidarPuntos(engine::DataFolder(), id);
         Decir(error.empty() ? "Guardado en Mis niveles: " + id + (n.prueba ? " (probado)" : "") : error);
     }
 

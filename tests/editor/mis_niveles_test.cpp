@@ -148,6 +148,11 @@ TEST(MisNiveles, BestScoreIsKeptBesideTheLevelAndNeverInTheExportedFile) {
     EXPECT_EQ(mis.Listar().at(0).puntos, 0);
     EXPECT_EQ(editor::GuardarPuntos(d.Path(), "torre_pegada", 20000), "");
     EXPECT_EQ(editor::LeerPuntos(d.Path()), (std::map<std::string, int>{{"torre_pegada", 20000}}));
+
+    // Imported over, it is a new level: its old best goes.
+    ASSERT_EQ(mis.Importar(Escribir(d, "t.json", Torre()), true, kGana).estado,
+              editor::EstadoImportacion::ImportadoSinPrueba);
+    EXPECT_EQ(mis.Listar().at(0).puntos, 0);
 }
 
 TEST(MisNiveles, DetailShowsTheBestScoreWithItsStarsAndTheProof) {
