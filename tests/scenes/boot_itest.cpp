@@ -21,17 +21,7 @@
 
 namespace {
 
-engine::GameObject* Buscar(engine::GameObject& o, const std::string& nombre) {
-    if (o.Name() == nombre) return &o;
-    for (engine::Transform* t : o.transform().Children())
-        if (engine::GameObject* g = Buscar(t->Owner(), nombre)) return g;
-    return nullptr;
-}
-engine::GameObject* Buscar(const std::string& nombre) {
-    for (engine::GameObject* r : engine::World::Get().Roots())
-        if (engine::GameObject* g = Buscar(*r, nombre)) return g;
-    return nullptr;
-}
+using testing_support::Buscar;
 
 int Contar(const std::string& nombre) {
     int n = 0;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/context/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -31,5 +33,18 @@ class EngineFixture : public ::testing::Test {
   private:
     static inline std::optional<engine::Engine> context_;
 };
+
+// The first object named `nombre` in the scene tree (under `o`), active or not; nullptr when none.
+inline engine::GameObject* Buscar(engine::GameObject& o, const std::string& nombre) {
+    if (o.Name() == nombre) return &o;
+    for (engine::Transform* t : o.transform().Children())
+        if (engine::GameObject* g = Buscar(t->Owner(), nombre)) return g;
+    return nullptr;
+}
+inline engine::GameObject* Buscar(const std::string& nombre) {
+    for (engine::GameObject* r : engine::World::Get().Roots())
+        if (engine::GameObject* g = Buscar(*r, nombre)) return g;
+    return nullptr;
+}
 
 }  // namespace testing_support
