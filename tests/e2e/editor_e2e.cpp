@@ -43,14 +43,7 @@ int PixelesDeMiniatura(const std::string& png) {
     return n;
 }
 
-std::string ScriptDe(const json& tiros) {
-    std::string s;
-    for (const json& t : tiros) {
-        s += t["t"].dump() + " shoot " + t["angle"].dump() + " " + t["pull"].dump() + "\n";
-        if (t.contains("tap")) s += json(t["t"].get<double>() + t["tap"].get<double>()).dump() + " tap\n";
-    }
-    return s;
-}
+using testing_support::ScriptDeTiros;
 
 TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFolder) {
     TempDir dir;
@@ -85,7 +78,7 @@ TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFold
     EXPECT_EQ(r.out, "imported 'mi_nivel', proven\n");
 
     const json prueba = json::parse(Leer(b + "/misNiveles/mi_nivel.json"))["prueba"];
-    std::ofstream(dir.Path() + "/gana.txt") << ScriptDe(prueba["ganadora"]);
+    std::ofstream(dir.Path() + "/gana.txt") << ScriptDeTiros(prueba["ganadora"]);
     r = RunResortera({"--headless", "--data-dir", b, "--play-level", b + "/misNiveles/mi_nivel.json",
                       "--script", dir.Path() + "/gana.txt", "--seconds", "20", "--report",
                       dir.Path() + "/b.json"});

@@ -126,15 +126,7 @@ TEST(NivelPropio, HostileFilesGiveOneLineAndExit2AndTouchNoData) {
     EXPECT_EQ(Contenido(datos), antes);
 }
 
-// A script that plays batch-job shots.
-std::string ScriptDe(const json& tiros) {
-    std::string s;
-    for (const json& t : tiros) {
-        s += t["t"].dump() + " shoot " + t["angle"].dump() + " " + t["pull"].dump() + "\n";
-        if (t.contains("tap")) s += json(t["t"].get<double>() + t["tap"].get<double>()).dump() + " tap\n";
-    }
-    return s;
-}
+using testing_support::ScriptDeTiros;
 
 TEST(NivelPropio, ProvenLevelTravelsAsOneFileAndItsProofWinsItInAnotherDataFolder) {
     TempDir dir;
@@ -160,8 +152,8 @@ TEST(NivelPropio, ProvenLevelTravelsAsOneFileAndItsProofWinsItInAnotherDataFolde
     EXPECT_NE(r.err.find("already in my levels"), std::string::npos);
     EXPECT_EQ(Contenido(b), antes);
 
-    Escribir(dir.Path() + "/gana.txt", ScriptDe(exportado["prueba"]["ganadora"]));
-    Escribir(dir.Path() + "/tres.txt", ScriptDe(exportado["prueba"]["tresEstrellas"]));
+    Escribir(dir.Path() + "/gana.txt", ScriptDeTiros(exportado["prueba"]["ganadora"]));
+    Escribir(dir.Path() + "/tres.txt", ScriptDeTiros(exportado["prueba"]["tresEstrellas"]));
     const std::string enB = b + "/misNiveles/torre_pegada.json";
     EXPECT_EQ(Jugar(dir, enB, dir.Path() + "/gana.txt")["result"], "won");
     const json tres = Jugar(dir, enB, dir.Path() + "/tres.txt");

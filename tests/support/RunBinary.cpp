@@ -88,4 +88,14 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     return r;
 }
 
+std::string ScriptDeTiros(const nlohmann::json& tiros) {
+    std::string s;
+    for (const nlohmann::json& t : tiros) {
+        s += t["t"].dump() + " shoot " + t["angle"].dump() + " " + t["pull"].dump() + "\n";
+        if (t.contains("tap"))
+            s += nlohmann::json(t["t"].get<double>() + t["tap"].get<double>()).dump() + " tap\n";
+    }
+    return s;
+}
+
 }  // namespace testing_support

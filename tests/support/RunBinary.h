@@ -1,6 +1,7 @@
 #pragma once
 // Runs the resortera binary with arguments and collects its exit status and output (for e2e tests).
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ RunResult RunResortera(const std::vector<std::string>& args, double timeoutSecon
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      double timeoutSeconds = 120, const std::vector<std::string>& unsetEnv = {},
                      int pendingSignal = 0);
+
+// The script that plays these batch-job shots ({"t", "angle", "pull", "tap"}: a tap that many seconds
+// after its shot).
+std::string ScriptDeTiros(const nlohmann::json& tiros);
 
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {

@@ -169,21 +169,10 @@ def ResolverHondo(ev, juego, tipos, haz):
 
 def Guardadas(juego, indice):
     """The stored scripts of a level as batch shots (time, angle, pull, tap delay), or None."""
-    guiones = []
     for sufijo in ("", "_tres_estrellas"):
-        ruta = os.path.join(RAIZ, "tests", "e2e", "soluciones", f"juego{juego}_{indice:03d}{sufijo}.txt")
-        if not os.path.exists(ruta):
+        if not os.path.exists(os.path.join(justicia.SOLUCIONES, f"juego{juego}_{indice:03d}{sufijo}.txt")):
             return None
-        tiros = []
-        with open(ruta) as f:
-            for linea in f:
-                c = linea.split()
-                if len(c) == 4 and c[1] == "shoot":
-                    tiros.append({"t": float(c[0]), "angle": float(c[2]), "pull": float(c[3])})
-                elif len(c) == 2 and c[1] == "tap" and tiros:
-                    tiros[-1]["tap"] = round(float(c[0]) - tiros[-1]["t"], 4)
-        guiones.append(tiros)
-    return guiones
+    return justicia.Guardadas(juego, indice)
 
 
 def Probar(juego, mapa, slot, nivel, guiones=None):
