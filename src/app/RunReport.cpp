@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
@@ -29,13 +30,13 @@
 namespace app {
 namespace {
 
-const char* Motivo(Juego1::Honda::Rechazo r) {
+const char* Motivo(Juego1::RechazoHonda r) {
     switch (r) {
-        case Juego1::Honda::Rechazo::NoListo:
+        case Juego1::RechazoHonda::NoListo:
             return "notReady";
-        case Juego1::Honda::Rechazo::FueraDelCono:
+        case Juego1::RechazoHonda::FueraDelCono:
             return "outsideCone";
-        case Juego1::Honda::Rechazo::Corto:
+        case Juego1::RechazoHonda::Corto:
             return "tooShort";
     }
     return "";
@@ -62,7 +63,7 @@ RunReport::~RunReport() {
     Juego1::HudPoderes::alUsarPoder = nullptr;
     Juego1::Enemy::alMorir = nullptr;
     Juego1::HudColeccionables::alRecoger = nullptr;
-    Juego1::Honda::alRechazar = nullptr;
+    Juego1::EstadoPartida::Actual().alRechazar = nullptr;
 }
 
 void RunReport::Install() {
@@ -90,7 +91,7 @@ void RunReport::Install() {
         const auto donde = std::lower_bound(c.begin(), c.end(), indice);
         if (donde == c.end() || *donde != indice) c.insert(donde, indice);
     };
-    Juego1::Honda::alRechazar = [this](Juego1::Honda::Rechazo r) {
+    Juego1::EstadoPartida::Actual().alRechazar = [this](Juego1::RechazoHonda r) {
         Nivel* n = Actual();
         if (!n) return;
         Tiro* t = Pendiente();
@@ -145,7 +146,7 @@ void RunReport::Frame() {
         enJuego_ = false;
         return;
     }
-    const int nivel = Juego1::LevelManagerSO::nivel;
+    const int nivel = Juego1::EstadoPartida::Actual().nivel;
     Nivel* n = Actual();
     // A new entry whenever the game scene opens or moves on to another level (a restart keeps its entry).
     // Leaving resets the level number while the scene still shows: that is no new level, and the entry
@@ -161,8 +162,8 @@ void RunReport::Frame() {
     const Juego1::PoolEnemigosSO& enemigos = recursos_.escenaJuego->enemigos;
     n->enemigos = enemigos.EnemigosVivos();
     n->score = Juego1::ScoreSO::Score();
-    if (Juego1::Honda::honda) n->anchor = Juego1::Honda::honda->AnchorPos();
-    if (const Juego1::Camara* c = Juego1::Camara::camara) {
+    if (Juego1::EstadoPartida::Actual().honda) n->anchor = Juego1::EstadoPartida::Actual().honda->AnchorPos();
+    if (const Juego1::Camara* c = Juego1::EstadoPartida::Actual().camara) {
         n->camaraX = c->X();
         n->camaraFov = c->Fov();
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "economy/HudCoins.h"
 #include "economy/HudCoinsSO.h"
@@ -24,7 +25,7 @@ std::vector<bool>* Guardados() {
     Datos3Juegos* registro = DatosSO::Datos3Juegos();
     if (!registro || !registro->Data3().listaColeccionables) return nullptr;
     auto& lista = *registro->Data3().listaColeccionables;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (nivel < 0 || nivel >= static_cast<int>(lista.size())) return nullptr;
     return &lista[static_cast<std::size_t>(nivel)].coleccionables;
 }

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
@@ -138,18 +139,18 @@ void HudPoderes::BotonAccionPoder(int index) {
 }
 
 void HudPoderes::ActivarPoderes(int index) {
-    Personaje* c = _personajes && PoolPersonajeSO::count >= 0 ? _personajes->Personaje() : nullptr;
+    Personaje* c = _personajes && EstadoPartida::Actual().count >= 0 ? _personajes->Personaje() : nullptr;
     switch (index) {
         case 0:
-            if (Honda* honda = Honda::honda) honda->ActivarLaser(true);
+            if (Honda* honda = EstadoPartida::Actual().honda) honda->ActivarLaser(true);
             break;
         case 1:
             if (!c) break;
             // The slingshot waits for the punch to settle, so the launch starts from the enlarged size.
-            Honda::isPickable = false;
+            EstadoPartida::Actual().isPickable = false;
             c->transform().SetLocalScale({kEscalaGrande, kEscalaGrande, 1.f});
             engine::Tweens::PunchScale(c->transform(), {kEscalaGrande, kEscalaGrande, 1.f}, 0.5f, 10, 1.f)
-                .OnComplete([] { Honda::isPickable = true; });
+                .OnComplete([] { EstadoPartida::Actual().isPickable = true; });
             if (c->_rb) c->_rb->SetMass(c->_rb->Mass() + kMasaExtra);
             break;
         case 2:
@@ -166,7 +167,7 @@ void HudPoderes::ActivarPoderes(int index) {
 }
 
 void HudPoderes::AbrirTienda(bool abrir) {
-    EstadoJuegos::EstadoJuego = abrir ? Estado::EnPausa : Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = abrir ? Estado::EnPausa : Estado::EnJuego;
     Mostrar(_tienda, abrir);
     Mostrar(_hudCoins, abrir);
     Mostrar(_hud, !abrir);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "economy/Saturado.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -14,7 +15,7 @@ namespace {
 
 int EnemigosDelNivel(const LevelManagerSO* catalogo) {
     if (!catalogo) return 0;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return 0;
     return static_cast<int>(catalogo->nivelesSo[static_cast<size_t>(nivel)].posicionesEnemigos.size());
 }

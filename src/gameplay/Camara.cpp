@@ -5,6 +5,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,7 @@ constexpr float kAnchuraPaneo = 0.5f;     // and once the player pans or pinches
 const NivelesSo* Camara::NivelActual() const {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
     const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (!catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return nullptr;
     return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
 }
@@ -50,7 +51,7 @@ void Camara::SetFov(float fov) {
 }
 
 void Camara::Awake() {
-    camara = this;
+    EstadoPartida::Actual().camara = this;
     _divisionScaleCamera = 1.f / (EncuadreCamara::kFovMax - EncuadreCamara::kFovMin);
     SetFov(EncuadreCamara::kFovMin);
     if (_transform)
@@ -62,7 +63,7 @@ void Camara::Awake() {
 }
 
 void Camara::OnDestroy() {
-    if (camara == this) camara = nullptr;
+    if (EstadoPartida::Actual().camara == this) EstadoPartida::Actual().camara = nullptr;
 }
 
 void Camara::Start() {
@@ -213,7 +214,7 @@ void Camara::ElevarLente() {
 
 void Camara::Update() {
     ElevarLente();
-    if (EstadoJuegos::ModoEnPausa() || Honda::usandoHonda || !_transform) return;
+    if (EstadoJuegos::ModoEnPausa() || EstadoPartida::Actual().usandoHonda || !_transform) return;
 
     if (engine::Input::TouchCount() == 2 && activador2) {
         activador = false;
@@ -246,7 +247,8 @@ void Camara::Update() {
         }
         Posicion();
     }
-    if (_vueltaPendiente && Honda::isPickable && !_encuadrando && Comodidad::VueltaCamara()) {
+    if (_vueltaPendiente && EstadoPartida::Actual().isPickable && !_encuadrando &&
+        Comodidad::VueltaCamara()) {
         _vueltaPendiente = false;
         _volviendo = true;
         activador = false;

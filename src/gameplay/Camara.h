@@ -23,7 +23,7 @@ class Camara : public engine::Component,
                public EventosIListener::IListenerReset,
                public EventosIListener::IListenerClear {
   public:
-    static inline Camara* camara = nullptr;
+    // The current game camera: EstadoPartida::Actual().camara, set on creation.
 
     engine::Transform* _transform = nullptr;  // the rig that moves
     engine::Camera* mainCamera = nullptr;     // its field of view changes and it shakes

@@ -5,6 +5,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/TagManager.h"
 #include "economy/DatosSO.h"
@@ -31,7 +32,7 @@ constexpr float kGiroReposo = -90.f;         // the pouch's turn at rest
 constexpr float kProfundidadPuntero = 10.f;  // the camera's distance to the play plane
 
 void Camaras(bool activador, bool activador2) {
-    if (Camara* c = Camara::camara) {
+    if (Camara* c = EstadoPartida::Actual().camara) {
         c->activador = activador;
         c->activador2 = activador2;
     }
@@ -40,7 +41,7 @@ void Camaras(bool activador, bool activador2) {
 }  // namespace
 
 int Honda::NivelHondaEnVigor() {
-    if (nivelHondaFijo > 0) return nivelHondaFijo;
+    if (EstadoPartida::Actual().nivelHondaFijo > 0) return EstadoPartida::Actual().nivelHondaFijo;
     const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
     return progreso ? progreso->Data2().NivelHonda() : 1;
 }
@@ -51,11 +52,11 @@ float Honda::FuerzaParaNivel(int nivelHonda) const {
 }
 
 void Honda::Awake() {
-    honda = this;
+    EstadoPartida::Actual().honda = this;
 }
 
 void Honda::OnDestroy() {
-    if (honda == this) honda = nullptr;
+    if (EstadoPartida::Actual().honda == this) EstadoPartida::Actual().honda = nullptr;
 }
 
 void Honda::Start() {
@@ -102,7 +103,7 @@ void Honda::MostrarTrayectoria(bool mostrar) {
 }
 
 bool Honda::Aceptado() const {
-    return isPickable && EstadoJuegos::ModoEnJuego();
+    return EstadoPartida::Actual().isPickable && EstadoJuegos::ModoEnJuego();
 }
 
 void Honda::DragBegin(engine::Vec2) {
@@ -118,7 +119,7 @@ void Honda::EmpezarArrastre() {
     _direction = {};
     _fuerza = TiroHonda::kFuerzaMinima;
     _radio = TiroHonda::kRadioCono;
-    usandoHonda = true;
+    EstadoPartida::Actual().usandoHonda = true;
     if (_activarLaser) MostrarTrayectoria(true);
     if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionAbajo();
 }
@@ -128,7 +129,8 @@ void Honda::Drag(engine::Vec2 pantalla) {
     if (!_arrastreAceptado) EmpezarArrastre();
     if (!_arrastreAceptado || !Aceptado() || !_transform) return;
     Camaras(false, false);
-    const engine::Camera* camara = Camara::camara ? Camara::camara->mainCamera : nullptr;
+    const engine::Camera* camara =
+        EstadoPartida::Actual().camara ? EstadoPartida::Actual().camara->mainCamera : nullptr;
     if (!camara) camara = engine::Camera::Main();
     if (camara) _mousePos = camara->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadPuntero}).xy();
     _direction = _mousePos - _anchorPos;
@@ -174,7 +176,7 @@ void Honda::Drag(engine::Vec2 pantalla) {
 }
 
 void Honda::Plot() {
-    if (!_personajes || PoolPersonajeSO::count < 0) return;
+    if (!_personajes || EstadoPartida::Actual().count < 0) return;
     Personaje* personaje = _personajes->Personaje();
     if (!personaje) return;
     const engine::Vec2 p = personaje->transform().Position().xy();
@@ -189,16 +191,16 @@ void Honda::Plot() {
 }
 
 void Honda::DragEnd() {
-    usandoHonda = false;
+    EstadoPartida::Actual().usandoHonda = false;
     const bool aceptado = _arrastreAceptado;
     _arrastreAceptado = false;
     if (!aceptado || !Aceptado()) {
-        if (alRechazar) alRechazar(Rechazo::NoListo);
+        if (EstadoPartida::Actual().alRechazar) EstadoPartida::Actual().alRechazar(Rechazo::NoListo);
         return;
     }
     if (_size > TiroHonda::kUmbralTiro) {
-        isPickable = false;
-        if (_personajes && PoolPersonajeSO::count >= 0)
+        EstadoPartida::Actual().isPickable = false;
+        if (_personajes && EstadoPartida::Actual().count >= 0)
             if (Personaje* personaje = _personajes->Personaje())
                 personaje->LanzarPersonaje(-_direction.Normalized() * _fuerza);
         if (_activarLaser) MostrarTrayectoria(false);
@@ -207,10 +209,12 @@ void Honda::DragEnd() {
         _animacion.Restart();
         return;
     }
-    if (alRechazar) alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono : Rechazo::Corto);
+    if (EstadoPartida::Actual().alRechazar)
+        EstadoPartida::Actual().alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono
+                                                                                : Rechazo::Corto);
     if (_activarLaser) MostrarTrayectoria(false);
     AudioManagerSO::AudioEfectos(SonidoEfecto::kRetroceso);
-    if (PoolPersonajeSO::count >= 0)
+    if (EstadoPartida::Actual().count >= 0)
         if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
     if (_rotacionHonda) engine::Tweens::LocalRotate(*_rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
@@ -223,7 +227,7 @@ void Honda::ResetearPosiciones(bool activarIsPickable) {
     _tension = 0.f;
     if (_transform) {
         engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso)
-            .OnComplete([activarIsPickable] { isPickable = activarIsPickable; });
+            .OnComplete([activarIsPickable] { EstadoPartida::Actual().isPickable = activarIsPickable; });
         engine::Tweens::LocalRotate(*_transform, {0, 0, kGiroReposo}, kDuracionRegreso);
     }
     if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});

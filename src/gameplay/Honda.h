@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "core/EstadoPartida.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
@@ -25,24 +26,10 @@ class PoolPersonajeSO;
 
 class Honda : public engine::Component {
   public:
-    // The slingshot of the current game scene; set on creation.
-    static inline Honda* honda = nullptr;
-    // A drag may start now (a character sits in the pouch).
-    static inline bool isPickable = false;
-    // A drag is in progress; the camera stands still meanwhile.
-    static inline bool usandoHonda = false;
-    // The slingshot upgrade level (1-4) in force instead of the saved one; 0: the saved one. Set by the
-    // command line's --honda-level so that shots are judged without a data folder.
-    static inline int nivelHondaFijo = 0;
-
-    // Why a release on the pouch launched nothing.
-    enum class Rechazo {
-        NoListo,       // no character in the pouch yet, none left, or play paused
-        FueraDelCono,  // the last aim was in the forbidden cone, so the pull stayed at 0.3
-        Corto,         // the pull was at or below the launch threshold
-    };
-    // Told of every release that launched nothing (the run report listens).
-    static inline std::function<void(Rechazo)> alRechazar;
+    // The slingshot of the current game scene, whether a drag may start or is on, the fixed upgrade
+    // level and the hook told of refused releases live in EstadoPartida (honda, isPickable,
+    // usandoHonda, nivelHondaFijo, alRechazar).
+    using Rechazo = RechazoHonda;
 
     // Authored parts of the slingshot object; all belong to it.
     engine::Transform* _transformPadre = nullptr;  // the root, placed by the level builder

@@ -1,5 +1,6 @@
 #include "gameplay/PoolPersonajeSO.h"
 
+#include "core/EstadoPartida.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "economy/HudPoderes.h"
@@ -32,7 +33,7 @@ const T* En(const std::vector<T>& v, int i) {
 }  // namespace
 
 const NivelesSo* PoolPersonajeSO::NivelActual() const {
-    return _levelManagerSO ? En(_levelManagerSO->nivelesSo, LevelManagerSO::nivel) : nullptr;
+    return _levelManagerSO ? En(_levelManagerSO->nivelesSo, EstadoPartida::Actual().nivel) : nullptr;
 }
 
 void PoolPersonajeSO::Iniciar(engine::Routine routine) {
@@ -74,7 +75,7 @@ void PoolPersonajeSO::Clear() {
 engine::Routine PoolPersonajeSO::PersonajeCorutina() {
     const NivelesSo* nivel = NivelActual();
     const int n = nivel ? static_cast<int>(nivel->posicionesPersonajes.size()) : 0;
-    count = n - 1;
+    EstadoPartida::Actual().count = n - 1;
     co_await TimeCorutines::Esperar(TimeEnum::T700ms);
 
     // Re-read: the routine may outlive a change of the level index, never of the catalogue.
@@ -106,16 +107,18 @@ engine::Routine PoolPersonajeSO::CorutinaSiguientePersonaje() {
 }
 
 void PoolPersonajeSO::SiguientePersonaje() {
-    if (count >= 0) Iniciar(CorutinaSiguientePersonaje());
+    if (EstadoPartida::Actual().count >= 0) Iniciar(CorutinaSiguientePersonaje());
 }
 
 Juego1::Personaje* PoolPersonajeSO::Personaje() const {
-    return count >= 0 && count < static_cast<int>(_objectos.size()) ? _objectos[static_cast<size_t>(count)]
-                                                                    : nullptr;
+    return EstadoPartida::Actual().count >= 0 &&
+                   EstadoPartida::Actual().count < static_cast<int>(_objectos.size())
+               ? _objectos[static_cast<size_t>(EstadoPartida::Actual().count)]
+               : nullptr;
 }
 
 Juego1::Personaje* PoolPersonajeSO::PersonajeLanzado() const {
-    const int i = count + 1;
+    const int i = EstadoPartida::Actual().count + 1;
     if (i < 0 || i >= static_cast<int>(_objectos.size())) return nullptr;
     Juego1::Personaje* p = _objectos[static_cast<size_t>(i)];
     return p && p->gameObject().ActiveInHierarchy() && p->_rb && p->_rb->Type() == engine::BodyType::Dynamic
@@ -191,8 +194,9 @@ void PoolPersonajeSO::SpawnHabilidad3(engine::Vec2 posicion) {
 bool PoolPersonajeSO::EnReposo(bool puedenTocar) const {
     if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
     if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
-    if (count >= 0 && !Honda::isPickable) return false;
-    for (std::size_t i = static_cast<std::size_t>(count + 1); i < _objectos.size(); ++i) {
+    if (EstadoPartida::Actual().count >= 0 && !EstadoPartida::Actual().isPickable) return false;
+    for (std::size_t i = static_cast<std::size_t>(EstadoPartida::Actual().count + 1); i < _objectos.size();
+         ++i) {
         const Juego1::Personaje* p = _objectos[i];
         if (!p || !p->gameObject().ActiveInHierarchy()) continue;
         if (p->tipoDePersonaje != 0 && (p->HabilidadUsada() || (puedenTocar && p->ActivableHabilidad())))

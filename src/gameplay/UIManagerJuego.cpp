@@ -11,6 +11,7 @@
 #include "audio/Sonidos.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
 #include "core/TipoDeJuego.h"
@@ -90,7 +91,7 @@ const LevelManagerSO* UIManagerJuego::Catalogo() const {
 
 void UIManagerJuego::MostrarTextoNivel() {
     const LevelManagerSO* catalogo = Catalogo();
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (!_textoMapaNivel || !catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size()))
         return;
     _textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
@@ -102,7 +103,7 @@ void UIManagerJuego::FundirMusica(float volumen) {
 
 void UIManagerJuego::Start() {
     MostrarTextoNivel();
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     FundirMusica(kVolumenMusicaJuego);
     _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
     _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
@@ -163,7 +164,7 @@ void UIManagerJuego::RestarEnemigos() {
 
 bool UIManagerJuego::HayNivelSiguiente() const {
     const LevelManagerSO* catalogo = Catalogo();
-    return catalogo && LevelManagerSO::nivel + 1 < static_cast<int>(catalogo->nivelesSo.size());
+    return catalogo && EstadoPartida::Actual().nivel + 1 < static_cast<int>(catalogo->nivelesSo.size());
 }
 
 engine::Routine UIManagerJuego::Ganaste() {
@@ -192,12 +193,12 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     } else {
         co_await TimeCorutines::Esperar(TimeEnum::T12s);
     }
-    if (PoolPersonajeSO::count >= 0 || SinEnemigos() || _ganado || _perdido) co_return;
+    if (EstadoPartida::Actual().count >= 0 || SinEnemigos() || _ganado || _perdido) co_return;
     _perdido = true;
     if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     ActivarInput(false);
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
 
@@ -223,7 +224,7 @@ void UIManagerJuego::BotonSiguiente() {
     // Only a won level is confirmed (a press by name reaches the button while it is off screen).
     if (!_ganado || _confirmado || !EstadoJuegos::ModoEnJuego()) return;
     _confirmado = true;
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     DetenerRutinas();
     if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
@@ -302,7 +303,7 @@ bool UIManagerJuego::GuardadoDatos() {
     Datos3Juegos* registro = DatosSO::Datos3Juegos();
     if (!registro) return false;
     auto& scores = registro->Data3().score;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     bool record = false;
     if (scores && nivel >= 0 && nivel < static_cast<int>(scores->size())) {
         int& guardado = (*scores)[static_cast<size_t>(nivel)];
@@ -323,9 +324,9 @@ void UIManagerJuego::SiguienteNivel() {
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = _perdido = false;
     Mostrar(_bannerVictoria, false);
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     ActivarInput(false);
-    LevelManagerSO::nivel += 1;
+    EstadoPartida::Actual().nivel += 1;
     if (_controladorEventos) _controladorEventos->EventosNext();
     MostrarTextoNivel();
     ReiniciarHud();
@@ -355,7 +356,7 @@ void UIManagerJuego::MostrarHud(bool mostrar) {
 }
 
 void UIManagerJuego::PauseEntrar() {
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     engine::Time::SetTimeScale(0.f);
     Mostrar(_menuPause, true);
     MostrarHud(false);
@@ -363,7 +364,7 @@ void UIManagerJuego::PauseEntrar() {
 }
 
 void UIManagerJuego::PauseSalir() {
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     Mostrar(_menuPause, false);
     MostrarHud(true);
@@ -374,7 +375,7 @@ void UIManagerJuego::Reiniciar() {
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = _confirmado = _perdido = false;
     Mostrar(_bannerVictoria, false);
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);
     AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
@@ -399,14 +400,14 @@ void UIManagerJuego::Reiniciar() {
 
 void UIManagerJuego::Salir() {
     LiquidarVictoria();
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     ActivarInput(false);
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     if (_controladorEventos) _controladorEventos->EventosClear();
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
     DetenerRutinas();
     engine::Time::SetTimeScale(1.f);
-    LevelManagerSO::nivel = 0;
+    EstadoPartida::Actual().nivel = 0;
     FundirMusica(1.f);
     AudioManagerSO::AudiosUI(SonidoUI::kAtras);
     if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas)

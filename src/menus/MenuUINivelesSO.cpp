@@ -1,6 +1,7 @@
 #include "menus/MenuUINivelesSO.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
@@ -89,7 +90,7 @@ void MenuUINivelesSO::ActualizarBotonesNiveles() {
 void MenuUINivelesSO::EmpezarNivel(int boton) {
     if (engine::EventSystem* eventos = engine::EventSystem::Current()) eventos->gameObject().SetActive(false);
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
-    LevelManagerSO::nivel =
+    EstadoPartida::Actual().nivel =
         boton + _indexNivelPagina * _numeroDeInstancias + _numeroTotalDeNivelesPorMapa * MapaElegido() - 1;
     if (TransicionEscenas* t = TransicionEscenas::transicionEscenas) t->TransicionEntrada(_sceneIndex);
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "editor/MisNiveles.h"
 #include "engine/core/GameObject.h"
@@ -130,7 +131,7 @@ class EditorNiveles : public engine::Component {
         if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
         const editor::ArchivoNivel& n = std::get<editor::ArchivoNivel>(archivo);
         a->probando = true;
-        Juego1::LevelManagerSO::nivel =
+        Juego1::EstadoPartida::Actual().nivel =
             editor::PonerNivelPropio(r->contenido.LevelManager(n.juego - 1), n.juego, n.record, n.mapa);
         engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
         engine::World::Get().LoadSceneAsync(kJuego);
@@ -606,7 +607,7 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
                                               : static_cast<int>(catalogo->nivelesSo.size());
     Juego1::LevelManagerSO::juegoNivelPropio = juego;
     Juego1::LevelManagerSO::mapaNivelPropio = a.edicion.Mapa();
-    Juego1::LevelManagerSO::nivel = Juego1::LevelManagerSO::nivelPropio;
+    Juego1::EstadoPartida::Actual().nivel = Juego1::LevelManagerSO::nivelPropio;
 
     world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& camara = world.CreateObject("MainCamera");

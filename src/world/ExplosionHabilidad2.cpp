@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -79,7 +80,7 @@ void ExplosionHabilidad2::Explotar() {
     transform().SetLocalEulerAngles({0, 0, 0});
     StartRoutine(Desactivar());
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kExplosion);
-    if (Camara* c = Camara::camara) {
+    if (Camara* c = EstadoPartida::Actual().camara) {
         c->Shake();
         c->EfectoTiempo();
     } else {

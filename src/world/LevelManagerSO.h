@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "world/FondosSpritesSO.h"
 #include "world/NivelesSo.h"
 #include "world/PerfilTerreno.h"
@@ -14,8 +15,7 @@ namespace Juego1 {
 struct LevelManagerSO {
     static constexpr int kNivelesPorMapa = 42;
 
-    // Index of the current level in the current game's nivelesSo; one value shared by both games.
-    static inline int nivel = 0;
+    // The current level's index in the current game's nivelesSo is EstadoPartida::Actual().nivel.
     // A level from outside the content (a player's own, a level file) is played from the slot after the
     // shipped levels, on the scenery of map mapaNivelPropio. The records are sized by the shipped
     // levels, so nothing of that slot is ever stored. -1: no such level.
@@ -37,10 +37,12 @@ struct LevelManagerSO {
     // The map a level belongs to.
     static constexpr int MapaDeNivel(int indiceNivel) { return indiceNivel / kNivelesPorMapa; }
     // Whether the current level of game `juego` (0 or 1) is the level from outside the content.
-    static bool EsNivelPropio(int juego) { return nivel == nivelPropio && juego == juegoNivelPropio; }
+    static bool EsNivelPropio(int juego) {
+        return EstadoPartida::Actual().nivel == nivelPropio && juego == juegoNivelPropio;
+    }
     // The map whose scenery the current level of game `juego` stands on.
     static int MapaDeNivelActual(int juego) {
-        return EsNivelPropio(juego) ? mapaNivelPropio : MapaDeNivel(nivel);
+        return EsNivelPropio(juego) ? mapaNivelPropio : MapaDeNivel(EstadoPartida::Actual().nivel);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "world/PoolHondaSO.h"
 
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "world/LevelManagerSO.h"
 
@@ -13,7 +14,7 @@ void PoolHondaSO::IStart() {
 
 void PoolHondaSO::ActualizarPosicion() {
     if (!_objecto) return;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (_levelManagerSO && nivel >= 0 && nivel < static_cast<int>(_levelManagerSO->nivelesSo.size()) &&
         _objecto->_transformPadre)
         _objecto->_transformPadre->SetPosition(
@@ -23,8 +24,8 @@ void PoolHondaSO::ActualizarPosicion() {
 }
 
 void PoolHondaSO::ResetearValores() {
-    Honda::isPickable = false;
-    Honda::usandoHonda = false;
+    EstadoPartida::Actual().isPickable = false;
+    EstadoPartida::Actual().usandoHonda = false;
     _objecto->ActivarLaser(false);
     _objecto->FuerzaMaxima(_objecto->FuerzaParaNivel(Honda::NivelHondaEnVigor()));
 }

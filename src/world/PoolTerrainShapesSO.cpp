@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EstadoPartida.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@ namespace Juego1 {
 
 const NivelesSo* PoolTerrainShapesSO::NivelActual() const {
     const LevelManagerSO* lm = _levelManagerSO;
-    const int n = LevelManagerSO::nivel;
+    const int n = EstadoPartida::Actual().nivel;
     if (!lm || n < 0 || n >= static_cast<int>(lm->nivelesSo.size())) return nullptr;
     return &lm->nivelesSo[static_cast<size_t>(n)];
 }

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "economy/HudColeccionables.h"
 #include "economy/HudPoderes.h"
 #include "gameplay/Honda.h"
@@ -27,7 +28,7 @@ void ExpectNothingOfTheRunLeft() {
     EXPECT_EQ(Juego1::AudioManagerSO::audioManagerSO, nullptr);
     EXPECT_FALSE(Juego1::AudioManagerSO::audioSourceAudioEfectos);
     EXPECT_FALSE(Juego1::Personaje::alLanzar);
-    EXPECT_FALSE(Juego1::Honda::alRechazar);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().alRechazar);
     EXPECT_FALSE(Juego1::Enemy::alMorir);
     EXPECT_FALSE(Juego1::HudPoderes::alUsarPoder);
     EXPECT_FALSE(Juego1::HudColeccionables::alRecoger);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/ConfiguracionSo.h"
+#include "core/EstadoPartida.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/AspectUtility.h"
@@ -71,12 +72,12 @@ TEST_F(CamaraJuego, FollowsOnlyToTheRightAndNeverPastTheLimit) {
 TEST_F(CamaraJuego, StandsStillWhileTheSlingshotIsDragged) {
     Hasta(2.1);
     camara->pelota = &Objetivo(30.f);
-    Juego1::Honda::usandoHonda = true;
+    Juego1::EstadoPartida::Actual().usandoHonda = true;
     const Vec3 antes = Rig();
     camara->mainCamera->SetFieldOfView(104.f);
     Seconds(0.5f);
     EXPECT_EQ(Rig(), antes) << "no follow, no height update";
-    Juego1::Honda::usandoHonda = false;
+    Juego1::EstadoPartida::Actual().usandoHonda = false;
     Frames(1);
     EXPECT_NEAR(Rig().y, (104.f - 112.f) * 0.25f, 1e-4f);
 }
@@ -239,7 +240,7 @@ TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt
         Juego1::Comodidad::VueltaCamara(c.opcion);
         camara->IReset();
         Hasta(engine::Time::ScaledTime() + 2.1);
-        Juego1::Honda::isPickable = false;
+        Juego1::EstadoPartida::Actual().isPickable = false;
         camara->EsperarVuelta();
         camara->Zoom(-4.f);  // the player had widened the view before the shot
         camara->pelota = &Objetivo(30.f);
@@ -254,7 +255,7 @@ TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt
         }
         camara->pelota = nullptr;  // the character has landed
         const float lejos = Rig().x;
-        Juego1::Honda::isPickable = true;  // the next character has arrived
+        Juego1::EstadoPartida::Actual().isPickable = true;  // the next character has arrived
         Seconds(1.f);
         if (c.vuelve) {
             EXPECT_TRUE(camara->Volviendo()) << c.que;
@@ -268,7 +269,7 @@ TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt
             EXPECT_FALSE(camara->Volviendo()) << c.que;
             EXPECT_NEAR(Rig().x, lejos, 1e-3f) << c.que;
         }
-        Juego1::Honda::isPickable = false;
+        Juego1::EstadoPartida::Actual().isPickable = false;
     }
     Juego1::Comodidad::VueltaCamara(true);
 }

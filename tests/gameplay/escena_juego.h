@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -55,15 +56,15 @@ class EscenaJuego : public GameplayFixture {
         score.ResetearScore();
         hondas.IStart();
         personajes.IStart();
-        honda = Juego1::Honda::honda;
+        honda = Juego1::EstadoPartida::Actual().honda;
         Frames(1);
     }
 
     // Waits until a character sits in the pouch (at most `limite` seconds).
     bool EsperarPouch(float limite = 3.f) {
         const double fin = engine::Time::ScaledTime() + limite;
-        while (!Juego1::Honda::isPickable && engine::Time::ScaledTime() < fin) Frames(1);
-        return Juego1::Honda::isPickable;
+        while (!Juego1::EstadoPartida::Actual().isPickable && engine::Time::ScaledTime() < fin) Frames(1);
+        return Juego1::EstadoPartida::Actual().isPickable;
     }
 
     engine::Vec2 Pantalla(engine::Vec2 mundo) const {

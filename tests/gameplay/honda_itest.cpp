@@ -7,6 +7,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
+#include "core/EstadoPartida.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -50,19 +51,15 @@ TEST_F(Tiro, FullPullLaunchesAtTheUpgradeSpeed) {
         EXPECT_NEAR(v.Length(), esperado[nivel - 1], 1e-3f) << "upgrade level " << nivel;
         EXPECT_NEAR(v.Normalized().x, -kAbajoIzquierda.x, 1e-4f);
         EXPECT_NEAR(v.Normalized().y, -kAbajoIzquierda.y, 1e-4f);
-        EXPECT_EQ(PoolPersonajeSO::count, -1);
-        EXPECT_FALSE(Honda::isPickable);
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, -1);
+        EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
     }
 }
 
 // The command line's fixed upgrade (--honda-level, a batch job's "hondaLevel") holds over the saved one
 // through the builder's reset, which a restart and the next level both run.
 TEST_F(Tiro, AFixedUpgradeOutlivesTheBuildersReset) {
-    struct Fijo {
-        int nivel;
-        ~Fijo() { Honda::nivelHondaFijo = 0; }
-    } fijo{4};
-    Honda::nivelHondaFijo = fijo.nivel;
+    Juego1::EstadoPartida::Actual().nivelHondaFijo = 4;
     Construir();
     d2->Data2().NivelHonda() = 1;
     hondas.IReset();
@@ -140,16 +137,16 @@ TEST_F(Tiro, ShortPullDoesNotLaunchAndThePouchStaysPickable) {
     Arrastrar(kAbajoIzquierda * 1.3f);
     EXPECT_NEAR(honda->Size(), 1.69f, 1e-3f);
     honda->DragEnd();
-    EXPECT_FALSE(Honda::usandoHonda);
-    EXPECT_EQ(PoolPersonajeSO::count, 2);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().usandoHonda);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2);
     EXPECT_EQ(personajes.Personaje(), enBolsa);
     EXPECT_EQ(enBolsa->_rb->Type(), engine::BodyType::Kinematic);
     Seconds(0.3f);  // the pouch springs back in 0.25 s
-    EXPECT_TRUE(Honda::isPickable);
+    EXPECT_TRUE(Juego1::EstadoPartida::Actual().isPickable);
     EXPECT_LT((honda->_transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
     // And it can be shot right away.
     EXPECT_EQ(Tirar(kAbajoIzquierda * 6.f), enBolsa);
-    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 1);
 }
 
 TEST_F(Tiro, OutsideTheConeThePouchStaysWithinARadiusOfPointThree) {
@@ -161,9 +158,9 @@ TEST_F(Tiro, OutsideTheConeThePouchStaysWithinARadiusOfPointThree) {
         EXPECT_NEAR(r, 0.3f, 1e-4f) << fuera.x << "," << fuera.y;
         EXPECT_EQ(honda->Fuerza(), 5.f);
         honda->DragEnd();
-        EXPECT_EQ(PoolPersonajeSO::count, 2) << "no launch";
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2) << "no launch";
         Seconds(0.3f);
-        ASSERT_TRUE(Honda::isPickable);
+        ASSERT_TRUE(Juego1::EstadoPartida::Actual().isPickable);
     }
 }
 
@@ -192,7 +189,8 @@ TEST_F(Tiro, AimJustInsideAndOutsideTheConeEdges) {
         EXPECT_NEAR(r, c.permitido ? 2.7f : 0.3f, 1e-4f);
         EXPECT_NEAR(honda->Fuerza(), c.permitido ? honda->FuerzaMaxima() : 5.f, 1e-3f);
         honda->DragEnd();
-        EXPECT_EQ(PoolPersonajeSO::count, c.permitido ? 1 : 2) << "a launch only from inside the cone";
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, c.permitido ? 1 : 2)
+            << "a launch only from inside the cone";
     }
 }
 
@@ -204,7 +202,7 @@ TEST_F(Tiro, LeavingTheConeInTheLastStepStillLaunchesAtTheMinimumSpeed) {
     honda->Drag(Pantalla(honda->AnchorPos() + Vec2{0.f, -3.f}));  // straight down
     EXPECT_GT(honda->Size(), 2.f);
     honda->DragEnd();
-    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 1);
     EXPECT_NEAR(p->_rb->Velocity().Length(), 5.f, 1e-4f);
 }
 
@@ -232,7 +230,7 @@ TEST_F(Tiro, TheFrameLeansWithThePullAndWobblesAfterTheShot) {
     // The pouch is back at rest, turned to -90, and not pickable until the next character arrives.
     EXPECT_LT((honda->_transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
     EXPECT_NEAR(engine::DeltaAngle(honda->_transform->LocalEulerAngles().z, -90.f), 0.f, 1e-3f);
-    EXPECT_FALSE(Honda::isPickable);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
 }
 
 TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
@@ -335,7 +333,7 @@ TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
     Frames(1);
     EXPECT_FALSE(pista->Enabled());
     EXPECT_EQ(banda->GetColor(), (engine::Color{1, 1, 1, 1}));
-    EXPECT_EQ(PoolPersonajeSO::count, 2) << "nothing launched";
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2) << "nothing launched";
 
     // A real shot launches without the bump.
     Seconds(0.4f);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "economy/HudPoderes.h"
 #include "engine/core/PointerEvent.h"
@@ -276,10 +277,10 @@ TEST_F(Habilidades, TheEnlargePowerMakesTheAbilitiesBigger) {
 
 TEST_F(Habilidades, TapsAreIgnoredDuringAPause) {
     Personaje* p = Lanzar(TipoPersonaje::PajaroMarronCaballo);
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnPausa;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnPausa;
     Tocar(*p);
     EXPECT_TRUE(p->ActivableHabilidad());
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnJuego;
     Tocar(*p);
     EXPECT_FALSE(p->ActivableHabilidad());
 }

@@ -18,6 +18,7 @@
 
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
@@ -150,8 +151,6 @@ class MundoFixture : public testing_support::EngineFixture {
         engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
         engine::Tweens::Install();
         engine::Random::Seed(7);
-        EstadoJuegos::EstadoJuego = Estado::EnJuego;
-        LevelManagerSO::nivel = 0;
         CrearSprites();
         CrearTipos();
     }
