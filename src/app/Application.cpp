@@ -428,7 +428,8 @@ int Run(const Options& o) {
         juego = a.juego;
         nivel = editor::PonerNivelPropio(recursos->contenido.LevelManager(a.juego - 1), a.juego, a.record,
                                          a.mapa);
-        Juego1::LevelManagerSO::idNivelPropio = editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
+        Juego1::EstadoPartida::Actual().idNivelPropio =
+            editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
     }
     Arrancar(*recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
     CatchStopSignals();

@@ -59,10 +59,10 @@ RunReport::RunReport(escenas::RecursosJuego& recursos)
 
 RunReport::~RunReport() {
     if (!instalado_) return;
-    Juego1::Personaje::alLanzar = nullptr;
-    Juego1::HudPoderes::alUsarPoder = nullptr;
-    Juego1::Enemy::alMorir = nullptr;
-    Juego1::HudColeccionables::alRecoger = nullptr;
+    Juego1::EstadoPartida::Actual().alLanzar = nullptr;
+    Juego1::EstadoPartida::Actual().alUsarPoder = nullptr;
+    Juego1::EstadoPartida::Actual().alMorir = nullptr;
+    Juego1::EstadoPartida::Actual().alRecoger = nullptr;
     Juego1::EstadoPartida::Actual().alRechazar = nullptr;
 }
 
@@ -70,7 +70,8 @@ void RunReport::Install() {
     instalado_ = true;
     recursos_.escenaJuego->eventos._eventosReset.Agregar(reinicio_.get());
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
-    Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
+    Juego1::EstadoPartida::Actual().alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde,
+                                                      engine::Vec2 v) {
         Nivel* n = Actual();
         if (!n) return;
         Tiro* t = Pendiente();
@@ -78,13 +79,13 @@ void RunReport::Install() {
         *t = {engine::Time::UnscaledTime(), true, "", p.tipoDePersonaje, desde, v};
         n->pendiente = false;
     };
-    Juego1::HudPoderes::alUsarPoder = [this](int indice) {
+    Juego1::EstadoPartida::Actual().alUsarPoder = [this](int indice) {
         if (Nivel* n = Actual()) n->poderes.push_back({engine::Time::UnscaledTime(), indice});
     };
-    Juego1::Enemy::alMorir = [this](const Juego1::Enemy&) {
+    Juego1::EstadoPartida::Actual().alMorir = [this](const Juego1::Enemy&) {
         if (Nivel* n = Actual()) n->muertes.push_back(engine::Time::UnscaledTime());
     };
-    Juego1::HudColeccionables::alRecoger = [this](int indice) {
+    Juego1::EstadoPartida::Actual().alRecoger = [this](int indice) {
         Nivel* n = Actual();
         if (!n) return;
         auto& c = n->coleccionables;
@@ -141,7 +142,7 @@ void RunReport::Frame() {
         escenas_.push_back(world.ActiveSceneName());
     }
     const bool enJuego =
-        engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::UIManagerJuego::uI;
+        engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::EstadoPartida::Actual().uI;
     if (!enJuego) {
         enJuego_ = false;
         return;
@@ -167,7 +168,7 @@ void RunReport::Frame() {
         n->camaraX = c->X();
         n->camaraFov = c->Fov();
     }
-    const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
+    const Juego1::UIManagerJuego& ui = *Juego1::EstadoPartida::Actual().uI;
     const bool panelPerdiste = ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy();
     if (!panelPerdiste) n->panelAnterior = false;
     if (n->resultado == "playing" && enemigos.SinEnemigos() && n->tiros.size() > n->primerTiro)

@@ -14,10 +14,18 @@
 
 namespace Juego1 {
 
+class AdsSo;
+class AvisoGuardado;
 class Camara;
 class Enemy;
 class Honda;
+class HudCoins;
+class HudPoderes;
+class IVerificarVictoria;
 class Personaje;
+class SistemaMejoras;
+class TransicionEscenas;
+class UIManagerJuego;
 
 // Why a release on the slingshot's pouch launched nothing.
 enum class RechazoHonda {
@@ -49,9 +57,37 @@ struct ValoresPartida {
     Estado EstadoJuego = Estado::EnJuego;
     // The game being played (TipoDeJuego reads and sets it).
     TipoDeJuegoEnum tipoDeJuego = TipoDeJuegoEnum::Juego1;
+    // A level from outside the content (a player's own, a level file) is played from the slot after the
+    // shipped levels, on the scenery of map mapaNivelPropio. The records are sized by the shipped
+    // levels, so nothing of that slot is ever stored. -1: no such level.
+    int nivelPropio = -1;
+    int juegoNivelPropio = 0;  // 0 or 1, as TipoDeJuego numbers the games
+    int mapaNivelPropio = 0;
+    // The id in my levels of the level in that slot, whose best score a win keeps with it; empty for a
+    // level that is not one of my levels (a file from elsewhere, the editor's unsaved level).
+    std::string idNivelPropio;
+    // The score of the level being played, and whether it is settled (won: nothing adds to it).
+    int score = 0;
+    bool scoreFijado = false;
 
-    // Hooks the run report listens through (none: nobody listens).
+    // The components a scene has one of; each registers itself on creation and clears itself when it
+    // goes. Not owned.
+    UIManagerJuego* uI = nullptr;                       // the game scene's level flow
+    IVerificarVictoria* uIVerificarVictoria = nullptr;  // the same, as the enemies reach it
+    HudCoins* hudCoins = nullptr;                       // the wallet counters created last
+    HudPoderes* hudPoderes = nullptr;                   // the in-game powers bar
+    SistemaMejoras* sistemaMejoras = nullptr;           // the upgrades screen's pictures
+    AvisoGuardado* avisoGuardado = nullptr;             // the failed-save notice
+    TransicionEscenas* transicionEscenas = nullptr;     // the scene-transition overlay
+    AdsSo* adsSo = nullptr;                             // the rewarded adverts
+
+    // Hooks the run report listens through (none: nobody listens; nothing in the game does).
     std::function<void(RechazoHonda)> alRechazar;  // a release that launched nothing
+    // every launch, with the velocity actually given to the body
+    std::function<void(const Personaje&, engine::Vec2 from, engine::Vec2 velocity)> alLanzar;
+    std::function<void(const Enemy&)> alMorir;   // every enemy death
+    std::function<void(int index)> alRecoger;    // every collectible pickup, with its index
+    std::function<void(int index)> alUsarPoder;  // every power spent, with its index
 };
 
 class EstadoPartida : public ValoresPartida {

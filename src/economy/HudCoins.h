@@ -3,6 +3,7 @@
 // wallet; in the game scene it also slides in at a win and receives the flying payout coins.
 // Listed for ButtonNext, Next and IReset.
 
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
@@ -22,8 +23,8 @@ class HudCoins : public engine::Component,
                  public EventosIListener::IListenerNext,
                  public EventosIListener::IListenerReset {
   public:
-    // The instance created last; every wallet change elsewhere refreshes the counters through it.
-    static inline HudCoins* hudCoins = nullptr;
+    // The instance created last is EstadoPartida's hudCoins; every wallet change elsewhere refreshes the
+    // counters through it.
 
     engine::Text* _coinsText = nullptr;
     engine::Text* _diamanteText = nullptr;
@@ -38,7 +39,7 @@ class HudCoins : public engine::Component,
     engine::Tween _tweenCoins;
     engine::Tween _tweenDiamantes;
 
-    void Awake() override { hudCoins = this; }
+    void Awake() override { EstadoPartida::Actual().hudCoins = this; }
     void OnDestroy() override;
     // Makes the flying coins (if used), shows the wallet and builds the pulses.
     void Start() override;

@@ -42,7 +42,7 @@ int* Cantidad(int index) {
 }  // namespace
 
 void HudPoderes::OnDestroy() {
-    if (hudPoderes == this) hudPoderes = nullptr;
+    if (EstadoPartida::Actual().hudPoderes == this) EstadoPartida::Actual().hudPoderes = nullptr;
     // The shop built into this scene dies with it.
     if (_menuUIPoderesJuegosSO) _menuUIPoderesJuegosSO->Clear();
 }
@@ -135,7 +135,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     }
     ActivarPoderes(index);
     AudioManagerSO::AudioEfectosPoderes(index);
-    if (alUsarPoder) alUsarPoder(index);
+    if (EstadoPartida::Actual().alUsarPoder) EstadoPartida::Actual().alUsarPoder(index);
 }
 
 void HudPoderes::ActivarPoderes(int index) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
@@ -29,10 +30,6 @@ class HudPoderes : public engine::Component,
                    public EventosIListener::IListenerReset,
                    public EventosIListener::IListenerButtonNext {
   public:
-    static inline HudPoderes* hudPoderes = nullptr;
-    // Told of every power spent (the headless run's report listens; nothing in the game does).
-    static inline std::function<void(int index)> alUsarPoder;
-
     // Power i is active now: 0 the aiming laser, 1 the big character, 2 low gravity.
     std::array<bool, 3> poderesActivados{};
     // Authored parts, each optional.
@@ -49,7 +46,7 @@ class HudPoderes : public engine::Component,
     PoolPersonajeSO* _personajes = nullptr;                   // authored asset: the character in the pouch
     engine::Tween _tweenHudPoderes;                           // the bar's slide in (id 8)
 
-    void Awake() override { hudPoderes = this; }
+    void Awake() override { EstadoPartida::Actual().hudPoderes = this; }
     void OnDestroy() override;
 
     // The shop built, the buttons bound and showing the counts, every flag and button off, the slide built.

@@ -23,8 +23,8 @@ int EnemigosDelNivel(const LevelManagerSO* catalogo) {
 }  // namespace
 
 void ScoreSO::ResetearScore() {
-    _score = 0;
-    _fijado = false;
+    EstadoPartida::Actual().score = 0;
+    EstadoPartida::Actual().scoreFijado = false;
     if (_tipoDeSumarScore == TipoDeSumarScore::DivirScoreEntreEnemigos) {
         _spawnScore = _cantidadSpawnScore;
         _enemigosIniciales = EnemigosDelNivel(_levelManagerSO);
@@ -53,14 +53,14 @@ int ScoreSO::GetSumarScore() const {
 }
 
 void ScoreSO::SumarScore() {
-    if (EstadoJuegos::ModoEnPausa() || _fijado) return;
-    Sumar(_score, GetSumarScore());
+    if (EstadoJuegos::ModoEnPausa() || EstadoPartida::Actual().scoreFijado) return;
+    Sumar(EstadoPartida::Actual().score, GetSumarScore());
     Mostrar();
 }
 
 void ScoreSO::SumarScore(int score) {
-    if (EstadoJuegos::ModoEnPausa() || _fijado) return;
-    Sumar(_score, score);
+    if (EstadoJuegos::ModoEnPausa() || EstadoPartida::Actual().scoreFijado) return;
+    Sumar(EstadoPartida::Actual().score, score);
     Mostrar();
 }
 
@@ -71,7 +71,7 @@ void ScoreSO::RestarSpawnScore() {
 void ScoreSO::Mostrar() {
     engine::Text* texto = _textoScore.Get();
     if (!texto) return;
-    texto->SetText(std::to_string(_score));
+    texto->SetText(std::to_string(EstadoPartida::Actual().score));
     _tween.Restart();
 }
 

@@ -121,7 +121,7 @@ void Honda::EmpezarArrastre() {
     _radio = TiroHonda::kRadioCono;
     EstadoPartida::Actual().usandoHonda = true;
     if (_activarLaser) MostrarTrayectoria(true);
-    if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionAbajo();
+    if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) hud->HudPoderesAnimacionAbajo();
 }
 
 void Honda::Drag(engine::Vec2 pantalla) {
@@ -215,7 +215,7 @@ void Honda::DragEnd() {
     if (_activarLaser) MostrarTrayectoria(false);
     AudioManagerSO::AudioEfectos(SonidoEfecto::kRetroceso);
     if (EstadoPartida::Actual().count >= 0)
-        if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();
+        if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) hud->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
     if (_rotacionHonda) engine::Tweens::LocalRotate(*_rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
     Camaras(false, true);

@@ -56,7 +56,7 @@ Camara* Cam() {
 }  // namespace
 
 bool Personaje::PoderActivo(int indice) const {
-    const HudPoderes* hud = HudPoderes::hudPoderes;
+    const HudPoderes* hud = EstadoPartida::Actual().hudPoderes;
     return hud && hud->poderesActivados[static_cast<size_t>(indice)];
 }
 
@@ -150,7 +150,7 @@ void Personaje::AnimacionPersonaje() {
         if (h && h->_posicionRespawn) transform().SetParent(h->_posicionRespawn, true);
         if (!EstadoJuegos::ModoEnJuego()) return;
         EstadoPartida::Actual().isPickable = true;
-        if (HudPoderes* hud = HudPoderes::hudPoderes) {
+        if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) {
             hud->poderesActivados[1] = false;
             hud->poderesActivados[2] = false;
             if (EstadoPartida::Actual().count >= 0) hud->HudPoderesAnimacionArriba();
@@ -175,18 +175,20 @@ void Personaje::LanzarPersonaje(engine::Vec2 velocity) {
         _rb->SetBodyType(engine::BodyType::Dynamic);
         _rb->SetVelocity(velocity);
     }
-    if (alLanzar) alLanzar(*this, transform().Position().xy(), _rb ? _rb->Velocity() : velocity);
+    if (EstadoPartida::Actual().alLanzar)
+        EstadoPartida::Actual().alLanzar(*this, transform().Position().xy(),
+                                         _rb ? _rb->Velocity() : velocity);
     if (_trailRenderer) _trailRenderer->SetEmitting(true);
     StartRoutine(CorutinaLanzamiento());
     if (EstadoPartida::Actual().count < 0)
-        if (UIManagerJuego* ui = UIManagerJuego::uI) ui->Perdiste();
+        if (UIManagerJuego* ui = EstadoPartida::Actual().uI) ui->Perdiste();
     CambioDeSprite(2);
     _rotate = engine::Tweens::Rotate(transform(), {0, 0, 0}, 1.f);
     if (Camara* c = Cam()) {
         c->AumentoLanzar();
         if (EstadoPartida::Actual().count >= 0) c->EsperarVuelta();
     }
-    if (UIManagerJuego* ui = UIManagerJuego::uI)
+    if (UIManagerJuego* ui = EstadoPartida::Actual().uI)
         if (ui->tutorialJuego) ui->tutorialJuego->SacarTutorial();
     if (_personajes) _personajes->SiguientePersonaje();
 }

@@ -21,7 +21,7 @@ namespace Juego1 {
 namespace {
 
 bool PoderActivo(int indice) {
-    const HudPoderes* hud = HudPoderes::hudPoderes;
+    const HudPoderes* hud = EstadoPartida::Actual().hudPoderes;
     return hud && hud->poderesActivados[static_cast<size_t>(indice)];
 }
 
@@ -37,7 +37,7 @@ const NivelesSo* PoolPersonajeSO::NivelActual() const {
 }
 
 void PoolPersonajeSO::Iniciar(engine::Routine routine) {
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas)
+    if (TransicionEscenas* host = EstadoPartida::Actual().transicionEscenas)
         host->StartRoutine(std::move(routine));
 }
 

@@ -57,8 +57,8 @@ engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float 
 }  // namespace
 
 void UIManagerJuego::Awake() {
-    uI = this;
-    IVerificarVictoria::uI = this;
+    EstadoPartida::Actual().uI = this;
+    EstadoPartida::Actual().uIVerificarVictoria = this;
     // A level left in the background (another app, the window minimised) waits in the pause menu.
     _escuchaFoco = engine::Display::AddFocusListener([this](bool enfocado) {
         if (!enfocado && EstadoJuegos::ModoEnJuego()) PauseEntrar();
@@ -66,8 +66,9 @@ void UIManagerJuego::Awake() {
 }
 
 void UIManagerJuego::OnDestroy() {
-    if (uI == this) uI = nullptr;
-    if (IVerificarVictoria::uI == this) IVerificarVictoria::uI = nullptr;
+    if (EstadoPartida::Actual().uI == this) EstadoPartida::Actual().uI = nullptr;
+    if (EstadoPartida::Actual().uIVerificarVictoria == this)
+        EstadoPartida::Actual().uIVerificarVictoria = nullptr;
     engine::Display::RemoveListener(_escuchaFoco);
 }
 
@@ -75,7 +76,7 @@ void UIManagerJuego::Update() {
     // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again;
     // out of the powers shop as its own exit button does.
     if (!engine::Input::BackPressed()) return;
-    HudPoderes* poderes = HudPoderes::hudPoderes;
+    HudPoderes* poderes = EstadoPartida::Actual().hudPoderes;
     if (_menuPause && _menuPause->ActiveSelf())
         PauseSalir();
     else if (poderes && poderes->TiendaAbierta())
@@ -136,7 +137,7 @@ void UIManagerJuego::Ganar() {
     _ganado = true;
     LiquidarVictoria();
     // The end buttons come up over the bottom of the screen: the powers bar leaves with the HUD.
-    if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
+    if (HudPoderes* poderes = EstadoPartida::Actual().hudPoderes) poderes->FinNivel();
     AudioManagerSO::AudiosUI(SonidoUI::kRemate);
     MostrarBanner();
     StartRoutine(Ganaste());
@@ -195,7 +196,7 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     }
     if (EstadoPartida::Actual().count >= 0 || SinEnemigos() || _ganado || _perdido) co_return;
     _perdido = true;
-    if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
+    if (HudPoderes* poderes = EstadoPartida::Actual().hudPoderes) poderes->FinNivel();
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
@@ -217,7 +218,7 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
 
 void UIManagerJuego::DetenerRutinas() {
     StopAllRoutines();
-    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas) overlay->StopAllRoutines();
+    if (TransicionEscenas* overlay = EstadoPartida::Actual().transicionEscenas) overlay->StopAllRoutines();
 }
 
 void UIManagerJuego::BotonSiguiente() {
@@ -276,7 +277,7 @@ void UIManagerJuego::LiquidarVictoria() {
     // A level from outside the content earns nothing: anyone could build an easy one to farm with. One
     // of my levels keeps its best score, in a record of its own beside the level files.
     if (NivelPropio()) {
-        const std::string& id = LevelManagerSO::idNivelPropio;
+        const std::string& id = EstadoPartida::Actual().idNivelPropio;
         if (!id.empty() && !engine::DataFolderReadOnly())
             if (const std::string e = editor::GuardarPuntos(engine::DataFolder(), id, ScoreSO::Score());
                 !e.empty())
@@ -410,7 +411,7 @@ void UIManagerJuego::Salir() {
     EstadoPartida::Actual().nivel = 0;
     FundirMusica(1.f);
     AudioManagerSO::AudiosUI(SonidoUI::kAtras);
-    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas)
+    if (TransicionEscenas* overlay = EstadoPartida::Actual().transicionEscenas)
         overlay->TransicionEntrada(_sceneIndex);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(0);
 }

@@ -28,8 +28,7 @@ struct LevelManagerSO;
 
 class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
   public:
-    // The level flow of the game scene; also published as IVerificarVictoria::uI for the enemies.
-    static inline UIManagerJuego* uI = nullptr;
+    // Published as EstadoPartida's uI, and as its uIVerificarVictoria for the enemies.
 
     engine::GameObject* _hudPoderes = nullptr;  // the powers bar
     engine::RectTransform* _hudArribaIzquierda = nullptr;

@@ -92,7 +92,7 @@ void MenuUINivelesSO::EmpezarNivel(int boton) {
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
     EstadoPartida::Actual().nivel =
         boton + _indexNivelPagina * _numeroDeInstancias + _numeroTotalDeNivelesPorMapa * MapaElegido() - 1;
-    if (TransicionEscenas* t = TransicionEscenas::transicionEscenas) t->TransicionEntrada(_sceneIndex);
+    if (TransicionEscenas* t = EstadoPartida::Actual().transicionEscenas) t->TransicionEntrada(_sceneIndex);
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     AudioManagerSO::AudiosUI(0);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(1);

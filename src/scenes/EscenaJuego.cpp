@@ -3,6 +3,7 @@
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/ControladorEventos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
@@ -243,7 +244,7 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     a.hondas._levelManagerSO = catalogo;
     a.personajes._levelManagerSO = catalogo;
     a.score._levelManagerSO = catalogo;
-    a.coordinador.transicionEscenas = Juego1::TransicionEscenas::transicionEscenas;
+    a.coordinador.transicionEscenas = Juego1::EstadoPartida::Actual().transicionEscenas;
     // Block types are shared by both games; their breaks count for the missions of the game played.
     Juego1::MisionesSo* misiones = &r.contenido.Misiones(Juego1::TipoDeJuego::TipoDeJuegoIndex());
     for (Juego1::BloquesSo* tipo : a.bloques._contenedorSO) tipo->misionesSo = misiones;

@@ -46,7 +46,7 @@ void ExplosionHabilidad2::Lanzar() {
     if (_trailRenderer) _trailRenderer->SetEmitting(true);
     Mostrar(_particulaExplosion, false);
     if (_spriteRenderer) _spriteRenderer->SetEnabled(true);
-    const HudPoderes* hud = HudPoderes::hudPoderes;
+    const HudPoderes* hud = EstadoPartida::Actual().hudPoderes;
     const float s = hud && hud->poderesActivados[1] ? 1.3f : 1.f;
     transform().SetLocalScale({s, s, 0.f});
     transform().SetLocalEulerAngles({0, 0, 15.f});

@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "economy/HudColeccionables.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -63,7 +64,7 @@ void ObjectosExtras::Explosion() {
     _circleCollider->SetEnabled(false);
     _boxCollider->SetEnabled(false);
     engine::Tweens::Kill(gameObject());
-    if (UIManagerJuego* ui = UIManagerJuego::uI; ui && ui->hudColeccionables)
+    if (UIManagerJuego* ui = EstadoPartida::Actual().uI; ui && ui->hudColeccionables)
         ui->hudColeccionables->Coleccionables(carameloColeccion);
     AudioManagerSO::AudioEfectos(SonidoEfecto::kColeccionable);
     engine::Tweens::Scale(*_transform, 1.f, kDuracionEncoger);

@@ -23,7 +23,7 @@ void PoolTerrainShapesSO::IStart() {
     _enSitio = false;
     const NivelesSo* nivel = NivelActual();
     Init(nivel ? static_cast<int>(nivel->posicionesTerrainShapes.size()) : 0);
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) {
+    if (TransicionEscenas* host = EstadoPartida::Actual().transicionEscenas) {
         host->StartRoutine(RutinaInicio());
         return;
     }
@@ -34,7 +34,7 @@ void PoolTerrainShapesSO::IStart() {
 
 void PoolTerrainShapesSO::Animate() {
     _enSitio = false;
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) {
+    if (TransicionEscenas* host = EstadoPartida::Actual().transicionEscenas) {
         host->StartRoutine(RutinaCambioNivel());
         return;
     }

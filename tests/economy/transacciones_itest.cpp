@@ -412,7 +412,7 @@ const Accion kAcciones[] = {
     {"WinWithCandiesAndAPassLevel", Rico,
      [](Transacciones& t) {
          t.AbrirNivel(0);
-         if (Juego1::HudColeccionables* h = Juego1::UIManagerJuego::uI->hudColeccionables)
+         if (Juego1::HudColeccionables* h = Juego1::EstadoPartida::Actual().uI->hudColeccionables)
              for (int j = 0; j < 5; ++j) h->Coleccionables(j);
          t.Guion("2.0 shoot 15 2.4\n9 press BotonSiguiente\n", 11);
      }},

@@ -151,8 +151,7 @@ TEST(ArchivoNivel, OwnLevelTakesOneSlotAfterTheShippedLevelsOnItsMap) {
     Juego1::EstadoPartida::Actual().nivel = 50;
     EXPECT_EQ(Juego1::LevelManagerSO::MapaDeNivelActual(1), 0);  // game 2's own level, on its map 0
     EXPECT_EQ(Juego1::LevelManagerSO::MapaDeNivelActual(0), 1);  // game 1's shipped level 50, map 1
-    Juego1::EstadoPartida::Actual().nivel = 0;
-    Juego1::LevelManagerSO::nivelPropio = -1;
+    Juego1::EstadoPartida::Actual().Reset();
 }
 
 }  // namespace

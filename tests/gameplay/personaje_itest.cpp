@@ -261,7 +261,7 @@ TEST_F(Habilidades, TheEnlargePowerMakesTheAbilitiesBigger) {
             engine::GameObject& barra = engine::World::Get().CreateObject("HudPoderes");
             barra.AddComponent<Juego1::HudPoderes>();
             Personaje* p = Lanzar(c.tipo);
-            Juego1::HudPoderes::hudPoderes->poderesActivados[1] = poder;
+            Juego1::EstadoPartida::Actual().hudPoderes->poderesActivados[1] = poder;
             Tocar(*p);
             Seconds(1.4f);
             const float esperado = poder ? c.conPoder : c.sinPoder;

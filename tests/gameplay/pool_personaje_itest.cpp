@@ -97,7 +97,7 @@ TEST_F(Cola, APendingNextCharacterIsCancelledWithTheOverlaysRoutines) {
     Tirar(kTiro);
     Seconds(1.f);
     const Vec2 antes = Instancia(1)->transform().Position().xy();
-    Juego1::TransicionEscenas::transicionEscenas->StopAllRoutines();  // what restart and exit do
+    Juego1::EstadoPartida::Actual().transicionEscenas->StopAllRoutines();  // what restart and exit do
     Seconds(2.f);
     EXPECT_EQ(Instancia(1)->transform().Position().xy().x, antes.x);
     EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);

@@ -94,8 +94,8 @@ class Flujo : public gameplay_test::EscenaJuego {
     // An enemy dies: it leaves the parent, then tells the level flow, as Enemy does.
     void Matar() {
         enemigos._respawn->Child(0).SetParent(nullptr);
-        ASSERT_EQ(Juego1::IVerificarVictoria::uI, ui);
-        Juego1::IVerificarVictoria::uI->Ganar();
+        ASSERT_EQ(Juego1::EstadoPartida::Actual().uIVerificarVictoria, ui);
+        Juego1::EstadoPartida::Actual().uIVerificarVictoria->Ganar();
     }
     bool Activo(engine::RectTransform* r) const { return r->gameObject().ActiveSelf(); }
     static float X(engine::RectTransform* r) { return r->AnchoredPosition().x; }

@@ -170,7 +170,7 @@ TEST_P(Pantallas, EveryScreenReadsCleanly) {
     Pulsar("BotonReanudar");
     // No character left and enemies standing: the lose panel comes when the lose check runs out.
     Juego1::EstadoPartida::Actual().count = -1;
-    Juego1::UIManagerJuego::uI->Perdiste();
+    Juego1::EstadoPartida::Actual().uI->Perdiste();
     Frames(13 * 60);
     Revisar("perdiste");
     Pulsar("BotonReiniciar", 150);

@@ -156,7 +156,6 @@ class MundoFixture : public testing_support::EngineFixture {
     }
     void TearDown() override {
         engine::World::Get().Clear();  // the scene goes before the test's sprites and files do
-        IVerificarVictoria::uI = nullptr;
         engine::Sprite::ClearCache();
         std::error_code ec;
         std::filesystem::remove_all(carpeta, ec);
@@ -200,7 +199,7 @@ class MundoFixture : public testing_support::EngineFixture {
                             &eventos._eventosReset, &eventos._eventosClear, &eventos._eventosButtonNext})
             lista->Agregar(&coordinador);
         flujo.enemigos = &enemigos;
-        IVerificarVictoria::uI = &flujo;
+        EstadoPartida::Actual().uIVerificarVictoria = &flujo;
         // Built inactive so that its creation step (IAwake) runs with the asset lists wired.
         engine::GameObject& o = engine::World::Get().CreateObject("ControladorEventos");
         o.SetActive(false);

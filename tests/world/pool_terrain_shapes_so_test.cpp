@@ -145,7 +145,7 @@ TEST_F(PoolTerrainShapesSOTest, ARestartPutsATerrainCaughtOnItsWayInPlace) {
             pool.Animate();
         }
         Segundos(c.despues);
-        Juego1::TransicionEscenas::transicionEscenas->StopAllRoutines();
+        Juego1::EstadoPartida::Actual().transicionEscenas->StopAllRoutines();
         engine::Tweens::KillAll(false);
         Segundos(0.7f);
         ASSERT_FALSE(pool.EnSitio()) << c.cuando;
