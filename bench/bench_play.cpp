@@ -72,8 +72,7 @@ struct Nivel {
         rig.SetActive(false);
         auto& cam = engine::World::Get().CreateObject("MainCamera", &rig).AddComponent<engine::Camera>();
         camara = &rig.AddComponent<Juego1::Camara>();
-        camara->_transform = &rig.transform();
-        camara->mainCamera = &cam;
+        camara->Armar({.transform = &rig.transform(), .mainCamera = &cam});
         rig.SetActive(true);
 
         // The ground and a tower of blocks on the right, or open air.
@@ -110,7 +109,7 @@ struct Nivel {
         const engine::Vec2 ancla = honda.AnchorPos();
         const engine::Vec2 tiro = engine::Vec2{-1.f, -0.45f}.Normalized() * 2.7f;
         auto pantalla = [this](engine::Vec2 p) {
-            const engine::Vec3 s = camara->mainCamera->WorldToScreenPoint({p.x, p.y, 0.f});
+            const engine::Vec3 s = camara->PartesArmadas().mainCamera->WorldToScreenPoint({p.x, p.y, 0.f});
             return engine::Vec2{s.x, s.y};
         };
         honda.DragBegin(pantalla(ancla));

@@ -10,6 +10,7 @@
 #include "core/TagManager.h"
 #include "economy/DatosSO.h"
 #include "economy/HudPoderes.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/core/Time.h"
@@ -51,6 +52,13 @@ float Honda::FuerzaParaNivel(int nivelHonda) const {
     return _nivelHondaFuerza[static_cast<size_t>(i)];
 }
 
+void Honda::Armar(const Partes& partes) {
+    RESORTERA_ASSERT(partes.transformPadre, "Honda: the root (transformPadre) is missing");
+    RESORTERA_ASSERT(partes.transform, "Honda: the pouch (transform) is missing");
+    RESORTERA_ASSERT(partes.posicionRespawn, "Honda: the pouch's rest point (posicionRespawn) is missing");
+    _partes = partes;
+}
+
 void Honda::Awake() {
     EstadoPartida::Actual().honda = this;
 }
@@ -62,26 +70,26 @@ void Honda::OnDestroy() {
 void Honda::Start() {
     MedirReposo();
     _activarLaser = false;
-    if (_lineRenderer) _lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
+    if (_partes.lineRenderer) _partes.lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
     _fuerzaMaxima = FuerzaParaNivel(NivelHondaEnVigor());
-    if (!_rotacionHonda) return;
-    _rotacionInicialHonda = _rotacionHonda->LocalEulerAngles();
+    if (!_partes.rotacionHonda) return;
+    _rotacionInicialHonda = _partes.rotacionHonda->LocalEulerAngles();
     const engine::Vec3 r = _rotacionInicialHonda;
     _animacion = engine::Tweens::NewSequence().SetAutoKill(false).SetId(kIdTweenHonda).Pause();
     for (float z : {-10.f, 10.f, -5.f, 5.f, 0.f})
-        _animacion.Append(engine::Tweens::LocalRotate(*_rotacionHonda, {r.x, r.y, z}, 0.15f));
-    _animacion.SetTarget(_rotacionHonda->Owner());
+        _animacion.Append(engine::Tweens::LocalRotate(*_partes.rotacionHonda, {r.x, r.y, z}, 0.15f));
+    _animacion.SetTarget(_partes.rotacionHonda->Owner());
 }
 
 void Honda::MedirReposo() {
-    if (!_transform || _reposoMedido) return;
-    _cueroInicial = _transform->LocalPosition();
+    if (!_partes.transform || _reposoMedido) return;
+    _cueroInicial = _partes.transform->LocalPosition();
     _reposoMedido = true;
 }
 
 void Honda::ActualizarPosicionAnchor() {
     PonerEnReposo();
-    if (_posicionRespawn) _anchorPos = _posicionRespawn->Position().xy();
+    if (_partes.posicionRespawn) _anchorPos = _partes.posicionRespawn->Position().xy();
     MostrarTrayectoria(false);
 }
 
@@ -89,17 +97,17 @@ void Honda::PonerEnReposo() {
     // A restart kills the pouch's way back mid-flight: the rest point (the anchor) rides on the pouch,
     // so the pouch goes home before the anchor is read.
     MedirReposo();
-    if (_transform) {
-        engine::Tweens::Kill(_transform->Owner());
-        _transform->SetLocalPosition(_cueroInicial);
-        _transform->SetLocalEulerAngles({0, 0, kGiroReposo});
+    if (_partes.transform) {
+        engine::Tweens::Kill(_partes.transform->Owner());
+        _partes.transform->SetLocalPosition(_cueroInicial);
+        _partes.transform->SetLocalEulerAngles({0, 0, kGiroReposo});
     }
-    if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
-    if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionIzquierda) _partes.rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionDerecha) _partes.rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
 }
 
 void Honda::MostrarTrayectoria(bool mostrar) {
-    if (_lineRenderer) _lineRenderer->SetEnabled(mostrar);
+    if (_partes.lineRenderer) _partes.lineRenderer->SetEnabled(mostrar);
 }
 
 bool Honda::Aceptado() const {
@@ -127,27 +135,27 @@ void Honda::EmpezarArrastre() {
 void Honda::Drag(engine::Vec2 pantalla) {
     // A finger that took the pouch before the character sat in it starts pulling from here.
     if (!_arrastreAceptado) EmpezarArrastre();
-    if (!_arrastreAceptado || !Aceptado() || !_transform) return;
+    if (!_arrastreAceptado || !Aceptado() || !_partes.transform) return;
     Camaras(false, false);
     const engine::Camera* camara =
-        EstadoPartida::Actual().camara ? EstadoPartida::Actual().camara->mainCamera : nullptr;
+        EstadoPartida::Actual().camara ? EstadoPartida::Actual().camara->PartesArmadas().mainCamera : nullptr;
     if (!camara) camara = engine::Camera::Main();
     if (camara) _mousePos = camara->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadPuntero}).xy();
     _direction = _mousePos - _anchorPos;
     _rotacion = TiroHonda::Rotacion(_direction);
-    _size = (_anchorPos - _transform->Position().xy()).SqrLength();
+    _size = (_anchorPos - _partes.transform->Position().xy()).SqrLength();
 
     // The radius is the one the previous step left: the cone test below decides the next one.
     const engine::Vec2 bolsa = TiroHonda::PosicionBolsa(_anchorPos, _mousePos, _radio);
-    _transform->SetPosition({bolsa.x, bolsa.y, 0.f});
+    _partes.transform->SetPosition({bolsa.x, bolsa.y, 0.f});
 
     if (TiroHonda::FueraDelCono(_rotacion, rotacionMin, rotacionMax)) {
         _radio = TiroHonda::kRadioFueraCono;
-        _transform->SetLocalEulerAngles({0, 0, 0});
+        _partes.transform->SetLocalEulerAngles({0, 0, 0});
         _fuerza = TiroHonda::kFuerzaMinima;
     } else {
         _radio = TiroHonda::kRadioCono;
-        if (_size > 0.1f) _transform->SetEulerAngles({0, 0, _rotacion});
+        if (_size > 0.1f) _partes.transform->SetEulerAngles({0, 0, _rotacion});
         _fuerza = TiroHonda::Fuerza((bolsa - _anchorPos).SqrLength(), _fuerzaMaxima);
     }
 
@@ -156,14 +164,14 @@ void Honda::Drag(engine::Vec2 pantalla) {
     _tension = suficiente ? TiroHonda::Tension(_fuerza, _fuerzaMaxima) : 0.f;
     _colorBanda = TiroHonda::ColorBanda(_tension, suficiente);
 
-    const float giro = _transform->RotationZ();
-    if (_rotacionIzquierda) _rotacionIzquierda->SetEulerAngles({0, 0, giro});
-    if (_rotacionDerecha) _rotacionDerecha->SetEulerAngles({0, 0, giro});
+    const float giro = _partes.transform->RotationZ();
+    if (_partes.rotacionIzquierda) _partes.rotacionIzquierda->SetEulerAngles({0, 0, giro});
+    if (_partes.rotacionDerecha) _partes.rotacionDerecha->SetEulerAngles({0, 0, giro});
 
-    if (_rotacionHonda) {
+    if (_partes.rotacionHonda) {
         const float inclinacion =
             _direction.x <= 0.5f ? 10.f * std::min(1.f, std::abs(2.f * _direction.x)) : 0.f;
-        _rotacionHonda->SetLocalEulerAngles({0, 0, inclinacion});
+        _partes.rotacionHonda->SetLocalEulerAngles({0, 0, inclinacion});
     }
 
     if (!_activarLaser) return;
@@ -176,8 +184,8 @@ void Honda::Drag(engine::Vec2 pantalla) {
 }
 
 void Honda::Plot() {
-    if (!_personajes || EstadoPartida::Actual().count < 0) return;
-    Personaje* personaje = _personajes->Personaje();
+    if (!_partes.personajes || EstadoPartida::Actual().count < 0) return;
+    Personaje* personaje = _partes.personajes->Personaje();
     if (!personaje) return;
     const engine::Vec2 p = personaje->transform().Position().xy();
     const engine::Vec2 v = -_direction.Normalized() * _fuerza;
@@ -186,7 +194,7 @@ void Honda::Plot() {
     for (int i = 0; i < TiroHonda::kPuntosTrayectoria; ++i) {
         _results[static_cast<size_t>(i)] =
             TiroHonda::PuntoTrayectoria(p, v, g, i, engine::Time::kFixedDeltaTime);
-        if (_lineRenderer) _lineRenderer->SetPosition(i, _results[static_cast<size_t>(i)]);
+        if (_partes.lineRenderer) _partes.lineRenderer->SetPosition(i, _results[static_cast<size_t>(i)]);
     }
 }
 
@@ -200,8 +208,8 @@ void Honda::DragEnd() {
     }
     if (_size > TiroHonda::kUmbralTiro) {
         EstadoPartida::Actual().isPickable = false;
-        if (_personajes && EstadoPartida::Actual().count >= 0)
-            if (Personaje* personaje = _personajes->Personaje())
+        if (_partes.personajes && EstadoPartida::Actual().count >= 0)
+            if (Personaje* personaje = _partes.personajes->Personaje())
                 personaje->LanzarPersonaje(-_direction.Normalized() * _fuerza);
         if (_activarLaser) MostrarTrayectoria(false);
         ResetearPosiciones(false);
@@ -217,7 +225,8 @@ void Honda::DragEnd() {
     if (EstadoPartida::Actual().count >= 0)
         if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) hud->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
-    if (_rotacionHonda) engine::Tweens::LocalRotate(*_rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
+    if (_partes.rotacionHonda)
+        engine::Tweens::LocalRotate(*_partes.rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
     Camaras(false, true);
 }
 
@@ -225,13 +234,13 @@ void Honda::ResetearPosiciones(bool activarIsPickable) {
     _colorBanda = {1, 1, 1, 1};
     _tensada = false;
     _tension = 0.f;
-    if (_transform) {
-        engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso)
+    if (_partes.transform) {
+        engine::Tweens::LocalMove(*_partes.transform, _cueroInicial, kDuracionRegreso)
             .OnComplete([activarIsPickable] { EstadoPartida::Actual().isPickable = activarIsPickable; });
-        engine::Tweens::LocalRotate(*_transform, {0, 0, kGiroReposo}, kDuracionRegreso);
+        engine::Tweens::LocalRotate(*_partes.transform, {0, 0, kGiroReposo}, kDuracionRegreso);
     }
-    if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
-    if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionIzquierda) _partes.rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionDerecha) _partes.rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
 }
 
 void Honda::OnTriggerEnter(engine::Collider& other) {

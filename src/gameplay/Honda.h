@@ -31,16 +31,23 @@ class Honda : public engine::Component {
     // usandoHonda, nivelHondaFijo, alRechazar).
     using Rechazo = RechazoHonda;
 
-    // Authored parts of the slingshot object; all belong to it.
-    engine::Transform* _transformPadre = nullptr;  // the root, placed by the level builder
-    engine::Transform* _transform = nullptr;       // the pouch
-    engine::Transform* _posicionRespawn =
-        nullptr;  // the pouch's rest point: its world position is the anchor
-    engine::Transform* _rotacionIzquierda = nullptr;
-    engine::Transform* _rotacionDerecha = nullptr;
-    engine::Transform* _rotacionHonda = nullptr;    // the frame
-    engine::LineRenderer* _lineRenderer = nullptr;  // the trajectory preview
-    PoolPersonajeSO* _personajes = nullptr;         // authored asset; outlives the scene
+    // Authored parts of the slingshot object; all but the queue belong to it. The first three are
+    // required; without the others their part of the look or the deal is skipped.
+    struct Partes {
+        engine::Transform* transformPadre = nullptr;  // the root, placed by the level builder
+        engine::Transform* transform = nullptr;       // the pouch
+        engine::Transform* posicionRespawn =
+            nullptr;  // the pouch's rest point: its world position is the anchor
+        engine::Transform* rotacionIzquierda = nullptr;
+        engine::Transform* rotacionDerecha = nullptr;
+        engine::Transform* rotacionHonda = nullptr;    // the frame
+        engine::LineRenderer* lineRenderer = nullptr;  // the trajectory preview
+        PoolPersonajeSO* personajes = nullptr;         // authored asset; outlives the scene
+    };
+    // Takes the parts, as the builder hands them over before the first frame; a debug check refuses a
+    // missing required one.
+    void Armar(const Partes& partes);
+    const Partes& PartesArmadas() const { return _partes; }
     // The forbidden aim interval, in degrees of the aim angle (see TiroHonda::Rotacion).
     float rotacionMin = -295.f;
     float rotacionMax = 240.f;
@@ -86,6 +93,7 @@ class Honda : public engine::Component {
     // The effect a too-short release plays as the pouch springs back ("golpe suave").
 
   private:
+    Partes _partes;
     void EmpezarArrastre();
     void MostrarTrayectoria(bool mostrar);
     void Plot();

@@ -143,11 +143,12 @@ void Personaje::AnimacionPersonaje() {
         .SetDelay(atPosition)
         .SetLoops(engine::kInfiniteLoops);
     Honda* honda = EstadoPartida::Actual().honda;
-    if (!honda || !honda->_posicionRespawn) return;
+    if (!honda || !honda->PartesArmadas().posicionRespawn) return;
     engine::Transform& t = transform();
-    engine::Tweens::Move(t, honda->_posicionRespawn->Position(), 0.7f).OnComplete([this] {
+    engine::Tweens::Move(t, honda->PartesArmadas().posicionRespawn->Position(), 0.7f).OnComplete([this] {
         Honda* h = EstadoPartida::Actual().honda;
-        if (h && h->_posicionRespawn) transform().SetParent(h->_posicionRespawn, true);
+        if (h && h->PartesArmadas().posicionRespawn)
+            transform().SetParent(h->PartesArmadas().posicionRespawn, true);
         if (!EstadoJuegos::ModoEnJuego()) return;
         EstadoPartida::Actual().isPickable = true;
         if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) {

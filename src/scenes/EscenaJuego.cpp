@@ -101,8 +101,7 @@ Juego1::Camara& CamaraJuego(engine::Camera*& lente) {
     lente = &objetivo.AddComponent<engine::Camera>();
     lente->SetBackgroundColor(kCielo);
     auto& camara = rig.AddComponent<Juego1::Camara>();
-    camara._transform = &rig.transform();
-    camara.mainCamera = lente;
+    camara.Armar({.transform = &rig.transform(), .mainCamera = lente});
     rig.AddComponent<Juego1::AspectUtility>()._cam = lente;
     rig.SetActive(true);
     return camara;

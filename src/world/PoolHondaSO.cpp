@@ -16,8 +16,8 @@ void PoolHondaSO::ActualizarPosicion() {
     if (!_objecto) return;
     const int nivel = EstadoPartida::Actual().nivel;
     if (_levelManagerSO && nivel >= 0 && nivel < static_cast<int>(_levelManagerSO->nivelesSo.size()) &&
-        _objecto->_transformPadre)
-        _objecto->_transformPadre->SetPosition(
+        _objecto->PartesArmadas().transformPadre)
+        _objecto->PartesArmadas().transformPadre->SetPosition(
             _levelManagerSO->nivelesSo[static_cast<size_t>(nivel)].posicionHonda);
     _objecto->ActualizarPosicionAnchor();
     ResetearValores();

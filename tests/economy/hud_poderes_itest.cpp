@@ -211,7 +211,7 @@ TEST_F(Poderes, TheLaserPreviewUnderLowGravityIsTheFlight) {
     ASSERT_TRUE(Pulsar(0));
     ASSERT_TRUE(Pulsar(2));
     Arrastrar(kAbajoIzquierda * 2.7f);
-    ASSERT_TRUE(honda->_lineRenderer->Enabled());
+    ASSERT_TRUE(honda->PartesArmadas().lineRenderer->Enabled());
     honda->DragEnd();
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     const float dt = engine::Time::kFixedDeltaTime;

@@ -25,8 +25,8 @@ class CamaraJuego : public gameplay_test::EscenaJuego {
         catalogo.nivelesSo[0].sizeCamera = 110.f;
         Construir();
     }
-    Vec3 Rig() const { return camara->_transform->LocalPosition(); }
-    float Fov() const { return camara->mainCamera->FieldOfView(); }
+    Vec3 Rig() const { return camara->PartesArmadas().transform->LocalPosition(); }
+    float Fov() const { return camara->PartesArmadas().mainCamera->FieldOfView(); }
     engine::Transform& Objetivo(float x) {
         engine::GameObject& o = engine::World::Get().CreateObject("Objetivo");
         o.transform().SetPosition({x, 0.f, 0.f});
@@ -74,7 +74,7 @@ TEST_F(CamaraJuego, StandsStillWhileTheSlingshotIsDragged) {
     camara->pelota = &Objetivo(30.f);
     Juego1::EstadoPartida::Actual().usandoHonda = true;
     const Vec3 antes = Rig();
-    camara->mainCamera->SetFieldOfView(104.f);
+    camara->PartesArmadas().mainCamera->SetFieldOfView(104.f);
     Seconds(0.5f);
     EXPECT_EQ(Rig(), antes) << "no follow, no height update";
     Juego1::EstadoPartida::Actual().usandoHonda = false;
@@ -123,7 +123,7 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
     camara->Shake();
     camara->EfectoTiempo();
     Frames(3);
-    EXPECT_NE(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_NE(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
     const double t = engine::Time::UnscaledTime();
     float minimo = 1.f;
     while (engine::Time::UnscaledTime() < t + 1.2) {
@@ -132,7 +132,7 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
     }
     EXPECT_NEAR(minimo, 0.5f, 0.03f);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
-    EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
 }
 
 TEST_F(CamaraJuego, ATouchStopsTheFollowAndAHeldFingerPansTheOtherWay) {
@@ -183,7 +183,7 @@ TEST_F(CamaraJuego, TheBackgroundCameraDrawsFirstAndGoesAfterASecond) {
     engine::GameObject& o = engine::World::Get().CreateObject("Aspecto");
     o.SetActive(false);
     auto& aspecto = o.AddComponent<Juego1::AspectUtility>();
-    aspecto._cam = camara->mainCamera;
+    aspecto._cam = camara->PartesArmadas().mainCamera;
     o.SetActive(true);
     engine::Camera* fondo = aspecto.BackgroundCam();
     ASSERT_NE(fondo, nullptr);
@@ -204,7 +204,7 @@ TEST_F(CamaraJuego, ReducedMotionNeitherShakesNorSlowsTime) {
     for (int i = 0; i < 30; ++i) {
         Frames(1);
         minimo = std::min(minimo, engine::Time::TimeScale());
-        EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+        EXPECT_EQ(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
     }
     Juego1::Comodidad::MovimientoReducido(false);
     EXPECT_EQ(minimo, 1.f);
@@ -218,8 +218,8 @@ TEST_F(CamaraJuego, TheGroundStaysInTheBottomQuarterAtEveryZoom) {
     for (float incremento : {0.f, 10.f, -8.f, -10.f, 5.f}) {
         camara->Zoom(incremento);
         Frames(1);
-        const Vec3 v =
-            camara->mainCamera->WorldToViewportPoint({camara->_transform->Position().x, suelo, 0.f});
+        const Vec3 v = camara->PartesArmadas().mainCamera->WorldToViewportPoint(
+            {camara->PartesArmadas().transform->Position().x, suelo, 0.f});
         EXPECT_NEAR(v.y, Juego1::EncuadreCamara::kBandaSuelo, 0.01f) << "fov " << Fov();
         EXPECT_LE(v.y, 0.25f);
         EXPECT_NEAR(Rig().y, (Fov() - 112.f) * 0.25f, 1e-4f);

@@ -39,8 +39,7 @@ class EscenaJuego : public GameplayFixture {
         engine::GameObject& lente = engine::World::Get().CreateObject("MainCamera", &rig);
         engine::Camera& cam = lente.AddComponent<engine::Camera>();
         camara = &rig.AddComponent<Juego1::Camara>();
-        camara->_transform = &rig.transform();
-        camara->mainCamera = &cam;
+        camara->Armar({.transform = &rig.transform(), .mainCamera = &cam});
         rig.SetActive(true);
 
         score._levelManagerSO = &catalogo;
@@ -68,7 +67,8 @@ class EscenaJuego : public GameplayFixture {
     }
 
     engine::Vec2 Pantalla(engine::Vec2 mundo) const {
-        const engine::Vec3 s = camara->mainCamera->WorldToScreenPoint({mundo.x, mundo.y, 0.f});
+        const engine::Vec3 s =
+            camara->PartesArmadas().mainCamera->WorldToScreenPoint({mundo.x, mundo.y, 0.f});
         return {s.x, s.y};
     }
     // A drag of the pouch from the anchor to anchor + `tiro` over `pasos` steps, one per frame.

@@ -27,7 +27,7 @@ class Cola : public gameplay_test::EscenaJuego {
         Construir();
     }
     Juego1::Personaje* Instancia(int i) const { return personajes._objectos[static_cast<size_t>(i)]; }
-    Vec2 Ancla() const { return honda->_posicionRespawn->Position().xy(); }
+    Vec2 Ancla() const { return honda->PartesArmadas().posicionRespawn->Position().xy(); }
     static constexpr Vec2 kTiro{-2.3f, -1.4f};
 };
 
