@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "world/LevelManagerSO.h"
 #include "world/NivelesSo.h"
 
 namespace Juego1 {

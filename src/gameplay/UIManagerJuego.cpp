@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Mostrar.h"
+#include "engine/core/Assert.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
@@ -56,6 +57,20 @@ engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float 
 
 }  // namespace
 
+void UIManagerJuego::Armar(const Partes& partes) {
+    RESORTERA_ASSERT(partes.hudPoderes, "UIManagerJuego: the HUD part hudPoderes is missing");
+    RESORTERA_ASSERT(partes.hudArribaIzquierda, "UIManagerJuego: the HUD part hudArribaIzquierda is missing");
+    RESORTERA_ASSERT(partes.hudArribaDerecha, "UIManagerJuego: the HUD part hudArribaDerecha is missing");
+    RESORTERA_ASSERT(partes.hudBotones, "UIManagerJuego: the HUD part hudBotones is missing");
+    RESORTERA_ASSERT(partes.botonSiguienteNivel,
+                     "UIManagerJuego: the HUD part botonSiguienteNivel is missing");
+    RESORTERA_ASSERT(partes.botonSiguiente, "UIManagerJuego: the HUD part botonSiguiente is missing");
+    RESORTERA_ASSERT(partes.botonReiniciar, "UIManagerJuego: the HUD part botonReiniciar is missing");
+    RESORTERA_ASSERT(partes.botonSalir, "UIManagerJuego: the HUD part botonSalir is missing");
+    RESORTERA_ASSERT(partes.textoMapaNivel, "UIManagerJuego: the HUD part textoMapaNivel is missing");
+    _partes = partes;
+}
+
 void UIManagerJuego::Awake() {
     EstadoPartida::Actual().uI = this;
     EstadoPartida::Actual().uIVerificarVictoria = this;
@@ -93,9 +108,10 @@ const LevelManagerSO* UIManagerJuego::Catalogo() const {
 void UIManagerJuego::MostrarTextoNivel() {
     const LevelManagerSO* catalogo = Catalogo();
     const int nivel = EstadoPartida::Actual().nivel;
-    if (!_textoMapaNivel || !catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size()))
+    if (!_partes.textoMapaNivel || !catalogo || nivel < 0 ||
+        nivel >= static_cast<int>(catalogo->nivelesSo.size()))
         return;
-    _textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
+    _partes.textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
 }
 
 void UIManagerJuego::FundirMusica(float volumen) {
@@ -106,15 +122,15 @@ void UIManagerJuego::Start() {
     MostrarTextoNivel();
     EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     FundirMusica(kVolumenMusicaJuego);
-    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
-    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
-    _tweenBotonSiguienteNivel =
-        Deslizar(_botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguienteNivel);
+    _tweenHudArribaIzquierda = Deslizar(_partes.hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
+    _tweenHudArribaDerecha = Deslizar(_partes.hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
+    _tweenBotonSiguienteNivel = Deslizar(_partes.botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f,
+                                         kIdTweenBotonSiguienteNivel);
     _tweenBotonSiguiente =
-        Deslizar(_botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguiente);
+        Deslizar(_partes.botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguiente);
     _tweenBotonReiniciar =
-        Deslizar(_botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, kIdTweenBotonReiniciar);
-    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, kMargenBotonLateral, 0.5f, kIdTweenBotonSalir);
+        Deslizar(_partes.botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, kIdTweenBotonReiniciar);
+    _tweenBotonSalir = Deslizar(_partes.botonSalir, Eje::X, kMargenBotonLateral, 0.5f, kIdTweenBotonSalir);
     HudAnimacion();
 }
 
@@ -144,17 +160,17 @@ void UIManagerJuego::Ganar() {
 }
 
 void UIManagerJuego::MostrarBanner() {
-    if (!_bannerVictoria) return;
-    engine::Transform& t = _bannerVictoria->transform();
-    _bannerVictoria->gameObject().SetActive(true);
+    if (!_partes.bannerVictoria) return;
+    engine::Transform& t = _partes.bannerVictoria->transform();
+    _partes.bannerVictoria->gameObject().SetActive(true);
     t.SetLocalScale({0.2f, 0.2f, 1.f});
     engine::Tweens::Scale(t, {1.f, 1.f, 1.f}, 0.35f).SetEase(engine::Ease::OutBack);
 }
 
 void UIManagerJuego::OcultarBanner() {
-    if (!_bannerVictoria || !_bannerVictoria->gameObject().ActiveSelf()) return;
-    engine::GameObject* banner = &_bannerVictoria->gameObject();
-    engine::Tweens::Scale(_bannerVictoria->transform(), {0.f, 0.f, 1.f}, 0.25f)
+    if (!_partes.bannerVictoria || !_partes.bannerVictoria->gameObject().ActiveSelf()) return;
+    engine::GameObject* banner = &_partes.bannerVictoria->gameObject();
+    engine::Tweens::Scale(_partes.bannerVictoria->transform(), {0.f, 0.f, 1.f}, 0.25f)
         .SetEase(engine::Ease::InBack)
         .OnComplete([banner] { banner->SetActive(false); });
 }
@@ -233,31 +249,32 @@ void UIManagerJuego::BotonSiguiente() {
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
     // The game's last level is the last one it ships, wherever that falls in its maps.
-    if (!HayNivelSiguiente()) Mostrar(_botonSiguienteNivel, false);
+    if (!HayNivelSiguiente()) Mostrar(_partes.botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     LiquidarVictoria();  // settled when won; again here only if that save failed
     // What the win earned, shown; a level of one's own earned nothing to show.
     if (_controladorEventos && !NivelPropio()) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
-    Mostrar(_hudBotones, false);
+    Mostrar(_partes.hudBotones, false);
     AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
     MostrarResultados(_nuevoRecord);
 }
 
 void UIManagerJuego::MostrarResultados(bool record) {
-    if (_textoRecord) _textoRecord->gameObject().SetActive(record);
-    if (_textoMonedasGanadas)
-        _textoMonedasGanadas->SetText(
+    if (_partes.textoRecord) _partes.textoRecord->gameObject().SetActive(record);
+    if (_partes.textoMonedasGanadas)
+        _partes.textoMonedasGanadas->SetText(
             std::string("+").append(std::to_string(BandasScore::Coins(ScoreSO::Score()))));
 }
 
 void UIManagerJuego::MostrarDerrota() {
-    Mostrar(_hudBotones, false);
-    if (_textoScorePerdiste) _textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
+    Mostrar(_partes.hudBotones, false);
+    if (_partes.textoScorePerdiste)
+        _partes.textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
     const int quedan = _poolEnemigosSO ? _poolEnemigosSO->EnemigosVivos() : 0;
-    if (_textoEnemigosRestantes)
-        _textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
+    if (_partes.textoEnemigosRestantes)
+        _partes.textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
 }
 
 engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
@@ -324,7 +341,7 @@ void UIManagerJuego::SiguienteNivel() {
     _confirmado = false;
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = _perdido = false;
-    Mostrar(_bannerVictoria, false);
+    Mostrar(_partes.bannerVictoria, false);
     EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     ActivarInput(false);
     EstadoPartida::Actual().nivel += 1;
@@ -340,7 +357,7 @@ void UIManagerJuego::ReiniciarHud() {
     _tweenBotonSalir.PlayBackwards();
     StartRoutine(CorutinaInput());
     Mostrar(_menuGanaste, false);
-    Mostrar(_hudBotones, true);
+    Mostrar(_partes.hudBotones, true);
     HudAnimacion();
 }
 
@@ -350,10 +367,10 @@ engine::Routine UIManagerJuego::CorutinaInput() {
 }
 
 void UIManagerJuego::MostrarHud(bool mostrar) {
-    Mostrar(_hudArribaIzquierda, mostrar);
-    Mostrar(_hudArribaDerecha, mostrar);
-    Mostrar(_hudPoderes, mostrar);
-    Mostrar(_hudBotones, mostrar);
+    Mostrar(_partes.hudArribaIzquierda, mostrar);
+    Mostrar(_partes.hudArribaDerecha, mostrar);
+    Mostrar(_partes.hudPoderes, mostrar);
+    Mostrar(_partes.hudBotones, mostrar);
 }
 
 void UIManagerJuego::PauseEntrar() {
@@ -375,7 +392,7 @@ void UIManagerJuego::PauseSalir() {
 void UIManagerJuego::Reiniciar() {
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = _confirmado = _perdido = false;
-    Mostrar(_bannerVictoria, false);
+    Mostrar(_partes.bannerVictoria, false);
     EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);
