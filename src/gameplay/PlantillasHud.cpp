@@ -528,28 +528,29 @@ HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, f
     return hud;
 }
 
-engine::Template PlantillaCoinVolador(const std::string& carpetaAssets) {
-    return [carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& coin = engine::World::Get().CreateObject("CoinVolador", parent);
-        auto& r = coin.AddComponent<engine::RectTransform>();
+namespace {
+
+// One flying payout icon: a wallet bar picture, drawn over the HUD and never in the way of a touch.
+engine::Template PlantillaVolador(const char* nombre, const std::string& carpetaAssets, const char* sprite) {
+    return [nombre, carpetaAssets, sprite](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& o = engine::World::Get().CreateObject(nombre, parent);
+        auto& r = o.AddComponent<engine::RectTransform>();
         r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         r.SetSizeDelta({96.f, 96.f});
-        auto& i = coin.AddComponent<engine::Image>(Ui(carpetaAssets, "moneda"));
+        auto& i = o.AddComponent<engine::Image>(Ui(carpetaAssets, sprite));
         i.SetRaycastTarget(false);
-        return coin;
+        return o;
     };
 }
 
+}  // namespace
+
+engine::Template PlantillaCoinVolador(const std::string& carpetaAssets) {
+    return PlantillaVolador("CoinVolador", carpetaAssets, "moneda");
+}
+
 engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets) {
-    return [carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& diamante = engine::World::Get().CreateObject("DiamanteVolador", parent);
-        auto& r = diamante.AddComponent<engine::RectTransform>();
-        r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        r.SetSizeDelta({96.f, 96.f});
-        auto& i = diamante.AddComponent<engine::Image>(Ui(carpetaAssets, "diamante"));
-        i.SetRaycastTarget(false);
-        return diamante;
-    };
+    return PlantillaVolador("DiamanteVolador", carpetaAssets, "diamante");
 }
 
 void ConectarTarjetas(const HudJuegoUI& hud, TarjetasAyuda& tarjetas) {
