@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -133,6 +134,20 @@ constexpr Named kNamed[] = {
     {"--audio-out", &Options::audioOut, "a file name"},
 };
 
+// Options whose value is a whole number in [min, max].
+struct Whole {
+    std::string_view name;
+    std::optional<int> Options::*field;
+    int min, max;
+    const char* what;
+};
+constexpr Whole kWhole[] = {
+    {"--game", &Options::game, 1, 2, "1 or 2"},
+    {"--level", &Options::level, 0, std::numeric_limits<int>::max(), "a level number (0 or more)"},
+    {"--workers", &Options::workers, 1, 256, "a number of workers from 1 to 256"},
+    {"--honda-level", &Options::hondaLevel, 1, 4, "a slingshot level from 1 to 4"},
+};
+
 // The option at argv[i] into `o`, moving i past its value.
 std::optional<ParseError> ParseOption(int argc, const char* const* argv, int& i, Options& o) {
     const std::string_view arg = argv[i];
@@ -159,22 +174,15 @@ std::optional<ParseError> ParseOption(int argc, const char* const* argv, int& i,
             o.*n.field = std::string(v);
             return std::nullopt;
         }
-    if (arg == "--game") {
-        int g = 0;
-        if (!value(v)) return missing();
-        if (!ParseNumber(v, g) || (g != 1 && g != 2)) return bad(v, "1 or 2");
-        o.game = g;
-    } else if (arg == "--level") {
-        int n = 0;
-        if (!value(v)) return missing();
-        if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
-        o.level = n;
-    } else if (arg == "--workers") {
-        int n = 0;
-        if (!value(v)) return missing();
-        if (!ParseNumber(v, n) || n < 1 || n > 256) return bad(v, "a number of workers from 1 to 256");
-        o.workers = n;
-    } else if (arg == "--seconds" || arg == "--screenshot-at") {
+    for (const Whole& w : kWhole)
+        if (arg == w.name) {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < w.min || n > w.max) return bad(v, w.what);
+            o.*w.field = n;
+            return std::nullopt;
+        }
+    if (arg == "--seconds" || arg == "--screenshot-at") {
         double s = 0;
         if (!value(v)) return missing();
         if (!ParseSeconds(v, s)) return bad(v, "a number of seconds");
@@ -184,11 +192,6 @@ std::optional<ParseError> ParseOption(int argc, const char* const* argv, int& i,
         if (!value(v)) return missing();
         if (!ParseNumber(v, n) || n < 0) return bad(v, "a number of frames");
         o.frames = n;
-    } else if (arg == "--honda-level") {
-        int n = 0;
-        if (!value(v)) return missing();
-        if (!ParseNumber(v, n) || n < 1 || n > 4) return bad(v, "a slingshot level from 1 to 4");
-        o.hondaLevel = n;
     } else if (arg == "--resolution") {
         if (!value(v)) return missing();
         if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
