@@ -3,12 +3,12 @@
 // half once the first launches of the level are used up, a broken block adds a fixed amount. A data
 // asset; the score itself is process-wide (static) and every level start clears it.
 
+#include "economy/IPuntuacion.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "world/IPuntuacion.h"
 
 namespace Juego1 {
 

@@ -4,8 +4,8 @@
 #include "audio/Sonidos.h"
 #include "economy/AvisoGuardado.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "engine/platform/Files.h"
+#include "hud/HudCoins.h"
 
 namespace Juego1 {
 

@@ -6,7 +6,6 @@
 #include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
-#include "economy/HudPoderes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PointEffector.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/Camara.h"
+#include "hud/HudPoderes.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {

@@ -3,7 +3,6 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
-#include "economy/HudColeccionables.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -12,6 +11,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/UIManagerJuego.h"
+#include "hud/HudColeccionables.h"
 #include "world/ObjectosExtrasSo.h"
 
 namespace Juego1 {

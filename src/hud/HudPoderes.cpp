@@ -1,4 +1,4 @@
-#include "economy/HudPoderes.h"
+#include "hud/HudPoderes.h"
 
 #include <string>
 
@@ -20,8 +20,8 @@
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PoolPersonajeSO.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
-#include "menus/UIPoderes.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
+#include "hud/UIPoderes.h"
 #include "world/Capas.h"
 
 namespace Juego1 {

@@ -5,8 +5,6 @@
 
 #include <filesystem>
 
-#include "economy/HudCoins.h"
-#include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +14,8 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudCoins.h"
+#include "hud/HudCoinsSO.h"
 
 namespace {
 
