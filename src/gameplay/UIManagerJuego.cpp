@@ -58,6 +58,7 @@ engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float 
 void UIManagerJuego::Awake() {
     uI = this;
     IVerificarVictoria::uI = this;
+    IContarColeccionable::uI = this;
     // A level left in the background (another app, the window minimised) waits in the pause menu.
     _escuchaFoco = engine::Display::AddFocusListener([this](bool enfocado) {
         if (!enfocado && EstadoJuegos::ModoEnJuego()) PauseEntrar();
@@ -67,6 +68,7 @@ void UIManagerJuego::Awake() {
 void UIManagerJuego::OnDestroy() {
     if (uI == this) uI = nullptr;
     if (IVerificarVictoria::uI == this) IVerificarVictoria::uI = nullptr;
+    if (IContarColeccionable::uI == this) IContarColeccionable::uI = nullptr;
     engine::Display::RemoveListener(_escuchaFoco);
 }
 
@@ -159,6 +161,10 @@ void UIManagerJuego::OcultarBanner() {
 
 void UIManagerJuego::RestarEnemigos() {
     if (hudEnemigos) hudEnemigos->RestarEnemigos();
+}
+
+void UIManagerJuego::ContarColeccionable(int index) {
+    if (hudColeccionables) hudColeccionables->Coleccionables(index);
 }
 
 bool UIManagerJuego::HayNivelSiguiente() const {

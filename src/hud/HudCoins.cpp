@@ -34,6 +34,7 @@ engine::Tween Pulso(engine::Transform& icono, int id) {
 
 void HudCoins::OnDestroy() {
     if (hudCoins == this) hudCoins = nullptr;
+    if (IMostrarMonedas::hud == this) IMostrarMonedas::hud = nullptr;
 }
 
 void HudCoins::Start() {
