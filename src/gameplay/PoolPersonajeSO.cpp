@@ -21,6 +21,12 @@ namespace Juego1 {
 
 namespace {
 
+// What the powers do to the character in the pouch: the enlarged one's scale and added mass, the light
+// one's gravity scale.
+constexpr float kEscalaGrande = 1.2f;
+constexpr float kMasaExtra = 0.3f;
+constexpr float kEscalaGravedadBaja = 0.3f;
+
 bool PoderActivo(int indice) {
     const HudPoderes* hud = HudPoderes::hudPoderes;
     return hud && hud->poderesActivados[static_cast<size_t>(indice)];
@@ -173,15 +179,14 @@ void PoolPersonajeSO::AplicarPoder(int index) {
             if (!c) break;
             // The slingshot waits for the punch to settle, so the launch starts from the enlarged size.
             Honda::isPickable = false;
-            c->transform().SetLocalScale({HudPoderes::kEscalaGrande, HudPoderes::kEscalaGrande, 1.f});
-            engine::Tweens::PunchScale(
-                c->transform(), {HudPoderes::kEscalaGrande, HudPoderes::kEscalaGrande, 1.f}, 0.5f, 10, 1.f)
+            c->transform().SetLocalScale({kEscalaGrande, kEscalaGrande, 1.f});
+            engine::Tweens::PunchScale(c->transform(), {kEscalaGrande, kEscalaGrande, 1.f}, 0.5f, 10, 1.f)
                 .OnComplete([] { Honda::isPickable = true; });
-            if (c->_rb) c->_rb->SetMass(c->_rb->Mass() + HudPoderes::kMasaExtra);
+            if (c->_rb) c->_rb->SetMass(c->_rb->Mass() + kMasaExtra);
             break;
         case 2:
             if (!c) break;
-            if (c->_rb) c->_rb->SetGravityScale(HudPoderes::kEscalaGravedadBaja);
+            if (c->_rb) c->_rb->SetGravityScale(kEscalaGravedadBaja);
             c->gameObject().SetLayer(kCapaPocaGravedad);
             Mostrar(c->_particulaPoder4, true);
             break;

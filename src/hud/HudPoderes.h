@@ -84,10 +84,6 @@ class HudPoderes : public engine::Component,
                poderesActivados[static_cast<size_t>(index)];
     }
 
-    static constexpr float kEscalaGrande = 1.2f;
-    static constexpr float kMasaExtra = 0.3f;
-    static constexpr float kEscalaGravedadBaja = 0.3f;
-
   private:
     bool _finNivel = false;
     void Resetear();
