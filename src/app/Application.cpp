@@ -21,7 +21,6 @@
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
-#include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
@@ -51,6 +50,7 @@
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "scenes/SingletonManager.h"
 #include "world/Enemy.h"
 #include "world/LevelManagerSO.h"
 

@@ -1,12 +1,6 @@
 #include "gameplay/PlantillasHud.h"
 
 #include "core/TipoDeJuego.h"
-#include "economy/HudCoins.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudEnemigos.h"
-#include "economy/HudEstrellas.h"
-#include "economy/HudPoderes.h"
-#include "economy/HudScore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +12,12 @@
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/TarjetasAyuda.h"
 #include "gameplay/UIManagerJuego.h"
+#include "hud/HudCoins.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudEnemigos.h"
+#include "hud/HudEstrellas.h"
+#include "hud/HudPoderes.h"
+#include "hud/HudScore.h"
 
 namespace Juego1 {
 

@@ -1,12 +1,12 @@
 #include "menus/PlantillasMejoras.h"
 
-#include "economy/MejorasUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "menus/MejorasUI.h"
 
 namespace Juego1 {
 namespace {

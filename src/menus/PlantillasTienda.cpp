@@ -4,8 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/FitInCanvas.h"
 #include "engine/ui/UIBuilder.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
-#include "menus/UIPoderes.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
+#include "hud/UIPoderes.h"
 
 namespace Juego1 {
 namespace {
