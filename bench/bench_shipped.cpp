@@ -28,7 +28,6 @@
 #include "carpeta_privada.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoPartida.h"
-#include "core/SingletonManager.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -49,6 +48,7 @@
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "scenes/SingletonManager.h"
 
 namespace {
 

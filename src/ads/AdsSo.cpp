@@ -1,9 +1,9 @@
 #include "ads/AdsSo.h"
 
 #include "core/EstadoPartida.h"
-#include "economy/HudCoins.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "hud/HudCoins.h"
 
 namespace Juego1 {
 

@@ -21,6 +21,10 @@ class Enemy;
 class Honda;
 class HudCoins;
 class HudPoderes;
+class IContarColeccionable;
+class IEfectosCamara;
+class IMostrarMonedas;
+class IPoderesActivos;
 class IVerificarVictoria;
 class Personaje;
 class SistemaMejoras;
@@ -80,6 +84,11 @@ struct ValoresPartida {
     AvisoGuardado* avisoGuardado = nullptr;             // the failed-save notice
     TransicionEscenas* transicionEscenas = nullptr;     // the scene-transition overlay
     AdsSo* adsSo = nullptr;                             // the rewarded adverts
+    // The same components as the lower folders reach them, through the interfaces those folders own.
+    IEfectosCamara* efectosCamara = nullptr;              // the game camera
+    IContarColeccionable* contarColeccionable = nullptr;  // the level flow, for the candies
+    IPoderesActivos* poderesActivos = nullptr;            // the powers bar
+    IMostrarMonedas* mostrarMonedas = nullptr;            // the wallet counters created last
 
     // Hooks the run report listens through (none: nobody listens; nothing in the game does).
     std::function<void(RechazoHonda)> alRechazar;  // a release that launched nothing

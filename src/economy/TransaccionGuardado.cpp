@@ -5,7 +5,7 @@
 #include "core/EstadoPartida.h"
 #include "economy/AvisoGuardado.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
+#include "economy/IMostrarMonedas.h"
 #include "engine/platform/Files.h"
 
 namespace Juego1 {
@@ -52,7 +52,7 @@ bool TransaccionGuardado::Confirmar() {
 
 void TransaccionGuardado::Rechazar() {
     DatosSO::Restaurar();
-    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) hud->ActualizarTextos();
+    if (IMostrarMonedas* hud = EstadoPartida::Actual().mostrarMonedas) hud->ActualizarTextos();
     if (AvisoGuardado* aviso = EstadoPartida::Actual().avisoGuardado) aviso->Mostrar();
     AudioManagerSO::AudiosUI(SonidoUI::kRechazo);
 }

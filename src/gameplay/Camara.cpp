@@ -59,6 +59,7 @@ void Camara::Armar(const Partes& partes) {
 
 void Camara::Awake() {
     EstadoPartida::Actual().camara = this;
+    EstadoPartida::Actual().efectosCamara = this;
     _divisionScaleCamera = 1.f / (EncuadreCamara::kFovMax - EncuadreCamara::kFovMin);
     SetFov(EncuadreCamara::kFovMin);
     if (_partes.transform)
@@ -71,6 +72,7 @@ void Camara::Awake() {
 
 void Camara::OnDestroy() {
     if (EstadoPartida::Actual().camara == this) EstadoPartida::Actual().camara = nullptr;
+    if (EstadoPartida::Actual().efectosCamara == this) EstadoPartida::Actual().efectosCamara = nullptr;
 }
 
 void Camara::Start() {

@@ -20,10 +20,6 @@
 #include "core/TweenIDSo.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudEnemigos.h"
-#include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/MisNiveles.h"
@@ -38,6 +34,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "hud/HudCoins.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudEnemigos.h"
+#include "hud/HudPoderes.h"
 #include "world/LevelManagerSO.h"
 #include "world/PoolEnemigosSO.h"
 
@@ -74,6 +74,7 @@ void UIManagerJuego::Armar(const Partes& partes) {
 void UIManagerJuego::Awake() {
     EstadoPartida::Actual().uI = this;
     EstadoPartida::Actual().uIVerificarVictoria = this;
+    EstadoPartida::Actual().contarColeccionable = this;
     // A level left in the background (another app, the window minimised) waits in the pause menu.
     _escuchaFoco = engine::Display::AddFocusListener([this](bool enfocado) {
         if (!enfocado && EstadoJuegos::ModoEnJuego()) PauseEntrar();
@@ -84,6 +85,8 @@ void UIManagerJuego::OnDestroy() {
     if (EstadoPartida::Actual().uI == this) EstadoPartida::Actual().uI = nullptr;
     if (EstadoPartida::Actual().uIVerificarVictoria == this)
         EstadoPartida::Actual().uIVerificarVictoria = nullptr;
+    if (EstadoPartida::Actual().contarColeccionable == this)
+        EstadoPartida::Actual().contarColeccionable = nullptr;
     engine::Display::RemoveListener(_escuchaFoco);
 }
 
@@ -177,6 +180,10 @@ void UIManagerJuego::OcultarBanner() {
 
 void UIManagerJuego::RestarEnemigos() {
     if (hudEnemigos) hudEnemigos->RestarEnemigos();
+}
+
+void UIManagerJuego::ContarColeccionable(int index) {
+    if (hudColeccionables) hudColeccionables->Coleccionables(index);
 }
 
 bool UIManagerJuego::HayNivelSiguiente() const {

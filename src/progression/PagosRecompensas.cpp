@@ -3,9 +3,9 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "economy/Saturado.h"
-#include "progression/IActualizarPoderes.h"
+#include "hud/HudCoins.h"
+#include "hud/IActualizarPoderes.h"
 
 namespace Juego1 {
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "core/EstadoPartida.h"
+#include "economy/IEnemigosDelNivel.h"
 #include "world/FondosSpritesSO.h"
 #include "world/NivelesSo.h"
 #include "world/PerfilTerreno.h"
 
 namespace Juego1 {
 
-struct LevelManagerSO {
+struct LevelManagerSO : IEnemigosDelNivel {
     static constexpr int kNivelesPorMapa = 42;
 
     // The current level's index in the current game's nivelesSo, and the level from outside the
@@ -37,6 +38,14 @@ struct LevelManagerSO {
     static int MapaDeNivelActual(int juego) {
         return EsNivelPropio(juego) ? EstadoPartida::Actual().mapaNivelPropio
                                     : MapaDeNivel(EstadoPartida::Actual().nivel);
+    }
+
+    int EnemigosDelNivel() const override {
+        if (EstadoPartida::Actual().nivel < 0 ||
+            EstadoPartida::Actual().nivel >= static_cast<int>(nivelesSo.size()))
+            return 0;
+        return static_cast<int>(
+            nivelesSo[static_cast<size_t>(EstadoPartida::Actual().nivel)].posicionesEnemigos.size());
     }
 };
 

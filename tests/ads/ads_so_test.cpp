@@ -1,6 +1,5 @@
 #include "ads/AdsSo.h"
 #include "core/EstadoPartida.h"
-#include "economy/HudCoins.h"
 #include "economy/save_app.h"
 #include "economy/save_fixture.h"
 #include "engine/core/World.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "hud/HudCoins.h"
 #include "support/EngineFixture.h"
 
 namespace {

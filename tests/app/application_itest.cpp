@@ -7,10 +7,10 @@
 #include "app/CommandLine.h"
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoPartida.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudPoderes.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudPoderes.h"
 #include "support/RunBinary.h"
 #include "world/Enemy.h"
 

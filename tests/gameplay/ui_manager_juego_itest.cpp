@@ -10,8 +10,6 @@
 #include "core/TweenIDSo.h"
 #include "economy/FormatoBinario.h"
 #include "economy/FormatoJson.h"
-#include "economy/HudEstrellas.h"
-#include "economy/HudScore.h"
 #include "economy/TransaccionGuardado.h"
 #include "economy/save_fixture.h"
 #include "engine/input/Input.h"
@@ -22,6 +20,8 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/escena_juego.h"
+#include "hud/HudEstrellas.h"
+#include "hud/HudScore.h"
 #include "world/PoolEnemigosSO.h"
 
 namespace {

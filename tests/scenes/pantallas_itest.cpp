@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/EstadoPartida.h"
-#include "core/SingletonManager.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +33,7 @@
 #include "gameplay/UIManagerJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
+#include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Maquetacion.h"
 #include "support/Recursos.h"

@@ -52,7 +52,6 @@ class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
         colina.rightTangent.insert(colina.rightTangent.begin() + 1, Vec3{6, 0, 0});
         colina.indexSprite.insert(colina.indexSprite.begin() + 1, 1);
         catalogo.nivelesSo[1].posicionesTerrainShapes = {colina, Bloque(&perfil, 30, 40, 0, 4)};
-        Juego1::EstadoPartida::Actual().nivel = 0;
 
         pool._prefap = Juego1::PlantillaTerrainShape();
         pool._levelManagerSO = &catalogo;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/EstadoPartida.h"
-#include "economy/HudPoderes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +11,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/PlantillasGameplay.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudPoderes.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/ObjectPoolingSo.h"
 #include "world/Objectos.h"

@@ -5,6 +5,7 @@
 
 #include "core/EstadoPartida.h"
 #include "core/IListener.h"
+#include "economy/IMostrarMonedas.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -19,6 +20,7 @@ namespace Juego1 {
 class HudCoinsSO;
 
 class HudCoins : public engine::Component,
+                 public IMostrarMonedas,
                  public EventosIListener::IListenerButtonNext,
                  public EventosIListener::IListenerNext,
                  public EventosIListener::IListenerReset {
@@ -39,7 +41,10 @@ class HudCoins : public engine::Component,
     engine::Tween _tweenCoins;
     engine::Tween _tweenDiamantes;
 
-    void Awake() override { EstadoPartida::Actual().hudCoins = this; }
+    void Awake() override {
+        EstadoPartida::Actual().hudCoins = this;
+        EstadoPartida::Actual().mostrarMonedas = this;
+    }
     void OnDestroy() override;
     // Makes the flying coins (if used), shows the wallet and builds the pulses.
     void Start() override;
@@ -57,7 +62,7 @@ class HudCoins : public engine::Component,
     static void PagarCoins(int cantidad);
 
     // The two labels show the wallet (less the coins and diamonds still in the air).
-    void ActualizarTextos();
+    void ActualizarTextos() override;
     // A payout coin has landed on the bar: the counter shows it with a pulse.
     void MonedaAterrizada();
     // A diamond already in the wallet takes off towards the bar: the counter leaves it out until it lands,

@@ -1,4 +1,4 @@
-#include "world/PoolHondaSO.h"
+#include "gameplay/PoolHondaSO.h"
 
 #include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "economy/HudColeccionables.h"
+#include "hud/HudColeccionables.h"
 
 #include <algorithm>
 #include <string>
@@ -6,13 +6,14 @@
 
 #include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
-#include "economy/HudCoinsSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "hud/HudCoins.h"
+#include "hud/HudCoinsSO.h"
+#include "world/LevelManagerSO.h"
 #include "world/NivelesSo.h"
 
 namespace Juego1 {

@@ -1,4 +1,4 @@
-#include "economy/HudCoins.h"
+#include "hud/HudCoins.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,6 @@
 #include "core/IdsTweens.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "hud/HudCoinsSO.h"
 
 namespace Juego1 {
 
@@ -35,6 +35,7 @@ engine::Tween Pulso(engine::Transform& icono, int id) {
 
 void HudCoins::OnDestroy() {
     if (EstadoPartida::Actual().hudCoins == this) EstadoPartida::Actual().hudCoins = nullptr;
+    if (EstadoPartida::Actual().mostrarMonedas == this) EstadoPartida::Actual().mostrarMonedas = nullptr;
 }
 
 void HudCoins::Start() {

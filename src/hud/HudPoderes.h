@@ -11,6 +11,8 @@
 #include "core/IListener.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "hud/IAplicarPoderes.h"
+#include "world/IPoderesActivos.h"
 
 namespace engine {
 class Button;
@@ -22,9 +24,9 @@ class Text;
 namespace Juego1 {
 
 class MenuUIPoderesJuegosSO;
-class PoolPersonajeSO;
 
 class HudPoderes : public engine::Component,
+                   public IPoderesActivos,
                    public EventosIListener::IListenerStart,
                    public EventosIListener::IListenerNext,
                    public EventosIListener::IListenerReset,
@@ -43,10 +45,13 @@ class HudPoderes : public engine::Component,
     engine::GameObject* _hudBotones = nullptr;             // hidden while the shop is open
     engine::GameObject* _hudArriba = nullptr;  // score and enemy counter: the wallet bar takes the top then
     MenuUIPoderesJuegosSO* _menuUIPoderesJuegosSO = nullptr;  // authored asset; builds the shop
-    PoolPersonajeSO* _personajes = nullptr;                   // authored asset: the character in the pouch
-    engine::Tween _tweenHudPoderes;                           // the bar's slide in (id 8)
+    IAplicarPoderes* _personajes = nullptr;  // authored asset: the character queue, which applies the powers
+    engine::Tween _tweenHudPoderes;          // the bar's slide in (id 8)
 
-    void Awake() override { EstadoPartida::Actual().hudPoderes = this; }
+    void Awake() override {
+        EstadoPartida::Actual().hudPoderes = this;
+        EstadoPartida::Actual().poderesActivos = this;
+    }
     void OnDestroy() override;
 
     // The shop built, the buttons bound and showing the counts, every flag and button off, the slide built.
@@ -71,10 +76,10 @@ class HudPoderes : public engine::Component,
     void BotonSalir();
     // The in-level shop is open (play paused under it).
     bool TiendaAbierta() const;
-
-    static constexpr float kEscalaGrande = 1.2f;
-    static constexpr float kMasaExtra = 0.3f;
-    static constexpr float kEscalaGravedadBaja = 0.3f;
+    bool PoderActivo(int index) const override {
+        return index >= 0 && index < static_cast<int>(poderesActivados.size()) &&
+               poderesActivados[static_cast<size_t>(index)];
+    }
 
   private:
     bool _finNivel = false;
