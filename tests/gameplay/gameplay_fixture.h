@@ -41,9 +41,8 @@ class Carpeta {
     ~Carpeta() { std::filesystem::remove_all(path_); }
     Carpeta(const Carpeta&) = delete;
     Carpeta& operator=(const Carpeta&) = delete;
-    const std::string& path() const {
-        return path_;
-    }  // NOLINT(readability-identifier-naming): as std::filesystem's
+    // NOLINTNEXTLINE(readability-identifier-naming): named as std::filesystem's
+    const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
   private:
