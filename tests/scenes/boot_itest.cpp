@@ -93,7 +93,7 @@ TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
 TEST_F(BootTest, AVolumeSliderAtItsMinimumShowsTheMutedIcon) {
     engine::World::Get().LoadScene(escenas::kSeleccion);
     Frames(2);
-    const auto Icono = [](const char* fila) {
+    const auto icono = [](const char* fila) {
         const engine::Sprite* s =
             Buscar(std::string("Icono") + fila)->GetComponent<engine::Image>()->GetSprite();
         return s ? std::filesystem::path(s->Path()).filename().string() : std::string("(none)");
@@ -102,11 +102,11 @@ TEST_F(BootTest, AVolumeSliderAtItsMinimumShowsTheMutedIcon) {
          {std::pair{"Musica", "icono_musica.svg"}, {"Sonidos", "icono_sonido.svg"}}) {
         SCOPED_TRACE(fila);
         engine::Slider& slider = *Buscar(std::string("Slider") + fila)->GetComponent<engine::Slider>();
-        EXPECT_EQ(Icono(fila), audible);
+        EXPECT_EQ(icono(fila), audible);
         slider.SetValue(slider.MinValue());
-        EXPECT_EQ(Icono(fila), "icono_silencio.svg");
+        EXPECT_EQ(icono(fila), "icono_silencio.svg");
         slider.SetValue(0.5f);
-        EXPECT_EQ(Icono(fila), audible);
+        EXPECT_EQ(icono(fila), audible);
     }
 }
 
