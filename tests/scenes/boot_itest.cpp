@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(BootTest, BootRunsOncePerProcessAndReturningToSceneZeroKeepsTheServices) 
     auto* music = Juego1::AudioManagerSO::audioSourceMusicaFondo.Get();
     ASSERT_NE(music, nullptr);
 
-    Juego1::TransicionEscenas::transicionEscenas->TransicionEntrada(escenas::kSeleccion);
+    Juego1::EstadoPartida::Actual().transicionEscenas->TransicionEntrada(escenas::kSeleccion);
     Frames(90);
     EXPECT_EQ(engine::World::Get().ActiveSceneIndex(), escenas::kSeleccion);
     EXPECT_EQ(Contar("TransicionEscenas"), 1);
@@ -74,7 +75,7 @@ TEST_F(BootTest, BootRunsOncePerProcessAndReturningToSceneZeroKeepsTheServices) 
 TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
     engine::World::Get().LoadScene(escenas::kSeleccion);
     Frames(2);
-    auto* t = Juego1::TransicionEscenas::transicionEscenas;
+    auto* t = Juego1::EstadoPartida::Actual().transicionEscenas;
     ASSERT_NE(t, nullptr);
     engine::EventSystem* eventos = engine::EventSystem::Current();
     ASSERT_NE(eventos, nullptr);
