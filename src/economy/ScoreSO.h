@@ -33,8 +33,8 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
     engine::ObjectRef<engine::Text> _textoScore;
     engine::Tween _tween;  // the label's pulse, rebuilt at each reset
     engine::Ease _tipoAnimacion = engine::Ease::Linear;
-    const IEnemigosDelNivel* _levelManagerSO =
-        nullptr;  // authored: the level catalogue; outlives the asset's use
+    // Authored: the level catalogue; outlives the asset's use.
+    const IEnemigosDelNivel* _levelManagerSO = nullptr;
 
     // Starts a level's score: 0, the kill value from the current level's enemy count, a fresh pulse.
     void ResetearScore();
