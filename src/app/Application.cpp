@@ -289,6 +289,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
                 break;
             }
         }
+        if (!recursos.nivelIlegible.empty()) return Fail(recursos.nivelIlegible);
         if (fin == "time" && report.Resultado() != "playing") fin = report.Resultado();
         nlohmann::json r = report.UltimoNivel();
         if (r.is_null()) r = nlohmann::json::object();
@@ -326,7 +327,8 @@ int Run(const Options& o) {
     if (!o.assetsDir.empty()) content::OverrideAssetsDir(o.assetsDir);
     const auto contentDir =
         o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
-    auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());
+    // Levels are read as they are played: a start reads their summaries only.
+    auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir(), {true, true});
     if (auto* error = std::get_if<content::LoadError>(&loaded)) return Fail(error->Line());
     content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
 
@@ -337,6 +339,8 @@ int Run(const Options& o) {
             return Fail("--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) +
                         " has " + std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) +
                         ")");
+        if (const auto e = registro.LevelManager(juego).nivelesSo.Abrir(static_cast<std::size_t>(*o.level)))
+            return Fail(*e);
     }
 
     if (!o.checkLevel.empty() || o.solve) return ComprobarNivel(o, registro);
@@ -366,12 +370,14 @@ int Run(const Options& o) {
                 trabajos[i].juego = archivos.at(trabajos[i].archivoNivel).juego;
                 continue;
             }
-            const int niveles =
-                static_cast<int>(registro.LevelManager(trabajos[i].juego - 1).nivelesSo.size());
+            const Juego1::ListaNiveles& lista = registro.LevelManager(trabajos[i].juego - 1).nivelesSo;
+            const int niveles = static_cast<int>(lista.size());
             if (trabajos[i].nivel >= niveles)
                 return Fail("--batch: job " + std::to_string(i + 1) + ": game " +
                             std::to_string(trabajos[i].juego) + " has " + std::to_string(niveles) +
                             " levels");
+            if (const auto e = lista.Abrir(static_cast<std::size_t>(trabajos[i].nivel)))
+                return Fail("--batch: job " + std::to_string(i + 1) + ": " + *e);
         }
     }
 
@@ -438,6 +444,7 @@ int Run(const Options& o) {
     CatchStopSignals();
     o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
     int status = 0;
+    if (!recursos->nivelIlegible.empty()) status = Fail(recursos->nivelIlegible);
     // The player was told on screen; the exit status tells whoever started the game.
     if (Juego1::TransaccionGuardado::UltimoFallo()) {
         std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");

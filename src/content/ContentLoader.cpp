@@ -9,6 +9,7 @@
 #include "content/LectorJson.h"
 #include "content/LectorProgresion.h"
 #include "content/LectorTiposMundo.h"
+#include "content/ResumenNivel.h"
 #include "engine/platform/DataRoot.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
@@ -377,7 +378,8 @@ class LectorNivel {
 // Reads the whole folder into a registry, stopping at the first fault.
 class Cargador {
   public:
-    Cargador(const fs::path& carpeta, const fs::path& assets) : _carpeta(carpeta), _assets(assets) {}
+    Cargador(const fs::path& carpeta, const fs::path& assets, const LoadOptions& opciones)
+        : _carpeta(carpeta), _assets(assets), _opciones(opciones) {}
 
     std::variant<ContentRegistry, LoadError> Cargar() {
         if (!Tablas() || !Contenedor() || !Juego(0) || !Juego(1)) return std::move(_error);
@@ -619,6 +621,8 @@ class Cargador {
         const ContextoNivel contexto{_registro._tablas.get(), &juego.perfiles,
                                      _registro._contenedorDatos->numerosTextosColeccionables.size()};
         lm.nivelesSo.reserve(indices.size());
+        if (_opciones.nivelesAlUsarlos)
+            return NivelesPendientes(carpeta, indices.size(), contexto, lm.nivelesSo);
         for (int i : indices) {
             auto texto = LeerArchivo(carpeta / NombreNivel(i));
             if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
@@ -627,6 +631,43 @@ class Cargador {
             if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
             lm.nivelesSo.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
         }
+        return true;
+    }
+
+    // Each file is read for its summary; a file whose shape the quick look does not take, or whose
+    // summary is out of bounds, is read in full now, so that its error is the full read's.
+    bool NivelesPendientes(const fs::path& carpeta, std::size_t cantidad, const ContextoNivel& contexto,
+                           Juego1::ListaNiveles& lista) {
+        for (std::size_t i = 0; i < cantidad; ++i) {
+            const fs::path ruta = carpeta / NombreNivel(static_cast<int>(i));
+            auto texto = LeerArchivo(ruta);
+            if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
+            const std::optional<int> n = ContarColeccionables(std::get<std::string>(texto));
+            if (n && *n <= Juego1::kMaxColeccionablesPorNivel &&
+                static_cast<std::size_t>(*n) < contexto.etiquetasColeccionables) {
+                lista.AgregarPendiente({*n});
+                continue;
+            }
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(ruta), contexto);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
+            lista.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
+        }
+        lista.PonerLector([carpeta, contexto, assets = _assets, sprites = _opciones.comprobarSprites](
+                              std::size_t i) -> std::variant<Juego1::NivelesSo, std::string> {
+            const fs::path ruta = carpeta / NombreNivel(static_cast<int>(i));
+            auto texto = LeerArchivo(ruta);
+            if (auto* e = std::get_if<LoadError>(&texto)) return e->Line();
+            std::vector<ReferenciaSprite> nombrados;
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(ruta), contexto, &nombrados);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return e->Line();
+            for (const auto& s : nombrados) {
+                std::error_code ec;
+                if (sprites && !fs::is_regular_file(assets / s.ruta, ec))
+                    return LoadError{s.file, s.where, s.ruta + " is not a file under " + Nombre(assets)}
+                        .Line();
+            }
+            return std::move(std::get<Juego1::NivelesSo>(nivel));
+        });
         return true;
     }
 
@@ -661,6 +702,7 @@ class Cargador {
 
     fs::path _carpeta;
     fs::path _assets;
+    LoadOptions _opciones;
     ContentRegistry _registro;
     LoadError _error;
 };
@@ -678,7 +720,7 @@ std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, co
 
 std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,
                                                      const LoadOptions& opciones) {
-    auto resultado = Cargador(contentDir, assetsDir).Cargar();
+    auto resultado = Cargador(contentDir, assetsDir, opciones).Cargar();
     if (auto* registro = std::get_if<ContentRegistry>(&resultado); registro && opciones.comprobarSprites)
         if (auto error = CheckSpriteFiles(*registro, assetsDir)) return std::move(*error);
     return resultado;

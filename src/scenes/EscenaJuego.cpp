@@ -12,6 +12,7 @@
 #include "economy/HudEstrellas.h"
 #include "economy/HudPoderes.h"
 #include "economy/HudScore.h"
+#include "engine/core/Loop.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -230,6 +231,13 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     engine::World& world = engine::World::Get();
     // One scene for both games: the assets follow the game being played.
     Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
+    const std::size_t nivel = static_cast<std::size_t>(Juego1::LevelManagerSO::nivel);
+    if (nivel < catalogo->nivelesSo.size())
+        if (auto e = catalogo->nivelesSo.Abrir(nivel)) {
+            r.nivelIlegible = std::move(*e);
+            engine::Loop::Get().RequestQuit();
+            return;
+        }
     a.bloques._levelManagerSO = catalogo;
     a.enemigos._levelManagerSO = catalogo;
     a.grass._levelManagerSO = catalogo;

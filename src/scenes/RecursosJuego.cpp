@@ -107,8 +107,8 @@ Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& conten
 
 std::vector<int> ColeccionablesPorNivel(const Juego1::LevelManagerSO& catalogo) {
     std::vector<int> cuentas;
-    for (const auto& nivel : catalogo.nivelesSo)
-        cuentas.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
+    for (std::size_t i = 0; i < catalogo.nivelesSo.size(); ++i)
+        cuentas.push_back(catalogo.nivelesSo.Coleccionables(i));
     return cuentas;
 }
 

@@ -42,6 +42,9 @@ struct RecursosJuego {
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
     // The menu scene's.
     std::unique_ptr<ActivosMenu> menu;
+    // Why the level the game scene was opened on could not be read (a content file changed since the
+    // start, or never read in full before); the run ends on it.
+    std::string nivelIlegible;
 };
 
 // The address the privacy screen opens for a page setting: a web address as it is, or a page shipped

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -184,6 +185,20 @@ class ContentFolder : public ::testing::Test {
         return "";
     }
 
+    // The same folder read as a run reads it, levels on first use: the load's error, or else the first
+    // level's that cannot be opened.
+    std::string CargarAlUsarlos(bool comprobarSprites = false) {
+        auto r = content::LoadContent(dir, assets, {comprobarSprites, true});
+        if (auto* e = std::get_if<content::LoadError>(&r)) return e->Line();
+        const auto& registro = std::get<content::ContentRegistry>(r);
+        for (int juego = 0; juego < content::kJuegos; ++juego) {
+            const auto& niveles = registro.LevelManager(juego).nivelesSo;
+            for (size_t i = 0; i < niveles.size(); ++i)
+                if (auto e = niveles.Abrir(i)) return *e;
+        }
+        return "";
+    }
+
     std::string Archivo(const std::string& relativo) const { return (dir / relativo).generic_string(); }
 
     fs::path raiz, dir, assets;
@@ -254,7 +269,7 @@ TEST_F(ContentFolder, ALevelMayHaveNoTutorialNoCollectiblesAndNoStructures) {
     auto r = content::LoadContent(dir, assets, {false});
     ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
         << std::get<content::LoadError>(r).Line();
-    const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
+    const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo[0];
     EXPECT_EQ(n.posicionesObjectosExtras.size(), 0u);
     EXPECT_TRUE(n.spriteTutorial.empty());
     EXPECT_TRUE(n.posicionesBloques.empty());
@@ -430,6 +445,7 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
         caso.romper(tablas, contenedor, mapas, nivel);
         EscribirTodo();
         EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
+        EXPECT_EQ(CargarAlUsarlos(), Archivo(caso.archivo) + ": " + caso.error);
     }
 }
 
@@ -456,6 +472,7 @@ TEST_F(ContentFolder, MalformedJsonNamesFileAndPosition) {
         SCOPED_TRACE(c.nombre);
         EscribirTodo(c.texto);
         EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": " + c.error);
+        EXPECT_EQ(CargarAlUsarlos(), Archivo("juego1/niveles/000.json") + ": " + c.error);
     }
 }
 
@@ -490,6 +507,7 @@ TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
 TEST_F(ContentFolder, OversizedFileIsRefusedBeforeParsing) {
     EscribirTodo(std::string((1u << 20) + 1, ' '));
     EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": file is larger than 1 MiB");
+    EXPECT_EQ(CargarAlUsarlos(), Archivo("juego1/niveles/000.json") + ": file is larger than 1 MiB");
 }
 
 TEST_F(ContentFolder, SpriteCheckFindsAMissingFileWhereItIsNamed) {
@@ -500,10 +518,67 @@ TEST_F(ContentFolder, SpriteCheckFindsAMissingFileWhereItIsNamed) {
     EXPECT_EQ(Cargar(true), "");
 
     fs::remove(assets / "sprites/tutorial/t.svg");
-    EXPECT_EQ(Cargar(true), Archivo("juego1/niveles/000.json") +
-                                ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
-                                assets.generic_string());
+    const std::string falta = Archivo("juego1/niveles/000.json") +
+                              ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
+                              assets.generic_string();
+    EXPECT_EQ(Cargar(true), falta);
+    EXPECT_EQ(CargarAlUsarlos(true), falta);
     EXPECT_EQ(Cargar(false), "");
+    EXPECT_EQ(CargarAlUsarlos(false), "");
+}
+
+// A run reads a level's file in full once, when the level is first used, and keeps what it found:
+// the level, or why it cannot be played.
+TEST_F(ContentFolder, ALevelIsReadInFullOnceWhenFirstUsed) {
+    nivel["posicionesObjectosExtras"].push_back(nivel["posicionesObjectosExtras"][0]);
+    EscribirTodo();
+    nlohmann::json roto = nivel;
+    roto["posicionesEnemigos"][0]["tipoDeEnemigo"] = 7;
+    Escribir(dir / "juego2/niveles/000.json", roto.dump());
+    auto r = content::LoadContent(dir, assets, {false, true});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const auto& registro = std::get<content::ContentRegistry>(r);
+    const auto& bueno = registro.LevelManager(0).nivelesSo;
+    const auto& malo = registro.LevelManager(1).nivelesSo;
+    ASSERT_TRUE(bueno.Pendiente(0));
+    EXPECT_EQ(bueno.Coleccionables(0), 2);  // from the quick look: what the records are sized by
+
+    const std::string error = Archivo("juego2/niveles/000.json") +
+                              ": /posicionesEnemigos/0/tipoDeEnemigo: 7 is not an enemy type (0..1)";
+    EXPECT_EQ(bueno.Abrir(0), std::nullopt);
+    EXPECT_EQ(malo.Abrir(0), error);
+    // What the files say now changes neither.
+    Escribir(dir / "juego1/niveles/000.json", "not a level");
+    Escribir(dir / "juego2/niveles/000.json", nivel.dump());
+    EXPECT_EQ(bueno.Abrir(0), std::nullopt);
+    EXPECT_EQ(bueno[0].nivelMapa, "1-1");
+    EXPECT_EQ(bueno[0].posicionesObjectosExtras.size(), 2u);
+    EXPECT_EQ(malo.Abrir(0), error);
+    EXPECT_TRUE(malo[0].posicionesEnemigos.empty());  // an unreadable level reads as an empty one
+}
+
+// The quick look at each shipped level agrees with its full read, and every level opens.
+TEST(ShippedContent, LevelSummariesAgreeWithTheFullRead) {
+    auto entero = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+    auto alUsarlos =
+        content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {true, true});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(entero));
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(alUsarlos))
+        << std::get<content::LoadError>(alUsarlos).Line();
+    for (int juego = 0; juego < content::kJuegos; ++juego) {
+        const auto& a = std::get<content::ContentRegistry>(entero).LevelManager(juego).nivelesSo;
+        const auto& b = std::get<content::ContentRegistry>(alUsarlos).LevelManager(juego).nivelesSo;
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE("game " + std::to_string(juego + 1) + " level " + std::to_string(i));
+            EXPECT_TRUE(b.Pendiente(i));
+            EXPECT_EQ(b.Coleccionables(i), static_cast<int>(a[i].posicionesObjectosExtras.size()));
+            EXPECT_EQ(b.Abrir(i), std::nullopt);
+            EXPECT_EQ(b[i].posicionesBloques.size(), a[i].posicionesBloques.size());
+            EXPECT_EQ(b[i].nivelMapa, a[i].nivelMapa);
+        }
+    }
 }
 
 TEST(ShippedContent, LoadsClean) {
