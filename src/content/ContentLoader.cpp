@@ -1,7 +1,11 @@
 #include "content/ContentLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <limits>
 #include <system_error>
 
@@ -73,18 +77,26 @@ std::string Nombre(const fs::path& p) {
     return p.generic_string();
 }
 
+// Plain system calls: a start reads a few hundred files, and a stream costs more to make than to read
+// one of them.
 std::variant<std::string, LoadError> LeerArchivo(const fs::path& ruta) {
-    const std::string nombre = Nombre(ruta);
-    std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return LoadError{nombre, "", "file is missing"};
-    const std::uintmax_t bytes = fs::file_size(ruta, ec);
-    if (ec) return LoadError{nombre, "", "cannot read the file (" + ec.message() + ")"};
-    if (bytes > kMaxBytesArchivo) return LoadError{nombre, "", "file is larger than 1 MiB"};
-    std::ifstream entrada(ruta, std::ios::binary);
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return LoadError{Nombre(ruta), "", "file is missing"};
+    const auto bytes = static_cast<std::uintmax_t>(st.st_size);
+    if (bytes > kMaxBytesArchivo) return LoadError{Nombre(ruta), "", "file is larger than 1 MiB"};
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LoadError{Nombre(ruta), "", "cannot read the file"};
     std::string texto(static_cast<std::size_t>(bytes), '\0');
-    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (!entrada || entrada.gcount() != static_cast<std::streamsize>(texto.size()))
-        return LoadError{nombre, "", "cannot read the file"};
+    std::size_t leidos = 0;
+    while (leidos < texto.size()) {
+        const ssize_t n = ::read(fd, texto.data() + leidos, texto.size() - leidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (leidos != texto.size()) return LoadError{Nombre(ruta), "", "cannot read the file"};
     return texto;
 }
 

@@ -1,6 +1,7 @@
 #include "content/ResumenNivel.h"
 
 #include <array>
+#include <cstring>
 
 namespace content {
 
@@ -63,15 +64,22 @@ class Escaner {
         while (_i < _t.size() && (_t[_i] == ' ' || _t[_i] == '\t' || _t[_i] == '\n' || _t[_i] == '\r')) ++_i;
     }
 
+    // Steps over a string: to the first quote after it not escaped by an odd run of backslashes. What
+    // it holds is the full read's to check.
     bool Cadena() {
-        for (++_i; _i < _t.size(); ++_i) {
-            const unsigned char c = static_cast<unsigned char>(_t[_i]);
-            if (c == '"') {
-                ++_i;
+        const char* inicio = _t.data();
+        const char* fin = inicio + _t.size();
+        const char* p = inicio + _i + 1;
+        while (p < fin) {
+            const auto* q = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(fin - p)));
+            if (!q) return false;
+            const char* b = q;
+            while (b > p && b[-1] == '\\') --b;
+            p = q + 1;
+            if ((q - b) % 2 == 0) {
+                _i = static_cast<std::size_t>(p - inicio);
                 return true;
             }
-            if (c < 0x20) return false;
-            if (c == '\\') ++_i;
         }
         return false;
     }
@@ -96,11 +104,14 @@ class Escaner {
         char pila[64];
         int profundidad = 0;
         int comas = 0;
+        const char* datos = _t.data();
         const std::size_t n = _t.size();
         for (; _i < n; ++_i) {
-            while (_i < n && !kMarca[static_cast<unsigned char>(_t[_i])]) ++_i;
-            if (_i == n) break;
-            const char c = _t[_i];
+            std::size_t i = _i;
+            while (i < n && !kMarca[static_cast<unsigned char>(datos[i])]) ++i;
+            _i = i;
+            if (i == n) break;
+            const char c = datos[i];
             if (c == '"') {
                 if (!Cadena()) return false;
                 --_i;

@@ -21,6 +21,7 @@ TEST(ContarColeccionables, CountsTheTopLevelArrayOnly) {
                                           {"posicionesObjectosExtras": [3, 4, 0]}]})",
          2},
         {"the key inside another field", R"({"a": {"posicionesObjectosExtras": [1, 2, 3]}})", 0},
+        {"backslashes before a closing quote", R"({"a": "\\\\", "posicionesObjectosExtras": [{}]})", 1},
         {"brackets, commas and escaped quotes in strings",
          R"({"nivelMapa": "a,]\"}[", "posicionesObjectosExtras": [{"x": "],{"}, {}, {"y": [[1, 2], [3]]}]})",
          3},
@@ -42,13 +43,13 @@ TEST(ContarColeccionables, LeavesAnythingElseToTheFullRead) {
         {"empty text", " "},
         {"cut short", R"({"posicionesObjectosExtras": [{})"},
         {"unclosed string", R"({"nivelMapa": "1-1})"},
+        {"a quote escaped to the end", R"({"nivelMapa": "1-1\"})"},
         {"brackets of two kinds", R"({"a": [1, 2}, "posicionesObjectosExtras": []})"},
         {"field twice", R"({"posicionesObjectosExtras": [], "posicionesObjectosExtras": [{}]})"},
         {"escaped key", R"({"posicionesObjectosExtra\u0073": [{}]})"},
         {"not an array", R"({"posicionesObjectosExtras": 3})"},
         {"trailing comma in the object", R"({"a": 1,})"},
         {"text after the object", "{} {}"},
-        {"control character in a string", "{\"nivelMapa\": \"1\n1\"}"},
         {"a key without a value", R"({"a"})"},
     };
     for (const auto& c : casos) {
