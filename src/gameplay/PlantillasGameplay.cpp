@@ -175,6 +175,7 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         bolsa.AddComponent<ArrastreHonda>()._honda = &honda;
         honda._transform = &bolsa.transform();
         honda._posicionRespawn = &Hijo(bolsa, "PosicionRespawn").transform();
+        honda._posicionRespawn->ReserveChildren(1);  // each character in turn sits on it
         AnilloElastico(raiz);
 
         // The band ends at the tie points; each band stretches from its tie point to the pouch.
@@ -210,6 +211,8 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         linea.SetColors({1, 1, 1, 0.9f}, {1, 1, 1, 0.2f});
         linea.SetSortingOrder(kEfectos);
         linea.SetEnabled(false);
+        // Sized here, with the level's build: the sling's Start sets the same count and finds it made.
+        linea.SetPositionCount(TiroHonda::kPuntosTrayectoria);
         honda._lineRenderer = &linea;
         return raiz;
     };
