@@ -69,7 +69,8 @@ TEST(Asignaciones, ALevelPlaysAndRestartsWithoutTouchingTheHeap) {
                  {"the pause, its restart and after it", 14.0, 20.0},
                  {"the second shot", 20.0, 21.2}};
     for (const auto& fase : fases)
-        EXPECT_EQ(Entre(f, static_cast<long long>(fase.desde * kFps), static_cast<long long>(fase.hasta * kFps)), 0)
+        EXPECT_EQ(
+            Entre(f, static_cast<long long>(fase.desde * kFps), static_cast<long long>(fase.hasta * kFps)), 0)
             << fase.fase;
 }
 
