@@ -350,14 +350,9 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     engine::World& world = engine::World::Get();
     Juego1::LevelManagerSO* catalogo = ApuntarAlJuego(a, r);
     // The level's file is read in full here the first time it is played; one that cannot be read ends
-    // the run with its line.
+    // the run (CrearRecursos' handler), and no scene is built on it.
     const std::size_t nivel = static_cast<std::size_t>(Juego1::LevelManagerSO::nivel);
-    if (nivel < catalogo->nivelesSo.size())
-        if (auto e = catalogo->nivelesSo.Abrir(nivel)) {
-            r.nivelIlegible = std::move(*e);
-            engine::Loop::Get().RequestQuit();
-            return;
-        }
+    if (nivel < catalogo->nivelesSo.size() && catalogo->nivelesSo.Abrir(nivel)) return;
     ConfigurarCapas();
 
     engine::GameObject& eventSystem = world.CreateObject("EventSystem");

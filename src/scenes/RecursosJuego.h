@@ -42,8 +42,8 @@ struct RecursosJuego {
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
     // The menu scene's.
     std::unique_ptr<ActivosMenu> menu;
-    // Why the level the game scene was opened on could not be read (a content file changed since the
-    // start, or never read in full before); the run ends on it.
+    // Why a level could not be read when it was first played (a content file read in full only then);
+    // the run ends on it.
     std::string nivelIlegible;
 };
 

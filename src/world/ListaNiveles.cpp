@@ -32,6 +32,7 @@ std::optional<std::string> ListaNiveles::Abrir(std::size_t i) const {
         } else {
             e.error = std::move(std::get<std::string>(leido));
             e.estado = Estado::Fallido;
+            if (_alFallar) _alFallar(e.error);
         }
     }
     if (e.estado == Estado::Fallido) return e.error;

@@ -33,6 +33,8 @@ class ListaNiveles {
 
     // What reads the pending levels; set before the first is used.
     void PonerLector(Lector lector) { _lector = std::move(lector); }
+    // Told the line the first time a pending level cannot be read, wherever it is asked for.
+    void AlFallar(std::function<void(const std::string&)> alFallar) { _alFallar = std::move(alFallar); }
     // Appends a level that the reader reads on first use.
     void AgregarPendiente(Resumen resumen);
 
@@ -88,6 +90,7 @@ class ListaNiveles {
     // Mutable: reading a pending level changes what it holds, not what it is.
     mutable std::vector<Entrada> _entradas;
     Lector _lector;
+    std::function<void(const std::string&)> _alFallar;
 };
 
 }  // namespace Juego1

@@ -154,6 +154,7 @@ TEST(Binary, BrokenContentStopsWithOneLineNamingFileAndPath) {
     ASSERT_NE(at, std::string::npos);
     const auto colon = text.find(':', at);
     const auto end = text.find_first_of(",}", colon);
+    const std::string intacto = text;
     text.replace(colon + 1, end - colon - 1, " 9");
     std::ofstream(level) << text;
     auto r = RunResortera(
@@ -171,6 +172,19 @@ TEST(Binary, BrokenContentStopsWithOneLineNamingFileAndPath) {
         args.insert(args.end(), otra.begin(), otra.end());
         r = RunResortera(args);
         EXPECT_EQ(r.status, 0) << r.err;
+    }
+    // The same fault in the next level stops the run when the win panel's buttons open it.
+    {
+        testing_support::TempDir data;
+        const std::string guion = data.Path() + "/siguiente.txt";
+        std::ofstream(guion) << "2.0 shoot 15 2.4\n6.0 press BotonSiguiente\n9.0 press BotonSiguienteNivel\n";
+        std::ofstream(level) << intacto;
+        std::ofstream(content.Path() + "/juego1/niveles/001.json") << text;
+        r = RunResortera({"--headless", "--seconds", "12", "--content-dir", content.Path(), "--data-dir",
+                          data.Path() + "/datos", "--game", "1", "--level", "0", "--script", guion});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("juego1/niveles/001.json: /posicionesPersonajes/"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     }
 
     // A key echoed from the file cannot break the line.
