@@ -13,6 +13,7 @@ struct Bisagra {
     int bloque = -1;          // index of the block of the same level it hangs on; < 0: the world
     bool conLimites = false;  // whether `limites` holds
     engine::Vec2 limites;     // lowest and highest turn, degrees (counter-clockwise positive)
+    bool operator==(const Bisagra&) const = default;
 };
 
 }  // namespace Juego1

@@ -19,6 +19,7 @@ struct CaminoCinematico {
     float velocidad = 1;               // metres per second
 
     bool Activo() const { return !puntos.empty(); }
+    bool operator==(const CaminoCinematico&) const = default;
 };
 
 // Sets a placed object on its path (its body becomes kinematic), or takes it off any path when the record
