@@ -1,5 +1,6 @@
 #include "world/ListaNiveles.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace Juego1 {
@@ -53,6 +54,16 @@ const NivelesSo& ListaNiveles::operator[](std::size_t i) const {
 NivelesSo& ListaNiveles::operator[](std::size_t i) {
     (void)Abrir(i);
     return _entradas[i].nivel;
+}
+
+const NivelesSo& ListaNiveles::at(std::size_t i) const {
+    if (i >= size()) throw std::out_of_range("ListaNiveles::at");
+    return (*this)[i];
+}
+
+NivelesSo& ListaNiveles::at(std::size_t i) {
+    if (i >= size()) throw std::out_of_range("ListaNiveles::at");
+    return (*this)[i];
 }
 
 void ListaNiveles::assign(std::size_t n, const NivelesSo& nivel) {

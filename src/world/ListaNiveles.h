@@ -48,6 +48,9 @@ class ListaNiveles {
     // Level i, read first if pending; a level whose file cannot be read reads as an empty level.
     const NivelesSo& operator[](std::size_t i) const;
     NivelesSo& operator[](std::size_t i);
+    // The same, past the end std::out_of_range, as a vector's (for tests).
+    const NivelesSo& at(std::size_t i) const;
+    NivelesSo& at(std::size_t i);
 
     std::size_t size() const { return _entradas.size(); }
     bool empty() const { return _entradas.empty(); }
