@@ -1,5 +1,5 @@
 // Heap allocations of the real game along a played path (level 1-1 from the command line: a shot that
-// wins, a restart from the win panel, one from the pause panel, a second win and the next level),
+// wins, a restart from the win panel, one from the pause panel and a second win),
 // counted frame by frame by resortera-contado, the game linked with a counting operator new.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -45,33 +46,40 @@ long long Entre(const std::map<long long, long long>& porFrame, long long desde,
     return total;
 }
 
+// The first frame from `desde` on that allocates at least `n` times; past the end if none does.
+long long PrimerFrameCon(const std::map<long long, long long>& porFrame, long long desde, long long n) {
+    for (auto it = porFrame.lower_bound(desde); it != porFrame.end(); ++it)
+        if (it->second >= n) return it->first;
+    return std::numeric_limits<long long>::max();
+}
+
 TEST(Asignaciones, ALevelPlaysAndRestartsWithoutTouchingTheHeap) {
     const auto f = Contar(
         "2.0 shoot 15 2.4\n"
         "9.0 press BotonReiniciar\n"
         "14.0 press BotonPausa\n"
         "14.5 press BotonPausaReiniciar\n"
-        "20.0 shoot 15 2.4\n"
-        "27.0 press BotonSiguiente\n"
-        "30.0 press BotonSiguienteNivel\n",
-        31);
+        "20.0 shoot 15 2.4\n",
+        27);
     // The start (content, records, the menus' first frame, the level's build in frame 2). Levels are
     // read as played: reading all of them at start made this 364,000.
     EXPECT_LT(Entre(f, 0, 3), 30000);
-    // From the level's second frame on: aiming, the shot and its flight up to the win (3.4 s), the two
-    // restarts and what follows them, the second shot up to its win. Wins save (the records are
-    // written as JSON), and the next level is a scene of its own: neither is counted here.
+    // A win saves (the records are written as JSON): its frame is the first after the shot that
+    // allocates a hundred times or more. Both shots win before the next command.
+    const long long victoria = PrimerFrameCon(f, 2 * kFps, 100);
+    const long long victoria2 = PrimerFrameCon(f, 20 * kFps, 100);
+    ASSERT_LT(victoria, 9 * kFps);
+    ASSERT_LT(victoria2, 27 * kFps);
+    // From the level's second frame on, the wins aside.
     const struct {
         const char* fase;
-        double desde, hasta;  // seconds of the run
-    } fases[] = {{"the level's frames and the shot", 3.0 / kFps, 3.3},
-                 {"the restart from the win panel and after it", 9.0, 14.0},
-                 {"the pause, its restart and after it", 14.0, 20.0},
-                 {"the second shot", 20.0, 21.2}};
-    for (const auto& fase : fases)
-        EXPECT_EQ(
-            Entre(f, static_cast<long long>(fase.desde * kFps), static_cast<long long>(fase.hasta * kFps)), 0)
-            << fase.fase;
+        long long desde, hasta;  // frames
+    } fases[] = {{"the level's frames up to the shot", 3, 2 * kFps},
+                 {"the shot and its flight", 2 * kFps, victoria},
+                 {"the restart from the win panel and after it", 9 * kFps, 14 * kFps},
+                 {"the pause, its restart and after it", 14 * kFps, 20 * kFps},
+                 {"the second shot", 20 * kFps, victoria2}};
+    for (const auto& fase : fases) EXPECT_EQ(Entre(f, fase.desde, fase.hasta), 0) << fase.fase;
 }
 
 }  // namespace
