@@ -39,6 +39,7 @@ struct Objeto : engine::Component {
     Tipo* objectosExtrasSo = nullptr;
     int carameloColeccion = -1;
     engine::Rigidbody* _rb = nullptr;
+    engine::KinematicPath* _camino = nullptr;
     engine::SpriteRenderer* _spriteRenderer = nullptr;
     engine::BoxCollider* _boxCollider2D = nullptr;
     int entradas = 0, salidas = 0;
@@ -99,8 +100,9 @@ TEST_F(ConstructoresTest, BalloonsAreTypedAndEnteredBeforeTheyAreSwitchedOn) {
 
 TEST_F(ConstructoresTest, TanksTakeTheirBodyTypeFromTheRecordAndAreDisarmedOnDisable) {
     NivelesSo tres, uno;
-    tres.posicionesTanques = {{{0, 1, 0}, 30, true}, {{2, 1, 0}, 0, false}, {{4, 1, 0}, 0, false}};
-    uno.posicionesTanques = {{{6, 1, 0}, -45, false}};
+    tres.posicionesTanques = {
+        {{0, 1, 0}, 30, true, {}}, {{2, 1, 0}, 0, false, {}}, {{4, 1, 0}, 0, false, {}}};
+    uno.posicionesTanques = {{{6, 1, 0}, -45, false, {}}};
     catalogo.nivelesSo = {tres, uno};
     PoolTanquesExplosivosSO<Objeto> tanques;
     tanques._prefap = Plantilla;
