@@ -64,6 +64,8 @@ std::string UsageText() {
            "  --screenshot-at S       the game-loop time of that frame\n"
            "  --print-records         print the records the game would load, as JSON (only reads), exit\n"
            "  --seed N                seed of the random source\n"
+           "  --language es|en|xx-long the texts' language for this run (default: as stored, or the "
+           "system's)\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
            "  --batch JOBS.jsonl      headless: play each shot job of the file (solver.md)\n"
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
@@ -189,6 +191,10 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
                 return bad(v, "WxH (320 to 8192 pixels a side)");
         } else if (arg == "--fullscreen") {
             o.fullScreen = true;
+        } else if (arg == "--language") {
+            if (!value(v)) return missing();
+            if (v != "es" && v != "en" && v != "xx-long") return bad(v, "es, en or xx-long");
+            o.language = std::string(v);
         } else if (arg == "--seed") {
             unsigned long long n = 0;
             if (!value(v)) return missing();

@@ -380,7 +380,9 @@ class Cargador {
     Cargador(const fs::path& carpeta, const fs::path& assets) : _carpeta(carpeta), _assets(assets) {}
 
     std::variant<ContentRegistry, LoadError> Cargar() {
-        if (!Tablas() || !Contenedor() || !Juego(0) || !Juego(1)) return std::move(_error);
+        if (!Textos() || !Tablas() || !Contenedor() || !Juego(0) || !Juego(1) || !TextosDeMisiones(0) ||
+            !TextosDeMisiones(1))
+            return std::move(_error);
         return std::move(_registro);
     }
 
@@ -397,6 +399,51 @@ class Cargador {
         if (auto* e = std::get_if<LoadError>(&documento)) return Falla(std::move(*e));
         LectorJson l(Nombre(ruta), &_registro._sprites);
         return leer(l, std::get<json>(documento)) || Falla(l.Error());
+    }
+
+    // Both tables, with the same keys: a text missing from one would show its key on screen.
+    bool Textos() {
+        const char* const nombres[2] = {"es.json", "en.json"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const fs::path ruta = _carpeta / "textos" / nombres[i];
+            auto documento = LeerJson(ruta);
+            if (auto* e = std::get_if<LoadError>(&documento)) return Falla(std::move(*e));
+            std::string donde, que;
+            _registro._textos[i] = Juego1::textos::LeerTabla(std::get<json>(documento), donde, que);
+            if (!que.empty()) return Falla({Nombre(ruta), donde, que});
+        }
+        for (std::size_t i = 0; i < 2; ++i)
+            for (const auto& [clave, texto] : _registro._textos[i].textos) {
+                const auto& otra = _registro._textos[1 - i].textos;
+                auto it = otra.find(clave);
+                const std::string ruta = Nombre(_carpeta / "textos" / nombres[i]);
+                if (it == otra.end())
+                    return Falla({ruta, "/" + clave, std::string("no such key in ") + nombres[1 - i]});
+                if (it->second.otros.empty() != texto.otros.empty())
+                    return Falla(
+                        {ruta, "/" + clave,
+                         std::string("plural in one table and not in the other (") + nombres[1 - i] + ")"});
+            }
+        return true;
+    }
+
+    // Mission cards show their texts through keys of the tables.
+    bool TextosDeMisiones(int juego) {
+        const Juego1::MisionesSo& m = _registro._juegos[static_cast<std::size_t>(juego)]->misiones;
+        const std::string archivo = Nombre(_carpeta / (juego == 0 ? "juego1" : "juego2") / "misiones.json");
+        const auto& tabla = _registro._textos[0].textos;
+        auto falta = [&](const std::string& clave, const std::string& donde) {
+            return Falla({archivo, donde, "\"" + clave + "\" is not a key of textos/es.json"});
+        };
+        for (std::size_t i = 0; i < m.misionesRequisitos.size(); ++i)
+            if (!tabla.count(m.misionesRequisitos[i].textoTituloRequisito))
+                return falta(m.misionesRequisitos[i].textoTituloRequisito,
+                             "/misionesRequisitos/" + std::to_string(i) + "/textoTituloRequisito");
+        for (std::size_t i = 0; i < m.listaMisionesSo.size(); ++i)
+            if (!tabla.count(m.listaMisionesSo[i].textoRequisito))
+                return falta(m.listaMisionesSo[i].textoRequisito,
+                             "/listaMisionesSo/" + std::to_string(i) + "/textoRequisito");
+        return true;
     }
 
     bool Tablas() {

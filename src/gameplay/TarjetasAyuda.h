@@ -62,8 +62,8 @@ class TarjetasAyuda : public engine::Component,
     // powers), leaving out those in `vistas`; at most kPorNivel.
     static std::vector<int> Pendientes(const NivelesSo& nivel, int vistas);
     // The name and line of card `tema`.
-    static const char* Titulo(int tema);
-    static const char* Texto(int tema);
+    static std::string Titulo(int tema);
+    static std::string Texto(int tema);
     // The card on screen, or -1.
     int Mostrada() const { return _mostrada; }
 

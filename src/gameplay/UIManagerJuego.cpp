@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Mostrar.h"
+#include "core/Textos.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
@@ -252,10 +253,11 @@ void UIManagerJuego::MostrarResultados(bool record) {
 
 void UIManagerJuego::MostrarDerrota() {
     Mostrar(_hudBotones, false);
-    if (_textoScorePerdiste) _textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
+    if (_textoScorePerdiste)
+        _textoScorePerdiste->SetText(Tx("nivel.puntos", {{"puntos", std::to_string(ScoreSO::Score())}}));
     const int quedan = _poolEnemigosSO ? _poolEnemigosSO->EnemigosVivos() : 0;
     if (_textoEnemigosRestantes)
-        _textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
+        _textoEnemigosRestantes->SetText(Tx("nivel.enemigos_en_pie", {{"n", std::to_string(quedan)}}));
 }
 
 engine::Routine UIManagerJuego::CorutinaBotonesResultados() {

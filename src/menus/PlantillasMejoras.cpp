@@ -1,5 +1,6 @@
 #include "menus/PlantillasMejoras.h"
 
+#include "core/Textos.h"
 #include "economy/MejorasUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -24,8 +25,8 @@ const engine::Sprite* Ui(const std::string& a, const std::string& nombre) {
     return engine::Sprite::Load(a + "/sprites/ui/" + nombre + ".svg");
 }
 
-engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const Caja& caja, const char* texto,
-                       float tamano) {
+engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const Caja& caja,
+                       const std::string& texto, float tamano) {
     engine::Text& t = engine::AddLabel(engine::CreateUIElement(padre, nombre, caja), texto, tamano);
     t.SetColor(kTinta);
     t.SetRaycastTarget(false);
@@ -132,7 +133,8 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     engine::RectTransform& panelPersonaje = engine::CreateStretchedElement(m, "PanelPersonaje");
     engine::GameObject& pp = panelPersonaje.gameObject();
     ui._panelPersonaje = &pp;
-    Etiqueta(pp, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, "Personajes", 70.f);
+    Etiqueta(pp, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, Tx("mejoras.personajes"),
+             70.f);
     engine::Image& cuerpo =
         Dibujo(pp, "ImagePersonaje", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}}, nullptr);
     cuerpo.transform().SetLocalScale({kEscalaPulso, kEscalaPulso, 1.f});
@@ -161,7 +163,7 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     engine::RectTransform& panelHonda = engine::CreateStretchedElement(m, "PanelHonda");
     engine::GameObject& ph = panelHonda.gameObject();
     ui._panelHonda = &ph;
-    Etiqueta(ph, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, "Resortera", 70.f);
+    Etiqueta(ph, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, Tx("mejoras.honda"), 70.f);
     engine::RectTransform& honda =
         engine::CreateUIElement(ph, "HondaUI", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}});
     sistema.hondaUI = &honda;

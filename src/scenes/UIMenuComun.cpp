@@ -4,6 +4,7 @@
 
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
+#include "core/Textos.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -109,7 +110,7 @@ engine::Image& Fondo(engine::GameObject& padre, const engine::Sprite* sprite) {
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,
                       engine::Vec2 centro, float escala, const char* spriteAsa) {
     const char* const nombres[2] = {"Musica", "Sonidos"};
-    const char* const etiquetas[2] = {"Música", "Sonidos"};
+    const char* const etiquetas[2] = {"opciones.musica", "opciones.sonidos"};
     for (int i = 0; i < 2; ++i) {
         const engine::Vec2 fila{centro.x, centro.y - i * 140.f * escala};
         engine::Image& icono =
@@ -118,7 +119,7 @@ void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opcione
                    Sprite(i == 0 ? "sprites/ui/icono_musica.svg" : "sprites/ui/icono_sonido.svg"));
         Etiqueta(padre, "Texto" + std::string(nombres[i]),
                  {.position = {fila.x - 186 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
-                 etiquetas[i], 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
+                 Juego1::Tx(etiquetas[i]), 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
         engine::RectTransform& r =
             Elemento(padre, "Slider" + std::string(nombres[i]),
                      {.position = {fila.x + 170 * escala, fila.y}, .size = {440 * escala, 36 * escala}});
