@@ -183,7 +183,7 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
          &opciones._checkPantallaCompleta},
         {"BotonIdioma", "opciones.idioma", &opciones._botonIdioma, nullptr},
     };
-    constexpr float kAncho = 520.f, kAlto = 78.f, kPasoX = 540.f, kPasoY = 86.f;
+    constexpr float kAncho = 520.f, kAlto = 76.f, kPasoX = 540.f, kPasoY = 84.f;
     constexpr int kCuantos = static_cast<int>(std::size(interruptores));
     int n = 0;
     for (const Interruptor& i : interruptores) {
@@ -203,7 +203,7 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         *i.boton = &b;
         if (!i.marca) {  // the language: its name across the pill, no mark
             engine::RectTransform& etiqueta = engine::CreateUIElement(
-                b.gameObject(), "Etiqueta", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kAncho - 80.f, kAlto - 8.f}});
+                b.gameObject(), "Etiqueta", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kAncho - 140.f, kAlto - 8.f}});
             engine::Text& texto =
                 engine::AddLabel(etiqueta, Tx(i.texto, {{"idioma", Tx("idioma." + textos::Idioma())}}), 30.f);
             texto.SetRaycastTarget(false);
@@ -217,7 +217,7 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
             hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {42.f, 42.f}});
         engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
-            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {400.f, kAlto - 8.f}});
+            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {370.f, kAlto - 8.f}});
         engine::Text& texto =
             engine::AddLabel(etiqueta, Tx(i.texto), 30.f, engine::TextAlignment::MiddleLeft);
         texto.SetRaycastTarget(false);

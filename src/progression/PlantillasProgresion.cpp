@@ -124,7 +124,8 @@ engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, con
     ajuste.left = ajuste.right = ajuste.bottom = 20.f;
     ajuste.top = std::max(20.f, c.margenArriba);
     ajuste.Fit();
-    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -58.f}, {1000.f, 96.f}}, titulo, 66.f);
+    // Narrow enough to stay clear of the level shield beside it.
+    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -58.f}, {700.f, 96.f}}, titulo, 66.f);
     salir = &Boton(panel.gameObject(), nombreSalir, {{1, 1}, kCentro, {-70.f, -70.f}, {130.f, 130.f}},
                    Ui(a, "boton_salir"));
     menu.gameObject().SetActive(false);

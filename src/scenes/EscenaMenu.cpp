@@ -414,7 +414,7 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     }
     engine::RectTransform& anuncio =
         Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
-    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {300, 80}},
+    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {270, 80}},
              Juego1::Tx("tienda.ver_anuncio"), 36, m.estilo.tinta);
     Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {110, 110}},
            Sprite("sprites/ui/moneda.svg"));
@@ -433,15 +433,16 @@ engine::GameObject& Opciones(MenuEscena& m) {
     opciones._configuracionSo = &m.r.configuracion;
     engine::RectTransform& panel = Panel(p.contenido->gameObject(), "PanelOpciones",
                                          {.position = {0, -70}, .size = {1200, 900}}, m.estilo.panel);
-    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 320}, 1.f, m.estilo.botonRedondo);
-    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, 75}, .size = {900, 70}},
+    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 335}, 1.f, m.estilo.botonRedondo);
+    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, 95}, .size = {900, 70}},
              Juego1::Tx("opciones.fotogramas"), 46, m.estilo.tinta);
     const std::string etiquetas[3] = {"30", "60", Juego1::Tx("opciones.fotogramas_max")};
     for (int i = 0; i < 3; ++i) {
         engine::Button& b =
             Boton(panel.gameObject(), "BotonFramesRate" + std::to_string(i),
-                  {.position = {(i - 1) * 320.f, -30}, .size = {280, 100}}, Sprite(m.estilo.botonAcento));
-        Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48,
+                  {.position = {(i - 1) * 320.f, -5}, .size = {280, 100}}, Sprite(m.estilo.botonAcento));
+        // Clear of the check mark at the top right.
+        Etiqueta(b.gameObject(), "Texto", {.position = {-20, 6}, .size = {180, 80}}, etiquetas[i], 48,
                  {1, 1, 1, 1})
             .SetOutline(ui::kContorno, 3);
         engine::RectTransform& check =
@@ -450,7 +451,7 @@ engine::GameObject& Opciones(MenuEscena& m) {
         opciones._togglesBotones[static_cast<std::size_t>(i)] = &b;
         opciones._checkToggles[static_cast<std::size_t>(i)] = &check.gameObject();
     }
-    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -130.f);
+    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -105.f);
     return *p.objeto;
 }
 
