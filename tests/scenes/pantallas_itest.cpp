@@ -1,8 +1,9 @@
 // Every screen of both games at the shapes of real screens (16:9, a 20:9 phone, 4:3 and a small
 // 1280x720 window), checked from the UI's own layout: texts inside their boxes and the screen, clear of
 // each other, of icons and frames, and readable against what is behind them (support/Maquetacion.h).
-// Spanish at every shape; English and the long test language (every text 40 % longer) at the widest
-// and the narrowest canvas, where a longer text runs out of room first.
+// Spanish at every shape; English at the widest and the narrowest canvas, and the long test language
+// (every text 40 % longer) at the narrowest, where a longer text runs out of room first. The long
+// language checks layout alone, so the sanitizer builds leave it to the release run.
 // With RESORTERA_CAPTURAS=DIR set, each screen is also written there as a PNG to look at.
 
 #include <gtest/gtest.h>
@@ -127,6 +128,9 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
 };
 
 TEST_P(Pantallas, EveryScreenReadsCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (GetParam().idioma == std::string(Juego1::textos::kLargo)) GTEST_SKIP() << "layout only: release";
+#endif
     const int juego = GetParam().juego;
     if (juego == 1) {
         Revisar("seleccion");
@@ -193,8 +197,8 @@ std::vector<Caso> Casos() {
     std::vector<Caso> c;
     for (int juego : {1, 2}) {
         for (const Forma& f : kFormas) c.push_back({juego, f, Juego1::textos::kEspanol});
-        for (const char* idioma : {Juego1::textos::kIngles, Juego1::textos::kLargo})
-            for (const Forma& f : {kFormas[0], kFormas[2]}) c.push_back({juego, f, idioma});
+        for (const Forma& f : {kFormas[0], kFormas[2]}) c.push_back({juego, f, Juego1::textos::kIngles});
+        c.push_back({juego, kFormas[2], Juego1::textos::kLargo});
     }
     return c;
 }
