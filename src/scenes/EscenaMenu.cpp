@@ -571,6 +571,13 @@ PantallaMenu CrearPantalla(MenuEscena& m, const std::string& nombre, const std::
     return p;
 }
 
+void AlPrimerCuadro::Update() {
+    if (!hacer) return;
+    auto h = std::move(hacer);
+    hacer = nullptr;
+    h();
+}
+
 std::function<void()> AbrirPantalla(const MenuEscena& m, engine::GameObject& pantalla) {
     Juego1::UIMenu* menu = m.uiMenu;
     engine::GameObject* p = &pantalla;
@@ -630,8 +637,10 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     // consent panel.
     barra.transform().SetAsLastSibling();
     Privacidad(m);
-    // Built anew in another language: back where the choice was made.
-    if (Juego1::UIMenuOpciones::TomarReapertura()) m.uiMenu->AbrirPantalla(opciones);
+    // Built anew in another language: back where the choice was made, once the scene has woken (the
+    // consent panel shows the main menu as it wakes).
+    if (Juego1::UIMenuOpciones::TomarReapertura())
+        canvas.AddComponent<AlPrimerCuadro>().hacer = AbrirPantalla(m, opciones);
 }
 
 }  // namespace escenas

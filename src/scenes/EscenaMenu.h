@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "scenes/RecursosJuego.h"
 
 namespace engine {
@@ -78,6 +79,13 @@ struct PantallaMenu {
 PantallaMenu CrearPantalla(MenuEscena& m, const std::string& nombre, const std::string& titulo);
 // What opens `pantalla` in place of the main menu and every other screen (safe to keep in a button).
 std::function<void()> AbrirPantalla(const MenuEscena& m, engine::GameObject& pantalla);
+
+// Does `hacer` once, in the scene's first frame, after every component has woken and started.
+class AlPrimerCuadro : public engine::Component {
+  public:
+    std::function<void()> hacer;
+    void Update() override;
+};
 
 void ConstruirEscenaMenu(RecursosJuego& r);
 
