@@ -39,6 +39,24 @@ void PorTabla(std::vector<EntradaPaleta>& v, Clase c, const content::TablaDeTipo
         v.push_back({std::string(Prefijo(c)) + ":" + t.nombres[static_cast<std::size_t>(i)], c, i});
 }
 
+// The visible ground's one terrain shape: the outline `suelo` closed far below, drawn in `perfil`.
+json TerrenoVisible(const std::vector<engine::Vec2>& suelo, const std::string& perfil) {
+    json puntos = json::array();
+    for (engine::Vec2 p : suelo) puntos.push_back(V3(p));
+    if (!suelo.empty()) {
+        puntos.push_back(V3({suelo.back().x, kFondoSuelo}));
+        puntos.push_back(V3({suelo.front().x, kFondoSuelo}));
+    }
+    const std::size_t k = puntos.size();
+    return {{{"terrainShapeRender", perfil},
+             {"sortingOrder", 0},
+             {"posiciones", puntos},
+             {"shapeTangentMode", json::array_t(k, 0)},
+             {"leftTangent", json::array_t(k, {0, 0, 0})},
+             {"rightTangent", json::array_t(k, {0, 0, 0})},
+             {"indexSprite", json::array_t(k, 0)}}};
+}
+
 }  // namespace
 
 std::vector<EntradaPaleta> Paleta(const content::TablasDeTipos& tablas) {
@@ -288,20 +306,7 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
         static_cast<std::size_t>(_mapa) < perfiles.size() && perfiles[static_cast<std::size_t>(_mapa)]
             ? perfiles[static_cast<std::size_t>(_mapa)]->nombre
             : registro.PerfilesTerreno(_juego - 1).front().nombre;
-    json puntos = json::array();
-    for (engine::Vec2 p : s.suelo) puntos.push_back(V3(p));
-    if (!s.suelo.empty()) {
-        puntos.push_back(V3({s.suelo.back().x, kFondoSuelo}));
-        puntos.push_back(V3({s.suelo.front().x, kFondoSuelo}));
-    }
-    const std::size_t k = puntos.size();
-    n["posicionesTerrainShapes"] = {{{"terrainShapeRender", perfil},
-                                     {"sortingOrder", 0},
-                                     {"posiciones", puntos},
-                                     {"shapeTangentMode", json::array_t(k, 0)},
-                                     {"leftTangent", json::array_t(k, {0, 0, 0})},
-                                     {"rightTangent", json::array_t(k, {0, 0, 0})},
-                                     {"indexSprite", json::array_t(k, 0)}}};
+    n["posicionesTerrainShapes"] = TerrenoVisible(s.suelo, perfil);
     n["nivelMapa"] = _nombre.empty() ? "Mi nivel" : _nombre.substr(0, 32);
     return n;
 }

@@ -12,7 +12,7 @@
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
 #include "engine/audio/AudioMixer.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
 #include "scenes/ActivosMenu.h"
 #include "scenes/EscenaJuego.h"
 

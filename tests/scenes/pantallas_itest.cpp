@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonManager.h"
 #include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
@@ -37,6 +36,7 @@
 #include "gameplay/UIManagerJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
+#include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Maquetacion.h"
 #include "support/Recursos.h"

@@ -1,4 +1,4 @@
-#include "economy/MejorasUI.h"
+#include "menus/MejorasUI.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "core/Mostrar.h"
 #include "core/Textos.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "economy/Saturado.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "hud/HudCoins.h"
 #include "world/ContenedorDatos.h"
 
 namespace Juego1 {
