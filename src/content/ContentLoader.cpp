@@ -401,29 +401,10 @@ class Cargador {
         return leer(l, std::get<json>(documento)) || Falla(l.Error());
     }
 
-    // Both tables, with the same keys: a text missing from one would show its key on screen.
     bool Textos() {
-        const char* const nombres[2] = {"es.json", "en.json"};
-        for (std::size_t i = 0; i < 2; ++i) {
-            const fs::path ruta = _carpeta / "textos" / nombres[i];
-            auto documento = LeerJson(ruta);
-            if (auto* e = std::get_if<LoadError>(&documento)) return Falla(std::move(*e));
-            std::string donde, que;
-            _registro._textos[i] = Juego1::textos::LeerTabla(std::get<json>(documento), donde, que);
-            if (!que.empty()) return Falla({Nombre(ruta), donde, que});
-        }
-        for (std::size_t i = 0; i < 2; ++i)
-            for (const auto& [clave, texto] : _registro._textos[i].textos) {
-                const auto& otra = _registro._textos[1 - i].textos;
-                auto it = otra.find(clave);
-                const std::string ruta = Nombre(_carpeta / "textos" / nombres[i]);
-                if (it == otra.end())
-                    return Falla({ruta, "/" + clave, std::string("no such key in ") + nombres[1 - i]});
-                if (it->second.otros.empty() != texto.otros.empty())
-                    return Falla(
-                        {ruta, "/" + clave,
-                         std::string("plural in one table and not in the other (") + nombres[1 - i] + ")"});
-            }
+        auto tablas = LoadTextTables(_carpeta);
+        if (auto* e = std::get_if<LoadError>(&tablas)) return Falla(std::move(*e));
+        _registro._textos = std::move(std::get<std::array<Juego1::TablaTextos, 2>>(tablas));
         return true;
     }
 
@@ -721,6 +702,33 @@ std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, co
     Juego1::NivelesSo nivel;
     if (!LectorNivel(l, contexto).Leer(std::get<json>(documento), nivel)) return l.Error();
     return nivel;
+}
+
+// Both tables, with the same keys: a text missing from one would show its key on screen.
+std::variant<std::array<Juego1::TablaTextos, 2>, LoadError> LoadTextTables(const fs::path& contentDir) {
+    const char* const nombres[2] = {"es.json", "en.json"};
+    std::array<Juego1::TablaTextos, 2> tablas;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const fs::path ruta = contentDir / "textos" / nombres[i];
+        auto documento = LeerJson(ruta);
+        if (auto* e = std::get_if<LoadError>(&documento)) return std::move(*e);
+        std::string donde, que;
+        tablas[i] = Juego1::textos::LeerTabla(std::get<json>(documento), donde, que);
+        if (!que.empty()) return LoadError{Nombre(ruta), donde, que};
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        for (const auto& [clave, texto] : tablas[i].textos) {
+            const auto& otra = tablas[1 - i].textos;
+            auto it = otra.find(clave);
+            const std::string ruta = Nombre(contentDir / "textos" / nombres[i]);
+            if (it == otra.end())
+                return LoadError{ruta, "/" + clave, std::string("no such key in ") + nombres[1 - i]};
+            if (it->second.otros.empty() != texto.otros.empty())
+                return LoadError{
+                    ruta, "/" + clave,
+                    std::string("plural in one table and not in the other (") + nombres[1 - i] + ")"};
+        }
+    return tablas;
 }
 
 std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,

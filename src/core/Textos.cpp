@@ -1,17 +1,13 @@
 #include "core/Textos.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-
-#include "content/ContentLoader.h"
 
 namespace Juego1::textos {
 namespace {
 
 struct Estado {
-    bool instaladas = false;
     TablaTextos espanol, ingles, largo;
     std::string idioma = kEspanol;
     int cambios = 0;
@@ -41,19 +37,6 @@ TablaTextos Alargada(const TablaTextos& base) {
     TablaTextos r;
     for (const auto& [clave, t] : base.textos) r.textos[clave] = {Alargado(t.uno), Alargado(t.otros)};
     return r;
-}
-
-TablaTextos Cargar(const char* nombre) {
-    std::ifstream f(content::DefaultContentDir() / "textos" / nombre, std::ios::binary);
-    const nlohmann::json raiz = nlohmann::json::parse(f, nullptr, false);
-    std::string donde, que;
-    return LeerTabla(raiz, donde, que);
-}
-
-Estado& Listo() {
-    Estado& s = S();
-    if (!s.instaladas) Instalar(Cargar("es.json"), Cargar("en.json"));
-    return s;
 }
 
 // The language part of a POSIX locale name ("en_US.UTF-8" -> "en") or a browser tag ("en-GB").
@@ -109,7 +92,6 @@ void Instalar(TablaTextos espanol, TablaTextos ingles) {
     s.largo = Alargada(espanol);
     s.espanol = std::move(espanol);
     s.ingles = std::move(ingles);
-    s.instaladas = true;
 }
 
 const std::string& Idioma() {
@@ -159,7 +141,7 @@ int APreferencia(std::string_view idioma) {
 }
 
 const TablaTextos& Tabla(std::string_view idioma) {
-    Estado& s = Listo();
+    Estado& s = S();
     return idioma == kIngles ? s.ingles : idioma == kLargo ? s.largo : s.espanol;
 }
 

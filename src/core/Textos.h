@@ -36,7 +36,7 @@ inline constexpr const char* kLargo = "xx-long";
 // comes back in `donde` (a JSON pointer, or empty for the whole file) and `que`.
 TablaTextos LeerTabla(const nlohmann::json& raiz, std::string& donde, std::string& que);
 
-// The tables the run reads from. Until they are installed, the shipped ones are read on first use.
+// The tables the run reads from (the content loader's); until then every text reads as its key.
 void Instalar(TablaTextos espanol, TablaTextos ingles);
 
 // The language of the run: "es", "en" or "xx-long". Spanish until another is chosen.
@@ -60,7 +60,7 @@ inline constexpr const char* kPreferencia = "Idioma";
 std::string DePreferencia(int valor);
 int APreferencia(std::string_view idioma);
 
-// Both tables as installed (or the shipped ones), for the checks of the content.
+// A table as installed.
 const TablaTextos& Tabla(std::string_view idioma);
 
 }  // namespace textos
