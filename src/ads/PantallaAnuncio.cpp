@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsSo.h"
+#include "core/EstadoPartida.h"
 #include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RewardedAds.h"
@@ -15,7 +16,8 @@ namespace Juego1 {
 void PantallaAnuncio::Start() {
     if (_botonCerrar)
         _botonCerrar->onClick.AddListener([] {
-            if (AdsSo::adsSo && AdsSo::adsSo->rewardAd) AdsSo::adsSo->rewardAd->CloseEarly();
+            if (EstadoPartida::Actual().adsSo && EstadoPartida::Actual().adsSo->rewardAd)
+                EstadoPartida::Actual().adsSo->rewardAd->CloseEarly();
         });
 }
 

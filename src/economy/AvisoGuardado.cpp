@@ -1,5 +1,6 @@
 #include "economy/AvisoGuardado.h"
 
+#include "core/EstadoPartida.h"
 #include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -8,11 +9,11 @@
 namespace Juego1 {
 
 void AvisoGuardado::Awake() {
-    avisoGuardado = this;
+    EstadoPartida::Actual().avisoGuardado = this;
 }
 
 void AvisoGuardado::OnDestroy() {
-    if (avisoGuardado == this) avisoGuardado = nullptr;
+    if (EstadoPartida::Actual().avisoGuardado == this) EstadoPartida::Actual().avisoGuardado = nullptr;
 }
 
 void AvisoGuardado::Mostrar() {

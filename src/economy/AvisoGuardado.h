@@ -17,7 +17,6 @@ class AvisoGuardado : public engine::Component {
     static constexpr const char* kTexto = "aviso.no_se_pudo_guardar";  // its text's key
     static constexpr float kSegundos = 3.f;
 
-    static inline AvisoGuardado* avisoGuardado = nullptr;
     engine::GameObject* _canvas = nullptr;  // the message's canvas, hidden while nothing failed
     engine::Text* _texto = nullptr;         // written when shown: it lives through language changes
 

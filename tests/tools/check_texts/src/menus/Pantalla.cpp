@@ -8,4 +8,6 @@ void Construir(Padre& p) {
     const char* ayuda = "Toca en vuelo: suelta una bomba.";
     std::fprintf(stderr, "warning: a console line is no fault\n");
     const char* archivo = "menu.svg";
+    boton("BotonSiguiente", kCaja, "boton_siguiente", "Siguiente");
+    RESORTERA_ASSERT(parte, "Pantalla: a part is missing");
 }
