@@ -22,6 +22,7 @@
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "core/TipoDeJuego.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
@@ -39,6 +40,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/DataRoot.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
@@ -429,6 +431,7 @@ int Run(const Options& o) {
     auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir(), {true, true});
     if (auto* error = std::get_if<content::LoadError>(&loaded)) return Fail(error->Line());
     content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
+    Juego1::textos::Instalar(registro.TextosEspanol(), registro.TextosIngles());
     if (const std::string e = ComprobarNivelPedido(o, registro); !e.empty()) return Fail(e);
 
     if (!o.checkLevel.empty() || o.solve) return ComprobarNivel(o, registro);
@@ -444,6 +447,10 @@ int Run(const Options& o) {
 
     const engine::FileStatus folder = engine::OpenDataFolder(o.dataDir);
     if (!folder.Ok()) return Fail(folder.error);
+    const int idiomaGuardado = engine::Preferences::Shared().GetInt(Juego1::textos::kPreferencia, 0);
+    Juego1::textos::PonerIdioma(!o.language.empty()
+                                    ? o.language
+                                    : Juego1::textos::Inicial(Juego1::textos::DePreferencia(idiomaGuardado)));
     if (!o.importLevel.empty() || !o.exportLevel.empty() || !o.proveLevel.empty() || o.myLevels)
         return OrdenMisNiveles(o, registro);
     std::string error;

@@ -471,7 +471,9 @@ class Cargador {
         : _carpeta(carpeta), _assets(assets), _opciones(opciones) {}
 
     std::variant<ContentRegistry, LoadError> Cargar() {
-        if (!Tablas() || !Contenedor() || !Juego(0) || !Juego(1)) return std::move(_error);
+        if (!Textos() || !Tablas() || !Contenedor() || !Juego(0) || !Juego(1) || !TextosDeMisiones(0) ||
+            !TextosDeMisiones(1))
+            return std::move(_error);
         return std::move(_registro);
     }
 
@@ -488,6 +490,32 @@ class Cargador {
         if (auto* e = std::get_if<LoadError>(&documento)) return Falla(std::move(*e));
         LectorJson l(Nombre(ruta), &_registro._sprites);
         return leer(l, std::get<json>(documento)) || Falla(l.Error());
+    }
+
+    bool Textos() {
+        auto tablas = LoadTextTables(_carpeta);
+        if (auto* e = std::get_if<LoadError>(&tablas)) return Falla(std::move(*e));
+        _registro._textos = std::move(std::get<std::array<Juego1::TablaTextos, 2>>(tablas));
+        return true;
+    }
+
+    // Mission cards show their texts through keys of the tables.
+    bool TextosDeMisiones(int juego) {
+        const Juego1::MisionesSo& m = _registro._juegos[static_cast<std::size_t>(juego)]->misiones;
+        const std::string archivo = Nombre(_carpeta / (juego == 0 ? "juego1" : "juego2") / "misiones.json");
+        const auto& tabla = _registro._textos[0].textos;
+        auto falta = [&](const std::string& clave, const std::string& donde) {
+            return Falla({archivo, donde, "\"" + clave + "\" is not a key of textos/es.json"});
+        };
+        for (std::size_t i = 0; i < m.misionesRequisitos.size(); ++i)
+            if (!tabla.count(m.misionesRequisitos[i].textoTituloRequisito))
+                return falta(m.misionesRequisitos[i].textoTituloRequisito,
+                             "/misionesRequisitos/" + std::to_string(i) + "/textoTituloRequisito");
+        for (std::size_t i = 0; i < m.listaMisionesSo.size(); ++i)
+            if (!tabla.count(m.listaMisionesSo[i].textoRequisito))
+                return falta(m.listaMisionesSo[i].textoRequisito,
+                             "/listaMisionesSo/" + std::to_string(i) + "/textoRequisito");
+        return true;
     }
 
     bool Tablas() {
@@ -805,6 +833,33 @@ std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, co
     Juego1::NivelesSo nivel;
     if (!LectorNivel(l, contexto).Leer(std::get<json>(documento), nivel)) return l.Error();
     return nivel;
+}
+
+// Both tables, with the same keys: a text missing from one would show its key on screen.
+std::variant<std::array<Juego1::TablaTextos, 2>, LoadError> LoadTextTables(const fs::path& contentDir) {
+    const char* const nombres[2] = {"es.json", "en.json"};
+    std::array<Juego1::TablaTextos, 2> tablas;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const fs::path ruta = contentDir / "textos" / nombres[i];
+        auto documento = LeerJson(ruta);
+        if (auto* e = std::get_if<LoadError>(&documento)) return std::move(*e);
+        std::string donde, que;
+        tablas[i] = Juego1::textos::LeerTabla(std::get<json>(documento), donde, que);
+        if (!que.empty()) return LoadError{Nombre(ruta), donde, que};
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        for (const auto& [clave, texto] : tablas[i].textos) {
+            const auto& otra = tablas[1 - i].textos;
+            auto it = otra.find(clave);
+            const std::string ruta = Nombre(contentDir / "textos" / nombres[i]);
+            if (it == otra.end())
+                return LoadError{ruta, "/" + clave, std::string("no such key in ") + nombres[1 - i]};
+            if (it->second.otros.empty() != texto.otros.empty())
+                return LoadError{
+                    ruta, "/" + clave,
+                    std::string("plural in one table and not in the other (") + nombres[1 - i] + ")"};
+        }
+    return tablas;
 }
 
 std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,

@@ -2,6 +2,7 @@
 // Loads and validates the authored content folder (layout and limits in docs/content.md). Nothing here
 // throws, exits or prints: a fault comes back as one LoadError for the caller to print.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -35,6 +36,11 @@ std::variant<ContentRegistry, LoadError> LoadContent(const std::filesystem::path
                                                      const LoadOptions& opciones = {});
 
 // The first sprite path of the registry that names no regular file under `assetsDir`, if any.
+// The two text tables of `contentDir` (textos/es.json, textos/en.json), checked as LoadContent checks
+// them: each well formed, and the same keys, plural or not alike, in both.
+std::variant<std::array<Juego1::TablaTextos, 2>, LoadError> LoadTextTables(
+    const std::filesystem::path& contentDir);
+
 std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro,
                                           const std::filesystem::path& assetsDir);
 

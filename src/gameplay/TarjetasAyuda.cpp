@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,26 +23,26 @@ namespace Juego1 {
 namespace {
 
 struct Carta {
-    const char* titulo;
+    const char* titulo;  // keys of content/textos
     const char* texto;
     const char* sprite;  // under sprites/, for the cards that are not a character's
 };
 
 constexpr Carta kCartas[TarjetasAyuda::kTemas] = {
-    {"Amarillo", "Sin habilidad: apunta bien y tira fuerte.", nullptr},
-    {"Marrón", "Toca la pantalla en vuelo: acelera de golpe.", nullptr},
-    {"Gallina", "Toca en vuelo: suelta una bomba debajo.", nullptr},
-    {"Gorila", "Toca en vuelo: lanza tres cocos hacia delante.", nullptr},
-    {"Verde", "Toca en vuelo: se lanza en picado.", nullptr},
-    {"Cerdito", "Toca en vuelo o en el suelo: estalla y empuja.", nullptr},
-    {"Cebra", "Toca en vuelo: cae en vertical como una roca.", nullptr},
-    {"Poder: láser", "Ves la trayectoria al apuntar, todo el nivel.", "ui/poder_laser.svg"},
-    {"Poder: grande", "El personaje crece y pesa más en este tiro.", "ui/poder_agrandar.svg"},
-    {"Poder: gravedad baja", "El personaje vuela más lejos en este tiro.", "ui/poder_gravedad.svg"},
-    {"Globos", "Revientan con cualquier toque.", "globos/globo_rojo.svg"},
-    {"Tanques", "Explotan al golpearlos y derriban lo cercano.", "tanques/tanque.svg"},
-    {"Agua", "Un enemigo que cae en ella está perdido.", "agua/agua.svg"},
-    {"Caramelos", "Recógelos todos y gana el nivel: un diamante.", "coleccionables/caramelo_rosa.svg"},
+    {"ayuda.amarillo.titulo", "ayuda.amarillo.texto", nullptr},
+    {"ayuda.marron.titulo", "ayuda.marron.texto", nullptr},
+    {"ayuda.gallina.titulo", "ayuda.gallina.texto", nullptr},
+    {"ayuda.gorila.titulo", "ayuda.gorila.texto", nullptr},
+    {"ayuda.verde.titulo", "ayuda.verde.texto", nullptr},
+    {"ayuda.cerdito.titulo", "ayuda.cerdito.texto", nullptr},
+    {"ayuda.cebra.titulo", "ayuda.cebra.texto", nullptr},
+    {"ayuda.laser.titulo", "ayuda.laser.texto", "ui/poder_laser.svg"},
+    {"ayuda.grande.titulo", "ayuda.grande.texto", "ui/poder_agrandar.svg"},
+    {"ayuda.gravedad.titulo", "ayuda.gravedad.texto", "ui/poder_gravedad.svg"},
+    {"ayuda.globos.titulo", "ayuda.globos.texto", "globos/globo_rojo.svg"},
+    {"ayuda.tanques.titulo", "ayuda.tanques.texto", "tanques/tanque.svg"},
+    {"ayuda.agua.titulo", "ayuda.agua.texto", "agua/agua.svg"},
+    {"ayuda.caramelos.titulo", "ayuda.caramelos.texto", "coleccionables/caramelo_rosa.svg"},
 };
 
 bool Vista(int vistas, int tema) {
@@ -58,12 +59,12 @@ const NivelesSo* NivelActual() {
 
 }  // namespace
 
-const char* TarjetasAyuda::Titulo(int tema) {
-    return tema >= 0 && tema < kTemas ? kCartas[tema].titulo : "";
+std::string TarjetasAyuda::Titulo(int tema) {
+    return tema >= 0 && tema < kTemas ? Tx(kCartas[tema].titulo) : "";
 }
 
-const char* TarjetasAyuda::Texto(int tema) {
-    return tema >= 0 && tema < kTemas ? kCartas[tema].texto : "";
+std::string TarjetasAyuda::Texto(int tema) {
+    return tema >= 0 && tema < kTemas ? Tx(kCartas[tema].texto) : "";
 }
 
 std::vector<int> TarjetasAyuda::Pendientes(const NivelesSo& nivel, int vistas) {

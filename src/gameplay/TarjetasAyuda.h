@@ -64,8 +64,8 @@ class TarjetasAyuda : public engine::Component,
     // The same into `pendientes` (cleared first): a restart refills the queue where it was.
     static void Pendientes(const NivelesSo& nivel, int vistas, std::vector<int>& pendientes);
     // The name and line of card `tema`.
-    static const char* Titulo(int tema);
-    static const char* Texto(int tema);
+    static std::string Titulo(int tema);
+    static std::string Texto(int tema);
     // The card on screen, or -1.
     int Mostrada() const { return _mostrada; }
 

@@ -87,18 +87,26 @@ class ContentFolder : public ::testing::Test {
                      {{{"objecto", "BloquesSo/b"},
                        {"spriteRequisito", "sprites/r.svg"},
                        {"id", 7},
-                       {"textoTituloRequisito", "Bloques"}},
+                       {"textoTituloRequisito", "mision.bloques"}},
                       {{"objecto", "TanqueExplosivo"},
                        {"spriteRequisito", "sprites/r.svg"},
                        {"id", 8},
-                       {"textoTituloRequisito", "Tanques"}}}},
+                       {"textoTituloRequisito", "mision.tanques"}}}},
                     {"listaMisionesSo",
                      {{{"_tipoDeRecompensa", 1},
                        {"_cantidadRecompensa", "x3"},
                        {"_tipoDeMision", 1},
                        {"_cantidadAlcanzar", "x10"},
-                       {"textoRequisito", "Explota 10 tanques"}}}},
+                       {"textoRequisito", "mision.tanques_10"}}}},
                     {"eventosRecompensas", recompensas}};
+        textosEs = {{"mision.bloques", "Bloques"},
+                    {"mision.tanques", "Tanques"},
+                    {"mision.tanques_10", "Explota 10 tanques"},
+                    {"nivel.estrellas", {{"one", "{n} estrella"}, {"other", "{n} estrellas"}}}};
+        textosEn = {{"mision.bloques", "Blocks"},
+                    {"mision.tanques", "Tanks"},
+                    {"mision.tanques_10", "Blow up 10 tanks"},
+                    {"nivel.estrellas", {{"one", "{n} star"}, {"other", "{n} stars"}}}};
         nivel = json::parse(R"({
           "posicionesBloques": [
             {"posicionesBloques": [6, -2.5, 0], "rotacionesObjectosZ": 90, "tipoDeBloque": 2,
@@ -170,6 +178,8 @@ class ContentFolder : public ::testing::Test {
     void EscribirTodo(const std::string& textoNivel = "") {
         Escribir(dir / "tablas.json", tablas.dump(2));
         Escribir(dir / "contenedorDatos.json", contenedor.dump(2));
+        Escribir(dir / "textos" / "es.json", textosEs.dump(2));
+        Escribir(dir / "textos" / "en.json", textosEn.dump(2));
         for (const char* juego : {"juego1", "juego2"}) {
             Escribir(dir / juego / "mapas.json", mapas.dump(2));
             Escribir(dir / juego / "niveles" / "000.json", nivel.dump(2));
@@ -202,7 +212,7 @@ class ContentFolder : public ::testing::Test {
     std::string Archivo(const std::string& relativo) const { return (dir / relativo).generic_string(); }
 
     fs::path raiz, dir, assets;
-    json tablas, contenedor, mapas, nivel, pase, misiones;
+    json tablas, contenedor, mapas, nivel, pase, misiones, textosEs, textosEn;
 };
 
 TEST_F(ContentFolder, LoadsEveryFieldOfALevel) {
@@ -810,6 +820,52 @@ TEST_F(ContentFolder, PassAndMissionsLoadAndTheirFaultsAreNamed) {
         TearDown();
         SetUp();
         caso.romper(pase, misiones);
+        EscribirTodo();
+        EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
+    }
+}
+
+// A text one table lacks, or holds in another shape, would show its key on screen in that language.
+TEST_F(ContentFolder, TextTablesHoldTheSameKeysAndEveryMissionTextIsOne) {
+    EscribirTodo();
+    {
+        auto r = content::LoadContent(dir, assets, {false});
+        ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+            << std::get<content::LoadError>(r).Line();
+        const auto& registro = std::get<content::ContentRegistry>(r);
+        EXPECT_EQ(registro.TextosIngles().textos.at("mision.tanques_10").uno, "Blow up 10 tanks");
+        EXPECT_EQ(registro.TextosEspanol().textos.at("nivel.estrellas").otros, "{n} estrellas");
+    }
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+        void (*romper)(json& es, json& en, json& misiones);
+        const char* error;
+    };
+    const Caso casos[] = {
+        {"key only in Spanish", "textos/es.json", [](json&, json& en, json&) { en.erase("mision.tanques"); },
+         "/mision.tanques: no such key in en.json"},
+        {"key only in English", "textos/en.json", [](json&, json& en, json&) { en["menu.jugar"] = "Play"; },
+         "/menu.jugar: no such key in es.json"},
+        {"plural in one only", "textos/es.json",
+         [](json& es, json&, json&) { es["nivel.estrellas"] = "estrellas"; },
+         "/nivel.estrellas: plural in one table and not in the other (en.json)"},
+        {"empty text", "textos/en.json", [](json&, json& en, json&) { en["mision.bloques"] = ""; },
+         "/mision.bloques: a text is empty"},
+        {"plural without its other form", "textos/en.json",
+         [](json&, json& en, json&) { en["nivel.estrellas"].erase("other"); },
+         "/nivel.estrellas: a text is a string or {\"one\": ..., \"other\": ...}"},
+        {"not an object", "textos/es.json", [](json& es, json&, json&) { es = json::array(); },
+         "a text table is a JSON object of keys"},
+        {"mission text not a key", "juego1/misiones.json",
+         [](json&, json&, json& m) { m["listaMisionesSo"][0]["textoRequisito"] = "Explota 10 tanques"; },
+         "/listaMisionesSo/0/textoRequisito: \"Explota 10 tanques\" is not a key of textos/es.json"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TearDown();
+        SetUp();
+        caso.romper(textosEs, textosEn, misiones);
         EscribirTodo();
         EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
     }
