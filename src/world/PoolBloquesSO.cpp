@@ -30,13 +30,11 @@ void PoolBloquesSO::ConfigurarJunta(Bloques& o, const PosicionesBloques& r) {
     engine::FrictionJoint& junta = *o.frictionJoint2D;
     const int h = r.hingeFrictionRigibodyBloque;
     const bool estatico = o.bloquesSo->Estatico();
-    if (estatico) {
-        junta.SetEnabled(false);
-    } else if (h >= 0 || r.isKinematic) {
+    if (!estatico && (h >= 0 || r.isKinematic)) {
         junta.SetEnabled(true);
         junta.SetMaxForce(kFuerzaJunta);
         junta.SetMaxTorque(kFuerzaJunta);
-    } else if (r.congelarRotacionZ) {
+    } else if (!estatico && r.congelarRotacionZ) {
         junta.SetEnabled(true);
         junta.SetMaxForce(0);
         junta.SetMaxTorque(kFuerzaJunta);

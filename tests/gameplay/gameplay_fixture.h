@@ -4,7 +4,7 @@
 // assets' routines, and the usual statics back at their defaults.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 #include <filesystem>
 #include <memory>
