@@ -13,7 +13,9 @@ The hand-made levels that open a game's first map are proven the same way and ne
 stored scripts are kept when the search finds nothing better). Each solve runs one batch process, so
 --parallel is the number of cores used. Kept levels go to STAGE/juegoG/M_KKK.json, their scripts to
 STAGE/soluciones (with the sampled wins, `_muestras.json`) and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
-them into the tree.
+them into the tree. A kept candidate is also played by the model player (tools/levelgen/jugador.py) and
+the run ends with a line per map: the share of the model's wins on the stage's levels that have fewer
+than three stars.
 """
 
 import argparse
@@ -29,6 +31,7 @@ import tempfile
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 sys.path.insert(0, AQUI)
+import jugador  # noqa: E402
 import justicia  # noqa: E402
 import levelgen  # noqa: E402
 import mapas  # noqa: E402
@@ -37,7 +40,8 @@ _spec = importlib.util.spec_from_file_location("solver", os.path.join(RAIZ, "too
 solver = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(solver)
 
-BINARIO = os.path.join(RAIZ, "build", "release", "resortera")
+# RESORTERA_BINARIO: a copy of the release build, so that a rebuild during a long run changes nothing.
+BINARIO = os.environ.get("RESORTERA_BINARIO", os.path.join(RAIZ, "build", "release", "resortera"))
 CONTENIDO = os.path.join(RAIZ, "content")
 
 
@@ -226,7 +230,33 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
         if perdidos > justicia.PERDIDAS * jugados:
             return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
         figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
+        figuras.update(Modelo(ev, juego, 42 * mapa + slot, tipos, Tiros(ganadora)))
         return figuras, ganadora, tres_sec, muestras
+
+
+def Modelo(ev, juego, indice, tipos, solucion):
+    """The model player (tools/levelgen/jugador.py) on the candidate, as the level of place `indice`:
+    its mean tries, its winners and how many of their wins have fewer than three stars."""
+    m = jugador.Jugar(ev, juego, 0, tipos, solucion, indice, jugador.JUGADORES, semilla=indice)
+    return {"modelTries": round(m["meanTries"], 2), "modelWinners": m["winners"],
+            "modelBelowThreeStars": m["belowThreeStars"]}
+
+
+def Informe(etapa):
+    """Per map, the kept candidates of the stage and the share of the model player's wins on them that
+    have fewer than three stars."""
+    por_mapa = {}
+    carpeta = os.path.join(etapa, "figuras")
+    for nombre in sorted(os.listdir(carpeta)):
+        with open(os.path.join(carpeta, nombre)) as h:
+            f = json.load(h)
+        if "modelWinners" in f:
+            por_mapa.setdefault((f["game"], f["map"]), []).append(f)
+    for (juego, mapa), fs in sorted(por_mapa.items()):
+        ganan = sum(f["modelWinners"] for f in fs)
+        bajo = sum(f["modelBelowThreeStars"] for f in fs)
+        print(f"game {juego} map {mapa + 1}: {len(fs)} kept; model player wins below three stars "
+              f"{bajo} of {ganan} ({100 * bajo / max(1, ganan):.0f} %)", flush=True)
 
 
 def Tiros(secuencia):
@@ -320,6 +350,7 @@ def main():
         trabajos = [pool.submit(Candidato, j, m, k, a.tries, a.stage) for j, m, k in tareas]
         for t in concurrent.futures.as_completed(trabajos):
             print(t.result(), flush=True)
+    Informe(a.stage)
     return 0
 
 
