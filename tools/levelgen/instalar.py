@@ -14,7 +14,8 @@ spread evenly over the range of difficulty.
 
 With --reemplazar the stage holds a few levels only: each replaces the level in its own place (42·M +
 K % 42) of a map's second or last third, and the generated levels of those two thirds are ordered along
-the curve again, each moving with its two scripts, its sampled wins and its figures; the first third stays as it is.
+the curve again, each moving with its two scripts, its sampled wins and its figures; the first third stays as it is,
+and so do the places listed in --quietos (neither replaced nor moved).
 """
 
 import argparse
@@ -94,8 +95,9 @@ def Reetiquetar(texto, viejo, nuevo):
 TERCIO = 14  # a map's second third starts at this place
 
 
-def Reemplazar(g, etapa):
-    """The staged levels into their places; the second and last thirds of each map re-sorted."""
+def Reemplazar(g, etapa, quietos=frozenset()):
+    """The staged levels into their places; the second and last thirds of each map re-sorted, but for
+    the places in `quietos` (level numbers of the game), which keep their levels."""
     niveles = os.path.join(RAIZ, "content", f"juego{g}", "niveles")
     soluciones = os.path.join(RAIZ, "tests", "e2e", "soluciones")
     ruta_figuras = os.path.join(AQUI, "figuras", f"juego{g}.json")
@@ -120,7 +122,7 @@ def Reemplazar(g, etapa):
         with open(os.path.join(carpeta, nombre)) as h:
             f = json.load(h)
         nivel = 42 * f["map"] + f["cand"] % 42
-        if f["stored"] != "solver" or nivel not in plazas:
+        if f["stored"] != "solver" or nivel not in plazas or nivel in quietos:
             continue  # a hand-made level whose search found nothing keeps its scripts
         base = os.path.join(etapa, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}")
         f["taps"] = Toques(base)
@@ -132,7 +134,7 @@ def Reemplazar(g, etapa):
         cambiados.add(nivel)
     for mapa in sorted({n // 42 for n in plazas}):
         primeros = sorted(n for n in plazas if n // 42 == mapa and n % 42 < TERCIO)
-        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO)
+        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO and n not in quietos)
         orden = Curva([dict(plazas[n][0], _de=n) for n in lugares], TERCIO)
         for nuevo, f in list(zip(primeros, [dict(plazas[n][0], _de=n) for n in primeros])) + list(zip(lugares, orden)):
             _, texto, guiones = plazas[f.pop("_de")]
@@ -156,10 +158,12 @@ def main():
     ap.add_argument("--stage", default=os.path.join(RAIZ, "build", "levelgen"))
     ap.add_argument("--reemplazar", action="store_true",
                     help="the staged levels replace those in their places; the later two thirds are re-sorted")
+    ap.add_argument("--quietos", default="",
+                    help="with --reemplazar: level numbers (0-based, of the game) that keep their places and levels")
     a = ap.parse_args()
     g = a.game
     if a.reemplazar:
-        Reemplazar(g, a.stage)
+        Reemplazar(g, a.stage, frozenset(int(x) for x in a.quietos.split(",") if x))
         return 0
     figuras = []
     carpeta = os.path.join(a.stage, "figuras")
