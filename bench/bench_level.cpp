@@ -17,6 +17,7 @@
 
 #include "alloc_counter.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -82,7 +83,8 @@ NivelesSo NivelConObjetos() {
         n.posicionesGrassInteractives.push_back(
             {{-20.f + 2.f * static_cast<float>(i), kSuelo + 0.45f, 0}, 0, i % 2, {0.5f, 0.85f, 0.35f, 1}});
     for (int i = 0; i < 5; ++i)
-        n.posicionesTanques.push_back({{30.f + 1.5f * static_cast<float>(i), kSuelo + 0.77f, 0}, 0, false});
+        n.posicionesTanques.push_back(
+            {{30.f + 1.5f * static_cast<float>(i), kSuelo + 0.77f, 0}, 0, false, {}});
     for (int i = 0; i < 6; ++i)
         n.posicionesGlobos.push_back({{-5.f + 4.f * static_cast<float>(i), 12.f, 0}, i % 2});
     for (int i = 0; i < 3; ++i)
@@ -124,7 +126,7 @@ class EscenaJuego {
         engine::Tweens::Install();
         engine::Tweens::Reserve(256, 64);
         engine::RoutineScheduler::Get().Reserve(64);
-        LevelManagerSO::nivel = 0;
+        EstadoPartida::Actual().nivel = 0;
         catalogo.nivelesSo = {std::move(nivel)};
         engine::GameObject& suelo = engine::World::Get().CreateObject("suelo");
         suelo.transform().SetPosition({kCentroSuelo, kSuelo - 1, 0});

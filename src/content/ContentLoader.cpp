@@ -50,6 +50,10 @@ constexpr std::size_t kMaxPuntosSpline = 512;
 // Consecutive points closer than this would give a segment without a direction.
 constexpr float kSeparacionMinima = 0.01f;
 constexpr int kLimiteSortingOrder = 32767;
+// A path turns back at its ends; more points than this are no longer a platform's or a tank's trip.
+constexpr std::size_t kMaxPuntosCamino = 16;
+constexpr float kMinVelocidadCamino = 0.1f;  // m/s; slower reads as standing still
+constexpr float kMaxVelocidadCamino = 20;    // a body faster than a shot would pass through thin blocks
 constexpr std::size_t kMaxBytesNombre = 48;
 constexpr std::size_t kMaxBytesEtiqueta = 32;
 constexpr std::size_t kMaxEntradasTabla = 64;
@@ -159,7 +163,7 @@ class LectorNivel {
                 auto& b = v.emplace_back();
                 return _l.Objeto(j, r,
                                  {"posicionesBloques", "rotacionesObjectosZ", "isKinematic", "tipoDeBloque",
-                                  "congelarRotacionZ", "hingeFrictionRigibodyBloque"}) &&
+                                  "congelarRotacionZ", "hingeFrictionRigibodyBloque", "bisagra", "camino"}) &&
                        _l.Vec3(j, r, "posicionesBloques", kLimiteMundo, b.posicionesBloques) &&
                        _l.Float(j, r, "rotacionesObjectosZ", -kLimiteRotacion, kLimiteRotacion,
                                 b.rotacionesObjectosZ, kOpcional) &&
@@ -168,7 +172,13 @@ class LectorNivel {
                                  b.tipoDeBloque) &&
                        _l.Bool(j, r, "congelarRotacionZ", b.congelarRotacionZ, kOpcional) &&
                        _l.Entero(j, r, "hingeFrictionRigibodyBloque", std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max(), b.hingeFrictionRigibodyBloque, kOpcional);
+                                 std::numeric_limits<int>::max(), b.hingeFrictionRigibodyBloque, kOpcional) &&
+                       _l.Campo(
+                           j, r, "bisagra", kOpcional,
+                           [&](const json& v, const std::string& rv) { return Bisagra(v, rv, b.bisagra); }) &&
+                       _l.Campo(j, r, "camino", kOpcional, [&](const json& v, const std::string& rv) {
+                           return Camino(v, rv, b.posicionesBloques.xy(), b.camino);
+                       });
             });
         if (!leido) return false;
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -179,7 +189,70 @@ class LectorNivel {
                                        std::to_string(static_cast<long long>(v.size()) - 1) + ")");
             if (h >= 0 && static_cast<std::size_t>(h) == i)
                 return _l.Falla(r, "a block cannot be glued to itself");
+            if (!Sujeciones(i, v[i], v.size())) return false;
         }
+        return true;
+    }
+
+    // A block is held one way: a hinge (to the world or to another block) excludes a pin, glue, a frozen
+    // turn and a path, each of which would stop the turn; a path excludes a pin.
+    bool Sujeciones(std::size_t i, const Juego1::PosicionesBloques& b, std::size_t bloques) {
+        const std::string r = "/posicionesBloques/" + std::to_string(i);
+        if (b.bisagra.activa) {
+            const int k = b.bisagra.bloque;
+            const std::string rk = r + "/bisagra/bloque";
+            if (k >= 0 && static_cast<std::size_t>(k) >= bloques)
+                return _l.Falla(rk, std::to_string(k) + " is not a block of this level (0.." +
+                                        std::to_string(static_cast<long long>(bloques) - 1) + ")");
+            if (k >= 0 && static_cast<std::size_t>(k) == i)
+                return _l.Falla(rk, "a block cannot hang on itself");
+            for (auto [campo, choca] :
+                 {std::pair{"isKinematic", b.isKinematic},
+                  std::pair{"hingeFrictionRigibodyBloque", b.hingeFrictionRigibodyBloque >= 0},
+                  std::pair{"congelarRotacionZ", b.congelarRotacionZ},
+                  std::pair{"camino", b.camino.Activo()}})
+                if (choca)
+                    return _l.Falla(r + "/bisagra", std::string("a hinged block cannot also have ") + campo +
+                                                        " (it would not turn)");
+        }
+        if (b.camino.Activo() && b.isKinematic)
+            return _l.Falla(r + "/camino", "a block on a path cannot also be pinned (isKinematic)");
+        return true;
+    }
+
+    bool Bisagra(const json& j, const std::string& r, Juego1::Bisagra& b) {
+        b.activa = true;
+        b.conLimites = j.is_object() && j.contains("limites");
+        return _l.Objeto(j, r, {"ancla", "bloque", "limites"}) &&
+               _l.Vec2(j, r, "ancla", kLimiteMundo, b.ancla) &&
+               _l.Entero(j, r, "bloque", -1, std::numeric_limits<int>::max(), b.bloque, kOpcional) &&
+               _l.Vec2(j, r, "limites", kLimiteRotacion, b.limites, kOpcional) &&
+               (b.limites.x <= b.limites.y ||
+                _l.Falla(LectorJson::Ruta(r, "limites"), "the lowest turn comes first (lowest <= highest)"));
+    }
+
+    // The points follow the object's own position `inicio`: no point may lie on the one before it.
+    bool Camino(const json& j, const std::string& r, engine::Vec2 inicio, Juego1::CaminoCinematico& c) {
+        std::vector<engine::Vec2> todos{inicio};
+        return _l.Objeto(j, r, {"puntos", "velocidad"}) &&
+               _l.Array(j, r, "puntos", 1, kMaxPuntosCamino, Presencia::Requerido,
+                        [&](const json& p, const std::string& rp) {
+                            return _l.LeerVec2(p, rp, kLimiteMundo, c.puntos.emplace_back());
+                        }) &&
+               _l.Float(j, r, "velocidad", kMinVelocidadCamino, kMaxVelocidadCamino, c.velocidad,
+                        kOpcional) &&
+               (todos.insert(todos.end(), c.puntos.begin(), c.puntos.end()), true) &&
+               PuntosSeparadosCamino(LectorJson::Ruta(r, "puntos"), todos);
+    }
+
+    // `todos` is the start and then the listed points: a fault names the listed point.
+    bool PuntosSeparadosCamino(const std::string& ruta, const std::vector<engine::Vec2>& todos) {
+        for (std::size_t i = 1; i < todos.size(); ++i)
+            if ((todos[i] - todos[i - 1]).Length() < kSeparacionMinima)
+                return _l.Falla(LectorJson::Ruta(ruta, i - 1),
+                                std::string(i == 1 ? "lies on the object's own position"
+                                                   : "lies on the point before it") +
+                                    " (closer than " + LectorJson::Numero(kSeparacionMinima) + ")");
         return true;
     }
 
@@ -200,15 +273,19 @@ class LectorNivel {
     }
 
     bool Tanques(const json& raiz, Juego1::NivelesSo& n) {
-        return _l.Array(raiz, "", "posicionesTanques", 0, kMaxTanques, kOpcional,
-                        [&](const json& j, const std::string& r) {
-                            auto& t = n.posicionesTanques.emplace_back();
-                            return _l.Objeto(j, r, {"posicionesTanques", "rotacionTanques", "isKinematic"}) &&
-                                   _l.Vec3(j, r, "posicionesTanques", kLimiteMundo, t.posicionesTanques) &&
-                                   _l.Float(j, r, "rotacionTanques", -kLimiteRotacion, kLimiteRotacion,
-                                            t.rotacionTanques, kOpcional) &&
-                                   _l.Bool(j, r, "isKinematic", t.isKinematic, kOpcional);
-                        });
+        return _l.Array(
+            raiz, "", "posicionesTanques", 0, kMaxTanques, kOpcional,
+            [&](const json& j, const std::string& r) {
+                auto& t = n.posicionesTanques.emplace_back();
+                return _l.Objeto(j, r, {"posicionesTanques", "rotacionTanques", "isKinematic", "camino"}) &&
+                       _l.Vec3(j, r, "posicionesTanques", kLimiteMundo, t.posicionesTanques) &&
+                       _l.Float(j, r, "rotacionTanques", -kLimiteRotacion, kLimiteRotacion, t.rotacionTanques,
+                                kOpcional) &&
+                       _l.Bool(j, r, "isKinematic", t.isKinematic, kOpcional) &&
+                       _l.Campo(j, r, "camino", kOpcional, [&](const json& v, const std::string& rv) {
+                           return Camino(v, rv, t.posicionesTanques.xy(), t.camino);
+                       });
+            });
     }
 
     bool Globos(const json& raiz, Juego1::NivelesSo& n) {
@@ -410,11 +487,11 @@ class Cargador {
                    Tabla(l, raiz, "GlobosSo", t.globosSo) &&
                    Tabla(l, raiz, "ObjectosExtrasSo", t.objectosExtrasSo) &&
                    Tabla(l, raiz, "TiposDeGrassInteractive", t.tiposDeGrassInteractive) &&
-                   LeerTiposBloques(l, raiz, _assets, _registro._bloquesSo) &&
-                   LeerTiposEnemigos(l, raiz, _assets, _registro._tiposDeEnemigosSo) &&
-                   LeerTiposGlobos(l, raiz, _assets, _registro._globosSo) &&
-                   LeerTiposColeccionables(l, raiz, _assets, _registro._objectosExtrasSo) &&
-                   LeerTiposGrass(l, raiz, _assets, _registro._tiposDeGrass);
+                   LeerTipos(l, raiz, _assets, _registro._bloquesSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._tiposDeEnemigosSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._globosSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._objectosExtrasSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._tiposDeGrass);
         });
     }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "gameplay/Personajes.h"
+#include "hud/IAplicarPoderes.h"
 #include "world/PoolObjectsEnqueueSO.h"
 
 namespace engine {
@@ -27,15 +28,14 @@ class PoolSceneObjectsGenericSO;
 struct NivelesSo;
 
 class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
+                        public IAplicarPoderes,
                         public EventosIListener::IListenerStart,
                         public EventosIListener::IListenerNext,
                         public EventosIListener::IListenerReset,
                         public EventosIListener::IListenerButtonNext,
                         public EventosIListener::IListenerClear {
   public:
-    // Index in _objectos of the character in the pouch or on its way there, which is also the number
-    // still to come after it; below 0 once the last one has been launched.
-    static inline int count = -1;
+    // Which character is in the pouch, and how many are still to come: EstadoPartida::Actual().count.
 
     std::vector<Personajes> _personajes;  // by character type (seven)
     // Authored pools, each optional: the characters' effect bursts (one sprite per type), the ability-2
@@ -77,6 +77,9 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
     void SiguientePersonaje();
     // A burst of the effect pool at `posicion` with the sprite of that type.
     void SpawnParticula(engine::Vec2 posicion, int indexSprite);
+    // A power spent on the powers bar: the laser on the slingshot, or the enlarged or light character
+    // in the pouch.
+    void AplicarPoder(int index) override;
     // An ability-2 bomb dropped at `posicion`.
     void SpawnHabilidad2(engine::Vec2 posicion);
     // An ability-3 projectile thrown from `posicion`.

@@ -4,17 +4,19 @@
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
+#include "economy/IPuntuacion.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FrictionJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/KinematicPath.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/BloquesSo.h"
-#include "world/IPuntuacion.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {
@@ -64,6 +66,11 @@ void Bloques::Entrada() {
 void Bloques::Salida() {
     DesactivarComponentes();
     frictionJoint2D->SetConnectedBody(nullptr);
+    if (_bisagra) {
+        _bisagra->SetEnabled(false);
+        _bisagra->SetConnectedBody(nullptr);
+    }
+    if (_camino) _camino->SetEnabled(false);
 }
 
 void Bloques::DesactivarComponentes() {

@@ -6,7 +6,9 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
+#include "economy/IPuntuacion.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,7 +20,6 @@
 #include "engine/render/TextLabel.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "world/IPuntuacion.h"
 #include "world/IVerificarVictoria.h"
 #include "world/TiposDeEnemigosSo.h"
 
@@ -177,9 +178,9 @@ void Enemy::Enemigo() {
 
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kEnemigo);
     _transform->SetParent(nullptr, true);
-    if (alMorir) alMorir(*this);
+    if (EstadoPartida::Actual().alMorir) EstadoPartida::Actual().alMorir(*this);
     if (_scoreSO) _scoreSO->SumarScore();
-    if (IVerificarVictoria* flujo = IVerificarVictoria::uI) {
+    if (IVerificarVictoria* flujo = EstadoPartida::Actual().uIVerificarVictoria) {
         flujo->Ganar();
         flujo->RestarEnemigos();
     }

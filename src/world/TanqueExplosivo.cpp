@@ -3,18 +3,20 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/KinematicPath.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "gameplay/Camara.h"
+#include "world/IEfectosCamara.h"
 #include "world/IMisionSumar.h"
 
 namespace Juego1 {
@@ -46,6 +48,8 @@ void TanqueExplosivo::Tanque() {
     area->SetRadius(0.f);
     area->SetEnabled(true);
     _pointEffector2D->SetEnabled(true);
+    // The blast stays where the tank burst.
+    if (_camino) _camino->SetEnabled(false);
     _rb->SetBodyType(engine::BodyType::Kinematic);
     Misiones();
     _rb->Sleep();
@@ -59,7 +63,7 @@ void TanqueExplosivo::Tanque() {
     engine::Tweens::Scale(*_transform, kEscalaFinal, kDuracionHinchado)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { DesactivarSceneObject(); });
-    if (Camara* c = Camara::camara) {
+    if (IEfectosCamara* c = EstadoPartida::Actual().efectosCamara) {
         c->Shake();
         c->EfectoTiempo();
     } else {
@@ -76,6 +80,7 @@ void TanqueExplosivo::DesactivarSceneObject() {
     _pointEffector2D->SetEnabled(false);
     _transform->SetLocalScale({1, 1, 1});
     _particulaExplosion->SetActive(false);
+    if (_camino) _camino->SetEnabled(false);
     gameObject().SetActive(false);
 }
 

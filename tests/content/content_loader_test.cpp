@@ -433,6 +433,133 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
     }
 }
 
+// The fixture's level with a pendulum (block 0 on a hinge to the world), a platform on a path (block 1)
+// and a tank on a path.
+void ConMecanismos(json& n) {
+    json& b = n["posicionesBloques"];
+    b[0].erase("hingeFrictionRigibodyBloque");
+    b[0]["bisagra"] = {{"ancla", {6, -0.5}}, {"limites", {-30, 45}}};
+    b[1].erase("isKinematic");
+    b[1].erase("congelarRotacionZ");
+    b[1]["camino"] = {{"puntos", {{10.5, -1.25}, {10.5, 1}}}, {"velocidad", 1.5}};
+    n["posicionesTanques"][0]["camino"] = {{"puntos", {{8, -3}}}};
+}
+
+TEST_F(ContentFolder, HingesAndPathsLoadWithTheirBlocksAndTanks) {
+    ConMecanismos(nivel);
+    nivel["posicionesBloques"].push_back({{"posicionesBloques", {10.5, -3, 0}},
+                                          {"tipoDeBloque", 1},
+                                          {"bisagra", {{"ancla", {10.5, -1.5}}, {"bloque", 1}}}});
+    EscribirTodo();
+    auto r = content::LoadContent(dir, assets, {false});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const Juego1::NivelesSo& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
+    const Juego1::Bisagra& pendulo = n.posicionesBloques[0].bisagra;
+    EXPECT_TRUE(pendulo.activa);
+    EXPECT_EQ(pendulo.ancla, (engine::Vec2{6, -0.5f}));
+    EXPECT_EQ(pendulo.bloque, -1);
+    EXPECT_TRUE(pendulo.conLimites);
+    EXPECT_EQ(pendulo.limites, (engine::Vec2{-30, 45}));
+    EXPECT_FALSE(n.posicionesBloques[1].bisagra.activa);
+    EXPECT_EQ(n.posicionesBloques[1].camino.puntos, (std::vector<engine::Vec2>{{10.5f, -1.25f}, {10.5f, 1}}));
+    EXPECT_FLOAT_EQ(n.posicionesBloques[1].camino.velocidad, 1.5f);
+    EXPECT_EQ(n.posicionesBloques[2].bisagra.bloque, 1);
+    EXPECT_FALSE(n.posicionesBloques[2].bisagra.conLimites);
+    EXPECT_FALSE(n.posicionesBloques[2].camino.Activo());
+    EXPECT_EQ(n.posicionesTanques[0].camino.puntos, (std::vector<engine::Vec2>{{8, -3}}));
+    EXPECT_FLOAT_EQ(n.posicionesTanques[0].camino.velocidad, 1);  // the default
+}
+
+TEST_F(ContentFolder, HingeAndPathFaultsGiveTheirOneLine) {
+    using J = json;
+    struct Caso {
+        const char* nombre;
+        std::function<void(J& bloques, J& tanques)> romper;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {"hinge past the blocks", [](J& b, J&) { b[0]["bisagra"]["bloque"] = 2; },
+         "/posicionesBloques/0/bisagra/bloque: 2 is not a block of this level (0..1)"},
+        {"hinge on itself", [](J& b, J&) { b[0]["bisagra"]["bloque"] = 0; },
+         "/posicionesBloques/0/bisagra/bloque: a block cannot hang on itself"},
+        {"hinge below the world", [](J& b, J&) { b[0]["bisagra"]["bloque"] = -2; },
+         "/posicionesBloques/0/bisagra/bloque: -2 is out of range (-1..2147483647)"},
+        {"hinge without anchor", [](J& b, J&) { b[0]["bisagra"].erase("ancla"); },
+         "/posicionesBloques/0/bisagra/ancla: required field is missing"},
+        {"limits reversed",
+         [](J& b, J&) {
+             b[0]["bisagra"]["limites"] = {30, -30};
+         },
+         "/posicionesBloques/0/bisagra/limites: the lowest turn comes first (lowest <= highest)"},
+        {"limits past a turn",
+         [](J& b, J&) {
+             b[0]["bisagra"]["limites"] = {-400, 0};
+         },
+         "/posicionesBloques/0/bisagra/limites/0: -400 is out of range (-360..360)"},
+        {"hinge misspelt", [](J& b, J&) { b[0]["bisagra"]["motor"] = true; },
+         "/posicionesBloques/0/bisagra/motor: unknown field"},
+        {"hinged and pinned", [](J& b, J&) { b[0]["isKinematic"] = true; },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have isKinematic (it would not turn)"},
+        {"hinged and glued", [](J& b, J&) { b[0]["hingeFrictionRigibodyBloque"] = 1; },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have hingeFrictionRigibodyBloque (it "
+         "would "
+         "not turn)"},
+        {"hinged and frozen", [](J& b, J&) { b[0]["congelarRotacionZ"] = true; },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have congelarRotacionZ (it would not "
+         "turn)"},
+        {"hinged and on a path",
+         [](J& b, J&) {
+             b[0]["camino"] = {{"puntos", {{9, 0}}}};
+         },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have camino (it would not turn)"},
+        {"path and pinned", [](J& b, J&) { b[1]["isKinematic"] = true; },
+         "/posicionesBloques/1/camino: a block on a path cannot also be pinned (isKinematic)"},
+        {"path without points", [](J& b, J&) { b[1]["camino"]["puntos"] = J::array(); },
+         "/posicionesBloques/1/camino/puntos: has 0 entries, at least 1 required"},
+        {"path too long",
+         [](J& b, J&) {
+             J puntos = J::array();
+             for (int i = 0; i < 17; ++i) puntos.push_back({i, 5});
+             b[1]["camino"]["puntos"] = puntos;
+         },
+         "/posicionesBloques/1/camino/puntos: has 17 entries, at most 16 allowed"},
+        {"path starts where it stands",
+         [](J& b, J&) {
+             b[1]["camino"]["puntos"][0] = {7.5, -1.25};
+         },
+         "/posicionesBloques/1/camino/puntos/0: lies on the object's own position (closer than 0.01)"},
+        {"path point repeated",
+         [](J& b, J&) {
+             b[1]["camino"]["puntos"][1] = {10.5, -1.25};
+         },
+         "/posicionesBloques/1/camino/puntos/1: lies on the point before it (closer than 0.01)"},
+        {"path too slow", [](J& b, J&) { b[1]["camino"]["velocidad"] = 0; },
+         "/posicionesBloques/1/camino/velocidad: 0 is out of range (0.1..20)"},
+        {"path too fast", [](J&, J& t) { t[0]["camino"]["velocidad"] = 25; },
+         "/posicionesTanques/0/camino/velocidad: 25 is out of range (0.1..20)"},
+        {"path point off the world",
+         [](J&, J& t) {
+             t[0]["camino"]["puntos"][0] = {8, 2000};
+         },
+         "/posicionesTanques/0/camino/puntos/0/1: 2000 is out of range (-1000..1000)"},
+        {"path not an object",
+         [](J&, J& t) {
+             t[0]["camino"] = {{8, -3}};
+         },
+         "/posicionesTanques/0/camino: expected an object, got an array"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TearDown();  // a fresh folder per case
+        SetUp();
+        ConMecanismos(nivel);
+        caso.romper(nivel["posicionesBloques"], nivel["posicionesTanques"]);
+        EscribirTodo();
+        EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": " + caso.error);
+    }
+}
+
 TEST_F(ContentFolder, MalformedJsonNamesFileAndPosition) {
     const struct {
         const char* nombre;

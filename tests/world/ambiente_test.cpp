@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -45,7 +46,6 @@ class AmbienteTest : public testing_support::EngineFixture {
                                     Mapa("montana_nevada", TipoDeParticulas::ParticulaNieve, -2.5f, 0.4f)};
         catalogo.nivelesSo.resize(60);
         recursos = std::make_unique<Juego1::RecursosEscenario>();
-        LevelManagerSO::nivel = 0;
     }
 
     Juego1::Escenario Crear(int tiras = 5) {
@@ -79,7 +79,7 @@ TEST_F(AmbienteTest, EachLevelShowsItsMapsBackgroundGrassAndWeather) {
                           Caso{42, "montana_nevada", 2, -2.5f}}) {
         SCOPED_TRACE(c.nivel);
         engine::World::Get().Clear();
-        LevelManagerSO::nivel = c.nivel;
+        Juego1::EstadoPartida::Actual().nivel = c.nivel;
         const Juego1::Escenario e = Crear();
         EXPECT_EQ(Sprite(*e.fondo), kAssets + "/sprites/fondos/" + c.mapa + ".svg");
         for (const auto* tira : e.cesped) {
@@ -93,13 +93,13 @@ TEST_F(AmbienteTest, EachLevelShowsItsMapsBackgroundGrassAndWeather) {
 }
 
 TEST_F(AmbienteTest, TheLeavesAloneTakeTheMapsLeafSpriteAndSize) {
-    LevelManagerSO::nivel = 42;  // snow
+    Juego1::EstadoPartida::Actual().nivel = 42;  // snow
     const Juego1::Escenario e = Crear();
     const engine::Sprite* copo = e.clima[2]->GetSprite();
     EXPECT_EQ(e.clima[0]->GetSprite(), nullptr);
     EXPECT_FLOAT_EQ(Material("_AlturaOffset"), 0.4f);
 
-    LevelManagerSO::nivel = 0;
+    Juego1::EstadoPartida::Actual().nivel = 0;
     e.ambiente->Next();
     ASSERT_NE(e.clima[0]->GetSprite(), nullptr);
     EXPECT_EQ(e.clima[0]->GetSprite()->Path(), kAssets + "/sprites/clima/hoja.svg");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "economy/DatosSO.h"
 #include "engine/core/World.h"
@@ -38,6 +39,7 @@ struct Objeto : engine::Component {
     Tipo* objectosExtrasSo = nullptr;
     int carameloColeccion = -1;
     engine::Rigidbody* _rb = nullptr;
+    engine::KinematicPath* _camino = nullptr;
     engine::SpriteRenderer* _spriteRenderer = nullptr;
     engine::BoxCollider* _boxCollider2D = nullptr;
     int entradas = 0, salidas = 0;
@@ -64,7 +66,6 @@ class ConstructoresTest : public testing_support::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Install();
-        LevelManagerSO::nivel = 0;
         tipos[1].sizeBoxCollider = {2, 0.5f};
     }
     template <class Pool>
@@ -99,8 +100,9 @@ TEST_F(ConstructoresTest, BalloonsAreTypedAndEnteredBeforeTheyAreSwitchedOn) {
 
 TEST_F(ConstructoresTest, TanksTakeTheirBodyTypeFromTheRecordAndAreDisarmedOnDisable) {
     NivelesSo tres, uno;
-    tres.posicionesTanques = {{{0, 1, 0}, 30, true}, {{2, 1, 0}, 0, false}, {{4, 1, 0}, 0, false}};
-    uno.posicionesTanques = {{{6, 1, 0}, -45, false}};
+    tres.posicionesTanques = {
+        {{0, 1, 0}, 30, true, {}}, {{2, 1, 0}, 0, false, {}}, {{4, 1, 0}, 0, false, {}}};
+    uno.posicionesTanques = {{{6, 1, 0}, -45, false, {}}};
     catalogo.nivelesSo = {tres, uno};
     PoolTanquesExplosivosSO<Objeto> tanques;
     tanques._prefap = Plantilla;
@@ -110,7 +112,7 @@ TEST_F(ConstructoresTest, TanksTakeTheirBodyTypeFromTheRecordAndAreDisarmedOnDis
     EXPECT_EQ(O(tanques, 1)._rb->Type(), engine::BodyType::Dynamic);
     EXPECT_EQ(O(tanques, 0).transform().LocalRotationZ(), 30.f);
 
-    LevelManagerSO::nivel = 1;
+    EstadoPartida::Actual().nivel = 1;
     tanques.DisableObjects();
     tanques.IReset();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(O(tanques, i).salidas, 1) << i;  // every instance, also unused ones
@@ -157,7 +159,7 @@ TEST_F(ConstructoresTest, ACollectibleTakenEarlierIsLeftOutAndTheOthersKnowTheir
     n.posicionesObjectosExtras = {{{0, 1, 0}, 0}, {{2, 1, 0}, 1}, {{4, 1, 0}, 0}};
     catalogo.nivelesSo = {n};
     Datos2Juegos d2("Progreso.json", 0, {});
-    Datos3Juegos d3("Niveles.json", 0, {&catalogo, {3}, [] { return LevelManagerSO::nivel; }});
+    Datos3Juegos d3("Niveles.json", 0, {&catalogo, {3}, [] { return EstadoPartida::Actual().nivel; }});
     {
         DatosSO datos({&d2}, {&d3});
         datos.CargarDatos();
@@ -185,7 +187,7 @@ TEST_F(ConstructoresTest, ACollectibleTakenEarlierIsLeftOutAndTheOthersKnowTheir
 TEST_F(ConstructoresTest, WithoutACurrentLevelNothingIsPlaced) {
     PoolGlobosSO<Objeto, Tipo> globos;
     Preparar(globos);
-    LevelManagerSO::nivel = 3;  // the catalogue is empty
+    EstadoPartida::Actual().nivel = 3;  // the catalogue is empty
     globos.IStart();
     globos.IReset();
     EXPECT_EQ(globos.Count(), 0);

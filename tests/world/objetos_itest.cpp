@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
-#include "economy/HudColeccionables.h"
 #include "engine/core/Collision.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudColeccionables.h"
 #include "world/Agua.h"
 #include "world/Globos.h"
 #include "world/GlobosSo.h"
@@ -237,12 +238,12 @@ TEST_F(Objetos, ACandyIsTakenOnceAndOnlyInPlay) {
     c.Entrada();
     EXPECT_TRUE(c._circleCollider->Enabled());
 
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     c.OnTriggerEnter(Otro(""));
     EXPECT_TRUE(c._colisionado) << "outside play it stays armed";
     EXPECT_EQ(contador._coleccionables, (std::vector<bool>{false, false, false, false, false}));
 
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     c.OnTriggerEnter(Otro(""));  // no tag test: whatever enters takes it
     EXPECT_FALSE(c._colisionado);
     EXPECT_FALSE(c._circleCollider->Enabled());
@@ -259,7 +260,7 @@ TEST_F(Objetos, ACandyIsTakenOnceAndOnlyInPlay) {
 TEST_F(Objetos, ARebuildRestoresEveryPropTheAttemptUsedUp) {
     NivelesSo n;
     n.posicionesGlobos = {{{0, 5, 0}, 0}};
-    n.posicionesTanques = {{{4, 0, 0}, 0, true}};
+    n.posicionesTanques = {{{4, 0, 0}, 0, true, {}}};
     n.posicionesGrassInteractives = {{{8, 0, 0}, 0, 0, {1, 1, 1, 1}}};
     n.posicionesObjectosExtras = {{{12, 3, 0}, 0}};
     LevelManagerSO catalogo;
