@@ -105,10 +105,10 @@ std::string NombreMapa(const ::testing::TestParamInfo<Mapa>& info) {
     return "juego" + std::to_string(info.param.juego) + "_mapa" + std::to_string(info.param.mapa + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mapas, VistaNiveles, ::testing::Values(Mapa{1, 0}, Mapa{1, 2}, Mapa{2, 0}),
-                         NombreMapa);
-// Off until their lone huts are proven again with the figure kit (docs/levels.md, "Share of the view");
-// run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, VistaNiveles, ::testing::Values(Mapa{1, 1}, Mapa{2, 1}), NombreMapa);
+INSTANTIATE_TEST_SUITE_P(Mapas, VistaNiveles,
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}), NombreMapa);
+// Off until its small piers 2-1 and 2-6 are generated and proven again (docs/levels.md,
+// "Share of the view"); run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, VistaNiveles, ::testing::Values(Mapa{2, 1}), NombreMapa);
 
 }  // namespace

@@ -5,7 +5,8 @@
 
 For each candidate K of game G's map M it generates levels for place K % 42 (seed 0, 1, ...) and keeps
 the first one that
-  - loads, rests by 5 s, and where nothing dies or breaks in 120 s without a shot;
+  - fills a seventh of its view (`LlenaLaVista`), loads, rests by 5 s, and where nothing dies or breaks
+    in 120 s without a shot;
   - the solver wins within three launches with a robust solution, and three-stars robustly;
   - before the map's tenth level: still wins with every tap 0.1 s early or late;
   - of the 0.1-degree neighbours of its sampled wins (tools/levelgen/justicia.py) at most a fifth lose.
@@ -22,6 +23,7 @@ import argparse
 import concurrent.futures
 import importlib.util
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -179,9 +181,32 @@ def Guardadas(juego, indice):
     return justicia.Guardadas(juego, indice)
 
 
+CUOTA_VISTA = 1 / 7  # the least share of its view a level's structures fill (VistaNiveles in CI)
+
+
+def LlenaLaVista(nivel):
+    """Whether the box around the level's blocks, enemies, tanks and balloons (centres grown by half a
+    square) spans a seventh of its framed view's width at 16:9 or rises a seventh of its height above
+    the ground line."""
+    puntos = [c[campo][:2] for lista, campo in (("posicionesBloques", "posicionesBloques"),
+                                                ("posicionesEnemigos", "posicionesEnemigos"),
+                                                ("posicionesTanques", "posicionesTanques"),
+                                                ("posicionesGlobos", "posicionesGlobos"))
+              for c in nivel.get(lista, [])]
+    if not puntos:
+        return False
+    alto = 20 * math.tan(math.radians(nivel["sizeCamera"] / 2))
+    suelo = nivel["edgeCollider2DPoints"][0]["colliderEdges"][0][1]
+    ancho = max(x for x, _ in puntos) - min(x for x, _ in puntos) + 1.2
+    cima = max(y for _, y in puntos) + 0.6
+    return ancho >= CUOTA_VISTA * alto * 16 / 9 or cima - suelo >= CUOTA_VISTA * alto
+
+
 def Probar(juego, mapa, slot, nivel, guiones=None):
     """Proves one candidate; returns (figures, winning sequence, three-star sequence, sampled wins) or a
     reason. With `guiones` (a hand-made level's stored scripts), see `HechoAMano`."""
+    if not guiones and not LlenaLaVista(nivel):
+        return "its structures fill less than a seventh of the view"
     with tempfile.TemporaryDirectory(prefix="resortera-levelgen-") as tmp:
         contenido = os.path.join(tmp, "content")
         Contenido(contenido, juego, mapa, nivel)
