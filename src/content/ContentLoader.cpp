@@ -1,7 +1,11 @@
 #include "content/ContentLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <limits>
 #include <system_error>
 
@@ -9,6 +13,7 @@
 #include "content/LectorJson.h"
 #include "content/LectorProgresion.h"
 #include "content/LectorTiposMundo.h"
+#include "content/ResumenNivel.h"
 #include "engine/platform/DataRoot.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
@@ -76,18 +81,26 @@ std::string Nombre(const fs::path& p) {
     return p.generic_string();
 }
 
+// Plain system calls: a start reads a few hundred files, and a stream costs more to make than to read
+// one of them.
 std::variant<std::string, LoadError> LeerArchivo(const fs::path& ruta) {
-    const std::string nombre = Nombre(ruta);
-    std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return LoadError{nombre, "", "file is missing"};
-    const std::uintmax_t bytes = fs::file_size(ruta, ec);
-    if (ec) return LoadError{nombre, "", "cannot read the file (" + ec.message() + ")"};
-    if (bytes > kMaxBytesArchivo) return LoadError{nombre, "", "file is larger than 1 MiB"};
-    std::ifstream entrada(ruta, std::ios::binary);
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return LoadError{Nombre(ruta), "", "file is missing"};
+    const auto bytes = static_cast<std::uintmax_t>(st.st_size);
+    if (bytes > kMaxBytesArchivo) return LoadError{Nombre(ruta), "", "file is larger than 1 MiB"};
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LoadError{Nombre(ruta), "", "cannot read the file"};
     std::string texto(static_cast<std::size_t>(bytes), '\0');
-    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (!entrada || entrada.gcount() != static_cast<std::streamsize>(texto.size()))
-        return LoadError{nombre, "", "cannot read the file"};
+    std::size_t leidos = 0;
+    while (leidos < texto.size()) {
+        const ssize_t n = ::read(fd, texto.data() + leidos, texto.size() - leidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (leidos != texto.size()) return LoadError{Nombre(ruta), "", "cannot read the file"};
     return texto;
 }
 
@@ -454,10 +467,13 @@ class LectorNivel {
 // Reads the whole folder into a registry, stopping at the first fault.
 class Cargador {
   public:
-    Cargador(const fs::path& carpeta, const fs::path& assets) : _carpeta(carpeta), _assets(assets) {}
+    Cargador(const fs::path& carpeta, const fs::path& assets, const LoadOptions& opciones)
+        : _carpeta(carpeta), _assets(assets), _opciones(opciones) {}
 
     std::variant<ContentRegistry, LoadError> Cargar() {
-        if (!Tablas() || !Contenedor() || !Juego(0) || !Juego(1)) return std::move(_error);
+        if (!Textos() || !Tablas() || !Contenedor() || !Juego(0) || !Juego(1) || !TextosDeMisiones(0) ||
+            !TextosDeMisiones(1))
+            return std::move(_error);
         return std::move(_registro);
     }
 
@@ -474,6 +490,32 @@ class Cargador {
         if (auto* e = std::get_if<LoadError>(&documento)) return Falla(std::move(*e));
         LectorJson l(Nombre(ruta), &_registro._sprites);
         return leer(l, std::get<json>(documento)) || Falla(l.Error());
+    }
+
+    bool Textos() {
+        auto tablas = LoadTextTables(_carpeta);
+        if (auto* e = std::get_if<LoadError>(&tablas)) return Falla(std::move(*e));
+        _registro._textos = std::move(std::get<std::array<Juego1::TablaTextos, 2>>(tablas));
+        return true;
+    }
+
+    // Mission cards show their texts through keys of the tables.
+    bool TextosDeMisiones(int juego) {
+        const Juego1::MisionesSo& m = _registro._juegos[static_cast<std::size_t>(juego)]->misiones;
+        const std::string archivo = Nombre(_carpeta / (juego == 0 ? "juego1" : "juego2") / "misiones.json");
+        const auto& tabla = _registro._textos[0].textos;
+        auto falta = [&](const std::string& clave, const std::string& donde) {
+            return Falla({archivo, donde, "\"" + clave + "\" is not a key of textos/es.json"});
+        };
+        for (std::size_t i = 0; i < m.misionesRequisitos.size(); ++i)
+            if (!tabla.count(m.misionesRequisitos[i].textoTituloRequisito))
+                return falta(m.misionesRequisitos[i].textoTituloRequisito,
+                             "/misionesRequisitos/" + std::to_string(i) + "/textoTituloRequisito");
+        for (std::size_t i = 0; i < m.listaMisionesSo.size(); ++i)
+            if (!tabla.count(m.listaMisionesSo[i].textoRequisito))
+                return falta(m.listaMisionesSo[i].textoRequisito,
+                             "/listaMisionesSo/" + std::to_string(i) + "/textoRequisito");
+        return true;
     }
 
     bool Tablas() {
@@ -696,6 +738,8 @@ class Cargador {
         const ContextoNivel contexto{_registro._tablas.get(), &juego.perfiles,
                                      _registro._contenedorDatos->numerosTextosColeccionables.size()};
         lm.nivelesSo.reserve(indices.size());
+        if (_opciones.nivelesAlUsarlos)
+            return NivelesPendientes(carpeta, indices.size(), contexto, lm.nivelesSo);
         for (int i : indices) {
             auto texto = LeerArchivo(carpeta / NombreNivel(i));
             if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
@@ -704,6 +748,43 @@ class Cargador {
             if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
             lm.nivelesSo.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
         }
+        return true;
+    }
+
+    // Each file is read for its summary; a file whose shape the quick look does not take, or whose
+    // summary is out of bounds, is read in full now, so that its error is the full read's.
+    bool NivelesPendientes(const fs::path& carpeta, std::size_t cantidad, const ContextoNivel& contexto,
+                           Juego1::ListaNiveles& lista) {
+        for (std::size_t i = 0; i < cantidad; ++i) {
+            const fs::path ruta = carpeta / NombreNivel(static_cast<int>(i));
+            auto texto = LeerArchivo(ruta);
+            if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
+            const std::optional<int> n = ContarColeccionables(std::get<std::string>(texto));
+            if (n && *n <= Juego1::kMaxColeccionablesPorNivel &&
+                static_cast<std::size_t>(*n) < contexto.etiquetasColeccionables) {
+                lista.AgregarPendiente({*n});
+                continue;
+            }
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(ruta), contexto);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
+            lista.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
+        }
+        lista.PonerLector([carpeta, contexto, assets = _assets, sprites = _opciones.comprobarSprites](
+                              std::size_t i) -> std::variant<Juego1::NivelesSo, std::string> {
+            const fs::path ruta = carpeta / NombreNivel(static_cast<int>(i));
+            auto texto = LeerArchivo(ruta);
+            if (auto* e = std::get_if<LoadError>(&texto)) return e->Line();
+            std::vector<ReferenciaSprite> nombrados;
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(ruta), contexto, &nombrados);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return e->Line();
+            for (const auto& s : nombrados) {
+                std::error_code ec;
+                if (sprites && !fs::is_regular_file(assets / s.ruta, ec))
+                    return LoadError{s.file, s.where, s.ruta + " is not a file under " + Nombre(assets)}
+                        .Line();
+            }
+            return std::move(std::get<Juego1::NivelesSo>(nivel));
+        });
         return true;
     }
 
@@ -738,6 +819,7 @@ class Cargador {
 
     fs::path _carpeta;
     fs::path _assets;
+    LoadOptions _opciones;
     ContentRegistry _registro;
     LoadError _error;
 };
@@ -753,9 +835,36 @@ std::variant<Juego1::NivelesSo, LoadError> ParseNivel(std::string_view texto, co
     return nivel;
 }
 
+// Both tables, with the same keys: a text missing from one would show its key on screen.
+std::variant<std::array<Juego1::TablaTextos, 2>, LoadError> LoadTextTables(const fs::path& contentDir) {
+    const char* const nombres[2] = {"es.json", "en.json"};
+    std::array<Juego1::TablaTextos, 2> tablas;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const fs::path ruta = contentDir / "textos" / nombres[i];
+        auto documento = LeerJson(ruta);
+        if (auto* e = std::get_if<LoadError>(&documento)) return std::move(*e);
+        std::string donde, que;
+        tablas[i] = Juego1::textos::LeerTabla(std::get<json>(documento), donde, que);
+        if (!que.empty()) return LoadError{Nombre(ruta), donde, que};
+    }
+    for (std::size_t i = 0; i < 2; ++i)
+        for (const auto& [clave, texto] : tablas[i].textos) {
+            const auto& otra = tablas[1 - i].textos;
+            auto it = otra.find(clave);
+            const std::string ruta = Nombre(contentDir / "textos" / nombres[i]);
+            if (it == otra.end())
+                return LoadError{ruta, "/" + clave, std::string("no such key in ") + nombres[1 - i]};
+            if (it->second.otros.empty() != texto.otros.empty())
+                return LoadError{
+                    ruta, "/" + clave,
+                    std::string("plural in one table and not in the other (") + nombres[1 - i] + ")"};
+        }
+    return tablas;
+}
+
 std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,
                                                      const LoadOptions& opciones) {
-    auto resultado = Cargador(contentDir, assetsDir).Cargar();
+    auto resultado = Cargador(contentDir, assetsDir, opciones).Cargar();
     if (auto* registro = std::get_if<ContentRegistry>(&resultado); registro && opciones.comprobarSprites)
         if (auto error = CheckSpriteFiles(*registro, assetsDir)) return std::move(*error);
     return resultado;

@@ -54,6 +54,7 @@ void PoolBloquesSO::ConfigurarJunta(Bloques& o, const PosicionesBloques& r) {
     engine::FrictionJoint& junta = *o.frictionJoint2D;
     const int h = r.hingeFrictionRigibodyBloque;
     const bool estatico = o.bloquesSo->Estatico();
+    // NOLINTNEXTLINE(bugprone-branch-clone): one branch per row of the table above, in its order
     if (estatico) {
         junta.SetEnabled(false);
     } else if (h >= 0 || r.isKinematic) {

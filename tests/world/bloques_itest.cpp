@@ -163,7 +163,7 @@ TEST_F(BloquesTest, AbilityFiveLoosensTheJoint) {
 }
 
 TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
-    const float M = PoolBloquesSO::kFuerzaJunta;
+    const float fuerza = PoolBloquesSO::kFuerzaJunta;
     Nivel({
         Bloque({0, 1, 0}, kDinamico, 2),                // glued to block 2
         Bloque({2, 1, 0}, kEstatico, 2),                // the same record on a static type
@@ -179,8 +179,9 @@ TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
         engine::Rigidbody* conectado;
     };
     const Fila filas[] = {
-        {true, M, M, B(2).rb},  {false, 0, 0, nullptr}, {true, M, M, nullptr}, {true, 0, M, nullptr},
-        {false, 0, 0, nullptr}, {true, M, M, nullptr},  {true, M, M, B(0).rb},
+        {true, fuerza, fuerza, B(2).rb}, {false, 0, 0, nullptr}, {true, fuerza, fuerza, nullptr},
+        {true, 0, fuerza, nullptr},      {false, 0, 0, nullptr}, {true, fuerza, fuerza, nullptr},
+        {true, fuerza, fuerza, B(0).rb},
     };
     for (int i = 0; i < 7; ++i) {
         const engine::FrictionJoint& j = *B(i).frictionJoint2D;

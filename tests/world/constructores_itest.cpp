@@ -100,9 +100,8 @@ TEST_F(ConstructoresTest, BalloonsAreTypedAndEnteredBeforeTheyAreSwitchedOn) {
 
 TEST_F(ConstructoresTest, TanksTakeTheirBodyTypeFromTheRecordAndAreDisarmedOnDisable) {
     NivelesSo tres, uno;
-    tres.posicionesTanques = {
-        {{0, 1, 0}, 30, true, {}}, {{2, 1, 0}, 0, false, {}}, {{4, 1, 0}, 0, false, {}}};
-    uno.posicionesTanques = {{{6, 1, 0}, -45, false, {}}};
+    tres.posicionesTanques = {{{0, 1, 0}, 30, true}, {{2, 1, 0}, 0, false}, {{4, 1, 0}, 0, false}};
+    uno.posicionesTanques = {{{6, 1, 0}, -45, false}};
     catalogo.nivelesSo = {tres, uno};
     PoolTanquesExplosivosSO<Objeto> tanques;
     tanques._prefap = Plantilla;

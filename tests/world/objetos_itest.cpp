@@ -260,7 +260,7 @@ TEST_F(Objetos, ACandyIsTakenOnceAndOnlyInPlay) {
 TEST_F(Objetos, ARebuildRestoresEveryPropTheAttemptUsedUp) {
     NivelesSo n;
     n.posicionesGlobos = {{{0, 5, 0}, 0}};
-    n.posicionesTanques = {{{4, 0, 0}, 0, true, {}}};
+    n.posicionesTanques = {{{4, 0, 0}, 0, true}};
     n.posicionesGrassInteractives = {{{8, 0, 0}, 0, 0, {1, 1, 1, 1}}};
     n.posicionesObjectosExtras = {{{12, 3, 0}, 0}};
     LevelManagerSO catalogo;

@@ -271,8 +271,8 @@ void PhysicsWorld::RemovePath(KinematicPath* p) {
 
 void PhysicsWorld::DrivePaths(float dt) {
     const engine::World& world = engine::World::Get();
-    for (std::size_t i = 0; i < paths_.size(); ++i)
-        if (Component* p = world.Resolve(paths_[i])) static_cast<KinematicPath*>(p)->Drive(dt);
+    for (ComponentHandle h : paths_)
+        if (Component* p = world.Resolve(h)) static_cast<KinematicPath*>(p)->Drive(dt);
 }
 
 void PhysicsWorld::WakeBodiesIn(const b2AABB& box) {
@@ -302,8 +302,8 @@ void PhysicsWorld::SyncFromScene() {
 
 void PhysicsWorld::ApplyEffectors(float dt) {
     const engine::World& world = engine::World::Get();
-    for (size_t i = 0; i < effectors_.size(); ++i)
-        if (Component* e = world.Resolve(effectors_[i])) static_cast<PointEffector*>(e)->Apply(dt);
+    for (ComponentHandle h : effectors_)
+        if (Component* e = world.Resolve(h)) static_cast<PointEffector*>(e)->Apply(dt);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -318,7 +318,7 @@ void PhysicsWorld::WriteBack() {
         if (const Transform* parent = rb->gameObject().transform().Parent()) {
             int depth = 1;
             for (; parent->Parent(); parent = parent->Parent()) ++depth;
-            nested_.push_back({depth, rb});
+            nested_.emplace_back(depth, rb);
         } else {
             // Our own write is no change by the game: the body's sync state stays as it was.
             std::uintptr_t& tag = b->GetUserData().pointer;
