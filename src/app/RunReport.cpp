@@ -169,6 +169,7 @@ void RunReport::Frame() {
     const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
     const bool panelPerdiste = ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy();
     if (!panelPerdiste) n->panelAnterior = false;
+    if (ui._textoRecord && ui._textoRecord->gameObject().ActiveInHierarchy()) n->nuevoRecord = true;
     if (n->resultado == "playing" && enemigos.SinEnemigos() && n->tiros.size() > n->primerTiro)
         n->resultado = "won";
     if (n->resultado == "playing" && panelPerdiste && !n->panelAnterior) n->resultado = "lost";
@@ -195,6 +196,7 @@ nlohmann::json RunReport::AJson(const Nivel& n) {
             {"result", n.resultado},
             {"score", n.score},
             {"stars", n.estrellas},
+            {"newBest", n.nuevoRecord},
             {"enemiesLeft", n.enemigos},
             {"anchor", {n.anchor.x, n.anchor.y}},
             {"kills", n.muertes},

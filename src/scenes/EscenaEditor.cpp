@@ -140,17 +140,40 @@ class EditorNiveles : public engine::Component {
     void AbrirMisNiveles() {
         const editor::MisNiveles mis(engine::DataFolder(), r->contenido);
         _mis = mis.Listar();
-        for (std::size_t i = 0; i < filas.size(); ++i) {
-            const bool hay = i < _mis.size();
-            filas[i]->SetActive(hay);
-            if (hay) {
-                textos[i]->SetText(_mis[i].archivo.nombre);
-                detalles[i]->SetText(editor::DetalleMisNiveles(_mis[i]));
-                Miniatura(*miniaturas[i], _mis[i].archivo);
-            }
-        }
+        _pagina = 0;
+        MostrarPagina();
         vacio->gameObject().SetActive(_mis.empty());
         misNiveles->SetActive(true);
+    }
+
+    std::size_t Paginas() const {
+        return std::max<std::size_t>(1, (_mis.size() + filas.size() - 1) / filas.size());
+    }
+
+    // Turns "Mis niveles" by `paso` pages, staying within the list.
+    void Pasar(int paso) {
+        const auto p = static_cast<long long>(_pagina) + paso;
+        if (p < 0 || p >= static_cast<long long>(Paginas())) return;
+        _pagina = static_cast<std::size_t>(p);
+        MostrarPagina();
+    }
+
+    void MostrarPagina() {
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const std::size_t k = _pagina * filas.size() + i;
+            const bool hay = k < _mis.size();
+            filas[i]->SetActive(hay);
+            if (hay) {
+                textos[i]->SetText(_mis[k].archivo.nombre);
+                detalles[i]->SetText(editor::DetalleMisNiveles(_mis[k]));
+                Miniatura(*miniaturas[i], _mis[k].archivo);
+            }
+        }
+        const bool varias = Paginas() > 1;
+        atras->SetActive(varias && _pagina > 0);
+        adelante->SetActive(varias && _pagina + 1 < Paginas());
+        pagina->gameObject().SetActive(varias);
+        pagina->SetText(std::to_string(_pagina + 1) + " / " + std::to_string(Paginas()));
     }
 
     // A small picture of a saved level: its objects with their own sprites, fitted into the box.
@@ -183,7 +206,8 @@ class EditorNiveles : public engine::Component {
         }
     }
 
-    void EditarMiNivel(std::size_t i) {
+    void EditarMiNivel(std::size_t fila) {
+        const std::size_t i = _pagina * filas.size() + fila;
         if (i >= _mis.size()) return;
         a->CancelarPrueba();
         a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
@@ -192,7 +216,8 @@ class EditorNiveles : public engine::Component {
         engine::World::Get().LoadSceneAsync(kEditor);
     }
 
-    void JugarMiNivel(std::size_t i) {
+    void JugarMiNivel(std::size_t fila) {
+        const std::size_t i = _pagina * filas.size() + fila;
         if (i >= _mis.size()) return;
         a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
         Probar();
@@ -205,6 +230,9 @@ class EditorNiveles : public engine::Component {
     std::vector<engine::Text*> detalles;  // under each name: best score, stars, proof
     std::vector<engine::RectTransform*> miniaturas;
     engine::Text* vacio = nullptr;
+    engine::GameObject* atras = nullptr;  // the page buttons
+    engine::GameObject* adelante = nullptr;
+    engine::Text* pagina = nullptr;  // "2 / 3"
 
     void Guardar() {
         auto archivo = a->edicion.Archivo(r->contenido);
@@ -419,6 +447,7 @@ class EditorNiveles : public engine::Component {
 
     // Drawn once at the first frame: nothing matches an empty outline and queue.
     std::vector<editor::EntradaMisNiveles> _mis;
+    std::size_t _pagina = 0;  // of "Mis niveles", one row of it per row of the screen
     editor::EstadoEdicion _dibujado = [] {
         editor::EstadoEdicion v;
         v.suelo.clear();
@@ -566,6 +595,19 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
             .onClick.AddListener([&ed, i] { ed.JugarMiNivel(i); });
         ed.filas.push_back(&fila.gameObject());
     }
+    // Page buttons: the list is read in pages of the screen's rows.
+    engine::Button& atras = ui::BotonConTexto(panel.gameObject(), "BotonMisNivelesAtras",
+                                              {.position = {-390, -380}, .size = {200, 80}},
+                                              "sprites/ui/boton_alargado_azul.svg", "Anterior", 30);
+    atras.onClick.AddListener([&ed] { ed.Pasar(-1); });
+    ed.atras = &atras.gameObject();
+    engine::Button& adelante = ui::BotonConTexto(panel.gameObject(), "BotonMisNivelesAdelante",
+                                                 {.position = {390, -380}, .size = {200, 80}},
+                                                 "sprites/ui/boton_alargado_azul.svg", "Siguiente", 30);
+    adelante.onClick.AddListener([&ed] { ed.Pasar(1); });
+    ed.adelante = &adelante.gameObject();
+    ed.pagina = &ui::Etiqueta(panel.gameObject(), "Pagina", {.position = {-215, -380}, .size = {120, 60}}, "",
+                              30, kTinta);
     ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -380}, .size = {300, 90}},
                       "sprites/ui/boton_alargado_rojo.svg", "Cerrar", 36)
         .onClick.AddListener([&ed] { ed.misNiveles->SetActive(false); });

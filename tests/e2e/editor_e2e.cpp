@@ -134,6 +134,46 @@ TEST(Editor, AWinPlayedFromMyLevelsIsListedWithItsScoreAndStars) {
     EXPECT_GT(linea["stars"].get<int>(), 0);
 }
 
+// Nine levels fill more than one page of "Mis niveles": the ninth is the first row of the second page.
+// Its win shows the new-best mark only when it beats the best stored for it.
+TEST(Editor, MyLevelsTurnPagesAndAWinMarksANewBestOnlyWhenItBeatsTheStoredOne) {
+    struct Caso {
+        const char* guardado;  // misNiveles/.puntos.json before the run, or none
+        bool nuevoRecord;
+    };
+    for (const Caso& c : {Caso{nullptr, true}, Caso{R"({"nivel_9": 1, "nivel_1": 7})", true},
+                          Caso{R"({"nivel_9": 99999999})", false}}) {
+        SCOPED_TRACE(c.guardado ? c.guardado : "none");
+        TempDir dir;
+        const std::string datos = dir.Path() + "/datos";
+        fs::create_directories(datos + "/misNiveles");
+        json torre = json::parse(Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json"));
+        for (int i = 1; i <= 9; ++i) {
+            torre["nombre"] = "Nivel " + std::to_string(i);
+            std::ofstream(datos + "/misNiveles/nivel_" + std::to_string(i) + ".json") << torre.dump();
+        }
+        if (c.guardado) std::ofstream(datos + "/misNiveles/.puntos.json") << c.guardado;
+        auto r = RunResortera({"--headless", "--data-dir", datos, "--script",
+                               std::string(RESORTERA_TEST_DIR) + "/e2e/editor/pagina_mis_niveles.txt",
+                               "--seconds", "16", "--report", dir.Path() + "/r.json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json report = json::parse(Leer(dir.Path() + "/r.json"));
+        EXPECT_EQ(report["missedPresses"], json::array());
+        ASSERT_EQ(report["levels"].size(), 1u);
+        ASSERT_EQ(report["levels"][0]["result"], "won");
+        EXPECT_EQ(report["levels"][0]["newBest"], c.nuevoRecord);
+
+        const json puntos = json::parse(Leer(datos + "/misNiveles/.puntos.json"));
+        const int ganado = report["levels"][0]["score"];
+        EXPECT_EQ(puntos["nivel_9"], c.nuevoRecord ? ganado : 99999999) << "the level played is the ninth";
+        // Another level's best is left as it was.
+        EXPECT_EQ(puntos.contains("nivel_1"), c.guardado && json::parse(c.guardado).contains("nivel_1"));
+        if (puntos.contains("nivel_1")) {
+            EXPECT_EQ(puntos["nivel_1"], 7);
+        }
+    }
+}
+
 TEST(Editor, AGroundPointIsDraggedInGroundModeRatherThanAddedAgain) {
     TempDir dir;
     const std::string datos = dir.Path() + "/datos";
