@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/EncuadreCamara.h"
+
 namespace editor {
 namespace {
 
 using nlohmann::json;
 
-constexpr float kFondoSuelo = -20;  // the terrain spline closes this far down
+constexpr float kFondoSuelo = -20;       // the terrain spline closes this far down
+constexpr float kLimiteEncuadre = 40.f;  // |x| of the framing: the new level's ground ends there
 
 const char* Prefijo(Clase c) {
     switch (c) {
@@ -77,6 +80,8 @@ Edicion Edicion::DesdeArchivo(const ArchivoNivel& a, const content::TablasDeTipo
             {Clase::Cesped, o.tipoGrassInteractive, o.posicionesGrassInteractive.xy(), o.rotacionZ});
     for (const auto& o : n.areasAgua) s.objetos.push_back({Clase::Agua, 0, o.posicionAgua.xy()});
     s.honda = n.posicionHonda.xy();
+    s.camaraX = n.posicionCamara.x;
+    s.campoVision = n.sizeCamera;
     if (!n.edgeCollider2DPoints.empty()) s.suelo = n.edgeCollider2DPoints.front().colliderEdges;
     s.cola.clear();
     for (auto it = n.posicionesPersonajes.rbegin(); it != n.posicionesPersonajes.rend(); ++it)
@@ -90,6 +95,7 @@ engine::Vec2 Edicion::Ajustar(engine::Vec2 p) const {
 }
 
 void Edicion::Antes() {
+    _rastro.clear();
     _atras.push_back(_estado);
     if (_atras.size() > kPasosDeshacer) _atras.pop_front();
     _adelante.clear();
@@ -204,8 +210,16 @@ void Edicion::PonerCola(std::vector<int> cola) {
     _estado.cola = std::move(cola);
 }
 
+void Edicion::MoverEncuadre(float dx, float dFov) {
+    Antes();
+    _estado.camaraX = std::clamp(_estado.camaraX + dx, -kLimiteEncuadre, kLimiteEncuadre);
+    _estado.campoVision = std::clamp(_estado.campoVision + dFov, Juego1::EncuadreCamara::kFovMin,
+                                     Juego1::EncuadreCamara::kFovMax);
+}
+
 bool Edicion::Deshacer() {
     if (_atras.empty()) return false;
+    _rastro.clear();
     _adelante.push_back(std::move(_estado));
     _estado = std::move(_atras.back());
     _atras.pop_back();
@@ -215,6 +229,7 @@ bool Edicion::Deshacer() {
 
 bool Edicion::Rehacer() {
     if (_adelante.empty()) return false;
+    _rastro.clear();
     _atras.push_back(std::move(_estado));
     _estado = std::move(_adelante.back());
     _adelante.pop_back();
@@ -270,8 +285,8 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
                 break;
         }
     }
-    n["posicionCamara"] = {2.5, 0};
-    n["sizeCamera"] = 110;
+    n["posicionCamara"] = {s.camaraX, 0};
+    n["sizeCamera"] = s.campoVision;
     n["posicionHonda"] = V3(s.honda);
     // The queue stands left of the slingshot, the first shot nearest; the record lists it last first.
     n["posicionesPersonajes"] = json::array();

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/EncuadreCamara.h"
+#include "gameplay/RastroTiro.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "scenes/UIMenuComun.h"
@@ -39,6 +40,7 @@ using editor::Clase;
 constexpr engine::Color kTinta{0.1f, 0.14f, 0.25f, 1.f};
 constexpr float kFov = 110.f;
 constexpr int kOrdenObjetos = 10;
+constexpr engine::Color kColorRastro{1.f, 0.55f, 0.2f, 0.9f};  // warm, to read over sky and clouds
 
 std::unique_ptr<ActivosEditor>& Activos() {
     static std::unique_ptr<ActivosEditor> a;
@@ -62,6 +64,7 @@ class EditorNiveles : public engine::Component {
     ActivosEditor* a = nullptr;
     engine::GameObject* vista = nullptr;  // the drawn objects hang here
     engine::SplineShape* suelo = nullptr;
+    engine::Camera* camara = nullptr;
     engine::Text* estado = nullptr;
     engine::Slider* barra = nullptr;
     std::string entrada;  // the palette entry placed by a press on the view
@@ -265,10 +268,8 @@ class EditorNiveles : public engine::Component {
         a->progreso = 0;
         a->error.clear();
         a->resultado = {};
-        editor::Trabajadores t;
-        std::error_code ec;
-        t.binario = fs::read_symlink("/proc/self/exe", ec).string();
-        t.cantidad = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        editor::Trabajadores t = r->trabajadores;
+        if (t.binario.empty()) return Decir("Aquí no se puede comprobar");
         t.cancelar = &a->cancelar;
         editor::ParametrosBusqueda p;
         p.cola = editor::ColaDeTiro(n.record);
@@ -428,9 +429,27 @@ class EditorNiveles : public engine::Component {
         for (std::size_t i = 0; i < s.suelo.size(); ++i)
             Pieza("PuntoSuelo" + std::to_string(i), ui::Sprite("sprites/honda/punto_trayectoria.svg"),
                   s.suelo[i], {0.35f, 0.35f}, 0, kOrdenObjetos + 2);
+        // The last test play's shot, as its trace showed it in the game.
+        const std::vector<engine::Vec2>& rastro = a->edicion.Rastro();
+        for (std::size_t i = 0; i < rastro.size(); ++i) {
+            const float t =
+                i % 2 == 0 ? Juego1::RastroTiro::kTamanoGrande : Juego1::RastroTiro::kTamanoPequeno;
+            Pieza("Rastro" + std::to_string(i), ui::Sprite("sprites/honda/punto_trayectoria.svg"), rastro[i],
+                  {t, t}, 0, kOrdenObjetos + 3)
+                .SetColor(kColorRastro);
+        }
         DibujarSuelo(s);
+        Encuadrar(s);
         _dibujado = s;
         _seleccionDibujada = a->edicion.seleccion;
+    }
+
+    // The view is the level's framing: what the game will show when the level opens.
+    void Encuadrar(const editor::EstadoEdicion& s) {
+        if (!camara) return;
+        camara->transform().SetPosition({s.camaraX, Juego1::EncuadreCamara::Altura(s.campoVision, -3.f, 1.5f),
+                                         Juego1::EncuadreCamara::kProfundidad});
+        camara->SetFieldOfView(s.campoVision);
     }
 
     void DibujarSuelo(const editor::EstadoEdicion& s) {
@@ -514,6 +533,26 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
                           a.sprite, a.texto, 28)
             .onClick.AddListener(a.hacer);
         x += 240;
+    }
+    // The level's framing, under the actions: the view follows it.
+    struct E {
+        const char* boton;
+        const char* texto;
+        float dx, dFov;
+    };
+    const E encuadre[] = {{"BotonCamaraIzquierda", "<", -1, 0},
+                          {"BotonCamaraDerecha", ">", 1, 0},
+                          {"BotonCamaraAcercar", "+", 0, -2},
+                          {"BotonCamaraAlejar", "−", 0, 2}};
+    ui::Etiqueta(canvas, "Camara", {.anchor = {0.5f, 1}, .position = {-250, -150}, .size = {160, 56}},
+                 "Cámara", 30, kTinta);
+    x = -130;
+    for (const E& e : encuadre) {
+        const float dx = e.dx, dFov = e.dFov;
+        ui::BotonConTexto(canvas, e.boton, {.anchor = {0.5f, 1}, .position = {x, -150}, .size = {68, 68}},
+                          "sprites/ui/boton_redondo_azul.svg", e.texto, 36)
+            .onClick.AddListener([&ed, dx, dFov] { ed.a->edicion.MoverEncuadre(dx, dFov); });
+        x += 80;
     }
 }
 
@@ -626,6 +665,7 @@ void AbrirEditor(RecursosJuego& r, int juego, int mapa) {
 bool VolverAlEditor(RecursosJuego&) {
     if (!Activos() || !Activos()->probando) return false;
     Activos()->probando = false;
+    Activos()->edicion.PonerRastro(Juego1::RastroTiro::UltimoRastro());
     engine::World::Get().LoadSceneAsync(kEditor);
     return true;
 }
@@ -667,6 +707,7 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
 
     engine::GameObject& raiz = world.CreateObject("EditorNiveles");
     auto& ed = raiz.AddComponent<EditorNiveles>();
+    ed.camara = &lente;
     ed.r = &r;
     ed.a = &a;
     ed.vista = &world.CreateObject("Vista", &raiz);

@@ -11,6 +11,7 @@
 #include "content/ContentRegistry.h"
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
+#include "editor/Busqueda.h"
 #include "engine/audio/AudioMixer.h"
 #include "menus/MenuUIPoderesJuegosSO.h"
 #include "scenes/ActivosMenu.h"
@@ -42,6 +43,9 @@ struct RecursosJuego {
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
     // The menu scene's.
     std::unique_ptr<ActivosMenu> menu;
+    // How the editor's "Comprobar" runs the search's workers: the game's executable on this run's
+    // content. No executable: the platform cannot run them.
+    editor::Trabajadores trabajadores;
 };
 
 // The address the privacy screen opens for a page setting: a web address as it is, or a page shipped
