@@ -40,6 +40,8 @@ using editor::Clase;
 constexpr engine::Color kTinta{0.1f, 0.14f, 0.25f, 1.f};
 constexpr float kFov = 110.f;
 constexpr int kOrdenObjetos = 10;
+constexpr float kVistaMin = 60.f, kVistaMax = 130.f;  // the view's field of view under a pinch
+constexpr float kGradosPorPellizco = 6e-5f;           // per squared pixel the fingers' distance changes
 constexpr engine::Color kColorRastro{1.f, 0.55f, 0.2f, 0.9f};  // warm, to read over sky and clouds
 
 std::unique_ptr<ActivosEditor>& Activos() {
@@ -65,6 +67,7 @@ class EditorNiveles : public engine::Component {
     engine::GameObject* vista = nullptr;  // the drawn objects hang here
     engine::SplineShape* suelo = nullptr;
     engine::Camera* camara = nullptr;
+    float zoomVista = 0;  // degrees of field of view a pinch added to the framing's, for the view alone
     engine::Text* estado = nullptr;
     engine::Slider* barra = nullptr;
     std::string entrada;  // the palette entry placed by a press on the view
@@ -77,7 +80,10 @@ class EditorNiveles : public engine::Component {
     }
 
     void Update() override {
-        if (!misNiveles->ActiveSelf()) Puntero();
+        if (!misNiveles->ActiveSelf()) {
+            Pellizco();
+            Puntero();
+        }
         Prueba();
         if (!(a->edicion.Estado() == _dibujado) || a->edicion.seleccion != _seleccionDibujada) Dibujar();
     }
@@ -445,11 +451,39 @@ class EditorNiveles : public engine::Component {
     }
 
     // The view is the level's framing: what the game will show when the level opens.
+    // A pinch (the wheel on a desktop) zooms the view, not the level: fingers apart come closer. The
+    // ground line stays put on screen, so the ground and what stands on it stay in sight.
+    void Pellizco() {
+        float d = 0;
+        if (engine::Input::TouchCount() == 2) {
+            const engine::Touch t0 = engine::Input::GetTouch(0), t1 = engine::Input::GetTouch(1);
+            d = (t0.position - t1.position).SqrLength() -
+                ((t0.position - t0.delta) - (t1.position - t1.delta)).SqrLength();
+            _arrastre.reset();  // the first finger was pinching, not dragging
+            _puntoSuelo.reset();
+        } else {
+            d = engine::Input::WheelPinch();
+        }
+        if (d == 0) return;
+        const float encuadre = a->edicion.Estado().campoVision;
+        zoomVista =
+            std::clamp(zoomVista - d * kGradosPorPellizco, kVistaMin - encuadre, kVistaMax - encuadre);
+        Encuadrar(a->edicion.Estado());
+    }
+
+    // The view is the level's framing (the camera the game opens it with), zoomed by a pinch.
     void Encuadrar(const editor::EstadoEdicion& s) {
         if (!camara) return;
-        camara->transform().SetPosition({s.camaraX, Juego1::EncuadreCamara::Altura(s.campoVision, -3.f, 1.5f),
-                                         Juego1::EncuadreCamara::kProfundidad});
-        camara->SetFieldOfView(s.campoVision);
+        const float vista = s.campoVision + zoomVista;
+        auto media = [](float fov) {
+            return -Juego1::EncuadreCamara::kProfundidad * std::tan(fov * 0.5f * 3.14159265f / 180.f);
+        };
+        // The slingshot's height stays where the framing shows it on screen.
+        const float y0 = Juego1::EncuadreCamara::Altura(s.campoVision, -3.f, 1.5f);
+        const float u = (s.honda.y - y0) / media(s.campoVision);
+        const float y = s.honda.y - u * media(vista);
+        camara->transform().SetPosition({s.camaraX, y, Juego1::EncuadreCamara::kProfundidad});
+        camara->SetFieldOfView(vista);
     }
 
     void DibujarSuelo(const editor::EstadoEdicion& s) {
@@ -551,7 +585,10 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
         const float dx = e.dx, dFov = e.dFov;
         ui::BotonConTexto(canvas, e.boton, {.anchor = {0.5f, 1}, .position = {x, -150}, .size = {68, 68}},
                           "sprites/ui/boton_redondo_azul.svg", e.texto, 36)
-            .onClick.AddListener([&ed, dx, dFov] { ed.a->edicion.MoverEncuadre(dx, dFov); });
+            .onClick.AddListener([&ed, dx, dFov] {
+                ed.zoomVista = 0;  // the view goes back to the framing it changes
+                ed.a->edicion.MoverEncuadre(dx, dFov);
+            });
         x += 80;
     }
 }

@@ -1,6 +1,7 @@
-// The editor's "Comprobar" in a real editor scene: the search runs on a thread of its own, its workers
-// are the game's binary, in wall-clock time. Nothing here waits for a time: each test steps frames until
-// the scene says the search is over, with a frame cap far above what a tiny level needs.
+// The level editor in a real scene, in this process. "Comprobar": the search runs on a thread of its
+// own, its workers are the game's binary, in wall-clock time. Nothing here waits for a time: each test
+// steps frames until the scene says the search is over, with a frame cap far above what a tiny level
+// needs. And the pinch, fed as two fingers.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include "engine/input/PressButton.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
@@ -37,7 +39,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::Buscar;
 
-class Comprobar : public testing_support::EngineFixture {
+class EditorEnEscena : public testing_support::EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -103,7 +105,7 @@ class Comprobar : public testing_support::EngineFixture {
     std::unique_ptr<escenas::RecursosJuego> recursos;
 };
 
-TEST_F(Comprobar, ProvesALevelInTheBackgroundAndSavesItWithItsProof) {
+TEST_F(EditorEnEscena, ProvesALevelInTheBackgroundAndSavesItWithItsProof) {
     Pulsar("BotonComprobar");
     EXPECT_TRUE(BarraVisible());
     EXPECT_EQ(Estado(), "Comprobando...");
@@ -119,7 +121,7 @@ TEST_F(Comprobar, ProvesALevelInTheBackgroundAndSavesItWithItsProof) {
     EXPECT_FALSE(Guardado().contains("prueba"));
 }
 
-TEST_F(Comprobar, ACancelEndsTheSearchAndNothingIsProven) {
+TEST_F(EditorEnEscena, ACancelEndsTheSearchAndNothingIsProven) {
     Pulsar("BotonComprobar");
     // Cancelled in the frame after it started: a search of hundreds of worker jobs is far from done.
     Pulsar("BotonCancelarComprobar");
@@ -136,7 +138,7 @@ TEST_F(Comprobar, ACancelEndsTheSearchAndNothingIsProven) {
 
 // The workers play the run's own content: given a content folder that does not load, they fail and
 // the editor says so instead of proving the level on the shipped content.
-TEST_F(Comprobar, TheWorkersPlayTheRunsContentFolder) {
+TEST_F(EditorEnEscena, TheWorkersPlayTheRunsContentFolder) {
     const std::string roto = folder.path() + "/contenido_roto";
     fs::create_directories(roto);
     const char* argv[] = {"resortera", "--content-dir", roto.c_str(), "--workers", "2"};
@@ -149,6 +151,39 @@ TEST_F(Comprobar, TheWorkersPlayTheRunsContentFolder) {
     ASSERT_TRUE(HastaTerminar()) << Estado();
     EXPECT_NE(Estado().find("a worker of the search failed"), std::string::npos) << Estado();
     EXPECT_FALSE(Guardado().contains("prueba"));
+}
+
+// Two fingers apart zoom the view in, together out; the level's framing stays as it was, and a framing
+// button brings the view back to it.
+TEST_F(EditorEnEscena, APinchZoomsTheViewAndLeavesTheLevelsFraming) {
+    const float encuadre = engine::Camera::Main()->FieldOfView();
+    auto pellizco = [this](float desde, float hasta) {
+        engine::Input::InjectTouchDown(1, {960 - desde, 500});
+        engine::Input::InjectTouchDown(2, {960 + desde, 500});
+        Frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            const float d = desde + (hasta - desde) * static_cast<float>(i) / 10.f;
+            engine::Input::InjectTouchMove(1, {960 - d, 500});
+            engine::Input::InjectTouchMove(2, {960 + d, 500});
+            Frames(1);
+        }
+        engine::Input::InjectTouchUp(1, {960 - hasta, 500});
+        engine::Input::InjectTouchUp(2, {960 + hasta, 500});
+        Frames(2);
+        return engine::Camera::Main()->FieldOfView();
+    };
+    const float cerca = pellizco(60, 300);
+    EXPECT_LT(cerca, encuadre - 5);
+    const float lejos = pellizco(300, 40);
+    EXPECT_GT(lejos, cerca + 5);
+    const nlohmann::json nivel = Guardado()["nivel"];
+    EXPECT_EQ(nivel["sizeCamera"], encuadre);
+    EXPECT_EQ(nivel["posicionesEnemigos"].size(), 1u);
+    EXPECT_EQ(nivel["posicionesEnemigos"][0]["posicionesEnemigos"][0], 2) << "the fingers moved nothing";
+
+    Pulsar("BotonCamaraAlejar");
+    Frames(1);
+    EXPECT_EQ(engine::Camera::Main()->FieldOfView(), encuadre + 2);
 }
 
 }  // namespace
