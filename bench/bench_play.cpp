@@ -26,9 +26,9 @@
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PlantillasGameplay.h"
+#include "gameplay/PoolHondaSO.h"
 #include "gameplay/PoolPersonajeSO.h"
 #include "world/LevelManagerSO.h"
-#include "world/PoolHondaSO.h"
 
 namespace {
 

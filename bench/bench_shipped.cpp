@@ -27,7 +27,6 @@
 #include "app/ScriptRunner.h"
 #include "carpeta_privada.h"
 #include "content/ContentLoader.h"
-#include "core/SingletonManager.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -48,6 +47,7 @@
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "scenes/SingletonManager.h"
 
 namespace {
 

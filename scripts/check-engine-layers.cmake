@@ -1,5 +1,6 @@
 # Fails when an engine file includes a module its own module may not use, when engine code includes
-# game code, or when a library header shows up outside the modules allowed to see it.
+# game code, when a library header shows up outside the modules allowed to see it, or when a game folder
+# includes a game folder that is not below it.
 # Run by the build (target resortera_engine_layers) and by the test engine_layers:
 #   cmake -DSOURCE_DIR=<repo> -P scripts/check-engine-layers.cmake
 # The picture it enforces is docs/architecture.md; keep the two together.
@@ -20,6 +21,34 @@ set(modules core tween platform physics render audio ui input context)
 set(lib_SDL platform render input)
 set(lib_box2d physics)
 set(lib_AL audio)
+
+# The game's folders, bottom first. A folder may include the engine and the folders on lower lines;
+# folders sharing a line (joined by |) are peers and include neither each other nor anything above.
+set(game_layers
+  core
+  audio
+  economy
+  world
+  hud
+  progression
+  content
+  editor
+  gameplay|ads
+  menus
+  scenes
+  app)
+
+set(rank 0)
+set(game_folders "")
+foreach(layer IN LISTS game_layers)
+  string(REPLACE "|" ";" peers "${layer}")
+  foreach(folder IN LISTS peers)
+    set(rank_${folder} ${rank})
+    list(APPEND game_folders ${folder})
+  endforeach()
+  math(EXPR rank "${rank} + 1")
+endforeach()
+list(JOIN game_folders ", " game_folder_names)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "check-engine-layers: pass -DSOURCE_DIR=<repository>")
@@ -55,20 +84,38 @@ foreach(path IN LISTS engine_files)
   endforeach()
 endforeach()
 
-# Game code sees engine:: types only.
+# Game code sees engine:: types only, and each game folder includes only the folders below it.
 file(GLOB_RECURSE game_files "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp")
 foreach(path IN LISTS game_files)
   file(RELATIVE_PATH rel "${SOURCE_DIR}/src" "${path}")
   if(rel MATCHES "^engine/")
     continue()
   endif()
-  file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*<(SDL|box2d|AL)")
-  if(lines)
-    list(APPEND errors "src/${rel}: game code includes a platform library (only src/engine may)")
+  string(REGEX MATCH "^[^/]+" folder "${rel}")
+  if(NOT folder IN_LIST game_folders OR rel STREQUAL folder)
+    list(APPEND errors "src/${rel}: not inside a game folder of the picture (${game_folder_names})")
+    continue()
   endif()
+  file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*<(SDL|box2d|AL)")
+      list(APPEND errors "src/${rel}: game code includes a platform library (only src/engine may)")
+    elseif(line MATCHES "#[ \t]*include[ \t]*\"([^\"/]+)/[^\"]*\"")
+      set(used "${CMAKE_MATCH_1}")
+      if(used STREQUAL "engine" OR used STREQUAL folder)
+        continue()
+      endif()
+      string(REGEX MATCH "\"[^\"]+\"" target "${line}")
+      if(NOT used IN_LIST game_folders)
+        list(APPEND errors "src/${rel}: includes ${target}: not a folder of the picture")
+      elseif(NOT rank_${used} LESS rank_${folder})
+        list(APPEND errors "src/${rel}: includes ${target}: ${folder} may not use ${used}")
+      endif()
+    endif()
+  endforeach()
 endforeach()
 
 if(errors)
   list(JOIN errors "\n" text)
-  message(FATAL_ERROR "engine layering broken:\n${text}")
+  message(FATAL_ERROR "layering broken:\n${text}")
 endif()

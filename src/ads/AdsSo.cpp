@@ -1,8 +1,8 @@
 #include "ads/AdsSo.h"
 
-#include "economy/HudCoins.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
+#include "hud/HudCoins.h"
 
 namespace Juego1 {
 

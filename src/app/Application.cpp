@@ -21,7 +21,6 @@
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
-#include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
@@ -51,6 +50,7 @@
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "scenes/SingletonManager.h"
 #include "world/Enemy.h"
 #include "world/LevelManagerSO.h"
 
@@ -318,6 +318,102 @@ std::string DataNotFound(const Options& o) {
            " (the content/ and assets/ folders of the source tree)";
 }
 
+// The run's inputs read before anything opens: level files (of batch jobs, of --play-level) once each,
+// against the content, the batch jobs and the script.
+struct Entradas {
+    std::map<std::string, editor::ArchivoNivel> archivos;
+    std::vector<Trabajo> trabajos;
+    std::vector<ScriptCommand> script;
+};
+
+// The error line, or "" when --level is one of the game's levels (or not given).
+std::string ComprobarNivelPedido(const Options& o, const content::ContentRegistry& registro) {
+    if (!o.level) return "";
+    const int juego = o.game.value_or(1) - 1;
+    const int niveles = static_cast<int>(registro.LevelManager(juego).nivelesSo.size());
+    if (*o.level < niveles) return "";
+    return "--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) + " has " +
+           std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) + ")";
+}
+
+// The error line, or "" with `e` filled.
+std::string LeerEntradas(const Options& o, const content::ContentRegistry& registro, Entradas& e) {
+    auto leerArchivo = [&](const std::string& ruta, int juego) -> std::string {
+        if (e.archivos.count(ruta)) return "";
+        auto leido = editor::LeerArchivoNivel(ruta, registro, juego);
+        if (auto* error = std::get_if<content::LoadError>(&leido)) return error->Line();
+        e.archivos.emplace(ruta, std::move(std::get<editor::ArchivoNivel>(leido)));
+        return "";
+    };
+    if (!o.playLevel.empty())
+        if (std::string error = leerArchivo(o.playLevel, o.game.value_or(1)); !error.empty()) return error;
+
+    if (!o.batchFile.empty()) {
+        auto parsed = LoadJobs(o.batchFile);
+        if (auto* error = std::get_if<ErrorTrabajos>(&parsed)) return error->message;
+        e.trabajos = std::move(std::get<std::vector<Trabajo>>(parsed));
+        for (size_t i = 0; i < e.trabajos.size(); ++i) {
+            Trabajo& t = e.trabajos[i];
+            if (!t.archivoNivel.empty()) {
+                if (const std::string error = leerArchivo(t.archivoNivel, t.juego); !error.empty())
+                    return "--batch: job " + std::to_string(i + 1) + ": " + error;
+                t.juego = e.archivos.at(t.archivoNivel).juego;
+                continue;
+            }
+            const int niveles = static_cast<int>(registro.LevelManager(t.juego - 1).nivelesSo.size());
+            if (t.nivel >= niveles)
+                return "--batch: job " + std::to_string(i + 1) + ": game " + std::to_string(t.juego) +
+                       " has " + std::to_string(niveles) + " levels";
+        }
+    }
+
+    if (!o.scriptFile.empty()) {
+        auto parsed = LoadScript(o.scriptFile);
+        if (auto* error = std::get_if<ScriptError>(&parsed)) return error->message;
+        e.script = std::move(std::get<std::vector<ScriptCommand>>(parsed));
+    }
+    return "";
+}
+
+// One level played, windowed or headless, from the menus or straight into a level; the exit status.
+int Jugar(const Options& o, escenas::RecursosJuego& recursos, Entradas& e) {
+    Juego1::Honda::nivelHondaFijo = o.hondaLevel.value_or(0);
+    RunReport report(recursos);
+    ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
+    objetivos.alTirar = [&report] { report.TiroIntentado(); };
+    objetivos.presionFallida = [&report](double t, const std::string& nombre) {
+        report.PresionFallida(t, nombre);
+    };
+    ScriptRunner runner(std::move(e.script), std::move(objetivos));
+    if (!o.scriptFile.empty()) runner.Install();
+    if (!o.reportFile.empty()) report.Install();
+    std::optional<int> juego = o.game, nivel = o.level;
+    if (!o.playLevel.empty()) {
+        const editor::ArchivoNivel& a = e.archivos.at(o.playLevel);
+        juego = a.juego;
+        nivel =
+            editor::PonerNivelPropio(recursos.contenido.LevelManager(a.juego - 1), a.juego, a.record, a.mapa);
+        Juego1::LevelManagerSO::idNivelPropio = editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
+    }
+    Arrancar(recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
+    CatchStopSignals();
+    o.headless ? RunHeadless(o, recursos, runner) : RunWindowed(o);
+    int status = 0;
+    // The player was told on screen; the exit status tells whoever started the game.
+    if (Juego1::TransaccionGuardado::UltimoFallo()) {
+        std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");
+        status = 1;
+    }
+    if (!o.reportFile.empty())
+        if (const std::string error = report.Write(o.reportFile); !error.empty()) {
+            PrintError("--report: " + error);
+            status = 1;
+        }
+    const int closed = ClosePlatform(o);
+    if (StopSignal()) return 128 + StopSignal();
+    return status ? status : closed;
+}
+
 }  // namespace
 
 int Run(const Options& o) {
@@ -329,58 +425,11 @@ int Run(const Options& o) {
     auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());
     if (auto* error = std::get_if<content::LoadError>(&loaded)) return Fail(error->Line());
     content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
-
-    if (o.level) {
-        const int juego = o.game.value_or(1) - 1;
-        const int niveles = static_cast<int>(registro.LevelManager(juego).nivelesSo.size());
-        if (*o.level >= niveles)
-            return Fail("--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) +
-                        " has " + std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) +
-                        ")");
-    }
+    if (const std::string e = ComprobarNivelPedido(o, registro); !e.empty()) return Fail(e);
 
     if (!o.checkLevel.empty() || o.solve) return ComprobarNivel(o, registro);
-
-    // Level files (of batch jobs, of --play-level) are read once each, against the content.
-    std::map<std::string, editor::ArchivoNivel> archivos;
-    auto leerArchivo = [&](const std::string& ruta, int juego) -> std::string {
-        if (archivos.count(ruta)) return "";
-        auto leido = editor::LeerArchivoNivel(ruta, registro, juego);
-        if (auto* e = std::get_if<content::LoadError>(&leido)) return e->Line();
-        archivos.emplace(ruta, std::move(std::get<editor::ArchivoNivel>(leido)));
-        return "";
-    };
-    if (!o.playLevel.empty())
-        if (const std::string e = leerArchivo(o.playLevel, o.game.value_or(1)); !e.empty()) return Fail(e);
-
-    std::vector<Trabajo> trabajos;
-    if (!o.batchFile.empty()) {
-        auto parsed = LoadJobs(o.batchFile);
-        if (auto* error = std::get_if<ErrorTrabajos>(&parsed)) return Fail(error->message);
-        trabajos = std::move(std::get<std::vector<Trabajo>>(parsed));
-        for (size_t i = 0; i < trabajos.size(); ++i) {
-            if (!trabajos[i].archivoNivel.empty()) {
-                if (const std::string e = leerArchivo(trabajos[i].archivoNivel, trabajos[i].juego);
-                    !e.empty())
-                    return Fail("--batch: job " + std::to_string(i + 1) + ": " + e);
-                trabajos[i].juego = archivos.at(trabajos[i].archivoNivel).juego;
-                continue;
-            }
-            const int niveles =
-                static_cast<int>(registro.LevelManager(trabajos[i].juego - 1).nivelesSo.size());
-            if (trabajos[i].nivel >= niveles)
-                return Fail("--batch: job " + std::to_string(i + 1) + ": game " +
-                            std::to_string(trabajos[i].juego) + " has " + std::to_string(niveles) +
-                            " levels");
-        }
-    }
-
-    std::vector<ScriptCommand> script;
-    if (!o.scriptFile.empty()) {
-        auto parsed = LoadScript(o.scriptFile);
-        if (auto* error = std::get_if<ScriptError>(&parsed)) return Fail(error->message);
-        script = std::move(std::get<std::vector<ScriptCommand>>(parsed));
-    }
+    Entradas entradas;
+    if (const std::string e = LeerEntradas(o, registro, entradas); !e.empty()) return Fail(e);
 
     if (o.printRecords) {
         const PrintRecordsResult r = PrintRecords(o.dataDir, TamanosDe(registro));
@@ -412,46 +461,12 @@ int Run(const Options& o) {
         // Batch jobs are evaluations, each as a run of its own from the records on disk: they save nothing.
         Juego1::TransaccionGuardado::SoloEnMemoria(true);
         CatchStopSignals();
-        const int status = RunBatch(o, *recursos, trabajos, archivos);
+        const int status = RunBatch(o, *recursos, entradas.trabajos, entradas.archivos);
         const int closed = ClosePlatform(o);
         if (StopSignal()) return 128 + StopSignal();
         return status ? status : closed;
     }
-    Juego1::Honda::nivelHondaFijo = o.hondaLevel.value_or(0);
-    RunReport report(*recursos);
-    ObjetivosScript objetivos = ObjetivosDelJuego(*recursos);
-    objetivos.alTirar = [&report] { report.TiroIntentado(); };
-    objetivos.presionFallida = [&report](double t, const std::string& nombre) {
-        report.PresionFallida(t, nombre);
-    };
-    ScriptRunner runner(std::move(script), std::move(objetivos));
-    if (!o.scriptFile.empty()) runner.Install();
-    if (!o.reportFile.empty()) report.Install();
-    std::optional<int> juego = o.game, nivel = o.level;
-    if (!o.playLevel.empty()) {
-        const editor::ArchivoNivel& a = archivos.at(o.playLevel);
-        juego = a.juego;
-        nivel = editor::PonerNivelPropio(recursos->contenido.LevelManager(a.juego - 1), a.juego, a.record,
-                                         a.mapa);
-        Juego1::LevelManagerSO::idNivelPropio = editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
-    }
-    Arrancar(*recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
-    CatchStopSignals();
-    o.headless ? RunHeadless(o, *recursos, runner) : RunWindowed(o);
-    int status = 0;
-    // The player was told on screen; the exit status tells whoever started the game.
-    if (Juego1::TransaccionGuardado::UltimoFallo()) {
-        std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");
-        status = 1;
-    }
-    if (!o.reportFile.empty())
-        if (const std::string e = report.Write(o.reportFile); !e.empty()) {
-            PrintError("--report: " + e);
-            status = 1;
-        }
-    const int closed = ClosePlatform(o);
-    if (StopSignal()) return 128 + StopSignal();
-    return status ? status : closed;
+    return Jugar(o, *recursos, entradas);
 }
 
 }  // namespace app

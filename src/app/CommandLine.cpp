@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/FromChars.h"
@@ -88,116 +90,129 @@ std::string UsageText() {
            "(docs/ of the source tree).\n";
 }
 
-std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](std::string_view& out) -> bool {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        auto missing = [&] { return ParseError{"option " + std::string(arg) + " needs a value"}; };
-        auto bad = [&](std::string_view v, const char* what) {
-            return ParseError{"option " + std::string(arg) + ": '" + std::string(v) + "' is not " + what};
-        };
-        std::string_view v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--print-records") {
-            o.printRecords = true;
-        } else if (arg == "--data-dir" || arg == "--content-dir" || arg == "--assets-dir") {
-            if (!value(v)) return missing();
-            if (v.empty()) return bad(v, "a folder");
-            (arg == "--data-dir"      ? o.dataDir
-             : arg == "--content-dir" ? o.contentDir
-                                      : o.assetsDir) = std::string(v);
-        } else if (arg == "--game") {
-            int g = 0;
-            if (!value(v)) return missing();
-            if (!ParseNumber(v, g) || (g != 1 && g != 2)) return bad(v, "1 or 2");
-            o.game = g;
-        } else if (arg == "--level") {
-            int n = 0;
-            if (!value(v)) return missing();
-            if (!ParseNumber(v, n) || n < 0) return bad(v, "a level number (0 or more)");
-            o.level = n;
-        } else if (arg == "--solve") {
-            o.solve = true;
-        } else if (arg == "--replace") {
-            o.replace = true;
-        } else if (arg == "--my-levels") {
-            o.myLevels = true;
-        } else if (arg == "--import-level" || arg == "--to") {
-            if (!value(v)) return missing();
-            if (v.empty()) return bad(v, "a file name");
-            (arg == "--to" ? o.exportTo : o.importLevel) = std::string(v);
-        } else if (arg == "--export-level" || arg == "--prove-level") {
-            if (!value(v)) return missing();
-            if (v.empty()) return bad(v, "a level id");
-            (arg == "--export-level" ? o.exportLevel : o.proveLevel) = std::string(v);
-        } else if (arg == "--check-level" || arg == "--play-level" || arg == "--solutions") {
-            if (!value(v)) return missing();
-            if (v.empty()) return bad(v, arg == "--solutions" ? "a folder" : "a file name");
-            (arg == "--check-level"  ? o.checkLevel
-             : arg == "--play-level" ? o.playLevel
-                                     : o.solutionsDir) = std::string(v);
-        } else if (arg == "--workers") {
-            int n = 0;
-            if (!value(v)) return missing();
-            if (!ParseNumber(v, n) || n < 1 || n > 256) return bad(v, "a number of workers from 1 to 256");
-            o.workers = n;
-        } else if (arg == "--script" || arg == "--report" || arg == "--screenshot" || arg == "--audio-out" ||
-                   arg == "--batch" || arg == "--results") {
-            if (!value(v)) return missing();
-            if (v.empty()) return bad(v, "a file name");
-            if (arg == "--script") o.scriptFile = v;
-            if (arg == "--batch") o.batchFile = v;
-            if (arg == "--results") o.resultsFile = v;
-            if (arg == "--report") o.reportFile = v;
-            if (arg == "--screenshot") o.screenshotFile = v;
-            if (arg == "--audio-out") {
-                if (!EndsWith(v, ".wav")) return bad(v, "a .wav file name");
-                o.audioOut = v;
-            }
-        } else if (arg == "--seconds" || arg == "--screenshot-at") {
-            double s = 0;
-            if (!value(v)) return missing();
-            if (!ParseSeconds(v, s)) return bad(v, "a number of seconds");
-            (arg == "--seconds" ? o.seconds : o.screenshotAt) = s;
-        } else if (arg == "--frames") {
-            long long n = 0;
-            if (!value(v)) return missing();
-            if (!ParseNumber(v, n) || n < 0) return bad(v, "a number of frames");
-            o.frames = n;
-        } else if (arg == "--honda-level") {
-            int n = 0;
-            if (!value(v)) return missing();
-            if (!ParseNumber(v, n) || n < 1 || n > 4) return bad(v, "a slingshot level from 1 to 4");
-            o.hondaLevel = n;
-        } else if (arg == "--resolution") {
-            if (!value(v)) return missing();
-            if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
-            o.resolutionSet = true;
-        } else if (arg == "--window") {
-            if (!value(v)) return missing();
-            if (!ParseResolution(v, o.windowWidth, o.windowHeight))
-                return bad(v, "WxH (320 to 8192 pixels a side)");
-        } else if (arg == "--fullscreen") {
-            o.fullScreen = true;
-        } else if (arg == "--seed") {
-            unsigned long long n = 0;
-            if (!value(v)) return missing();
-            if (!ParseNumber(v, n)) return bad(v, "a whole number");
-            o.seed = n;
-        } else {
-            return ParseError{"unknown option '" + std::string(arg) + "' (see --help)"};
+namespace {
+
+// Options that take no value.
+struct Flag {
+    std::string_view name;
+    bool Options::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--help", &Options::help},
+    {"-h", &Options::help},
+    {"--version", &Options::version},
+    {"--headless", &Options::headless},
+    {"--print-records", &Options::printRecords},
+    {"--solve", &Options::solve},
+    {"--replace", &Options::replace},
+    {"--my-levels", &Options::myLevels},
+    {"--fullscreen", &Options::fullScreen},
+};
+
+// Options whose value, a path or a name, is kept as written; it may not be empty.
+struct Named {
+    std::string_view name;
+    std::string Options::*field;
+    const char* what;
+};
+constexpr Named kNamed[] = {
+    {"--data-dir", &Options::dataDir, "a folder"},
+    {"--content-dir", &Options::contentDir, "a folder"},
+    {"--assets-dir", &Options::assetsDir, "a folder"},
+    {"--import-level", &Options::importLevel, "a file name"},
+    {"--to", &Options::exportTo, "a file name"},
+    {"--export-level", &Options::exportLevel, "a level id"},
+    {"--prove-level", &Options::proveLevel, "a level id"},
+    {"--check-level", &Options::checkLevel, "a file name"},
+    {"--play-level", &Options::playLevel, "a file name"},
+    {"--solutions", &Options::solutionsDir, "a folder"},
+    {"--script", &Options::scriptFile, "a file name"},
+    {"--batch", &Options::batchFile, "a file name"},
+    {"--results", &Options::resultsFile, "a file name"},
+    {"--report", &Options::reportFile, "a file name"},
+    {"--screenshot", &Options::screenshotFile, "a file name"},
+    {"--audio-out", &Options::audioOut, "a file name"},
+};
+
+// Options whose value is a whole number in [min, max].
+struct Whole {
+    std::string_view name;
+    std::optional<int> Options::*field;
+    int min, max;
+    const char* what;
+};
+constexpr Whole kWhole[] = {
+    {"--game", &Options::game, 1, 2, "1 or 2"},
+    {"--level", &Options::level, 0, std::numeric_limits<int>::max(), "a level number (0 or more)"},
+    {"--workers", &Options::workers, 1, 256, "a number of workers from 1 to 256"},
+    {"--honda-level", &Options::hondaLevel, 1, 4, "a slingshot level from 1 to 4"},
+};
+
+// The option at argv[i] into `o`, moving i past its value.
+std::optional<ParseError> ParseOption(int argc, const char* const* argv, int& i, Options& o) {
+    const std::string_view arg = argv[i];
+    for (const Flag& f : kFlags)
+        if (arg == f.name) {
+            o.*f.field = true;
+            return std::nullopt;
         }
+    auto value = [&](std::string_view& out) -> bool {
+        if (i + 1 >= argc) return false;
+        out = argv[++i];
+        return true;
+    };
+    auto missing = [&] { return ParseError{"option " + std::string(arg) + " needs a value"}; };
+    auto bad = [&](std::string_view v, const char* what) {
+        return ParseError{"option " + std::string(arg) + ": '" + std::string(v) + "' is not " + what};
+    };
+    std::string_view v;
+    for (const Named& n : kNamed)
+        if (arg == n.name) {
+            if (!value(v)) return missing();
+            if (v.empty()) return bad(v, n.what);
+            if (arg == "--audio-out" && !EndsWith(v, ".wav")) return bad(v, "a .wav file name");
+            o.*n.field = std::string(v);
+            return std::nullopt;
+        }
+    for (const Whole& w : kWhole)
+        if (arg == w.name) {
+            int n = 0;
+            if (!value(v)) return missing();
+            if (!ParseNumber(v, n) || n < w.min || n > w.max) return bad(v, w.what);
+            o.*w.field = n;
+            return std::nullopt;
+        }
+    if (arg == "--seconds" || arg == "--screenshot-at") {
+        double s = 0;
+        if (!value(v)) return missing();
+        if (!ParseSeconds(v, s)) return bad(v, "a number of seconds");
+        (arg == "--seconds" ? o.seconds : o.screenshotAt) = s;
+    } else if (arg == "--frames") {
+        long long n = 0;
+        if (!value(v)) return missing();
+        if (!ParseNumber(v, n) || n < 0) return bad(v, "a number of frames");
+        o.frames = n;
+    } else if (arg == "--resolution") {
+        if (!value(v)) return missing();
+        if (!ParseResolution(v, o.width, o.height)) return bad(v, "WxH (320 to 8192 pixels a side)");
+        o.resolutionSet = true;
+    } else if (arg == "--window") {
+        if (!value(v)) return missing();
+        if (!ParseResolution(v, o.windowWidth, o.windowHeight))
+            return bad(v, "WxH (320 to 8192 pixels a side)");
+    } else if (arg == "--seed") {
+        unsigned long long n = 0;
+        if (!value(v)) return missing();
+        if (!ParseNumber(v, n)) return bad(v, "a whole number");
+        o.seed = n;
+    } else {
+        return ParseError{"unknown option '" + std::string(arg) + "' (see --help)"};
     }
+    return std::nullopt;
+}
+
+// The options that need, exclude or go with others, and the files and folders that must exist.
+std::optional<ParseError> CheckCombinations(const Options& o) {
     if (o.screenshotAt && o.screenshotFile.empty())
         return ParseError{"--screenshot-at needs --screenshot FILE"};
     if (!o.screenshotFile.empty() && !o.screenshotAt)
@@ -240,6 +255,16 @@ std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* 
         return ParseError{"--content-dir: '" + o.contentDir + "' is not a folder"};
     if (!o.assetsDir.empty() && !IsFolder(o.assetsDir))
         return ParseError{"--assets-dir: '" + o.assetsDir + "' is not a folder"};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<Options, ParseError> ParseCommandLine(int argc, const char* const* argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i)
+        if (auto error = ParseOption(argc, argv, i, o)) return *std::move(error);
+    if (auto error = CheckCombinations(o)) return *std::move(error);
     return o;
 }
 

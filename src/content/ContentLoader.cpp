@@ -411,11 +411,11 @@ class Cargador {
                    Tabla(l, raiz, "GlobosSo", t.globosSo) &&
                    Tabla(l, raiz, "ObjectosExtrasSo", t.objectosExtrasSo) &&
                    Tabla(l, raiz, "TiposDeGrassInteractive", t.tiposDeGrassInteractive) &&
-                   LeerTiposBloques(l, raiz, _assets, _registro._bloquesSo) &&
-                   LeerTiposEnemigos(l, raiz, _assets, _registro._tiposDeEnemigosSo) &&
-                   LeerTiposGlobos(l, raiz, _assets, _registro._globosSo) &&
-                   LeerTiposColeccionables(l, raiz, _assets, _registro._objectosExtrasSo) &&
-                   LeerTiposGrass(l, raiz, _assets, _registro._tiposDeGrass);
+                   LeerTipos(l, raiz, _assets, _registro._bloquesSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._tiposDeEnemigosSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._globosSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._objectosExtrasSo) &&
+                   LeerTipos(l, raiz, _assets, _registro._tiposDeGrass);
         });
     }
 

@@ -39,6 +39,8 @@ class Constructor {
   public:
     Constructor(json& raiz, std::string_view texto) : _raiz(raiz), _texto(texto) {}
 
+    // The parser calls these by the names it gives them.
+    // NOLINTBEGIN(readability-identifier-naming)
     bool null() { return Valor(json(nullptr)); }
     bool boolean(bool v) { return Valor(json(v)); }
     bool number_integer(json::number_integer_t v) { return Valor(json(v)); }
@@ -69,6 +71,8 @@ class Constructor {
             texto.erase(0, texto.find(": ") + 2);
         return Falla(Posicion(byte), TextoSeguro(texto, 200));
     }
+    // NOLINTEND(readability-identifier-naming)
+
     const LoadError& Error() const { return _error; }
 
   private:

@@ -211,58 +211,50 @@ bool TipoGrass(LectorJson& l, const json& j, const std::string& r, const std::fi
            Tamano(l, j, r, "tamanoSprite", t.tamanoSprite, kOpcional);
 }
 
+template <class T>
+using LectorTipo = bool (*)(LectorJson&, const json&, const std::string&, const std::filesystem::path&, T&);
+
 // Each entry of table `clave` read into a new asset by `leer`.
-template <class T, class F>
-bool Tabla(const json& raiz, std::string_view clave, std::vector<std::unique_ptr<T>>& tipos, F&& leer) {
+template <class T>
+bool Tabla(LectorJson& l, const json& raiz, std::string_view clave, const std::filesystem::path& assets,
+           std::vector<std::unique_ptr<T>>& tipos, LectorTipo<T> leer) {
     const auto it = raiz.find(clave);
     if (it == raiz.end() || !it->is_array()) return true;  // the name table already reported it
     tipos.clear();
     tipos.reserve(it->size());
     for (std::size_t i = 0; i < it->size(); ++i) {
         tipos.push_back(std::make_unique<T>());
-        if (!leer((*it)[i], LectorJson::Ruta(LectorJson::Ruta("", clave), i), *tipos.back())) return false;
+        if (!leer(l, (*it)[i], LectorJson::Ruta(LectorJson::Ruta("", clave), i), assets, *tipos.back()))
+            return false;
     }
     return true;
 }
 
 }  // namespace
 
-bool LeerTiposBloques(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
-                      std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos) {
-    return Tabla(raiz, "BloquesSo", tipos, [&](const json& j, const std::string& r, Juego1::BloquesSo& t) {
-        return TipoBloque(l, j, r, assets, t);
-    });
+bool LeerTipos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos) {
+    return Tabla(l, raiz, "BloquesSo", assets, tipos, TipoBloque);
 }
 
-bool LeerTiposEnemigos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
-                       std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos) {
-    return Tabla(raiz, "TiposDeEnemigosSo", tipos,
-                 [&](const json& j, const std::string& r, Juego1::TiposDeEnemigosSo& t) {
-                     return TipoEnemigo(l, j, r, assets, t);
-                 });
+bool LeerTipos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos) {
+    return Tabla(l, raiz, "TiposDeEnemigosSo", assets, tipos, TipoEnemigo);
 }
 
-bool LeerTiposGlobos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
-                     std::vector<std::unique_ptr<Juego1::GlobosSo>>& tipos) {
-    return Tabla(raiz, "GlobosSo", tipos, [&](const json& j, const std::string& r, Juego1::GlobosSo& t) {
-        return TipoGlobo(l, j, r, assets, t);
-    });
+bool LeerTipos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::GlobosSo>>& tipos) {
+    return Tabla(l, raiz, "GlobosSo", assets, tipos, TipoGlobo);
 }
 
-bool LeerTiposColeccionables(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
-                             std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>>& tipos) {
-    return Tabla(raiz, "ObjectosExtrasSo", tipos,
-                 [&](const json& j, const std::string& r, Juego1::ObjectosExtrasSo& t) {
-                     return TipoColeccionable(l, j, r, assets, t);
-                 });
+bool LeerTipos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>>& tipos) {
+    return Tabla(l, raiz, "ObjectosExtrasSo", assets, tipos, TipoColeccionable);
 }
 
-bool LeerTiposGrass(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
-                    std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>>& tipos) {
-    return Tabla(raiz, "TiposDeGrassInteractive", tipos,
-                 [&](const json& j, const std::string& r, Juego1::TiposDeGrassInteractive& t) {
-                     return TipoGrass(l, j, r, assets, t);
-                 });
+bool LeerTipos(LectorJson& l, const json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>>& tipos) {
+    return Tabla(l, raiz, "TiposDeGrassInteractive", assets, tipos, TipoGrass);
 }
 
 }  // namespace content

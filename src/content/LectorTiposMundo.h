@@ -20,15 +20,16 @@
 
 namespace content {
 
-bool LeerTiposBloques(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
-                      std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos);
-bool LeerTiposEnemigos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
-                       std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos);
-bool LeerTiposGlobos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
-                     std::vector<std::unique_ptr<Juego1::GlobosSo>>& tipos);
-bool LeerTiposColeccionables(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
-                             std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>>& tipos);
-bool LeerTiposGrass(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
-                    std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>>& tipos);
+// One table a type, chosen by the asset kind of `tipos`; false at the first entry refused.
+bool LeerTipos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::BloquesSo>>& tipos);
+bool LeerTipos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>>& tipos);
+bool LeerTipos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::GlobosSo>>& tipos);
+bool LeerTipos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::ObjectosExtrasSo>>& tipos);
+bool LeerTipos(LectorJson& l, const nlohmann::json& raiz, const std::filesystem::path& assets,
+               std::vector<std::unique_ptr<Juego1::TiposDeGrassInteractive>>& tipos);
 
 }  // namespace content

@@ -65,20 +65,6 @@ class IlistenerBack : public virtual IListener {
     virtual void Back() = 0;
 };
 
-// Declared for completeness of the family; nothing implements or calls it.
-class IlistenerEnqueue : public virtual IListener {
-  public:
-    virtual void Enqueue() = 0;
-};
-
-// The phases a generic pool would answer; nothing implements it.
-class IlistenerGenericPool : public virtual IListenerClear,
-                             public virtual IListenerDisableObjects,
-                             public virtual IListenerExecute,
-                             public virtual IListenerNext,
-                             public virtual IListenerReset,
-                             public virtual IListenerStart {};
-
 // Not a phase: marks what the missions count (block types, balloon types, tanks). Index is the mission
 // requirement slot the object counts for, ID the id that requirement must carry.
 class IListenerMisionesSo : public virtual IListener {

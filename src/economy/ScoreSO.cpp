@@ -6,27 +6,15 @@
 #include "economy/Saturado.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "world/LevelManagerSO.h"
 
 namespace Juego1 {
-
-namespace {
-
-int EnemigosDelNivel(const LevelManagerSO* catalogo) {
-    if (!catalogo) return 0;
-    const int nivel = LevelManagerSO::nivel;
-    if (nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return 0;
-    return static_cast<int>(catalogo->nivelesSo[static_cast<size_t>(nivel)].posicionesEnemigos.size());
-}
-
-}  // namespace
 
 void ScoreSO::ResetearScore() {
     _score = 0;
     _fijado = false;
     if (_tipoDeSumarScore == TipoDeSumarScore::DivirScoreEntreEnemigos) {
         _spawnScore = _cantidadSpawnScore;
-        _enemigosIniciales = EnemigosDelNivel(_levelManagerSO);
+        _enemigosIniciales = _levelManagerSO ? _levelManagerSO->EnemigosDelNivel() : 0;
         _sumarPuntos = _enemigosIniciales > 0 ? _scoreDivir / _enemigosIniciales : 0;
     }
     _tween.Kill();

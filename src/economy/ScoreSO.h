@@ -3,16 +3,15 @@
 // half once the first launches of the level are used up, a broken block adds a fixed amount. A data
 // asset; the score itself is process-wide (static) and every level start clears it.
 
+#include "economy/IEnemigosDelNivel.h"
+#include "economy/IPuntuacion.h"
 #include "engine/core/Asset.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "world/IPuntuacion.h"
 
 namespace Juego1 {
-
-struct LevelManagerSO;
 
 class ScoreSO : public engine::Asset, public IPuntuacion {
   public:
@@ -33,7 +32,8 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
     engine::ObjectRef<engine::Text> _textoScore;
     engine::Tween _tween;  // the label's pulse, rebuilt at each reset
     engine::Ease _tipoAnimacion = engine::Ease::Linear;
-    const LevelManagerSO* _levelManagerSO = nullptr;  // authored; outlives the asset's use
+    const IEnemigosDelNivel* _levelManagerSO =
+        nullptr;  // authored: the level catalogue; outlives the asset's use
 
     // Starts a level's score: 0, the kill value from the current level's enemy count, a fresh pulse.
     void ResetearScore();

@@ -4,7 +4,7 @@
 #include "audio/Sonidos.h"
 #include "economy/AvisoGuardado.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
+#include "economy/IMostrarMonedas.h"
 #include "engine/platform/Files.h"
 
 namespace Juego1 {
@@ -51,7 +51,7 @@ bool TransaccionGuardado::Confirmar() {
 
 void TransaccionGuardado::Rechazar() {
     DatosSO::Restaurar();
-    if (HudCoins* hud = HudCoins::hudCoins) hud->ActualizarTextos();
+    if (IMostrarMonedas* hud = IMostrarMonedas::hud) hud->ActualizarTextos();
     if (AvisoGuardado* aviso = AvisoGuardado::avisoGuardado) aviso->Mostrar();
     AudioManagerSO::AudiosUI(SonidoUI::kRechazo);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gameplay/EncuadreCamara.h"
-
 namespace editor {
 namespace {
 
@@ -12,6 +10,8 @@ using nlohmann::json;
 
 constexpr float kFondoSuelo = -20;       // the terrain spline closes this far down
 constexpr float kLimiteEncuadre = 40.f;  // |x| of the framing: the new level's ground ends there
+// The game camera's zoom range, in degrees of field of view; the loader refuses a framing outside it.
+constexpr float kCampoMin = 100.f, kCampoMax = 118.f;
 
 const char* Prefijo(Clase c) {
     switch (c) {
@@ -40,6 +40,24 @@ json V3(engine::Vec2 p) {
 void PorTabla(std::vector<EntradaPaleta>& v, Clase c, const content::TablaDeTipos& t) {
     for (int i = 0; i < t.Cantidad(); ++i)
         v.push_back({std::string(Prefijo(c)) + ":" + t.nombres[static_cast<std::size_t>(i)], c, i});
+}
+
+// The visible ground's one terrain shape: the outline `suelo` closed far below, drawn in `perfil`.
+json TerrenoVisible(const std::vector<engine::Vec2>& suelo, const std::string& perfil) {
+    json puntos = json::array();
+    for (engine::Vec2 p : suelo) puntos.push_back(V3(p));
+    if (!suelo.empty()) {
+        puntos.push_back(V3({suelo.back().x, kFondoSuelo}));
+        puntos.push_back(V3({suelo.front().x, kFondoSuelo}));
+    }
+    const std::size_t k = puntos.size();
+    return {{{"terrainShapeRender", perfil},
+             {"sortingOrder", 0},
+             {"posiciones", puntos},
+             {"shapeTangentMode", json::array_t(k, 0)},
+             {"leftTangent", json::array_t(k, {0, 0, 0})},
+             {"rightTangent", json::array_t(k, {0, 0, 0})},
+             {"indexSprite", json::array_t(k, 0)}}};
 }
 
 }  // namespace
@@ -213,8 +231,7 @@ void Edicion::PonerCola(std::vector<int> cola) {
 void Edicion::MoverEncuadre(float dx, float dFov) {
     Antes();
     _estado.camaraX = std::clamp(_estado.camaraX + dx, -kLimiteEncuadre, kLimiteEncuadre);
-    _estado.campoVision = std::clamp(_estado.campoVision + dFov, Juego1::EncuadreCamara::kFovMin,
-                                     Juego1::EncuadreCamara::kFovMax);
+    _estado.campoVision = std::clamp(_estado.campoVision + dFov, kCampoMin, kCampoMax);
 }
 
 bool Edicion::Deshacer() {
@@ -303,20 +320,7 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
         static_cast<std::size_t>(_mapa) < perfiles.size() && perfiles[static_cast<std::size_t>(_mapa)]
             ? perfiles[static_cast<std::size_t>(_mapa)]->nombre
             : registro.PerfilesTerreno(_juego - 1).front().nombre;
-    json puntos = json::array();
-    for (engine::Vec2 p : s.suelo) puntos.push_back(V3(p));
-    if (!s.suelo.empty()) {
-        puntos.push_back(V3({s.suelo.back().x, kFondoSuelo}));
-        puntos.push_back(V3({s.suelo.front().x, kFondoSuelo}));
-    }
-    const std::size_t k = puntos.size();
-    n["posicionesTerrainShapes"] = {{{"terrainShapeRender", perfil},
-                                     {"sortingOrder", 0},
-                                     {"posiciones", puntos},
-                                     {"shapeTangentMode", json::array_t(k, 0)},
-                                     {"leftTangent", json::array_t(k, {0, 0, 0})},
-                                     {"rightTangent", json::array_t(k, {0, 0, 0})},
-                                     {"indexSprite", json::array_t(k, 0)}}};
+    n["posicionesTerrainShapes"] = TerrenoVisible(s.suelo, perfil);
     n["nivelMapa"] = _nombre.empty() ? "Mi nivel" : _nombre.substr(0, 32);
     return n;
 }

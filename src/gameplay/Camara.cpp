@@ -51,6 +51,7 @@ void Camara::SetFov(float fov) {
 
 void Camara::Awake() {
     camara = this;
+    IEfectosCamara::camara = this;
     _divisionScaleCamera = 1.f / (EncuadreCamara::kFovMax - EncuadreCamara::kFovMin);
     SetFov(EncuadreCamara::kFovMin);
     if (_transform)
@@ -63,6 +64,7 @@ void Camara::Awake() {
 
 void Camara::OnDestroy() {
     if (camara == this) camara = nullptr;
+    if (IEfectosCamara::camara == this) IEfectosCamara::camara = nullptr;
 }
 
 void Camara::Start() {

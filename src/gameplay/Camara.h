@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
+#include "world/IEfectosCamara.h"
 
 namespace engine {
 class Camera;
@@ -19,6 +20,7 @@ namespace Juego1 {
 struct NivelesSo;
 
 class Camara : public engine::Component,
+               public IEfectosCamara,
                public EventosIListener::IListenerNext,
                public EventosIListener::IListenerReset,
                public EventosIListener::IListenerClear {
@@ -46,9 +48,9 @@ class Camara : public engine::Component,
     void Clear() override;
 
     // Restarts the shake (id 1); nothing with reduced motion on.
-    void Shake();
+    void Shake() override;
     // Restarts the time dip (id 2) and the audio pitch dip; nothing with reduced motion on.
-    void EfectoTiempo();
+    void EfectoTiempo() override;
     // The launch zoom punch; nothing at the narrowest view.
     void AumentoLanzar();
     // A character was launched: once the next one is in the pouch, unless the player touches the

@@ -8,7 +8,6 @@
 #include "core/IdsTweens.h"
 #include "core/TagManager.h"
 #include "economy/DatosSO.h"
-#include "economy/HudPoderes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/core/Time.h"
@@ -21,6 +20,7 @@
 #include "gameplay/Camara.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "hud/HudPoderes.h"
 
 namespace Juego1 {
 

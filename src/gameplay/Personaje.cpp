@@ -10,7 +10,6 @@
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
 #include "economy/DatosSO.h"
-#include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +28,7 @@
 #include "gameplay/PoolPersonajeSO.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
+#include "hud/HudPoderes.h"
 #include "world/Capas.h"
 #include "world/ObjectPoolingSo.h"
 

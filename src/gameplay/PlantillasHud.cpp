@@ -1,12 +1,6 @@
 #include "gameplay/PlantillasHud.h"
 
 #include "core/TipoDeJuego.h"
-#include "economy/HudCoins.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudEnemigos.h"
-#include "economy/HudEstrellas.h"
-#include "economy/HudPoderes.h"
-#include "economy/HudScore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
@@ -18,6 +12,12 @@
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/TarjetasAyuda.h"
 #include "gameplay/UIManagerJuego.h"
+#include "hud/HudCoins.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudEnemigos.h"
+#include "hud/HudEstrellas.h"
+#include "hud/HudPoderes.h"
+#include "hud/HudScore.h"
 
 namespace Juego1 {
 
@@ -72,6 +72,7 @@ engine::Button& Boton(engine::GameObject& padre, const char* nombre, const Caja&
 
 // The level behind a panel is dimmed by a veil far larger than any screen, drawn first in the panel.
 constexpr engine::Color kVelo{0.04f, 0.06f, 0.12f, 0.55f};
+constexpr Caja kCajaVelo{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {12000.f, 12000.f}};
 constexpr engine::Color kPlacaOscura{0.08f, 0.14f, 0.26f, 0.97f};
 constexpr engine::Color kTintaRecord{0.86f, 0.3f, 0.08f, 1.f};
 constexpr engine::Color kTintaBanner{1.f, 0.84f, 0.25f, 1.f};
@@ -86,11 +87,13 @@ engine::Image& PlacaOscura(engine::RectTransform& r, const std::string& a) {
 }
 
 // A word under a round button on a dark plate, so the button says what it does on any background.
+constexpr Caja kCajaEtiqueta{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -112.f}, {230.f, 58.f}};
+constexpr float kTamanoEtiqueta = 38.f;
+
 void Etiqueta(engine::GameObject& boton, const char* texto, const std::string& a) {
-    engine::RectTransform& r =
-        Elemento(boton, "Etiqueta", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -112.f}, {230.f, 58.f}});
+    engine::RectTransform& r = Elemento(boton, "Etiqueta", kCajaEtiqueta);
     PlacaOscura(r, a);
-    Texto(r, texto, 38.f).SetRaycastTarget(false);
+    Texto(r, texto, kTamanoEtiqueta).SetRaycastTarget(false);
 }
 
 // A stretched element inset from the screen's sides by the safe margin; the corner HUD hangs in it.
@@ -119,8 +122,7 @@ engine::RectTransform& PanelHud(engine::GameObject& padre, const char* nombre, c
 engine::RectTransform& Panel(engine::GameObject& padre, const char* nombre, const Caja& c,
                              const std::string& a) {
     engine::RectTransform& r = PanelHud(padre, nombre, c, a);
-    engine::Image& velo = Imagen(
-        Elemento(r.gameObject(), "Velo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {12000.f, 12000.f}}), nullptr);
+    engine::Image& velo = Imagen(Elemento(r.gameObject(), "Velo", kCajaVelo), nullptr);
     velo.SetColor(kVelo);
     velo.transform().SetSiblingIndex(0);
     return r;
@@ -135,288 +137,420 @@ constexpr Vec2 kTamanoPanel{900.f, 640.f};
 // Clear of the restart button below and the wallet bar above.
 constexpr Vec2 kTamanoPanelPerdiste{900.f, 580.f};
 constexpr Vec2 kTamanoPanelGanaste{900.f, 640.f};
+// The powers bar's plate: a light veil, so the ground shows through.
+constexpr engine::Color kPlacaPoderes{0.1f, 0.2f, 0.35f, 0.45f};
+
+// A text's box and its font size.
+struct Rotulo {
+    Caja caja;
+    float tamano = 0.f;
+};
+
+engine::Text& TextoEn(engine::GameObject& padre, const char* nombre, const Rotulo& r, const char* texto,
+                      engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
+    return Texto(Elemento(padre, nombre, r.caja), texto, r.tamano, alineacion);
+}
+
+engine::Text& TextoPanelEn(engine::GameObject& padre, const char* nombre, const Rotulo& r,
+                           const char* texto) {
+    return TextoPanel(Elemento(padre, nombre, r.caja), texto, r.tamano);
+}
+
+// The top of the screen, inside the safe zone: the score and level plate on the left (waiting off screen
+// until the HUD slides in), room for the counters on the right, and the pause button in the corner.
+struct CajasArriba {
+    Caja izquierda, placa;
+    Rotulo score, nivel;
+    Caja derecha, botones, pausa;
+};
+constexpr CajasArriba kArriba{
+    .izquierda = {{0, 1}, {0, 1}, {kEsperaHudIzquierda, 0.f}, {700.f, 180.f}},
+    .placa = {{0, 1}, {0, 1}, {20.f, -14.f}, {400.f, 150.f}},
+    .score = {.caja = {{0, 1}, {0, 1}, {48.f, -24.f}, {344.f, 76.f}}, .tamano = 62.f},
+    .nivel = {.caja = {{0, 1}, {0, 1}, {48.f, -100.f}, {344.f, 50.f}}, .tamano = 38.f},
+    // Stops short of the pause button.
+    .derecha = {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}},
+    .botones = {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton},
+    .pausa = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton},
+};
+
+// The first-time explanation card: under the top HUD, over the sky.
+struct CajasTarjeta {
+    Caja tarjeta, imagen;
+    Rotulo titulo, texto;
+};
+constexpr CajasTarjeta kTarjeta{
+    .tarjeta = {{0.5f, 1}, {0.5f, 1}, {0.f, -210.f}, {1000.f, 150.f}},
+    .imagen = {{0, 0.5f}, {0, 0.5f}, {28.f, 0.f}, {120.f, 120.f}},
+    .titulo = {.caja = {{0, 0.5f}, {0, 0.5f}, {170.f, 30.f}, {800.f, 60.f}}, .tamano = 46.f},
+    .texto = {.caja = {{0, 0.5f}, {0, 0.5f}, {170.f, -30.f}, {800.f, 56.f}}, .tamano = 30.f},
+};
+
+struct CajasPausa {
+    Caja panel;
+    Rotulo titulo;
+    Caja reanudar, reiniciar, salir;
+};
+constexpr CajasPausa kPausa{
+    .panel = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel},
+    .titulo = {.caja = {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {760.f, 100.f}}, .tamano = 80.f},
+    .reanudar = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -30.f}, kTamanoBoton},
+    .reiniciar = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-250.f, -30.f}, kTamanoBoton},
+    .salir = {{0.5f, 0.5f}, {0.5f, 0.5f}, {250.f, -30.f}, kTamanoBoton},
+};
+
+// The results panel. The middle star stands higher; each star's empty and full images share its box.
+struct CajasGanaste {
+    Caja panel;
+    Rotulo titulo;
+    std::array<Caja, 3> estrellas;
+    Rotulo score;
+    Caja premio, moneda;
+    Rotulo monedas, record;
+};
+constexpr Vec2 kTamanoEstrella{140.f, 140.f};
+constexpr CajasGanaste kGanaste{
+    .panel = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 55.f}, kTamanoPanelGanaste},
+    .titulo = {.caja = {{0.5f, 1}, {0.5f, 1}, {0.f, -50.f}, {760.f, 96.f}}, .tamano = 64.f},
+    .estrellas = {{{{0.5f, 0.5f}, {0.5f, 0.5f}, {-200.f, 75.f}, kTamanoEstrella},
+                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 95.f}, kTamanoEstrella},
+                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {200.f, 75.f}, kTamanoEstrella}}},
+    .score = {.caja = {{0.5f, 0}, {0.5f, 0}, {0.f, 252.f}, {760.f, 90.f}}, .tamano = 76.f},
+    .premio = {{0.5f, 0}, {0.5f, 0}, {-170.f, 158.f}, {300.f, 80.f}},
+    .moneda = {{0, 0.5f}, {0, 0.5f}, {30.f, 0.f}, {72.f, 72.f}},
+    .monedas = {.caja = {{0, 0.5f}, {0, 0.5f}, {118.f, 0.f}, {170.f, 76.f}}, .tamano = 58.f},
+    .record = {.caja = {{0.5f, 0}, {0.5f, 0}, {170.f, 158.f}, {420.f, 80.f}}, .tamano = 44.f},
+};
+
+// The lose panel waits above the screen until it slides down.
+struct CajasPerdiste {
+    Caja panel;
+    Rotulo titulo, score, enemigos;
+};
+constexpr CajasPerdiste kPerdiste{
+    .panel = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kTamanoPanelPerdiste.y}, kTamanoPanelPerdiste},
+    .titulo = {.caja = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 140.f}, {760.f, 110.f}}, .tamano = 68.f},
+    .score = {.caja = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 10.f}, {760.f, 90.f}}, .tamano = 60.f},
+    .enemigos = {.caja = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -100.f}, {760.f, 80.f}}, .tamano = 50.f},
+};
+
+// The win moment's banner: over the level's upper middle, clear of the structure's usual height.
+struct CajasBanner {
+    Caja banner;
+    Rotulo texto;
+};
+constexpr CajasBanner kBanner{
+    .banner = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 80.f}, {820.f, 170.f}},
+    .texto = {.caja = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f}, {760.f, 140.f}}, .tamano = 104.f},
+};
+
+// The end-of-level buttons at their authored rest positions, off screen until they slide in.
+struct CajasFinNivel {
+    Caja siguienteNivel, siguiente, reiniciar, salir;
+};
+constexpr CajasFinNivel kFinNivel{
+    .siguienteNivel = {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
+    .siguiente = {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
+    .reiniciar = {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, kTamanoBoton},
+    .salir = {{0, 0.5f}, {0, 0.5f}, {-400.f, -380.f}, kTamanoBoton},
+};
+
+// The wallet bar, hung from a screen-wide parent at the top.
+struct CajasCoins {
+    Caja padre, barra, placa, moneda;
+    Rotulo monedas;
+    Caja diamante;
+    Rotulo diamantes;
+};
+constexpr CajasCoins kCoins{
+    .padre = {{0.5f, 1}, {0.5f, 1}, {}, {1920.f, 400.f}},
+    .barra = {{0.5f, 1}, {0.5f, 1}, {}, {640.f, 140.f}},
+    .placa = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -6.f}, {600.f, 124.f}},
+    .moneda = {{0, 0.5f}, {0.5f, 0.5f}, {80.f, 0.f}, {110.f, 110.f}},
+    .monedas = {.caja = {{0, 0.5f}, {0, 0.5f}, {150.f, 0.f}, {180.f, 90.f}}, .tamano = 60.f},
+    .diamante = {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.f, 0.f}, {110.f, 110.f}},
+    .diamantes = {.caja = {{0.5f, 0.5f}, {0, 0.5f}, {180.f, 0.f}, {140.f, 90.f}}, .tamano = 60.f},
+};
+
+// The powers bar: centred at the bottom, below the screen until a character sits in the slingshot; three
+// power buttons in a row, each with a count badge, then the shop button with its "+".
+struct CajasPoderes {
+    Caja barra, placa;
+    std::array<Caja, 3> botones;
+    Rotulo insignia;
+    float contornoInsignia = 0.f;
+    Caja tienda;
+    Rotulo mas;
+    float contornoMas = 0.f;
+};
+constexpr CajasPoderes kPoderes{
+    .barra = {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, {620.f, 170.f}},
+    .placa = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {620.f, 170.f}},
+    .botones = {{{{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, kTamanoPoder},
+                 {{0, 0.5f}, {0, 0.5f}, {170.f, 0.f}, kTamanoPoder},
+                 {{0, 0.5f}, {0, 0.5f}, {320.f, 0.f}, kTamanoPoder}}},
+    .insignia = {.caja = {{1, 0}, {0.5f, 0.5f}, {-12.f, 14.f}, {64.f, 64.f}}, .tamano = 40.f},
+    .contornoInsignia = 3.f,
+    .tienda = {{0, 0.5f}, {0, 0.5f}, {480.f, 0.f}, kTamanoPoder},
+    .mas = {.caja = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100.f, 100.f}}, .tamano = 90.f},
+    .contornoMas = 4.f,
+};
 
 // The enemy counter beside the score, on a plate like the score's (the top right stays clear for the
-// sky's sun and the pause button): an enemy's face and the number still alive. The collectible panel waits
-// off the right edge until a win completes the level's set.
-void Contadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+// sky's sun and the pause button): an enemy's face and the number still alive. The collectible panel
+// waits off the right edge until a win completes the level's set.
+struct CajasContadores {
+    Caja placaEnemigos, caraEnemigo;
+    Rotulo enemigos;
+    Caja coleccionables, caramelo;
+    Rotulo cantidadColeccionables;
+};
+constexpr CajasContadores kContadores{
+    .placaEnemigos = {{0, 1}, {0, 1}, {436.f, -14.f}, {250.f, 150.f}},
+    .caraEnemigo = {{0, 1}, {0, 1}, {452.f, -29.f}, {120.f, 120.f}},
+    .enemigos = {.caja = {{0, 1}, {0, 1}, {576.f, -34.f}, {96.f, 110.f}}, .tamano = 76.f},
+    .coleccionables = {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}},
+    .caramelo = {{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, {100.f, 100.f}},
+    .cantidadColeccionables = {.caja = {{1, 0.5f}, {1, 0.5f}, {-20.f, 0.f}, {130.f, 90.f}}, .tamano = 56.f},
+};
+
+void Escalar(engine::RectTransform& r, float escala) {
+    r.transform().SetLocalScale({escala, escala, 1.f});
+}
+
+void ConstruirArriba(HudJuegoUI& hud, engine::GameObject& zona, const std::string& a, float escalaHud) {
+    const CajasArriba& k = kArriba;
+    // The score and the level on a compact opaque plate: weather and clouds stay behind it.
+    engine::RectTransform& izq = Elemento(zona, "HudArribaIzquierda", k.izquierda);
+    hud.hudArribaIzquierda = &izq;
+    Escalar(izq, escalaHud);
+    PlacaOscura(Elemento(izq.gameObject(), "PlacaHud", k.placa), a);
+    hud.textoScore =
+        &TextoEn(izq.gameObject(), "TextoScore", k.score, "0", engine::TextAlignment::MiddleLeft);
+    hud.textoMapaNivel =
+        &TextoEn(izq.gameObject(), "TextoMapaNivel", k.nivel, "", engine::TextAlignment::MiddleLeft);
+
+    hud.hudArribaDerecha = &Elemento(zona, "HudArribaDerecha", k.derecha);
+    Escalar(*hud.hudArribaDerecha, escalaHud);
+
+    engine::RectTransform& botones = Elemento(zona, "HudBotones", k.botones);
+    hud.hudBotones = &botones.gameObject();
+    hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa", k.pausa, Ui(a, "boton_pausa"));
+}
+
+// Below the panels, whose veils dim it.
+void ConstruirTarjeta(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    const CajasTarjeta& k = kTarjeta;
+    engine::RectTransform& tarjeta = Elemento(canvas, "TarjetaAyuda", k.tarjeta);
+    PlacaOscura(tarjeta, a);
+    hud.imagenTarjeta = &Imagen(Elemento(tarjeta.gameObject(), "Imagen", k.imagen), nullptr);
+    hud.imagenTarjeta->SetRaycastTarget(false);
+    hud.tituloTarjeta =
+        &TextoEn(tarjeta.gameObject(), "Titulo", k.titulo, "", engine::TextAlignment::MiddleLeft);
+    hud.tituloTarjeta->SetColor(kTintaBanner);
+    hud.tituloTarjeta->SetRaycastTarget(false);
+    hud.textoTarjeta =
+        &TextoEn(tarjeta.gameObject(), "Texto", k.texto, "", engine::TextAlignment::MiddleLeft);
+    hud.textoTarjeta->SetRaycastTarget(false);
+    hud.tarjetaAyuda = &tarjeta;
+    tarjeta.gameObject().SetActive(false);
+}
+
+void ConstruirMenuPausa(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    const CajasPausa& k = kPausa;
+    engine::RectTransform& pausa = Panel(canvas, "MenuPausa", k.panel, a);
+    engine::GameObject& p = pausa.gameObject();
+    TextoPanelEn(p, "Titulo", k.titulo, "Pausa");
+    hud.botonReanudar = &Boton(p, "BotonReanudar", k.reanudar, Ui(a, "boton_siguiente"));
+    hud.botonPausaReiniciar = &Boton(p, "BotonPausaReiniciar", k.reiniciar, Ui(a, "boton_reiniciar"));
+    hud.botonPausaSalir = &Boton(p, "BotonPausaSalir", k.salir, Ui(a, "boton_salir"));
+    Etiqueta(hud.botonReanudar->gameObject(), "Seguir", a);
+    Etiqueta(hud.botonPausaReiniciar->gameObject(), "Reiniciar", a);
+    Etiqueta(hud.botonPausaSalir->gameObject(), "Salir", a);
+    hud.menuPause = &p;
+    p.SetActive(false);
+}
+
+// The stars, the score, the coins won and, when it is one, the new best.
+void ConstruirMenuGanaste(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    const CajasGanaste& k = kGanaste;
+    engine::RectTransform& ganaste = Panel(canvas, "MenuGanaste", k.panel, a);
+    engine::GameObject& g = ganaste.gameObject();
+    TextoPanelEn(g, "Titulo", k.titulo, "¡Nivel superado!");
+    for (size_t i = 0; i < k.estrellas.size(); ++i) {
+        engine::RectTransform& vacia = Elemento(g, "EstrellaVacia", k.estrellas[i]);
+        Imagen(vacia, Ui(a, "estrella_vacia"));
+        engine::RectTransform& llena = Elemento(g, "Estrella", k.estrellas[i]);
+        Imagen(llena, Ui(a, "estrella_llena"));
+        hud.estrellasVacias[i] = &vacia;
+        hud.estrellas[i] = &llena;
+    }
+    hud.textoScoreMenuGanaste = &TextoPanelEn(g, "TextoScore", k.score, "0");
+    engine::RectTransform& premio = Elemento(g, "Premio", k.premio);
+    Imagen(Elemento(premio.gameObject(), "ImagenCoin", k.moneda), Ui(a, "moneda"));
+    hud.textoMonedasGanadas = &TextoPanelEn(premio.gameObject(), "TextoMonedas", k.monedas, "+0");
+    hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
+    hud.textoRecord = &TextoEn(g, "TextoRecord", k.record, "¡Nuevo récord!");
+    hud.textoRecord->SetColor(kTintaRecord);
+    hud.textoRecord->gameObject().SetActive(false);
+    hud.menuGanaste = &g;
+    g.SetActive(false);
+}
+
+// The score and the enemies still standing.
+void ConstruirMenuPerdiste(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    const CajasPerdiste& k = kPerdiste;
+    engine::GameObject& p = Panel(canvas, "MenuPerdiste", k.panel, a).gameObject();
+    TextoPanelEn(p, "Titulo", k.titulo, "¡Inténtalo otra vez!");
+    hud.textoScorePerdiste = &TextoPanelEn(p, "TextoScore", k.score, "Puntos: 0");
+    hud.textoEnemigosRestantes = &TextoPanelEn(p, "TextoEnemigos", k.enemigos, "Enemigos en pie: 0");
+    hud.menuPerdiste = &p;
+    p.SetActive(false);
+}
+
+// Never in the way of a touch.
+void ConstruirBanner(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    engine::RectTransform& banner = Elemento(canvas, "BannerVictoria", kBanner.banner);
+    PlacaOscura(banner, a);
+    engine::Text& victoria = TextoEn(banner.gameObject(), "Texto", kBanner.texto, "¡Victoria!");
+    victoria.SetColor(kTintaBanner);
+    victoria.SetRaycastTarget(false);
+    hud.bannerVictoria = &banner;
+    banner.gameObject().SetActive(false);
+}
+
+// Built after the panels, so the veil never covers them.
+void ConstruirBotonesFinNivel(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    engine::GameObject& zona = ZonaSegura(canvas, "ZonaSeguraBotones").gameObject();
+    auto boton = [&](const char* nombre, const Caja& c, const char* sprite, const char* etiqueta) {
+        engine::Button& b = Boton(zona, nombre, c, Ui(a, sprite));
+        Etiqueta(b.gameObject(), etiqueta, a);
+        return b.gameObject().GetComponent<engine::RectTransform>();
+    };
+    hud.botonSiguienteNivel =
+        boton("BotonSiguienteNivel", kFinNivel.siguienteNivel, "boton_siguiente", "Siguiente");
+    hud.botonSiguiente = boton("BotonSiguiente", kFinNivel.siguiente, "boton_siguiente", "Continuar");
+    hud.botonReiniciar = boton("BotonReiniciar", kFinNivel.reiniciar, "boton_reiniciar", "Reiniciar");
+    hud.botonSalir = boton("BotonSalir", kFinNivel.salir, "boton_salir", "Salir");
+}
+
+// The in-level powers shop is built into this panel at level start; shown while the shop is open.
+void ConstruirTiendaPoderes(HudJuegoUI& hud, engine::GameObject& canvas) {
+    engine::GameObject& tienda = engine::CreateStretchedElement(canvas, "TiendaPoderesNivel").gameObject();
+    hud.tiendaPoderes = &tienda;
+    tienda.SetActive(false);
+}
+
+// Hidden in play, slides down into view at a win; the payout coins fly to its icon.
+void ConstruirBarraCoins(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a, float escalaHud) {
+    const CajasCoins& k = kCoins;
+    engine::RectTransform& padre = Elemento(canvas, "HudCoinsPadre", k.padre);
+    padre.SetPivot({0.5f, 1});
+    engine::RectTransform& barra = Elemento(padre.gameObject(), "HudCoins", k.barra);
+    engine::GameObject& b = barra.gameObject();
+    hud.hudCoins = &barra;
+    Escalar(barra, escalaHud);
+    // White counters stay readable over clouds and snow on their own dark plate.
+    PlacaOscura(Elemento(b, "PlacaCoins", k.placa), a);
+    hud.imagenCoin = &Imagen(Elemento(b, "ImagenCoin", k.moneda), Ui(a, "moneda"));
+    hud.coinsText = &TextoEn(b, "TextoCoins", k.monedas, "0", engine::TextAlignment::MiddleLeft);
+    hud.imagenDiamantes = &Imagen(Elemento(b, "ImagenDiamantes", k.diamante), Ui(a, "diamante"));
+    hud.diamanteText = &TextoEn(b, "TextoDiamantes", k.diamantes, "0", engine::TextAlignment::MiddleLeft);
+    hud.hudCoinsPadre = &padre;
+    padre.gameObject().SetActive(false);
+}
+
+// Over the ground between the slingshot and the structures, clear of the characters waiting their turn.
+void ConstruirBarraPoderes(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    const CajasPoderes& k = kPoderes;
+    engine::RectTransform& poderes =
+        Elemento(ZonaSegura(canvas, "ZonaSeguraPoderes").gameObject(), "HudPoderes", k.barra);
+    engine::GameObject& p = poderes.gameObject();
+    engine::Image& placa = Imagen(Elemento(p, "PlacaPoderes", k.placa), Ui(a, "panel"));
+    placa.SetType(engine::ImageType::Sliced);
+    placa.SetPreserveAspect(false);
+    placa.SetColor(kPlacaPoderes);
+    placa.SetRaycastTarget(false);
+    for (size_t i = 0; i < k.botones.size(); ++i) {
+        const std::string nombre = "BotonPoder" + std::to_string(i);
+        engine::Button& b = Boton(p, nombre.c_str(), k.botones[i], Ui(a, kIconosPoder[i]));
+        b.SetInteractable(false);
+        hud.botonesPoder[i] = &b;
+        engine::RectTransform& insignia = Elemento(b.gameObject(), "Cantidad", k.insignia.caja);
+        Imagen(insignia, Ui(a, "boton_redondo_rojo")).SetRaycastTarget(false);
+        engine::Text& cantidad = Texto(insignia, "0", k.insignia.tamano);
+        cantidad.SetRaycastTarget(false);
+        cantidad.SetOutline(kContorno, k.contornoInsignia);
+        hud.textosCantidadPoderes[i] = &cantidad;
+    }
+    hud.botonTiendaPoderes = &Boton(p, "BotonTiendaPoderes", k.tienda, Ui(a, "boton_redondo_verde"));
+    TextoEn(hud.botonTiendaPoderes->gameObject(), "Mas", k.mas, "+").SetOutline(kContorno, k.contornoMas);
+    hud.hudPoderes = &poderes;
+}
+
+void ConstruirContadores(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
+    const CajasContadores& k = kContadores;
     engine::GameObject& izq = hud.hudArribaIzquierda->gameObject();
-    PlacaOscura(Elemento(izq, "PlacaEnemigos", {{0, 1}, {0, 1}, {436.f, -14.f}, {250.f, 150.f}}), a);
-    engine::RectTransform& cara =
-        Elemento(izq, "ImagenEnemigos", {{0, 1}, {0, 1}, {452.f, -29.f}, {120.f, 120.f}});
+    PlacaOscura(Elemento(izq, "PlacaEnemigos", k.placaEnemigos), a);
+    engine::RectTransform& cara = Elemento(izq, "ImagenEnemigos", k.caraEnemigo);
     hud.imagenEnemigo = &Imagen(cara, engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_cuerpo.svg"));
     hud.imagenEnemigo->SetRaycastTarget(false);
     hud.imagenOjosEnemigo = &Imagen(engine::CreateStretchedElement(cara.gameObject(), "OjosEnemigos"),
                                     engine::Sprite::Load(a + "/sprites/enemigos/enemigo1_ojos_abiertos.svg"));
     hud.imagenOjosEnemigo->SetRaycastTarget(false);
-    hud.textoCantidadEnemigos =
-        &Texto(Elemento(izq, "TextoEnemigos", {{0, 1}, {0, 1}, {576.f, -34.f}, {96.f, 110.f}}), "0", 76.f);
+    hud.textoCantidadEnemigos = &TextoEn(izq, "TextoEnemigos", k.enemigos, "0");
 
-    engine::RectTransform& panel =
-        PanelHud(canvas, "HudColeccionables",
-                 {{1, 0.7f}, {0.5f, 0.5f}, {HudColeccionables::kXEspera, 0.f}, {260.f, 150.f}}, a);
-    Imagen(
-        Elemento(panel.gameObject(), "ImagenCaramelo", {{0, 0.5f}, {0, 0.5f}, {20.f, 0.f}, {100.f, 100.f}}),
-        engine::Sprite::Load(a + "/sprites/coleccionables/caramelo_rosa.svg"))
+    engine::RectTransform& panel = PanelHud(canvas, "HudColeccionables", k.coleccionables, a);
+    Imagen(Elemento(panel.gameObject(), "ImagenCaramelo", k.caramelo),
+           engine::Sprite::Load(a + "/sprites/coleccionables/caramelo_rosa.svg"))
         .SetRaycastTarget(false);
     hud.textoCantidadColeccionables =
-        &TextoPanel(Elemento(panel.gameObject(), "TextoColeccionables",
-                             {{1, 0.5f}, {1, 0.5f}, {-20.f, 0.f}, {130.f, 90.f}}),
-                    "0/0", 56.f);
+        &TextoPanelEn(panel.gameObject(), "TextoColeccionables", k.cantidadColeccionables, "0/0");
     hud.hudColeccionables = &panel;
 }
 
 }  // namespace
 
+// Built in draw order: the top HUD, the card, the panels, then what must stay above their veils.
 HudJuegoUI ConstruirHudJuego(engine::GameObject& canvas, const std::string& a, float escalaHud) {
     HudJuegoUI hud;
-    engine::GameObject& zona = ZonaSegura(canvas, "ZonaSegura").gameObject();
-
-    // Top-left: the score and the level on a compact opaque plate (weather and clouds stay behind it),
-    // waiting off screen to the left until the HUD slides in.
-    engine::RectTransform& izq =
-        Elemento(zona, "HudArribaIzquierda", {{0, 1}, {0, 1}, {kEsperaHudIzquierda, 0.f}, {700.f, 180.f}});
-    hud.hudArribaIzquierda = &izq;
-    izq.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
-    PlacaOscura(Elemento(izq.gameObject(), "PlacaHud", {{0, 1}, {0, 1}, {20.f, -14.f}, {400.f, 150.f}}), a);
-    hud.textoScore =
-        &Texto(Elemento(izq.gameObject(), "TextoScore", {{0, 1}, {0, 1}, {48.f, -24.f}, {344.f, 76.f}}), "0",
-               62.f, engine::TextAlignment::MiddleLeft);
-    hud.textoMapaNivel =
-        &Texto(Elemento(izq.gameObject(), "TextoMapaNivel", {{0, 1}, {0, 1}, {48.f, -100.f}, {344.f, 50.f}}),
-               "", 38.f, engine::TextAlignment::MiddleLeft);
-
-    // Top-right: room for the enemy and collectible counters; it stops short of the pause button.
-    hud.hudArribaDerecha =
-        &Elemento(zona, "HudArribaDerecha", {{1, 1}, {1, 1}, {700.f, 0.f}, {520.f, 180.f}});
-    hud.hudArribaDerecha->transform().SetLocalScale({escalaHud, escalaHud, 1.f});
-
-    engine::RectTransform& botones =
-        Elemento(zona, "HudBotones", {{1, 1}, {1, 1}, {-10.f, -10.f}, kTamanoBoton});
-    hud.hudBotones = &botones.gameObject();
-    hud.botonPausa = &Boton(botones.gameObject(), "BotonPausa",
-                            {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoBoton}, Ui(a, "boton_pausa"));
-
-    // The explanation card: under the top HUD, over the sky; below the panels, whose veils dim it.
-    engine::RectTransform& tarjeta =
-        Elemento(canvas, "TarjetaAyuda", {{0.5f, 1}, {0.5f, 1}, {0.f, -210.f}, {1000.f, 150.f}});
-    PlacaOscura(tarjeta, a);
-    engine::RectTransform& hueco =
-        Elemento(tarjeta.gameObject(), "Imagen", {{0, 0.5f}, {0, 0.5f}, {28.f, 0.f}, {120.f, 120.f}});
-    hud.imagenTarjeta = &Imagen(hueco, nullptr);
-    hud.imagenTarjeta->SetRaycastTarget(false);
-    hud.tituloTarjeta =
-        &Texto(Elemento(tarjeta.gameObject(), "Titulo", {{0, 0.5f}, {0, 0.5f}, {170.f, 30.f}, {800.f, 60.f}}),
-               "", 46.f, engine::TextAlignment::MiddleLeft);
-    hud.tituloTarjeta->SetColor(kTintaBanner);
-    hud.tituloTarjeta->SetRaycastTarget(false);
-    hud.textoTarjeta =
-        &Texto(Elemento(tarjeta.gameObject(), "Texto", {{0, 0.5f}, {0, 0.5f}, {170.f, -30.f}, {800.f, 56.f}}),
-               "", 30.f, engine::TextAlignment::MiddleLeft);
-    hud.textoTarjeta->SetRaycastTarget(false);
-    hud.tarjetaAyuda = &tarjeta;
-    tarjeta.gameObject().SetActive(false);
-
-    // Pause panel.
-    engine::RectTransform& pausa =
-        Panel(canvas, "MenuPausa", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTamanoPanel}, a);
-    TextoPanel(Elemento(pausa.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -90.f}, {760.f, 100.f}}),
-               "Pausa", 80.f);
-    hud.botonReanudar =
-        &Boton(pausa.gameObject(), "BotonReanudar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -30.f}, kTamanoBoton},
-               Ui(a, "boton_siguiente"));
-    hud.botonPausaReiniciar =
-        &Boton(pausa.gameObject(), "BotonPausaReiniciar",
-               {{0.5f, 0.5f}, {0.5f, 0.5f}, {-250.f, -30.f}, kTamanoBoton}, Ui(a, "boton_reiniciar"));
-    hud.botonPausaSalir =
-        &Boton(pausa.gameObject(), "BotonPausaSalir",
-               {{0.5f, 0.5f}, {0.5f, 0.5f}, {250.f, -30.f}, kTamanoBoton}, Ui(a, "boton_salir"));
-    Etiqueta(hud.botonReanudar->gameObject(), "Seguir", a);
-    Etiqueta(hud.botonPausaReiniciar->gameObject(), "Reiniciar", a);
-    Etiqueta(hud.botonPausaSalir->gameObject(), "Salir", a);
-    hud.menuPause = &pausa.gameObject();
-    pausa.gameObject().SetActive(false);
-
-    // Results panel: the stars, the score, the coins won and, when it is one, the new best.
-    engine::RectTransform& ganaste =
-        Panel(canvas, "MenuGanaste", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 55.f}, kTamanoPanelGanaste}, a);
-    TextoPanel(Elemento(ganaste.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -50.f}, {760.f, 96.f}}),
-               "¡Nivel superado!", 64.f);
-    for (int i = 0; i < 3; ++i) {
-        const Caja caja{{0.5f, 0.5f},
-                        {0.5f, 0.5f},
-                        {-200.f + 200.f * static_cast<float>(i), i == 1 ? 95.f : 75.f},
-                        {140.f, 140.f}};
-        engine::RectTransform& vacia = Elemento(ganaste.gameObject(), "EstrellaVacia", caja);
-        Imagen(vacia, Ui(a, "estrella_vacia"));
-        engine::RectTransform& llena = Elemento(ganaste.gameObject(), "Estrella", caja);
-        Imagen(llena, Ui(a, "estrella_llena"));
-        hud.estrellasVacias[static_cast<size_t>(i)] = &vacia;
-        hud.estrellas[static_cast<size_t>(i)] = &llena;
-    }
-    hud.textoScoreMenuGanaste = &TextoPanel(
-        Elemento(ganaste.gameObject(), "TextoScore", {{0.5f, 0}, {0.5f, 0}, {0.f, 252.f}, {760.f, 90.f}}),
-        "0", 76.f);
-    engine::RectTransform& premio =
-        Elemento(ganaste.gameObject(), "Premio", {{0.5f, 0}, {0.5f, 0}, {-170.f, 158.f}, {300.f, 80.f}});
-    Imagen(Elemento(premio.gameObject(), "ImagenCoin", {{0, 0.5f}, {0, 0.5f}, {30.f, 0.f}, {72.f, 72.f}}),
-           Ui(a, "moneda"));
-    hud.textoMonedasGanadas = &TextoPanel(
-        Elemento(premio.gameObject(), "TextoMonedas", {{0, 0.5f}, {0, 0.5f}, {118.f, 0.f}, {170.f, 76.f}}),
-        "+0", 58.f);
-    hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
-    hud.textoRecord = &Texto(
-        Elemento(ganaste.gameObject(), "TextoRecord", {{0.5f, 0}, {0.5f, 0}, {170.f, 158.f}, {420.f, 80.f}}),
-        "¡Nuevo récord!", 44.f);
-    hud.textoRecord->SetColor(kTintaRecord);
-    hud.textoRecord->gameObject().SetActive(false);
-    hud.menuGanaste = &ganaste.gameObject();
-    ganaste.gameObject().SetActive(false);
-
-    // Lose panel, above the screen until it slides down: the score and the enemies still standing.
-    engine::RectTransform& perdiste =
-        Panel(canvas, "MenuPerdiste",
-              {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, kTamanoPanelPerdiste.y}, kTamanoPanelPerdiste}, a);
-    TextoPanel(
-        Elemento(perdiste.gameObject(), "Titulo", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 140.f}, {760.f, 110.f}}),
-        "¡Inténtalo otra vez!", 68.f);
-    hud.textoScorePerdiste = &TextoPanel(Elemento(perdiste.gameObject(), "TextoScore",
-                                                  {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 10.f}, {760.f, 90.f}}),
-                                         "Puntos: 0", 60.f);
-    hud.textoEnemigosRestantes =
-        &TextoPanel(Elemento(perdiste.gameObject(), "TextoEnemigos",
-                             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -100.f}, {760.f, 80.f}}),
-                    "Enemigos en pie: 0", 50.f);
-    hud.menuPerdiste = &perdiste.gameObject();
-    perdiste.gameObject().SetActive(false);
-
-    // The win moment's banner: over the level's upper middle, clear of the structure's usual height,
-    // and never in the way of a touch.
-    engine::RectTransform& banner =
-        Elemento(canvas, "BannerVictoria", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 80.f}, {820.f, 170.f}});
-    PlacaOscura(banner, a);
-    engine::Text& victoria = Texto(
-        Elemento(banner.gameObject(), "Texto", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, 4.f}, {760.f, 140.f}}),
-        "¡Victoria!", 104.f);
-    victoria.SetColor(kTintaBanner);
-    victoria.SetRaycastTarget(false);
-    hud.bannerVictoria = &banner;
-    banner.gameObject().SetActive(false);
-
-    // The end-of-level buttons, each off screen at its authored rest position; after the panels, so
-    // the veil never covers them.
-    engine::GameObject& zonaBotones = ZonaSegura(canvas, "ZonaSeguraBotones").gameObject();
-    auto rectDe = [](engine::Button& b) { return b.gameObject().GetComponent<engine::RectTransform>(); };
-    auto boton = [&](const char* nombre, const Caja& c, const char* sprite, const char* etiqueta) {
-        engine::Button& b = Boton(zonaBotones, nombre, c, Ui(a, sprite));
-        Etiqueta(b.gameObject(), etiqueta, a);
-        return rectDe(b);
-    };
-    hud.botonSiguienteNivel =
-        boton("BotonSiguienteNivel", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton}, "boton_siguiente",
-              "Siguiente");
-    hud.botonSiguiente = boton("BotonSiguiente", {{1, 0.5f}, {1, 0.5f}, {400.f, -380.f}, kTamanoBoton},
-                               "boton_siguiente", "Continuar");
-    hud.botonReiniciar = boton("BotonReiniciar", {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, kTamanoBoton},
-                               "boton_reiniciar", "Reiniciar");
-    hud.botonSalir =
-        boton("BotonSalir", {{0, 0.5f}, {0, 0.5f}, {-400.f, -380.f}, kTamanoBoton}, "boton_salir", "Salir");
-
-    // The in-level powers shop is built into this panel at level start; shown while the shop is open.
-    engine::RectTransform& tienda = engine::CreateStretchedElement(canvas, "TiendaPoderesNivel");
-    hud.tiendaPoderes = &tienda.gameObject();
-    tienda.gameObject().SetActive(false);
-
-    // The wallet bar: hidden in play, slides down into view at a win; the payout coins fly to its icon.
-    engine::RectTransform& padre =
-        Elemento(canvas, "HudCoinsPadre", {{0.5f, 1}, {0.5f, 1}, {}, {1920.f, 400.f}});
-    padre.SetPivot({0.5f, 1});
-    engine::RectTransform& barra =
-        Elemento(padre.gameObject(), "HudCoins", {{0.5f, 1}, {0.5f, 1}, {}, {640.f, 140.f}});
-    hud.hudCoins = &barra;
-    barra.transform().SetLocalScale({escalaHud, escalaHud, 1.f});
-    // White counters stay readable over clouds and snow on their own dark plate.
-    PlacaOscura(
-        Elemento(barra.gameObject(), "PlacaCoins", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -6.f}, {600.f, 124.f}}),
-        a);
-    hud.imagenCoin = &Imagen(
-        Elemento(barra.gameObject(), "ImagenCoin", {{0, 0.5f}, {0.5f, 0.5f}, {80.f, 0.f}, {110.f, 110.f}}),
-        Ui(a, "moneda"));
-    hud.coinsText = &Texto(
-        Elemento(barra.gameObject(), "TextoCoins", {{0, 0.5f}, {0, 0.5f}, {150.f, 0.f}, {180.f, 90.f}}), "0",
-        60.f, engine::TextAlignment::MiddleLeft);
-    hud.imagenDiamantes = &Imagen(Elemento(barra.gameObject(), "ImagenDiamantes",
-                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {110.f, 0.f}, {110.f, 110.f}}),
-                                  Ui(a, "diamante"));
-    hud.diamanteText = &Texto(Elemento(barra.gameObject(), "TextoDiamantes",
-                                       {{0.5f, 0.5f}, {0, 0.5f}, {180.f, 0.f}, {140.f, 90.f}}),
-                              "0", 60.f, engine::TextAlignment::MiddleLeft);
-    hud.hudCoinsPadre = &padre;
-    padre.gameObject().SetActive(false);
-
-    // The powers bar, below the screen until a character sits in the slingshot: three power buttons,
-    // each with its owned count on a badge, and the shop button. Centred at the bottom, over the ground
-    // between the slingshot and the structures, clear of the characters waiting their turn.
-    engine::RectTransform& poderes =
-        Elemento(ZonaSegura(canvas, "ZonaSeguraPoderes").gameObject(), "HudPoderes",
-                 {{0.5f, 0}, {0.5f, 0}, {0.f, -300.f}, {620.f, 170.f}});
-    engine::Image& placaPoderes = Imagen(
-        Elemento(poderes.gameObject(), "PlacaPoderes", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {620.f, 170.f}}),
-        Ui(a, "panel"));
-    placaPoderes.SetType(engine::ImageType::Sliced);
-    placaPoderes.SetPreserveAspect(false);
-    placaPoderes.SetColor({0.1f, 0.2f, 0.35f, 0.45f});
-    placaPoderes.SetRaycastTarget(false);
-    for (int i = 0; i < 3; ++i) {
-        const std::string nombre = "BotonPoder" + std::to_string(i);
-        engine::Button& b =
-            Boton(poderes.gameObject(), nombre.c_str(),
-                  {{0, 0.5f}, {0, 0.5f}, {20.f + 150.f * static_cast<float>(i), 0.f}, kTamanoPoder},
-                  Ui(a, kIconosPoder[i]));
-        b.SetInteractable(false);
-        hud.botonesPoder[static_cast<size_t>(i)] = &b;
-        engine::RectTransform& insignia =
-            Elemento(b.gameObject(), "Cantidad", {{1, 0}, {0.5f, 0.5f}, {-12.f, 14.f}, {64.f, 64.f}});
-        Imagen(insignia, Ui(a, "boton_redondo_rojo")).SetRaycastTarget(false);
-        engine::Text& cantidad = Texto(insignia, "0", 40.f);
-        cantidad.SetRaycastTarget(false);
-        cantidad.SetOutline(kContorno, 3.f);
-        hud.textosCantidadPoderes[static_cast<size_t>(i)] = &cantidad;
-    }
-    hud.botonTiendaPoderes =
-        &Boton(poderes.gameObject(), "BotonTiendaPoderes", {{0, 0.5f}, {0, 0.5f}, {480.f, 0.f}, kTamanoPoder},
-               Ui(a, "boton_redondo_verde"));
-    Texto(Elemento(hud.botonTiendaPoderes->gameObject(), "Mas",
-                   {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100.f, 100.f}}),
-          "+", 90.f)
-        .SetOutline(kContorno, 4.f);
-    hud.hudPoderes = &poderes;
-    Contadores(hud, canvas, a);
+    ConstruirArriba(hud, ZonaSegura(canvas, "ZonaSegura").gameObject(), a, escalaHud);
+    ConstruirTarjeta(hud, canvas, a);
+    ConstruirMenuPausa(hud, canvas, a);
+    ConstruirMenuGanaste(hud, canvas, a);
+    ConstruirMenuPerdiste(hud, canvas, a);
+    ConstruirBanner(hud, canvas, a);
+    ConstruirBotonesFinNivel(hud, canvas, a);
+    ConstruirTiendaPoderes(hud, canvas);
+    ConstruirBarraCoins(hud, canvas, a, escalaHud);
+    ConstruirBarraPoderes(hud, canvas, a);
+    ConstruirContadores(hud, canvas, a);
     return hud;
 }
 
-engine::Template PlantillaCoinVolador(const std::string& carpetaAssets) {
-    return [carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& coin = engine::World::Get().CreateObject("CoinVolador", parent);
-        auto& r = coin.AddComponent<engine::RectTransform>();
+namespace {
+
+// One flying payout icon: a wallet bar picture, drawn over the HUD and never in the way of a touch.
+engine::Template PlantillaVolador(const char* nombre, const std::string& carpetaAssets, const char* sprite) {
+    return [nombre, carpetaAssets, sprite](engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& o = engine::World::Get().CreateObject(nombre, parent);
+        auto& r = o.AddComponent<engine::RectTransform>();
         r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         r.SetSizeDelta({96.f, 96.f});
-        auto& i = coin.AddComponent<engine::Image>(Ui(carpetaAssets, "moneda"));
+        auto& i = o.AddComponent<engine::Image>(Ui(carpetaAssets, sprite));
         i.SetRaycastTarget(false);
-        return coin;
+        return o;
     };
 }
 
+}  // namespace
+
+engine::Template PlantillaCoinVolador(const std::string& carpetaAssets) {
+    return PlantillaVolador("CoinVolador", carpetaAssets, "moneda");
+}
+
 engine::Template PlantillaDiamanteVolador(const std::string& carpetaAssets) {
-    return [carpetaAssets](engine::GameObject* parent) -> engine::GameObject& {
-        engine::GameObject& diamante = engine::World::Get().CreateObject("DiamanteVolador", parent);
-        auto& r = diamante.AddComponent<engine::RectTransform>();
-        r.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        r.SetSizeDelta({96.f, 96.f});
-        auto& i = diamante.AddComponent<engine::Image>(Ui(carpetaAssets, "diamante"));
-        i.SetRaycastTarget(false);
-        return diamante;
-    };
+    return PlantillaVolador("DiamanteVolador", carpetaAssets, "diamante");
 }
 
 void ConectarTarjetas(const HudJuegoUI& hud, TarjetasAyuda& tarjetas) {

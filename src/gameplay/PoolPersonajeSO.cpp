@@ -1,14 +1,16 @@
 #include "gameplay/PoolPersonajeSO.h"
 
+#include "core/Mostrar.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
-#include "economy/HudPoderes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
+#include "hud/HudPoderes.h"
 #include "world/Capas.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/LevelManagerSO.h"
@@ -18,6 +20,12 @@
 namespace Juego1 {
 
 namespace {
+
+// What the powers do to the character in the pouch: the enlarged one's scale and added mass, the light
+// one's gravity scale.
+constexpr float kEscalaGrande = 1.2f;
+constexpr float kMasaExtra = 0.3f;
+constexpr float kEscalaGravedadBaja = 0.3f;
 
 bool PoderActivo(int indice) {
     const HudPoderes* hud = HudPoderes::hudPoderes;
@@ -159,6 +167,32 @@ void PoolPersonajeSO::SpawnParticula(engine::Vec2 posicion, int indexSprite) {
     if (_poolParticulasSo && indexSprite >= 0 &&
         indexSprite < static_cast<int>(_poolParticulasSo->_spriteParticula.size()))
         _poolParticulasSo->Particula(posicion, indexSprite);
+}
+
+void PoolPersonajeSO::AplicarPoder(int index) {
+    Juego1::Personaje* c = count >= 0 ? Personaje() : nullptr;
+    switch (index) {
+        case 0:
+            if (Honda* honda = Honda::honda) honda->ActivarLaser(true);
+            break;
+        case 1:
+            if (!c) break;
+            // The slingshot waits for the punch to settle, so the launch starts from the enlarged size.
+            Honda::isPickable = false;
+            c->transform().SetLocalScale({kEscalaGrande, kEscalaGrande, 1.f});
+            engine::Tweens::PunchScale(c->transform(), {kEscalaGrande, kEscalaGrande, 1.f}, 0.5f, 10, 1.f)
+                .OnComplete([] { Honda::isPickable = true; });
+            if (c->_rb) c->_rb->SetMass(c->_rb->Mass() + kMasaExtra);
+            break;
+        case 2:
+            if (!c) break;
+            if (c->_rb) c->_rb->SetGravityScale(kEscalaGravedadBaja);
+            c->gameObject().SetLayer(kCapaPocaGravedad);
+            Mostrar(c->_particulaPoder4, true);
+            break;
+        default:
+            break;
+    }
 }
 
 void PoolPersonajeSO::SpawnHabilidad2(engine::Vec2 posicion) {

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "gameplay/Personajes.h"
+#include "hud/IAplicarPoderes.h"
 #include "world/PoolObjectsEnqueueSO.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class PoolSceneObjectsGenericSO;
 struct NivelesSo;
 
 class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
+                        public IAplicarPoderes,
                         public EventosIListener::IListenerStart,
                         public EventosIListener::IListenerNext,
                         public EventosIListener::IListenerReset,
@@ -77,6 +79,9 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
     void SiguientePersonaje();
     // A burst of the effect pool at `posicion` with the sprite of that type.
     void SpawnParticula(engine::Vec2 posicion, int indexSprite);
+    // A power spent on the powers bar: the laser on the slingshot, or the enlarged or light character
+    // in the pouch.
+    void AplicarPoder(int index) override;
     // An ability-2 bomb dropped at `posicion`.
     void SpawnHabilidad2(engine::Vec2 posicion);
     // An ability-3 projectile thrown from `posicion`.

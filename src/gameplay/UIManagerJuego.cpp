@@ -18,10 +18,6 @@
 #include "core/TweenIDSo.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudEnemigos.h"
-#include "economy/HudPoderes.h"
 #include "economy/ScoreSO.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/MisNiveles.h"
@@ -36,6 +32,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "hud/HudCoins.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudEnemigos.h"
+#include "hud/HudPoderes.h"
 #include "world/LevelManagerSO.h"
 #include "world/PoolEnemigosSO.h"
 
@@ -58,6 +58,7 @@ engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float 
 void UIManagerJuego::Awake() {
     uI = this;
     IVerificarVictoria::uI = this;
+    IContarColeccionable::uI = this;
     // A level left in the background (another app, the window minimised) waits in the pause menu.
     _escuchaFoco = engine::Display::AddFocusListener([this](bool enfocado) {
         if (!enfocado && EstadoJuegos::ModoEnJuego()) PauseEntrar();
@@ -67,6 +68,7 @@ void UIManagerJuego::Awake() {
 void UIManagerJuego::OnDestroy() {
     if (uI == this) uI = nullptr;
     if (IVerificarVictoria::uI == this) IVerificarVictoria::uI = nullptr;
+    if (IContarColeccionable::uI == this) IContarColeccionable::uI = nullptr;
     engine::Display::RemoveListener(_escuchaFoco);
 }
 
@@ -159,6 +161,10 @@ void UIManagerJuego::OcultarBanner() {
 
 void UIManagerJuego::RestarEnemigos() {
     if (hudEnemigos) hudEnemigos->RestarEnemigos();
+}
+
+void UIManagerJuego::ContarColeccionable(int index) {
+    if (hudColeccionables) hudColeccionables->Coleccionables(index);
 }
 
 bool UIManagerJuego::HayNivelSiguiente() const {

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/UIManagerGeneric.h"
+#include "world/IContarColeccionable.h"
 #include "world/IVerificarVictoria.h"
 
 namespace engine {
@@ -26,9 +27,10 @@ class TutorialJuego;
 class TweenIDSo;
 struct LevelManagerSO;
 
-class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
+class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria, public IContarColeccionable {
   public:
-    // The level flow of the game scene; also published as IVerificarVictoria::uI for the enemies.
+    // The level flow of the game scene; also published as IVerificarVictoria::uI for the enemies and as
+    // IContarColeccionable::uI for the candies.
     static inline UIManagerJuego* uI = nullptr;
 
     engine::GameObject* _hudPoderes = nullptr;  // the powers bar
@@ -66,6 +68,8 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria {
     void Ganar() override;
     // One enemy fewer on the enemy counter.
     void RestarEnemigos() override;
+    // Candy `index` taken: the collectibles counter shows it.
+    void ContarColeccionable(int index) override;
     // The lose check, 12 s from now, or as soon as the world has come to rest (a comfort option).
     void Perdiste();
     bool Perdido() const { return _perdido; }

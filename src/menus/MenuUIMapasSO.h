@@ -13,6 +13,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Sequence.h"
 #include "menus/BotonesMenuMapas.h"
+#include "world/IMapaElegido.h"
 
 namespace Juego1 {
 
@@ -20,7 +21,7 @@ class BotonMapas;
 class MenuUINivelesSO;
 class TiposDeEnemigosSo;
 
-class MenuUIMapasSO : public engine::Asset {
+class MenuUIMapasSO : public engine::Asset, public IMapaElegido {
   public:
     static constexpr int kEstrellasPorMapa = 126;  // 3 x 42, fixed
     static constexpr engine::Color _colorGris{178 / 255.f, 178 / 255.f, 178 / 255.f, 1.f};
@@ -49,7 +50,7 @@ class MenuUIMapasSO : public engine::Asset {
     int LengthBotonesMenuMapas() const { return static_cast<int>(_botonesMenuMapas.size()); }
     int NumeroDeInstancias() const { return _numeroDeInstancias; }
     int IndexBoton() const { return _indexBoton; }
-    int IndexMapaBoton() const { return _indexMapaBoton; }
+    int IndexMapaBoton() const override { return _indexMapaBoton; }
     int EstrellasTotalesActual() const { return _estrellasTotalesActual; }
 
     // Counts the current game's stars and collectibles per map and builds one page of map buttons in

@@ -1,12 +1,12 @@
 #include "menus/PlantillasMejoras.h"
 
-#include "economy/MejorasUI.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/FitInCanvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "menus/MejorasUI.h"
 
 namespace Juego1 {
 namespace {
@@ -87,66 +87,71 @@ Nivel BarraNivel(engine::GameObject& panel, const std::string& a, const char* no
     return {&slider, &imagenEscudo, &nivel, &precio, &boton};
 }
 
-}  // namespace
+// The upgrades panel: the frame, the two tabs above it and, in each tab's panel, its title, its picture
+// (between the paging arrows for the characters) and the level bar.
+struct CajasMejoras {
+    Caja marco, tabPersonajes, tabHonda, icono, titulo, imagen, atras, adelante;
+};
+constexpr CajasMejoras kMejoras{
+    .marco = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {1400.f, 800.f}},
+    .tabPersonajes = {{0.5f, 1}, {0.5f, 0.5f}, {-120.f, 20.f}, {170.f, 170.f}},
+    .tabHonda = {{0.5f, 1}, {0.5f, 0.5f}, {120.f, 20.f}, {170.f, 170.f}},
+    .icono = {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110.f, 110.f}},
+    .titulo = {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}},
+    .imagen = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}},
+    .atras = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-580.f, 0.f}, {130.f, 130.f}},
+    .adelante = {{0.5f, 0.5f}, {0.5f, 0.5f}, {-80.f, 0.f}, {130.f, 130.f}},
+};
+constexpr Caja kCajaHonda{{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300.f, 300.f}};
+constexpr float kTamanoTitulo = 70.f;
 
-MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, PoolPersonajeSO& personajes,
-                            const ContenedorDatos& contenedor, const std::string& estilo) {
-    engine::RectTransform& raiz = engine::CreateStretchedElement(padre, "Mejoras");
-    engine::GameObject& o = raiz.gameObject();
-    auto& ui = o.AddComponent<MejorasUI>();
-    auto& sistema = o.AddComponent<SistemaMejoras>();
-    ui._personaje = &personajes;
-    ui._contenedorDatos = &contenedor;
-
-    engine::RectTransform& marco = engine::CreateUIElement(
-        o, "PanelMejoras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -60.f}, {1400.f, 800.f}});
+// On a 4:3 screen the panel would touch both sides: it shrinks to keep a margin, still 60 below the
+// middle of `padre`.
+engine::GameObject& Marco(engine::GameObject& o, const std::string& a, const std::string& estilo) {
+    engine::RectTransform& marco = engine::CreateUIElement(o, "PanelMejoras", kMejoras.marco);
     engine::Image& fondo = engine::AddImage(marco, Ui(a, "panel" + estilo), false);
     fondo.SetType(engine::ImageType::Sliced);
-    // On a 4:3 screen the panel would touch both sides: it shrinks to keep a margin, still 60 below the
-    // middle of `padre`.
     auto& ajuste = marco.gameObject().AddComponent<engine::FitInCanvas>();
     ajuste.left = ajuste.right = 50.f;
     ajuste.top = 140.f;
     ajuste.bottom = 20.f;
     ajuste.Fit();
-    engine::GameObject& m = marco.gameObject();
+    return marco.gameObject();
+}
 
-    // The two tabs above the panel: characters (0) and slingshot (1), in the game's accent.
+// The two tabs above the panel: characters (0) and slingshot (1), in the game's accent.
+void Pestanas(MejorasUI& ui, engine::GameObject& m, const std::string& a, PoolPersonajeSO& personajes,
+              const std::string& estilo) {
     const std::string pestana = estilo.empty() ? "boton_redondo_azul" : "boton_redondo_terracota";
-    engine::Button& tabPersonajes = engine::CreateButton(
-        m, "BotonSeleccion0", {{0.5f, 1}, {0.5f, 0.5f}, {-120.f, 20.f}, {170.f, 170.f}}, Ui(a, pestana));
-    engine::Button& tabHonda = engine::CreateButton(
-        m, "BotonSeleccion1", {{0.5f, 1}, {0.5f, 0.5f}, {120.f, 20.f}, {170.f, 170.f}}, Ui(a, pestana));
+    engine::Button& tabPersonajes =
+        engine::CreateButton(m, "BotonSeleccion0", kMejoras.tabPersonajes, Ui(a, pestana));
+    engine::Button& tabHonda = engine::CreateButton(m, "BotonSeleccion1", kMejoras.tabHonda, Ui(a, pestana));
     ui._botonSeleccionPersonajes = &tabPersonajes;
     ui._botonSeleccionHonda = &tabHonda;
     ui._iconoBotonPersonajes =
-        &Dibujo(tabPersonajes.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110.f, 110.f}},
-                personajes.SpritePersonajeUI(0));
-    ui._iconoBotonHonda =
-        &Dibujo(tabHonda.gameObject(), "Icono", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {110.f, 110.f}},
-                engine::Sprite::Load(a + "/sprites/honda/marco_atras.svg"));
+        &Dibujo(tabPersonajes.gameObject(), "Icono", kMejoras.icono, personajes.SpritePersonajeUI(0));
+    ui._iconoBotonHonda = &Dibujo(tabHonda.gameObject(), "Icono", kMejoras.icono,
+                                  engine::Sprite::Load(a + "/sprites/honda/marco_atras.svg"));
     tabPersonajes.onClick.AddListener([&ui] { ui.BotonSeleccion(); });
     tabHonda.onClick.AddListener([&ui] { ui.BotonSeleccion(); });
+}
 
-    // Character tab: the character between the paging arrows, its level and the upgrade.
-    engine::RectTransform& panelPersonaje = engine::CreateStretchedElement(m, "PanelPersonaje");
-    engine::GameObject& pp = panelPersonaje.gameObject();
+// The character between the paging arrows, its level and the upgrade.
+void PanelPersonaje(MejorasUI& ui, SistemaMejoras& sistema, engine::GameObject& m, const std::string& a) {
+    engine::GameObject& pp = engine::CreateStretchedElement(m, "PanelPersonaje").gameObject();
     ui._panelPersonaje = &pp;
-    Etiqueta(pp, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, "Personajes", 70.f);
-    engine::Image& cuerpo =
-        Dibujo(pp, "ImagePersonaje", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}}, nullptr);
+    Etiqueta(pp, "Titulo", kMejoras.titulo, "Personajes", kTamanoTitulo);
+    engine::Image& cuerpo = Dibujo(pp, "ImagePersonaje", kMejoras.imagen, nullptr);
     cuerpo.transform().SetLocalScale({kEscalaPulso, kEscalaPulso, 1.f});
     ui._imagePersonaje = &cuerpo;
     ui._imagePersonajeOjos =
         &engine::AddImage(engine::CreateStretchedElement(cuerpo.gameObject(), "Ojos"), nullptr);
     ui._imagePersonajeOjos->SetRaycastTarget(false);
-    ui._botonAtras = &engine::CreateButton(pp, "BotonAtrasPersonaje",
-                                           {{0.5f, 0.5f}, {0.5f, 0.5f}, {-580.f, 0.f}, {130.f, 130.f}},
-                                           Ui(a, "boton_siguiente"));
+    ui._botonAtras =
+        &engine::CreateButton(pp, "BotonAtrasPersonaje", kMejoras.atras, Ui(a, "boton_siguiente"));
     ui._botonAtras->transform().SetLocalScale({-1.f, 1.f, 1.f});
-    ui._botonAdelante = &engine::CreateButton(pp, "BotonAdelantePersonaje",
-                                              {{0.5f, 0.5f}, {0.5f, 0.5f}, {-80.f, 0.f}, {130.f, 130.f}},
-                                              Ui(a, "boton_siguiente"));
+    ui._botonAdelante =
+        &engine::CreateButton(pp, "BotonAdelantePersonaje", kMejoras.adelante, Ui(a, "boton_siguiente"));
     ui._botonAtras->onClick.AddListener([&ui] { ui.BotonAtras(); });
     ui._botonAdelante->onClick.AddListener([&ui] { ui.BotonAdelante(); });
     const Nivel np = BarraNivel(pp, a, "BotonMejoraPersonaje");
@@ -156,20 +161,19 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     ui._textoPrecioPersonaje = np.precio;
     ui._botonMejoraPersonaje = np.boton;
     np.boton->onClick.AddListener([&ui] { ui.BotonMejoraPersonaje(); });
+}
 
-    // Slingshot tab.
-    engine::RectTransform& panelHonda = engine::CreateStretchedElement(m, "PanelHonda");
-    engine::GameObject& ph = panelHonda.gameObject();
+// The slingshot's picture in its frame, its level and the upgrade.
+void PanelHonda(MejorasUI& ui, SistemaMejoras& sistema, engine::GameObject& m, const std::string& a) {
+    engine::GameObject& ph = engine::CreateStretchedElement(m, "PanelHonda").gameObject();
     ui._panelHonda = &ph;
-    Etiqueta(ph, "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -130.f}, {900.f, 90.f}}, "Resortera", 70.f);
-    engine::RectTransform& honda =
-        engine::CreateUIElement(ph, "HondaUI", {{0.5f, 0.5f}, {0.5f, 0.5f}, {-330.f, 0.f}, {300.f, 300.f}});
+    Etiqueta(ph, "Titulo", kMejoras.titulo, "Resortera", kTamanoTitulo);
+    engine::RectTransform& honda = engine::CreateUIElement(ph, "HondaUI", kMejoras.imagen);
     sistema.hondaUI = &honda;
-    Dibujo(honda.gameObject(), "MarcoAtras", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300.f, 300.f}},
+    Dibujo(honda.gameObject(), "MarcoAtras", kCajaHonda,
            engine::Sprite::Load(a + "/sprites/honda/marco_atras.svg"));
-    ui._imageHonda =
-        &Dibujo(honda.gameObject(), "ImageHonda", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {300.f, 300.f}},
-                engine::Sprite::Load(a + "/sprites/honda/marco_delante.svg"));
+    ui._imageHonda = &Dibujo(honda.gameObject(), "ImageHonda", kCajaHonda,
+                             engine::Sprite::Load(a + "/sprites/honda/marco_delante.svg"));
     ui._imageHonda->transform().SetLocalScale({kEscalaPulso, kEscalaPulso, 1.f});
     const Nivel nh = BarraNivel(ph, a, "BotonMejoraHonda");
     ui._sliderNivelHonda = nh.slider;
@@ -177,6 +181,21 @@ MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, Poo
     ui._textoPrecioHonda = nh.precio;
     ui._botonMejoraHonda = nh.boton;
     nh.boton->onClick.AddListener([&ui] { ui.BotonMejoraHonda(); });
+}
+
+}  // namespace
+
+MejorasUI& ConstruirMejoras(engine::GameObject& padre, const std::string& a, PoolPersonajeSO& personajes,
+                            const ContenedorDatos& contenedor, const std::string& estilo) {
+    engine::GameObject& o = engine::CreateStretchedElement(padre, "Mejoras").gameObject();
+    auto& ui = o.AddComponent<MejorasUI>();
+    auto& sistema = o.AddComponent<SistemaMejoras>();
+    ui._personaje = &personajes;
+    ui._contenedorDatos = &contenedor;
+    engine::GameObject& m = Marco(o, a, estilo);
+    Pestanas(ui, m, a, personajes, estilo);
+    PanelPersonaje(ui, sistema, m, a);
+    PanelHonda(ui, sistema, m, a);
     return ui;
 }
 

@@ -4,7 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "engine/core/GameObject.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
 
 namespace Juego1 {
 

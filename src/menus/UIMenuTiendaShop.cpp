@@ -4,11 +4,11 @@
 #include "audio/AudioManagerSO.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hud/HudCoins.h"
 
 namespace Juego1 {
 void UIMenuTiendaShop::Start() {

@@ -2,9 +2,9 @@
 
 #include "audio/AudioManagerSO.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "economy/Saturado.h"
-#include "progression/IActualizarPoderes.h"
+#include "hud/HudCoins.h"
+#include "hud/IActualizarPoderes.h"
 
 namespace Juego1 {
 

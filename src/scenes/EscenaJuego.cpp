@@ -6,12 +6,6 @@
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
-#include "economy/HudCoins.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudEnemigos.h"
-#include "economy/HudEstrellas.h"
-#include "economy/HudPoderes.h"
-#include "economy/HudScore.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,6 +22,12 @@
 #include "gameplay/TarjetasAyuda.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/UIManagerJuego.h"
+#include "hud/HudCoins.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudEnemigos.h"
+#include "hud/HudEstrellas.h"
+#include "hud/HudPoderes.h"
+#include "hud/HudScore.h"
 #include "progression/HudPaseDeBatalla.h"
 #include "progression/PlantillasProgresion.h"
 #include "scenes/Escenas.h"
@@ -132,6 +132,94 @@ void ConfigurarCapas() {
     engine::Physics::IgnoreLayerCollision(kCapaPocaGravedad, kCapaPocaGravedad);
 }
 
+namespace {
+
+// The shot's pools: characters with their effects, the abilities' bombs and projectiles, the slingshot,
+// and the payout coins' flights.
+void PlantillasDelTiro(ActivosEscenaJuego& a, const std::string& assets) {
+    a.personajes._prefap = Juego1::PlantillaPersonaje(a.gameplay);
+    a.personajes._personajes = Juego1::PersonajesDesdeAssets(assets);
+    a.personajes._poolParticulasSo = &a.efectosPersonajes;
+    a.personajes._poolHabilidad2So = &a.bombas;
+    a.personajes._poolHabilidad3So = &a.proyectiles;
+    a.efectosPersonajes._prefap = Juego1::PlantillaSalpicadura(a.plantillas);
+    for (const auto& look : a.personajes._personajes)
+        a.efectosPersonajes._spriteParticula.push_back(look.spritesCuerpo);
+    a.bombas._prefap = Juego1::PlantillaBomba(a.gameplay);
+    a.proyectiles._prefap = Juego1::PlantillaProyectil(a.gameplay);
+    a.hondas._prefap = Juego1::PlantillaHonda(a.gameplay);
+    a.hudCoins._prefapCoin = Juego1::PlantillaCoinVolador(assets);
+    a.hudCoins._posicionesCoins.assign(std::begin(kPosicionesMonedas), std::end(kPosicionesMonedas));
+    a.hudCoins._prefapDiamante = Juego1::PlantillaDiamanteVolador(assets);
+    a.hudCoins._posicionesDiamantes = {kPosicionDiamante};
+}
+
+// The level's pools, each with its template and, where the level names types, the content's table.
+void PlantillasDelNivel(ActivosEscenaJuego& a, RecursosJuego& r, const std::string& assets) {
+    a.bloques._prefap = Juego1::PlantillaBloque(a.plantillas);
+    a.bloques._contenedorSO = r.contenido.TablaBloques();
+    a.enemigos._prefap = Juego1::PlantillaEnemigo(a.plantillas);
+    a.enemigos._contenedorSO = r.contenido.TablaEnemigos();
+    a.grass._prefap = Juego1::PlantillaGrass(a.plantillas);
+    a.grass._contenedorSO = r.contenido.TablaGrass();
+    a.tanques._prefap = Juego1::PlantillaTanque(a.plantillas);
+    a.globos._prefap = Juego1::PlantillaGlobo(a.plantillas);
+    a.globos._contenedorSO = r.contenido.TablaGlobos();
+    a.coleccionables._prefap = Juego1::PlantillaColeccionable(a.plantillas);
+    a.coleccionables._contenedorSO = r.contenido.TablaColeccionables();
+    a.aguas._prefap = Juego1::PlantillaAgua(a.plantillas, Juego1::kCapaLimites);
+    a.salpicaduras._prefap = Juego1::PlantillaSalpicadura(a.plantillas);
+    a.terreno._prefap = Juego1::PlantillaTerrainShape();
+    a.terreno._perfiles._assets = assets;
+}
+
+// The pool coordinator rebuilds the level with its scene fade.
+void Coordinador(ActivosEscenaJuego& a, RecursosJuego& r) {
+    Juego1::ShadersMaterials::Shaders fundido;
+    fundido._material = &a.materialTransicion;
+    fundido._nombreVariable = "_Fade";
+    fundido._initializeZero = true;
+    a.transicion._shaders.push_back(std::move(fundido));
+
+    a.coordinador._particulas = &a.salpicaduras;
+    a.coordinador._shadersMaterial = &a.transicion;
+    // Rebuild order: the structure first, then what stands on it and the ground, the props, the slingshot
+    // last.
+    auto& lista = a.coordinador._eventos;
+    lista.Agregar(&a.bloques);
+    lista.Agregar(&a.enemigos);
+    lista.Agregar(&a.terreno);
+    lista.Agregar(&a.bordes);
+    lista.Agregar(&a.grass);
+    lista.Agregar(&a.tanques);
+    lista.Agregar(&a.globos);
+    lista.Agregar(&a.coleccionables);
+    lista.Agregar(&a.aguas);
+    lista.Agregar(&a.hondas);
+    // The missions count with the level's life: opened on IStart, added when the level is won, zeroed when
+    // the level is rebuilt (restart or next level), dropped on Clear. One scene serves both games; each
+    // game's missions answer only while that game is played.
+    for (int juego = 0; juego < content::kJuegos; ++juego) {
+        Juego1::MisionesSo& misiones = r.contenido.Misiones(juego);
+        misiones._juegoIndex = juego;
+        lista.Agregar(&misiones);
+    }
+}
+
+void EventosDeActivos(ActivosEscenaJuego& a) {
+    Juego1::EventosJuegosSO& e = a.eventos;
+    e._eventosAwake.Agregar(&a.coordinador);
+    for (auto* lista :
+         {&e._eventosStart, &e._eventosNext, &e._eventosReset, &e._eventosClear, &e._eventosButtonNext}) {
+        lista->Agregar(&a.coordinador);
+        lista->Agregar(&a.personajes);
+    }
+    e._eventosVictoria.Agregar(&a.coordinador);
+    e._eventosClear.Agregar(&a.hudCoins);
+}
+
+}  // namespace
+
 std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
     auto a = std::make_unique<ActivosEscenaJuego>();
     const std::string assets = Assets();
@@ -150,86 +238,19 @@ std::unique_ptr<ActivosEscenaJuego> CrearActivosEscenaJuego(RecursosJuego& r) {
                      Sprite("sprites/agua/ola.svg"),
                      &a->misionTanque};
     a->gameplay = {assets, &a->personajes, &a->score, &a->coordinador};
-
-    a->personajes._prefap = Juego1::PlantillaPersonaje(a->gameplay);
-    a->personajes._personajes = Juego1::PersonajesDesdeAssets(assets);
-    a->personajes._poolParticulasSo = &a->efectosPersonajes;
-    a->personajes._poolHabilidad2So = &a->bombas;
-    a->personajes._poolHabilidad3So = &a->proyectiles;
-    a->efectosPersonajes._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
-    for (const auto& look : a->personajes._personajes)
-        a->efectosPersonajes._spriteParticula.push_back(look.spritesCuerpo);
-    a->bombas._prefap = Juego1::PlantillaBomba(a->gameplay);
-    a->proyectiles._prefap = Juego1::PlantillaProyectil(a->gameplay);
-    a->hondas._prefap = Juego1::PlantillaHonda(a->gameplay);
-    a->hudCoins._prefapCoin = Juego1::PlantillaCoinVolador(assets);
-    a->hudCoins._posicionesCoins.assign(std::begin(kPosicionesMonedas), std::end(kPosicionesMonedas));
-    a->hudCoins._prefapDiamante = Juego1::PlantillaDiamanteVolador(assets);
-    a->hudCoins._posicionesDiamantes = {kPosicionDiamante};
-
-    a->bloques._prefap = Juego1::PlantillaBloque(a->plantillas);
-    a->bloques._contenedorSO = r.contenido.TablaBloques();
-    a->enemigos._prefap = Juego1::PlantillaEnemigo(a->plantillas);
-    a->enemigos._contenedorSO = r.contenido.TablaEnemigos();
-    a->grass._prefap = Juego1::PlantillaGrass(a->plantillas);
-    a->grass._contenedorSO = r.contenido.TablaGrass();
-    a->tanques._prefap = Juego1::PlantillaTanque(a->plantillas);
-    a->globos._prefap = Juego1::PlantillaGlobo(a->plantillas);
-    a->globos._contenedorSO = r.contenido.TablaGlobos();
-    a->coleccionables._prefap = Juego1::PlantillaColeccionable(a->plantillas);
-    a->coleccionables._contenedorSO = r.contenido.TablaColeccionables();
-    a->aguas._prefap = Juego1::PlantillaAgua(a->plantillas, Juego1::kCapaLimites);
-    a->salpicaduras._prefap = Juego1::PlantillaSalpicadura(a->plantillas);
-    a->terreno._prefap = Juego1::PlantillaTerrainShape();
-    a->terreno._perfiles._assets = assets;
-
-    Juego1::ShadersMaterials::Shaders fundido;
-    fundido._material = &a->materialTransicion;
-    fundido._nombreVariable = "_Fade";
-    fundido._initializeZero = true;
-    a->transicion._shaders.push_back(std::move(fundido));
-
-    a->coordinador._particulas = &a->salpicaduras;
-    a->coordinador._shadersMaterial = &a->transicion;
-    // Rebuild order: the structure first, then what stands on it and the ground, the props, the slingshot
-    // last.
-    auto& lista = a->coordinador._eventos;
-    lista.Agregar(&a->bloques);
-    lista.Agregar(&a->enemigos);
-    lista.Agregar(&a->terreno);
-    lista.Agregar(&a->bordes);
-    lista.Agregar(&a->grass);
-    lista.Agregar(&a->tanques);
-    lista.Agregar(&a->globos);
-    lista.Agregar(&a->coleccionables);
-    lista.Agregar(&a->aguas);
-    lista.Agregar(&a->hondas);
-    // The missions count with the level's life: opened on IStart, added when the level is won, zeroed when
-    // the level is rebuilt (restart or next level), dropped on Clear. One scene serves both games; each
-    // game's missions answer only while that game is played.
-    for (int juego = 0; juego < content::kJuegos; ++juego) {
-        Juego1::MisionesSo& misiones = r.contenido.Misiones(juego);
-        misiones._juegoIndex = juego;
-        lista.Agregar(&misiones);
-    }
-
-    Juego1::EventosJuegosSO& e = a->eventos;
-    e._eventosAwake.Agregar(&a->coordinador);
-    for (auto* lista :
-         {&e._eventosStart, &e._eventosNext, &e._eventosReset, &e._eventosClear, &e._eventosButtonNext}) {
-        lista->Agregar(&a->coordinador);
-        lista->Agregar(&a->personajes);
-    }
-    e._eventosVictoria.Agregar(&a->coordinador);
-    e._eventosClear.Agregar(&a->hudCoins);
+    PlantillasDelTiro(*a, assets);
+    PlantillasDelNivel(*a, r, assets);
+    Coordinador(*a, r);
+    EventosDeActivos(*a);
     return a;
 }
 
-void ConstruirEscenaJuego(RecursosJuego& r) {
-    ActivosEscenaJuego& a = *r.escenaJuego;
-    engine::World& world = engine::World::Get();
-    // One scene for both games: the assets follow the game being played.
-    Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(Juego1::TipoDeJuego::TipoDeJuegoIndex());
+namespace {
+
+// One scene for both games: the assets follow the game being played, whose level catalogue this returns.
+Juego1::LevelManagerSO* ApuntarAlJuego(ActivosEscenaJuego& a, RecursosJuego& r) {
+    const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
+    Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(juego);
     a.bloques._levelManagerSO = catalogo;
     a.enemigos._levelManagerSO = catalogo;
     a.grass._levelManagerSO = catalogo;
@@ -237,36 +258,34 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     a.globos._levelManagerSO = catalogo;
     a.coleccionables._levelManagerSO = catalogo;
     a.aguas._levelManagerSO = catalogo;
-    ContarMisiones(r, a, Juego1::TipoDeJuego::TipoDeJuegoIndex());
+    // Block types are shared by both games; their breaks count for the missions of the game played.
+    ContarMisiones(r, a, juego);
     a.terreno._levelManagerSO = catalogo;
     a.bordes._levelManagerSO = catalogo;
     a.hondas._levelManagerSO = catalogo;
     a.personajes._levelManagerSO = catalogo;
     a.score._levelManagerSO = catalogo;
     a.coordinador.transicionEscenas = Juego1::TransicionEscenas::transicionEscenas;
-    // Block types are shared by both games; their breaks count for the missions of the game played.
-    Juego1::MisionesSo* misiones = &r.contenido.Misiones(Juego1::TipoDeJuego::TipoDeJuegoIndex());
-    for (Juego1::BloquesSo* tipo : a.bloques._contenedorSO) tipo->misionesSo = misiones;
-    ConfigurarCapas();
+    return catalogo;
+}
 
-    engine::GameObject& eventSystem = world.CreateObject("EventSystem");
-    eventSystem.AddComponent<engine::EventSystem>();
+// The in-level flow and every HUD component, on one object; what the dispatcher fans phases out to.
+struct UIJuego {
+    Juego1::HudScore* hudScore;
+    Juego1::HudEstrellas* hudEstrellas;
+    Juego1::HudCoins* hudCoins;
+    Juego1::HudPoderes* hudPoderes;
+    Juego1::HudColeccionables* hudColeccionables;
+    Juego1::HudEnemigos* hudEnemigos;
+    Juego1::HudPaseDeBatalla* hudPase;
+    Juego1::TutorialJuego* tutorial;
+    Juego1::TarjetasAyuda* tarjetas;
+};
 
-    auto& controlador = world.CreateObject("ControladorEventos").AddComponent<Juego1::ControladorEventos>();
-    controlador._eventosJuegosSo = &a.eventos;
-
-    engine::Camera* lente = nullptr;
-    Juego1::Camara& camara = CamaraJuego(lente);
-    Juego1::Escenario escenario =
-        Juego1::CrearEscenario({.levelManagerSO = catalogo,
-                                .assets = Assets(),
-                                .recursos = &a.escenario,
-                                .camara = lente,
-                                .variarPorNivel = true,
-                                .pieFondo = Juego1::EncuadreCamara::kBandaSuelo * 0.6f,
-                                .corteAlPie = 0.8f});
-    Limites();
-
+UIJuego ConstruirUI(ActivosEscenaJuego& a, RecursosJuego& r, Juego1::ControladorEventos& controlador,
+                    engine::GameObject& eventSystem) {
+    engine::World& world = engine::World::Get();
+    const int juego = Juego1::TipoDeJuego::TipoDeJuegoIndex();
     engine::GameObject& canvas = world.CreateObject("CanvasJuego");
     canvas.AddComponent<engine::Canvas>();
     const Juego1::HudJuegoUI hud =
@@ -294,11 +313,10 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     hudCoins._activarHudCoinsSO = true;
     hudCoins._hudCoinsSo = &a.hudCoins;
     hudPoderes._personajes = &a.personajes;
-    hudPoderes._menuUIPoderesJuegosSO =
-        &r.tiendasPoderes[static_cast<size_t>(Juego1::TipoDeJuego::TipoDeJuegoIndex())];
+    hudPoderes._menuUIPoderesJuegosSO = &r.tiendasPoderes[static_cast<size_t>(juego)];
     Juego1::ConstruirHudPaseDeBatalla(*hud.menuGanaste, Assets(), hudPase);
     hudPase._contenedorDatos = &r.contenido.ContenedorDatos();
-    hudPase._paseDeBatallaSo = &r.contenido.PaseDeBatalla(Juego1::TipoDeJuego::TipoDeJuegoIndex());
+    hudPase._paseDeBatallaSo = &r.contenido.PaseDeBatalla(juego);
     ui._controladorEventos = &controlador;
     ui._eventSystem = &eventSystem;
     ui._sceneIndex = kMenu;  // leaving a level returns to the game's menu
@@ -307,29 +325,64 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     ui.tutorialJuego = &tutorial;
     ui._tweenIDSo1 = &r.tweenIDSo1;
     ui._tweenIDSoGeneric = &r.tweenIDSoGeneric;
+    return {&hudScore,    &hudEstrellas, &hudCoins, &hudPoderes, &hudColeccionables,
+            &hudEnemigos, &hudPase,      &tutorial, &tarjetas};
+}
 
-    // The last shot's dots sit behind the blocks, in front of the grass; wired before its creation step,
-    // which makes them.
-    engine::GameObject& objetoRastro = world.CreateObject("RastroTiro");
+// The last shot's dots sit behind the blocks, in front of the grass; wired before its creation step,
+// which makes them.
+Juego1::RastroTiro& Rastro(ActivosEscenaJuego& a) {
+    engine::GameObject& objetoRastro = engine::World::Get().CreateObject("RastroTiro");
     objetoRastro.SetActive(false);
     auto& rastro = objetoRastro.AddComponent<Juego1::RastroTiro>();
     rastro._personajes = &a.personajes;
     rastro._spritePunto = Sprite("sprites/honda/punto_trayectoria.svg");
     rastro._ordenPunto = Juego1::kOrdenBloques - 1;
     objetoRastro.SetActive(true);
+    return rastro;
+}
+
+}  // namespace
+
+void ConstruirEscenaJuego(RecursosJuego& r) {
+    ActivosEscenaJuego& a = *r.escenaJuego;
+    engine::World& world = engine::World::Get();
+    Juego1::LevelManagerSO* catalogo = ApuntarAlJuego(a, r);
+    ConfigurarCapas();
+
+    engine::GameObject& eventSystem = world.CreateObject("EventSystem");
+    eventSystem.AddComponent<engine::EventSystem>();
+
+    auto& controlador = world.CreateObject("ControladorEventos").AddComponent<Juego1::ControladorEventos>();
+    controlador._eventosJuegosSo = &a.eventos;
+
+    engine::Camera* lente = nullptr;
+    Juego1::Camara& camara = CamaraJuego(lente);
+    Juego1::Escenario escenario =
+        Juego1::CrearEscenario({.levelManagerSO = catalogo,
+                                .assets = Assets(),
+                                .recursos = &a.escenario,
+                                .camara = lente,
+                                .variarPorNivel = true,
+                                .pieFondo = Juego1::EncuadreCamara::kBandaSuelo * 0.6f,
+                                .corteAlPie = 0.8f});
+    Limites();
+
+    const UIJuego ui = ConstruirUI(a, r, controlador, eventSystem);
+    Juego1::RastroTiro& rastro = Rastro(a);
 
     auto& componentes = controlador._eventosComponentes;
     componentes.Agregar(&camara);
-    componentes.Agregar(&hudScore);
-    componentes.Agregar(&hudEstrellas);
-    componentes.Agregar(&hudCoins);
-    componentes.Agregar(&hudPoderes);
-    componentes.Agregar(&hudColeccionables);
-    componentes.Agregar(&hudEnemigos);
-    componentes.Agregar(&hudPase);
-    componentes.Agregar(&tutorial);
+    componentes.Agregar(ui.hudScore);
+    componentes.Agregar(ui.hudEstrellas);
+    componentes.Agregar(ui.hudCoins);
+    componentes.Agregar(ui.hudPoderes);
+    componentes.Agregar(ui.hudColeccionables);
+    componentes.Agregar(ui.hudEnemigos);
+    componentes.Agregar(ui.hudPase);
+    componentes.Agregar(ui.tutorial);
     componentes.Agregar(&rastro);
-    componentes.Agregar(&tarjetas);
+    componentes.Agregar(ui.tarjetas);
     componentes.Agregar(escenario.ambiente);
 }
 

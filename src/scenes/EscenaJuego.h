@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "core/EventosJuegosSO.h"
-#include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
 #include "engine/render/Material.h"
 #include "gameplay/PlantillasGameplay.h"
+#include "gameplay/PoolHondaSO.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "hud/HudCoinsSO.h"
 #include "world/EscenarioJuego.h"
 #include "world/ObjectPoolingSo.h"
 #include "world/Plantillas.h"
@@ -20,7 +21,6 @@
 #include "world/PoolEnemigosSO.h"
 #include "world/PoolGlobosSO.h"
 #include "world/PoolGrassInteractiveSO.h"
-#include "world/PoolHondaSO.h"
 #include "world/PoolObjectosExtrasSO.h"
 #include "world/PoolParticulasSo.h"
 #include "world/PoolSceneObjectsGenericSO.h"

@@ -2,7 +2,6 @@
 
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
-#include "core/SingletonManager.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -12,6 +11,7 @@
 #include "menus/UIMenuSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/PlantillasPersistentes.h"
+#include "scenes/SingletonManager.h"
 #include "scenes/UIMenuComun.h"
 #include "world/LevelManagerSO.h"
 

@@ -13,7 +13,7 @@
 #include "economy/DatosSO.h"
 #include "editor/Busqueda.h"
 #include "engine/audio/AudioMixer.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
 #include "scenes/ActivosMenu.h"
 #include "scenes/EscenaJuego.h"
 

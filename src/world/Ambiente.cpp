@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "menus/MenuUIMapasSO.h"
 #include "world/LevelManagerSO.h"
 #include "world/ShadersMaterials.h"
 

@@ -15,6 +15,7 @@
 
 #include "core/IListener.h"
 #include "engine/core/Component.h"
+#include "world/IMapaElegido.h"
 #include "world/PerfilesSpline.h"
 
 namespace engine {
@@ -27,7 +28,6 @@ namespace Juego1 {
 
 struct FondosSpritesSO;
 struct LevelManagerSO;
-class MenuUIMapasSO;
 class ShadersMaterials;
 
 class Ambiente : public engine::Component,
@@ -41,7 +41,7 @@ class Ambiente : public engine::Component,
     std::vector<engine::ParticleSystem*> _particleSystems;  // indexed by TipoDeParticulas
     ShadersMaterials* _shadersSo = nullptr;
     engine::SplineShape* _terrainShapeController = nullptr;  // optional: the map menu's ground
-    const MenuUIMapasSO* _menuUIMapasSO = nullptr;           // map menu only
+    const IMapaElegido* _menuUIMapasSO = nullptr;            // map menu only: its map screen
     float _time = 0;
     float tiempo = 1;     // speed of the running time
     float longitud = 10;  // the running time wraps to 0 after this

@@ -4,6 +4,7 @@
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
+#include "economy/IPuntuacion.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,7 +15,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/BloquesSo.h"
-#include "world/IPuntuacion.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {

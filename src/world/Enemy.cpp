@@ -7,6 +7,7 @@
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
+#include "economy/IPuntuacion.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,7 +19,6 @@
 #include "engine/render/TextLabel.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "world/IPuntuacion.h"
 #include "world/IVerificarVictoria.h"
 #include "world/TiposDeEnemigosSo.h"
 

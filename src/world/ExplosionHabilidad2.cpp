@@ -6,7 +6,6 @@
 #include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
-#include "economy/HudPoderes.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PointEffector.h"
@@ -15,7 +14,8 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "gameplay/Camara.h"
+#include "world/IEfectosCamara.h"
+#include "world/IPoderesActivos.h"
 #include "world/ObjectPoolingSo.h"
 
 namespace Juego1 {
@@ -45,8 +45,8 @@ void ExplosionHabilidad2::Lanzar() {
     if (_trailRenderer) _trailRenderer->SetEmitting(true);
     Mostrar(_particulaExplosion, false);
     if (_spriteRenderer) _spriteRenderer->SetEnabled(true);
-    const HudPoderes* hud = HudPoderes::hudPoderes;
-    const float s = hud && hud->poderesActivados[1] ? 1.3f : 1.f;
+    const IPoderesActivos* poderes = IPoderesActivos::hud;
+    const float s = poderes && poderes->PoderActivo(1) ? 1.3f : 1.f;
     transform().SetLocalScale({s, s, 0.f});
     transform().SetLocalEulerAngles({0, 0, 15.f});
     if (_rb) _rb->AddForce({-3.f, -25.f}, engine::ForceMode::Impulse);
@@ -79,7 +79,7 @@ void ExplosionHabilidad2::Explotar() {
     transform().SetLocalEulerAngles({0, 0, 0});
     StartRoutine(Desactivar());
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kExplosion);
-    if (Camara* c = Camara::camara) {
+    if (IEfectosCamara* c = IEfectosCamara::camara) {
         c->Shake();
         c->EfectoTiempo();
     } else {

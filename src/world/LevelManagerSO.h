@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "economy/IEnemigosDelNivel.h"
 #include "world/FondosSpritesSO.h"
 #include "world/NivelesSo.h"
 #include "world/PerfilTerreno.h"
 
 namespace Juego1 {
 
-struct LevelManagerSO {
+struct LevelManagerSO : IEnemigosDelNivel {
     static constexpr int kNivelesPorMapa = 42;
 
     // Index of the current level in the current game's nivelesSo; one value shared by both games.
@@ -41,6 +42,11 @@ struct LevelManagerSO {
     // The map whose scenery the current level of game `juego` stands on.
     static int MapaDeNivelActual(int juego) {
         return EsNivelPropio(juego) ? mapaNivelPropio : MapaDeNivel(nivel);
+    }
+
+    int EnemigosDelNivel() const override {
+        if (nivel < 0 || nivel >= static_cast<int>(nivelesSo.size())) return 0;
+        return static_cast<int>(nivelesSo[static_cast<size_t>(nivel)].posicionesEnemigos.size());
     }
 };
 

@@ -3,7 +3,6 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
-#include "economy/HudColeccionables.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -11,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "gameplay/UIManagerJuego.h"
+#include "world/IContarColeccionable.h"
 #include "world/ObjectosExtrasSo.h"
 
 namespace Juego1 {
@@ -63,8 +62,7 @@ void ObjectosExtras::Explosion() {
     _circleCollider->SetEnabled(false);
     _boxCollider->SetEnabled(false);
     engine::Tweens::Kill(gameObject());
-    if (UIManagerJuego* ui = UIManagerJuego::uI; ui && ui->hudColeccionables)
-        ui->hudColeccionables->Coleccionables(carameloColeccion);
+    if (IContarColeccionable* flujo = IContarColeccionable::uI) flujo->ContarColeccionable(carameloColeccion);
     AudioManagerSO::AudioEfectos(SonidoEfecto::kColeccionable);
     engine::Tweens::Scale(*_transform, 1.f, kDuracionEncoger);
     _spriteRenderer->SetEnabled(false);

@@ -63,6 +63,15 @@ ParticleSettings Rafaga(int cantidad, engine::MinMax velocidad, engine::MinMax t
     return s;
 }
 
+// A burst's particle system on `o`, drawn with the effects; untextured without `sprite`.
+engine::ParticleSystem& Particulas(GameObject& o, const RecursosPlantillas& r, const ParticleSettings& s,
+                                   const engine::Sprite* sprite = nullptr) {
+    auto& particulas = Renderer<engine::ParticleSystem>(o, r, kOrdenEfectos);
+    particulas.settings() = s;
+    particulas.SetSprite(sprite);
+    return particulas;
+}
+
 }  // namespace
 
 engine::Template PlantillaBloque(const RecursosPlantillas& recursos) {
@@ -80,11 +89,9 @@ engine::Template PlantillaBloque(const RecursosPlantillas& recursos) {
         junta.SetEnabled(false);
 
         GameObject& escombros = Hijo(o, "Escombros");
-        auto& particula = Renderer<engine::ParticleSystem>(escombros, recursos, kOrdenEfectos);
-        particula.settings() = Rafaga(6, {1.5f, 4.f}, {0.25f, 0.45f}, 1.f);
-        GameObject& astillas = Hijo(escombros, "Astillas");
-        auto& chips = Renderer<engine::ParticleSystem>(astillas, recursos, kOrdenEfectos);
-        chips.settings() = Rafaga(10, {2.f, 5.f}, {0.15f, 0.3f}, 1.2f);
+        auto& particula = Particulas(escombros, recursos, Rafaga(6, {1.5f, 4.f}, {0.25f, 0.45f}, 1.f));
+        auto& chips =
+            Particulas(Hijo(escombros, "Astillas"), recursos, Rafaga(10, {2.f, 5.f}, {0.15f, 0.3f}, 1.2f));
         escombros.SetActive(false);
 
         Bloques& b = o.AddComponent<Bloques>();
@@ -115,10 +122,8 @@ engine::Template PlantillaEnemigo(const RecursosPlantillas& recursos) {
         auto& ojos = Renderer<engine::SpriteRenderer>(Hijo(o, "Ojos"), recursos, kOrdenEnemigos + 1);
         auto& ramo = Renderer<engine::SpriteRenderer>(Hijo(o, "Ramo"), recursos, kOrdenEnemigos + 2);
 
-        GameObject& explosion = Hijo(o, "Explosion");
-        auto& particula = Renderer<engine::ParticleSystem>(explosion, recursos, kOrdenEfectos);
-        particula.settings() = Rafaga(14, {1.f, 3.5f}, {0.35f, 0.7f}, -0.1f);
-        particula.SetSprite(recursos.spriteHumo);
+        auto& particula = Particulas(Hijo(o, "Explosion"), recursos,
+                                     Rafaga(14, {1.f, 3.5f}, {0.35f, 0.7f}, -0.1f), recursos.spriteHumo);
 
         GameObject& puntos = Hijo(o, "Puntos");
         auto& etiqueta = Renderer<engine::TextLabel>(puntos, recursos, kOrdenPuntos);
@@ -149,15 +154,13 @@ engine::Template PlantillaEnemigo(const RecursosPlantillas& recursos) {
 engine::Template PlantillaSalpicadura(const RecursosPlantillas& recursos) {
     return [recursos](GameObject* parent) -> GameObject& {
         GameObject& o = engine::World::Get().CreateObject("Salpicadura", parent);
-        auto& particula = Renderer<engine::ParticleSystem>(o, recursos, kOrdenEfectos);
         ParticleSettings s = Rafaga(16, {3.f, 6.f}, {0.2f, 0.4f}, 1.5f);
         s.shape = engine::ParticleShape::Cone;
         s.angle = 30.f;
         s.radius = 0.4f;
         s.startColor = {0.75f, 0.9f, 1.f, 0.9f};
         s.startColor2 = {0.55f, 0.8f, 1.f, 0.9f};
-        particula.settings() = s;
-        particula.SetSprite(recursos.spriteSalpicadura);
+        Particulas(o, recursos, s, recursos.spriteSalpicadura);
         return o;
     };
 }
@@ -192,8 +195,7 @@ engine::Template PlantillaGlobo(const RecursosPlantillas& recursos) {
 
         GameObject& estallido = Hijo(o, "Estallido");
         estallido.transform().SetLocalPosition({kCentroGlobo.x, kCentroGlobo.y, 0});
-        auto& particula = Renderer<engine::ParticleSystem>(estallido, recursos, kOrdenEfectos);
-        particula.settings() = Rafaga(10, {2.f, 4.5f}, {0.3f, 0.55f}, 0.3f);
+        auto& particula = Particulas(estallido, recursos, Rafaga(10, {2.f, 4.5f}, {0.3f, 0.55f}, 0.3f));
         estallido.SetActive(false);
 
         Globos& g = o.AddComponent<Globos>();
@@ -264,9 +266,8 @@ engine::Template PlantillaGrass(const RecursosPlantillas& recursos) {
         caja.SetTrigger(true);
 
         GameObject& burst = Hijo(o, "Briznas");
-        auto& particula = Renderer<engine::ParticleSystem>(burst, recursos, kOrdenEfectos);
-        particula.settings() = Rafaga(12, {1.5f, 3.5f}, {0.2f, 0.35f}, 0.8f);
-        particula.SetSprite(recursos.spriteBrizna);
+        auto& particula =
+            Particulas(burst, recursos, Rafaga(12, {1.5f, 3.5f}, {0.2f, 0.35f}, 0.8f), recursos.spriteBrizna);
         burst.SetActive(false);
 
         GrassInteractive& g = o.AddComponent<GrassInteractive>();
@@ -295,12 +296,10 @@ engine::Template PlantillaColeccionable(const RecursosPlantillas& recursos) {
         glow.SetSize({kTamanoBrillo, kTamanoBrillo});
 
         GameObject& recogida = Hijo(o, "Recogida");
-        auto& chispas = Renderer<engine::ParticleSystem>(recogida, recursos, kOrdenEfectos);
         ParticleSettings s = Rafaga(12, {1.5f, 3.5f}, {0.25f, 0.45f}, -0.2f);
         s.startColor = {1.f, 0.95f, 0.6f, 1.f};
         s.startColor2 = {1.f, 0.7f, 0.9f, 1.f};
-        chispas.settings() = s;
-        chispas.SetSprite(recursos.spriteChispa);
+        Particulas(recogida, recursos, s, recursos.spriteChispa);
         recogida.SetActive(false);
 
         ObjectosExtras& c = o.AddComponent<ObjectosExtras>();

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "gameplay/Camara.h"
+#include "world/IEfectosCamara.h"
 #include "world/IMisionSumar.h"
 
 namespace Juego1 {
@@ -59,7 +59,7 @@ void TanqueExplosivo::Tanque() {
     engine::Tweens::Scale(*_transform, kEscalaFinal, kDuracionHinchado)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { DesactivarSceneObject(); });
-    if (Camara* c = Camara::camara) {
+    if (IEfectosCamara* c = IEfectosCamara::camara) {
         c->Shake();
         c->EfectoTiempo();
     } else {

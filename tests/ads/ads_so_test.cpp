@@ -1,5 +1,4 @@
 #include "ads/AdsSo.h"
-#include "economy/HudCoins.h"
 #include "economy/save_app.h"
 #include "economy/save_fixture.h"
 #include "engine/core/World.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
+#include "hud/HudCoins.h"
 #include "support/EngineFixture.h"
 
 namespace {

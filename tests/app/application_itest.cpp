@@ -6,10 +6,10 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "audio/AudioManagerSO.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudPoderes.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudPoderes.h"
 #include "support/RunBinary.h"
 #include "world/Enemy.h"
 

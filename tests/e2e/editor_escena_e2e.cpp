@@ -16,7 +16,6 @@
 
 #include "app/CommandLine.h"
 #include "app/ComprobarNivel.h"
-#include "core/SingletonManager.h"
 #include "economy/save_fixture.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/EscenaEditor.h"
 #include "scenes/Escenas.h"
+#include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Recursos.h"
 #include "world/LevelManagerSO.h"

@@ -9,6 +9,9 @@
 #include "gameplay/AspectUtility.h"
 #include "gameplay/EncuadreCamara.h"
 #include "gameplay/escena_juego.h"
+#include "world/IEfectosCamara.h"
+#include "world/Plantillas.h"
+#include "world/TanqueExplosivo.h"
 
 namespace {
 
@@ -132,6 +135,32 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
     EXPECT_NEAR(minimo, 0.5f, 0.03f);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
     EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+}
+
+// A tank in the world reaches the game camera without knowing it: its blast shakes the view and dips
+// time while the camera lives, and once the camera is gone a blast finds none.
+TEST_F(CamaraJuego, ATanksBlastShakesTheViewAndDipsTimeWhileTheCameraLives) {
+    Hasta(2.1);
+    Juego1::RecursosPlantillas mundo;
+    auto explotar = [&mundo, this] {
+        engine::GameObject& o = Juego1::PlantillaTanque(mundo)(nullptr);
+        Frames(1);
+        auto* tanque = o.GetComponent<Juego1::TanqueExplosivo>();
+        tanque->Entrada();
+        tanque->Tanque();
+    };
+    explotar();
+    Frames(3);
+    EXPECT_NE(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_LT(engine::Time::TimeScale(), 1.f);
+    Frames(90);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
+
+    engine::World::Get().DestroyImmediate(camara->gameObject());
+    EXPECT_EQ(Juego1::IEfectosCamara::camara, nullptr);
+    explotar();
+    Frames(3);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.f);
 }
 
 TEST_F(CamaraJuego, ATouchStopsTheFollowAndAHeldFingerPansTheOtherWay) {

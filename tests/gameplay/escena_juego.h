@@ -13,9 +13,9 @@
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "gameplay/PlantillasGameplay.h"
+#include "gameplay/PoolHondaSO.h"
 #include "gameplay/PoolPersonajeSO.h"
 #include "gameplay/gameplay_fixture.h"
-#include "world/PoolHondaSO.h"
 
 namespace gameplay_test {
 

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "core/TagManager.h"
-#include "economy/HudPoderes.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/escena_juego.h"
+#include "hud/HudPoderes.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/PoolSceneObjectsGenericSO.h"
 

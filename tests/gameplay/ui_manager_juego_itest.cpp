@@ -9,8 +9,6 @@
 #include "core/TweenIDSo.h"
 #include "economy/FormatoBinario.h"
 #include "economy/FormatoJson.h"
-#include "economy/HudEstrellas.h"
-#include "economy/HudScore.h"
 #include "economy/TransaccionGuardado.h"
 #include "economy/save_fixture.h"
 #include "engine/input/Input.h"
@@ -21,6 +19,8 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/escena_juego.h"
+#include "hud/HudEstrellas.h"
+#include "hud/HudScore.h"
 #include "world/PoolEnemigosSO.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "economy/HudCoins.h"
 #include "economy/save_fixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -13,10 +12,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "gameplay/gameplay_fixture.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/HudCoins.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
+#include "hud/UIPoderes.h"
 #include "menus/PlantillasTienda.h"
 #include "menus/UIMenuPoderes.h"
-#include "menus/UIPoderes.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <variant>
 
 #include "content/ContentLoader.h"
-#include "economy/HudCoins.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/PressButton.h"
@@ -13,7 +12,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
-#include "progression/IActualizarPoderes.h"
+#include "hud/HudCoins.h"
+#include "hud/IActualizarPoderes.h"
 #include "progression/Misiones.h"
 #include "progression/PaseDeBatalla.h"
 #include "progression/PlantillasProgresion.h"

@@ -4,7 +4,6 @@
 
 #include "audio/AudioManagerSO.h"
 #include "content/ContentLoader.h"
-#include "core/SingletonManager.h"
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
+#include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Recursos.h"
 

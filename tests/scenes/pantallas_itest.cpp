@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonManager.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +32,7 @@
 #include "gameplay/UIManagerJuego.h"
 #include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
+#include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Maquetacion.h"
 #include "support/Recursos.h"

@@ -7,7 +7,6 @@
 
 #include "core/EstadoJuegos.h"
 #include "core/TagManager.h"
-#include "economy/HudColeccionables.h"
 #include "engine/core/Collision.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -18,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudColeccionables.h"
 #include "world/Agua.h"
 #include "world/Globos.h"
 #include "world/GlobosSo.h"

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/HudPoderes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +10,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "gameplay/PlantillasGameplay.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudPoderes.h"
 #include "world/ExplosionHabilidad2.h"
 #include "world/ObjectPoolingSo.h"
 #include "world/Objectos.h"

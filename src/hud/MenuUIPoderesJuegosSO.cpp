@@ -1,10 +1,10 @@
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
 
 #include "audio/AudioManagerSO.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "menus/UIPoderes.h"
+#include "hud/UIPoderes.h"
 
 namespace Juego1 {
 

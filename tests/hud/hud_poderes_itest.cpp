@@ -6,8 +6,6 @@
 #include <array>
 #include <filesystem>
 
-#include "economy/HudCoins.h"
-#include "economy/HudPoderes.h"
 #include "economy/save_fixture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -20,9 +18,11 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/escena_juego.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/HudCoins.h"
+#include "hud/HudPoderes.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
+#include "hud/UIPoderes.h"
 #include "menus/PlantillasTienda.h"
-#include "menus/UIPoderes.h"
 #include "world/Capas.h"
 
 namespace {

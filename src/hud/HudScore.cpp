@@ -1,4 +1,4 @@
-#include "economy/HudScore.h"
+#include "hud/HudScore.h"
 
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"

@@ -10,6 +10,8 @@
 #include "core/IListener.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "hud/IAplicarPoderes.h"
+#include "world/IPoderesActivos.h"
 
 namespace engine {
 class Button;
@@ -21,9 +23,9 @@ class Text;
 namespace Juego1 {
 
 class MenuUIPoderesJuegosSO;
-class PoolPersonajeSO;
 
 class HudPoderes : public engine::Component,
+                   public IPoderesActivos,
                    public EventosIListener::IListenerStart,
                    public EventosIListener::IListenerNext,
                    public EventosIListener::IListenerReset,
@@ -46,10 +48,13 @@ class HudPoderes : public engine::Component,
     engine::GameObject* _hudBotones = nullptr;             // hidden while the shop is open
     engine::GameObject* _hudArriba = nullptr;  // score and enemy counter: the wallet bar takes the top then
     MenuUIPoderesJuegosSO* _menuUIPoderesJuegosSO = nullptr;  // authored asset; builds the shop
-    PoolPersonajeSO* _personajes = nullptr;                   // authored asset: the character in the pouch
-    engine::Tween _tweenHudPoderes;                           // the bar's slide in (id 8)
+    IAplicarPoderes* _personajes = nullptr;  // authored asset: the character queue, which applies the powers
+    engine::Tween _tweenHudPoderes;          // the bar's slide in (id 8)
 
-    void Awake() override { hudPoderes = this; }
+    void Awake() override {
+        hudPoderes = this;
+        IPoderesActivos::hud = this;
+    }
     void OnDestroy() override;
 
     // The shop built, the buttons bound and showing the counts, every flag and button off, the slide built.
@@ -74,10 +79,10 @@ class HudPoderes : public engine::Component,
     void BotonSalir();
     // The in-level shop is open (play paused under it).
     bool TiendaAbierta() const;
-
-    static constexpr float kEscalaGrande = 1.2f;
-    static constexpr float kMasaExtra = 0.3f;
-    static constexpr float kEscalaGravedadBaja = 0.3f;
+    bool PoderActivo(int index) const override {
+        return index >= 0 && index < static_cast<int>(poderesActivados.size()) &&
+               poderesActivados[static_cast<size_t>(index)];
+    }
 
   private:
     bool _finNivel = false;

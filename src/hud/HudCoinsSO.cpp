@@ -1,14 +1,14 @@
-#include "economy/HudCoinsSO.h"
+#include "hud/HudCoinsSO.h"
 
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "economy/BandasScore.h"
-#include "economy/HudCoins.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITweens.h"
+#include "hud/HudCoins.h"
 
 namespace Juego1 {
 

@@ -1,4 +1,4 @@
-#include "economy/HudEnemigos.h"
+#include "hud/HudEnemigos.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "economy/HudCoins.h"
+#include "hud/HudCoins.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,6 @@
 #include "core/IdsTweens.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "hud/HudCoinsSO.h"
 
 namespace Juego1 {
 
@@ -34,6 +34,7 @@ engine::Tween Pulso(engine::Transform& icono, int id) {
 
 void HudCoins::OnDestroy() {
     if (hudCoins == this) hudCoins = nullptr;
+    if (IMostrarMonedas::hud == this) IMostrarMonedas::hud = nullptr;
 }
 
 void HudCoins::Start() {

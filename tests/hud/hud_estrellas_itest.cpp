@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/HudEstrellas.h"
 #include "economy/ScoreSO.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudEstrellas.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "economy/HudColeccionables.h"
+#include "hud/HudColeccionables.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
-#include "economy/HudCoinsSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
+#include "hud/HudCoins.h"
+#include "hud/HudCoinsSO.h"
 #include "world/LevelManagerSO.h"
 #include "world/NivelesSo.h"
 

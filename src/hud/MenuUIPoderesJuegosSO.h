@@ -9,7 +9,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Template.h"
-#include "progression/IActualizarPoderes.h"
+#include "hud/IActualizarPoderes.h"
 
 namespace engine {
 class GameObject;

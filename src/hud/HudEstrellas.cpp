@@ -1,4 +1,4 @@
-#include "economy/HudEstrellas.h"
+#include "hud/HudEstrellas.h"
 
 #include "economy/BandasScore.h"
 #include "economy/ScoreSO.h"

@@ -1,11 +1,10 @@
-#include "economy/MejorasUI.h"
+#include "menus/MejorasUI.h"
 
 #include <algorithm>
 
 #include "audio/AudioManagerSO.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "economy/Saturado.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/PoolPersonajeSO.h"
+#include "hud/HudCoins.h"
 #include "world/ContenedorDatos.h"
 
 namespace Juego1 {

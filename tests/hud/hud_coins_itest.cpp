@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
-#include "economy/HudCoins.h"
-#include "economy/HudCoinsSO.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +16,8 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudCoins.h"
+#include "hud/HudCoinsSO.h"
 
 namespace {
 
@@ -96,6 +98,22 @@ TEST_F(Payout, ThePayoutIsSavedAtOnceAndThreeCoinsCountItUpOneAfterAnother) {
     EXPECT_EQ(Coins(), 3);
     EXPECT_EQ(CoinsGuardados(), 3);
     EXPECT_FALSE(so.GetCoinsRect(3)->gameObject().ActiveSelf());  // only three flew
+}
+
+// A save the disk refuses is undone, and the counter shows the restored wallet again whatever it showed
+// meanwhile: economy refreshes the HUD above it through the seam the HUD registers in.
+TEST_F(Payout, AnUndoneSaveShowsTheRestoredWalletAgain) {
+    const int antes = Coins();
+    coins->_coinsText->SetText("999");
+    const engine::FileCalls sistema = engine::SystemFileCalls();
+    engine::SystemFileCalls().write = [](int, const void*, std::size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
+    Juego1::HudCoins::PagarCoins(5);
+    engine::SystemFileCalls() = sistema;
+    EXPECT_EQ(Coins(), antes);
+    EXPECT_EQ(coins->_coinsText->GetText(), std::to_string(antes));
 }
 
 TEST_F(Payout, CoinsByScoreBand) {

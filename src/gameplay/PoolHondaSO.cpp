@@ -1,4 +1,4 @@
-#include "world/PoolHondaSO.h"
+#include "gameplay/PoolHondaSO.h"
 
 #include "engine/core/GameObject.h"
 #include "world/LevelManagerSO.h"

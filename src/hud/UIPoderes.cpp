@@ -1,10 +1,9 @@
-#include "menus/UIPoderes.h"
+#include "hud/UIPoderes.h"
 
 #include <string>
 
 #include "audio/AudioManagerSO.h"
 #include "economy/DatosSO.h"
-#include "economy/HudCoins.h"
 #include "economy/Saturado.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
+#include "hud/HudCoins.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
 
 namespace Juego1 {
 namespace {

@@ -3,10 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/HudCoins.h"
-#include "economy/HudCoinsSO.h"
-#include "economy/HudColeccionables.h"
-#include "economy/HudEnemigos.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +10,10 @@
 #include "gameplay/PlantillasHud.h"
 #include "gameplay/UIManagerJuego.h"
 #include "gameplay/gameplay_fixture.h"
+#include "hud/HudCoins.h"
+#include "hud/HudCoinsSO.h"
+#include "hud/HudColeccionables.h"
+#include "hud/HudEnemigos.h"
 
 namespace {
 

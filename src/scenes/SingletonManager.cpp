@@ -1,4 +1,4 @@
-#include "core/SingletonManager.h"
+#include "scenes/SingletonManager.h"
 
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"

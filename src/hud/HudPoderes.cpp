@@ -1,4 +1,4 @@
-#include "economy/HudPoderes.h"
+#include "hud/HudPoderes.h"
 
 #include <string>
 
@@ -11,18 +11,13 @@
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "gameplay/Honda.h"
-#include "gameplay/Personaje.h"
-#include "gameplay/PoolPersonajeSO.h"
-#include "menus/MenuUIPoderesJuegosSO.h"
-#include "menus/UIPoderes.h"
-#include "world/Capas.h"
+#include "hud/MenuUIPoderesJuegosSO.h"
+#include "hud/UIPoderes.h"
 
 namespace Juego1 {
 namespace {
@@ -42,6 +37,7 @@ int* Cantidad(int index) {
 
 void HudPoderes::OnDestroy() {
     if (hudPoderes == this) hudPoderes = nullptr;
+    if (IPoderesActivos::hud == this) IPoderesActivos::hud = nullptr;
     // The shop built into this scene dies with it.
     if (_menuUIPoderesJuegosSO) _menuUIPoderesJuegosSO->Clear();
 }
@@ -138,29 +134,8 @@ void HudPoderes::BotonAccionPoder(int index) {
 }
 
 void HudPoderes::ActivarPoderes(int index) {
-    Personaje* c = _personajes && PoolPersonajeSO::count >= 0 ? _personajes->Personaje() : nullptr;
-    switch (index) {
-        case 0:
-            if (Honda* honda = Honda::honda) honda->ActivarLaser(true);
-            break;
-        case 1:
-            if (!c) break;
-            // The slingshot waits for the punch to settle, so the launch starts from the enlarged size.
-            Honda::isPickable = false;
-            c->transform().SetLocalScale({kEscalaGrande, kEscalaGrande, 1.f});
-            engine::Tweens::PunchScale(c->transform(), {kEscalaGrande, kEscalaGrande, 1.f}, 0.5f, 10, 1.f)
-                .OnComplete([] { Honda::isPickable = true; });
-            if (c->_rb) c->_rb->SetMass(c->_rb->Mass() + kMasaExtra);
-            break;
-        case 2:
-            if (!c) break;
-            if (c->_rb) c->_rb->SetGravityScale(kEscalaGravedadBaja);
-            c->gameObject().SetLayer(kCapaPocaGravedad);
-            Mostrar(c->_particulaPoder4, true);
-            break;
-        default:
-            return;
-    }
+    if (index < 0 || index >= static_cast<int>(poderesActivados.size())) return;
+    if (_personajes) _personajes->AplicarPoder(index);
     poderesActivados[static_cast<size_t>(index)] = true;
     ActivarDesactivarBotonesPoderes(true);
 }

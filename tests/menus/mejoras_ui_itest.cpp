@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "economy/MejorasUI.h"
 #include "economy/save_fixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/escena_juego.h"
+#include "menus/MejorasUI.h"
 #include "menus/PlantillasMejoras.h"
 #include "world/ContenedorDatos.h"
 

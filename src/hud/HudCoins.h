@@ -4,6 +4,7 @@
 // Listed for ButtonNext, Next and IReset.
 
 #include "core/IListener.h"
+#include "economy/IMostrarMonedas.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -18,6 +19,7 @@ namespace Juego1 {
 class HudCoinsSO;
 
 class HudCoins : public engine::Component,
+                 public IMostrarMonedas,
                  public EventosIListener::IListenerButtonNext,
                  public EventosIListener::IListenerNext,
                  public EventosIListener::IListenerReset {
@@ -38,7 +40,10 @@ class HudCoins : public engine::Component,
     engine::Tween _tweenCoins;
     engine::Tween _tweenDiamantes;
 
-    void Awake() override { hudCoins = this; }
+    void Awake() override {
+        hudCoins = this;
+        IMostrarMonedas::hud = this;
+    }
     void OnDestroy() override;
     // Makes the flying coins (if used), shows the wallet and builds the pulses.
     void Start() override;
@@ -56,7 +61,7 @@ class HudCoins : public engine::Component,
     static void PagarCoins(int cantidad);
 
     // The two labels show the wallet (less the coins and diamonds still in the air).
-    void ActualizarTextos();
+    void ActualizarTextos() override;
     // A payout coin has landed on the bar: the counter shows it with a pulse.
     void MonedaAterrizada();
     // A diamond already in the wallet takes off towards the bar: the counter leaves it out until it lands,

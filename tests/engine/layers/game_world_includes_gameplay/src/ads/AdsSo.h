@@ -1,0 +1,3 @@
+#pragma once
+// A deliberate layering fault: ads and gameplay are peers.
+#include "gameplay/Camara.h"

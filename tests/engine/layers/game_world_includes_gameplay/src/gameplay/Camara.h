@@ -1,0 +1,3 @@
+#pragma once
+// Allowed: gameplay may use world.
+#include "world/Bloques.h"
