@@ -1,8 +1,6 @@
 #include "scenes/EscenaEditor.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -34,7 +32,6 @@
 namespace escenas {
 namespace {
 
-namespace fs = std::filesystem;
 using editor::Clase;
 
 constexpr engine::Color kTinta{0.1f, 0.14f, 0.25f, 1.f};
@@ -450,7 +447,6 @@ class EditorNiveles : public engine::Component {
         _seleccionDibujada = a->edicion.seleccion;
     }
 
-    // The view is the level's framing: what the game will show when the level opens.
     // A pinch (the wheel on a desktop) zooms the view, not the level: fingers apart come closer. The
     // ground line stays put on screen, so the ground and what stands on it stay in sight.
     void Pellizco() {

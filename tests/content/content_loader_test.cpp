@@ -420,13 +420,13 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
          [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["minMaxCurve"]["max"] = 0.05; },
          "/fondosSpritesSO/0/minMaxCurve/max: 0.05 is out of range (0.1..100)"},
         {"variant's leaves without sprite", "juego1/mapas.json",
-         [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["variantes"] = {Variante("noche", "")}; },
+         [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["variantes"] = J::array({Variante("noche", "")}); },
          "/fondosSpritesSO/0/variantes/0/_spriteParticula: the leaves need a sprite"},
         {"variant's tint", "juego1/mapas.json",
          [](J&, J&, J& m, J&) {
              J v = Variante("noche", "sprites/f/hoja.svg");
              v["tinte"] = {1, 2, 1, 1};
-             m["fondosSpritesSO"][0]["variantes"] = {Variante("tarde", "sprites/f/hoja.svg"), v};
+             m["fondosSpritesSO"][0]["variantes"] = J::array({Variante("tarde", "sprites/f/hoja.svg"), v});
          },
          "/fondosSpritesSO/0/variantes/1/tinte/1: 2 is out of range (0..1)"},
         {"map without levels", "juego1/mapas.json",
