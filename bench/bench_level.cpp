@@ -17,6 +17,7 @@
 
 #include "alloc_counter.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -124,7 +125,7 @@ class EscenaJuego {
         engine::Tweens::Install();
         engine::Tweens::Reserve(256, 64);
         engine::RoutineScheduler::Get().Reserve(64);
-        LevelManagerSO::nivel = 0;
+        EstadoPartida::Actual().nivel = 0;
         catalogo.nivelesSo = {std::move(nivel)};
         engine::GameObject& suelo = engine::World::Get().CreateObject("suelo");
         suelo.transform().SetPosition({kCentroSuelo, kSuelo - 1, 0});

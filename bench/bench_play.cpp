@@ -8,6 +8,7 @@
 
 #include "alloc_counter.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "economy/ScoreSO.h"
 #include "engine/context/Engine.h"
@@ -64,15 +65,14 @@ struct Nivel {
         n.sizeCamera = 110.f;
         catalogo.nivelesSo = {n};
         catalogo.fondosSpritesSO.resize(1);
-        Juego1::LevelManagerSO::nivel = 0;
+        Juego1::EstadoPartida::Actual().nivel = 0;
 
         engine::World::Get().CreateObject("Transicion").AddComponent<Juego1::TransicionEscenas>();
         engine::GameObject& rig = engine::World::Get().CreateObject("Camara");
         rig.SetActive(false);
         auto& cam = engine::World::Get().CreateObject("MainCamera", &rig).AddComponent<engine::Camera>();
         camara = &rig.AddComponent<Juego1::Camara>();
-        camara->_transform = &rig.transform();
-        camara->mainCamera = &cam;
+        camara->Armar({.transform = &rig.transform(), .mainCamera = &cam});
         rig.SetActive(true);
 
         // The ground and a tower of blocks on the right, or open air.
@@ -105,11 +105,11 @@ struct Nivel {
 
     // Pulls the pouch to full strength and lets go, as a finger would.
     void Tirar() {
-        Juego1::Honda& honda = *Juego1::Honda::honda;
+        Juego1::Honda& honda = *Juego1::EstadoPartida::Actual().honda;
         const engine::Vec2 ancla = honda.AnchorPos();
         const engine::Vec2 tiro = engine::Vec2{-1.f, -0.45f}.Normalized() * 2.7f;
         auto pantalla = [this](engine::Vec2 p) {
-            const engine::Vec3 s = camara->mainCamera->WorldToScreenPoint({p.x, p.y, 0.f});
+            const engine::Vec3 s = camara->PartesArmadas().mainCamera->WorldToScreenPoint({p.x, p.y, 0.f});
             return engine::Vec2{s.x, s.y};
         };
         honda.DragBegin(pantalla(ancla));
@@ -118,7 +118,7 @@ struct Nivel {
         honda.DragEnd();
     }
     void EsperarPouch() {
-        for (int i = 0; i < 300 && !Juego1::Honda::isPickable; ++i) Frames(1);
+        for (int i = 0; i < 300 && !Juego1::EstadoPartida::Actual().isPickable; ++i) Frames(1);
     }
 };
 
@@ -128,7 +128,7 @@ void BM_PlayFrame(benchmark::State& state) {
     engine::Tweens::Install();
     engine::Physics::Install();
     engine::Tweens::Reserve(256, 64);
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnJuego;
     {
         auto nivel = std::make_unique<Nivel>(state.range(0) != 0);
         // Warm up: every character of the queue flies once (first flights fill the recycled stores and
@@ -154,7 +154,8 @@ void BM_PlayFrame(benchmark::State& state) {
             asignaciones += bench::AllocCount() - antes;
             ++frames;
             // Keep a character in the air: the next shot once the next one sits in the pouch.
-            if (++enVuelo > 150 && Juego1::Honda::isPickable && Juego1::PoolPersonajeSO::count >= 0) {
+            if (++enVuelo > 150 && Juego1::EstadoPartida::Actual().isPickable &&
+                Juego1::EstadoPartida::Actual().count >= 0) {
                 state.PauseTiming();
                 const std::uint64_t a = bench::AllocCount();
                 nivel->Tirar();

@@ -27,6 +27,7 @@
 #include "app/ScriptRunner.h"
 #include "carpeta_privada.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "engine/context/Engine.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
@@ -128,8 +129,8 @@ class PartidaHeadless {
         });
         app::ObjetivosScript objetivos;
         objetivos.anchor = []() -> std::optional<engine::Vec2> {
-            if (!Juego1::Honda::honda) return std::nullopt;
-            return Juego1::Honda::honda->AnchorPos();
+            if (!Juego1::EstadoPartida::Actual().honda) return std::nullopt;
+            return Juego1::EstadoPartida::Actual().honda->AnchorPos();
         };
         objetivos.personajeEnVuelo = [this]() -> std::optional<engine::Vec2> {
             const Juego1::Personaje* p = recursos_->escenaJuego->personajes.PersonajeLanzado();

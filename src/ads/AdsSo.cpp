@@ -1,5 +1,6 @@
 #include "ads/AdsSo.h"
 
+#include "core/EstadoPartida.h"
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "hud/HudCoins.h"
@@ -7,20 +8,20 @@
 namespace Juego1 {
 
 void AdsSo::Awake() {
-    if (adsSo && adsSo != this) {
+    if (EstadoPartida::Actual().adsSo && EstadoPartida::Actual().adsSo != this) {
         engine::World::Get().Destroy(gameObject());
         return;
     }
-    adsSo = this;
+    EstadoPartida::Actual().adsSo = this;
     gameObject().MarkPersistent();
 }
 
 void AdsSo::OnDestroy() {
-    if (adsSo == this) adsSo = nullptr;
+    if (EstadoPartida::Actual().adsSo == this) EstadoPartida::Actual().adsSo = nullptr;
 }
 
 void AdsSo::Start() {
-    if (adsSo != this) return;
+    if (EstadoPartida::Actual().adsSo != this) return;
     if (engine::Preferences::Shared().GetInt("Privacidad", 0) == 1) PedirAnuncios();
 }
 

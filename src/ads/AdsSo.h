@@ -12,7 +12,6 @@ namespace Juego1 {
 
 class AdsSo : public engine::Component {
   public:
-    static inline AdsSo* adsSo = nullptr;
     static constexpr int kMonedasPorAnuncio = 50;
 
     engine::RewardedAd* rewardAd = nullptr;  // created once the service is started

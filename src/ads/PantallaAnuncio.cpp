@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsSo.h"
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,8 @@ namespace Juego1 {
 void PantallaAnuncio::Start() {
     if (_botonCerrar)
         _botonCerrar->onClick.AddListener([] {
-            if (AdsSo::adsSo && AdsSo::adsSo->rewardAd) AdsSo::adsSo->rewardAd->CloseEarly();
+            if (EstadoPartida::Actual().adsSo && EstadoPartida::Actual().adsSo->rewardAd)
+                EstadoPartida::Actual().adsSo->rewardAd->CloseEarly();
         });
 }
 

@@ -21,6 +21,7 @@
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "economy/TransaccionGuardado.h"
 #include "editor/ArchivoNivel.h"
@@ -166,8 +167,8 @@ std::array<TamanosJuego, 2> TamanosDe(const content::ContentRegistry& registro) 
 ObjetivosScript ObjetivosDelJuego(escenas::RecursosJuego& recursos) {
     ObjetivosScript o;
     o.anchor = []() -> std::optional<engine::Vec2> {
-        if (!Juego1::Honda::honda) return std::nullopt;
-        return Juego1::Honda::honda->AnchorPos();
+        if (!Juego1::EstadoPartida::Actual().honda) return std::nullopt;
+        return Juego1::EstadoPartida::Actual().honda->AnchorPos();
     };
     o.personajeEnVuelo = [&recursos]() -> std::optional<engine::Vec2> {
         const Juego1::Personaje* p = recursos.escenaJuego->personajes.PersonajeLanzado();
@@ -205,12 +206,7 @@ void NuevaCorrida(const Options& o, escenas::RecursosJuego& recursos,
     engine::Input::Reset();
     engine::Physics::Reset();
     engine::Random::Seed(seed.value_or(engine::Random::kDefaultSeed));
-    Juego1::Honda::isPickable = false;
-    Juego1::Honda::usandoHonda = false;
-    Juego1::PoolPersonajeSO::count = -1;
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
-    Juego1::LevelManagerSO::nivel = 0;
-    Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
+    recursos.partida.Reset();
     recursos.escenaJuego = escenas::CrearActivosEscenaJuego(recursos);
     InstalarMotor(o);
 }
@@ -257,7 +253,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
             nivel = editor::PonerNivelPropio(recursos.contenido.LevelManager(a.juego - 1), a.juego, a.record,
                                              a.mapa);
         }
-        Juego1::Honda::nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
+        Juego1::EstadoPartida::Actual().nivelHondaFijo = t.nivelHonda.value_or(o.hondaLevel.value_or(0));
         RunReport report(recursos);
         ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
         objetivos.alTirar = [&report] { report.TiroIntentado(); };
@@ -377,7 +373,7 @@ std::string LeerEntradas(const Options& o, const content::ContentRegistry& regis
 
 // One level played, windowed or headless, from the menus or straight into a level; the exit status.
 int Jugar(const Options& o, escenas::RecursosJuego& recursos, Entradas& e) {
-    Juego1::Honda::nivelHondaFijo = o.hondaLevel.value_or(0);
+    Juego1::EstadoPartida::Actual().nivelHondaFijo = o.hondaLevel.value_or(0);
     RunReport report(recursos);
     ObjetivosScript objetivos = ObjetivosDelJuego(recursos);
     objetivos.alTirar = [&report] { report.TiroIntentado(); };
@@ -393,7 +389,8 @@ int Jugar(const Options& o, escenas::RecursosJuego& recursos, Entradas& e) {
         juego = a.juego;
         nivel =
             editor::PonerNivelPropio(recursos.contenido.LevelManager(a.juego - 1), a.juego, a.record, a.mapa);
-        Juego1::LevelManagerSO::idNivelPropio = editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
+        Juego1::EstadoPartida::Actual().idNivelPropio =
+            editor::IdEnMisNiveles(o.playLevel, engine::DataFolder());
     }
     Arrancar(recursos, juego, nivel, o.headless ? kHeadlessFrameTime : 0.f);
     CatchStopSignals();

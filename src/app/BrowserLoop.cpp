@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -83,8 +84,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int resortera_boton(const char* nombre, float* x
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int resortera_honda(float* xy) {
-    if (!Juego1::Honda::honda) return 0;
-    const engine::Vec2 a = Juego1::Honda::honda->AnchorPos();
+    if (!Juego1::EstadoPartida::Actual().honda) return 0;
+    const engine::Vec2 a = Juego1::EstadoPartida::Actual().honda->AnchorPos();
     xy[0] = a.x;
     xy[1] = a.y;
     return 1;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
@@ -29,13 +30,13 @@
 namespace app {
 namespace {
 
-const char* Motivo(Juego1::Honda::Rechazo r) {
+const char* Motivo(Juego1::RechazoHonda r) {
     switch (r) {
-        case Juego1::Honda::Rechazo::NoListo:
+        case Juego1::RechazoHonda::NoListo:
             return "notReady";
-        case Juego1::Honda::Rechazo::FueraDelCono:
+        case Juego1::RechazoHonda::FueraDelCono:
             return "outsideCone";
-        case Juego1::Honda::Rechazo::Corto:
+        case Juego1::RechazoHonda::Corto:
             return "tooShort";
     }
     return "";
@@ -58,18 +59,19 @@ RunReport::RunReport(escenas::RecursosJuego& recursos)
 
 RunReport::~RunReport() {
     if (!instalado_) return;
-    Juego1::Personaje::alLanzar = nullptr;
-    Juego1::HudPoderes::alUsarPoder = nullptr;
-    Juego1::Enemy::alMorir = nullptr;
-    Juego1::HudColeccionables::alRecoger = nullptr;
-    Juego1::Honda::alRechazar = nullptr;
+    Juego1::EstadoPartida::Actual().alLanzar = nullptr;
+    Juego1::EstadoPartida::Actual().alUsarPoder = nullptr;
+    Juego1::EstadoPartida::Actual().alMorir = nullptr;
+    Juego1::EstadoPartida::Actual().alRecoger = nullptr;
+    Juego1::EstadoPartida::Actual().alRechazar = nullptr;
 }
 
 void RunReport::Install() {
     instalado_ = true;
     recursos_.escenaJuego->eventos._eventosReset.Agregar(reinicio_.get());
     engine::Loop::Get().AddHook(engine::Stage::LateUpdate, [this] { Frame(); });
-    Juego1::Personaje::alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde, engine::Vec2 v) {
+    Juego1::EstadoPartida::Actual().alLanzar = [this](const Juego1::Personaje& p, engine::Vec2 desde,
+                                                      engine::Vec2 v) {
         Nivel* n = Actual();
         if (!n) return;
         Tiro* t = Pendiente();
@@ -77,20 +79,20 @@ void RunReport::Install() {
         *t = {engine::Time::UnscaledTime(), true, "", p.tipoDePersonaje, desde, v};
         n->pendiente = false;
     };
-    Juego1::HudPoderes::alUsarPoder = [this](int indice) {
+    Juego1::EstadoPartida::Actual().alUsarPoder = [this](int indice) {
         if (Nivel* n = Actual()) n->poderes.push_back({engine::Time::UnscaledTime(), indice});
     };
-    Juego1::Enemy::alMorir = [this](const Juego1::Enemy&) {
+    Juego1::EstadoPartida::Actual().alMorir = [this](const Juego1::Enemy&) {
         if (Nivel* n = Actual()) n->muertes.push_back(engine::Time::UnscaledTime());
     };
-    Juego1::HudColeccionables::alRecoger = [this](int indice) {
+    Juego1::EstadoPartida::Actual().alRecoger = [this](int indice) {
         Nivel* n = Actual();
         if (!n) return;
         auto& c = n->coleccionables;
         const auto donde = std::lower_bound(c.begin(), c.end(), indice);
         if (donde == c.end() || *donde != indice) c.insert(donde, indice);
     };
-    Juego1::Honda::alRechazar = [this](Juego1::Honda::Rechazo r) {
+    Juego1::EstadoPartida::Actual().alRechazar = [this](Juego1::RechazoHonda r) {
         Nivel* n = Actual();
         if (!n) return;
         Tiro* t = Pendiente();
@@ -140,12 +142,12 @@ void RunReport::Frame() {
         escenas_.push_back(world.ActiveSceneName());
     }
     const bool enJuego =
-        engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::UIManagerJuego::uI;
+        engine::World::Get().ActiveSceneIndex() == escenas::kJuego && Juego1::EstadoPartida::Actual().uI;
     if (!enJuego) {
         enJuego_ = false;
         return;
     }
-    const int nivel = Juego1::LevelManagerSO::nivel;
+    const int nivel = Juego1::EstadoPartida::Actual().nivel;
     Nivel* n = Actual();
     // A new entry whenever the game scene opens or moves on to another level (a restart keeps its entry).
     // Leaving resets the level number while the scene still shows: that is no new level, and the entry
@@ -161,15 +163,16 @@ void RunReport::Frame() {
     const Juego1::PoolEnemigosSO& enemigos = recursos_.escenaJuego->enemigos;
     n->enemigos = enemigos.EnemigosVivos();
     n->score = Juego1::ScoreSO::Score();
-    if (Juego1::Honda::honda) n->anchor = Juego1::Honda::honda->AnchorPos();
-    if (const Juego1::Camara* c = Juego1::Camara::camara) {
+    if (Juego1::EstadoPartida::Actual().honda) n->anchor = Juego1::EstadoPartida::Actual().honda->AnchorPos();
+    if (const Juego1::Camara* c = Juego1::EstadoPartida::Actual().camara) {
         n->camaraX = c->X();
         n->camaraFov = c->Fov();
     }
-    const Juego1::UIManagerJuego& ui = *Juego1::UIManagerJuego::uI;
+    const Juego1::UIManagerJuego& ui = *Juego1::EstadoPartida::Actual().uI;
     const bool panelPerdiste = ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy();
     if (!panelPerdiste) n->panelAnterior = false;
-    if (ui._textoRecord && ui._textoRecord->gameObject().ActiveInHierarchy()) n->nuevoRecord = true;
+    if (const engine::Text* r = ui.PartesArmadas().textoRecord; r && r->gameObject().ActiveInHierarchy())
+        n->nuevoRecord = true;
     if (n->resultado == "playing" && enemigos.SinEnemigos() && n->tiros.size() > n->primerTiro)
         n->resultado = "won";
     if (n->resultado == "playing" && panelPerdiste && !n->panelAnterior) n->resultado = "lost";

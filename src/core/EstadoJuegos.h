@@ -10,9 +10,9 @@ class EstadoJuegos {
   public:
     EstadoJuegos() = delete;
 
-    static inline Estado EstadoJuego = Estado::EnJuego;
-    static bool ModoEnJuego() { return EstadoJuego == Estado::EnJuego; }
-    static bool ModoEnPausa() { return EstadoJuego == Estado::EnPausa; }
+    // Read the current EstadoPartida's EstadoJuego (EnJuego at process start; written by its writers).
+    static bool ModoEnJuego();
+    static bool ModoEnPausa();
 };
 
 }  // namespace Juego1

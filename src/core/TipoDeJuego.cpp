@@ -1,15 +1,15 @@
 #include "core/TipoDeJuego.h"
 
+#include "core/EstadoPartida.h"
+
 namespace Juego1 {
 
-TipoDeJuegoEnum TipoDeJuego::_tipoDeJuego = TipoDeJuegoEnum::Juego1;
-
 void TipoDeJuego::TipoDeJuegoSet(TipoDeJuegoEnum tipo) {
-    _tipoDeJuego = tipo;
+    EstadoPartida::Actual().tipoDeJuego = tipo;
 }
 
 int TipoDeJuego::TipoDeJuegoIndex() {
-    return static_cast<int>(_tipoDeJuego);
+    return static_cast<int>(EstadoPartida::Actual().tipoDeJuego);
 }
 
 }  // namespace Juego1

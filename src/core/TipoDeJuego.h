@@ -1,5 +1,6 @@
 #pragma once
-// The game being played (selected on the game-selection screen). Process-wide; not stored.
+// The game being played (selected on the game-selection screen), kept in the current EstadoPartida;
+// not stored.
 
 namespace Juego1 {
 
@@ -13,9 +14,6 @@ class TipoDeJuego {
     static void TipoDeJuegoSet(TipoDeJuegoEnum tipo);
     // The current game as 0 (Juego1) or 1 (Juego2): the index of its per-game records and menu assets.
     static int TipoDeJuegoIndex();
-
-  private:
-    static TipoDeJuegoEnum _tipoDeJuego;
 };
 
 }  // namespace Juego1

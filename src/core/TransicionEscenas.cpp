@@ -1,5 +1,6 @@
 #include "core/TransicionEscenas.h"
 
+#include "core/EstadoPartida.h"
 #include "core/TweenIDSo.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -8,12 +9,13 @@
 namespace Juego1 {
 
 void TransicionEscenas::Awake() {
-    transicionEscenas = this;
+    EstadoPartida::Actual().transicionEscenas = this;
     gameObject().MarkPersistent();
 }
 
 void TransicionEscenas::OnDestroy() {
-    if (transicionEscenas == this) transicionEscenas = nullptr;
+    if (EstadoPartida::Actual().transicionEscenas == this)
+        EstadoPartida::Actual().transicionEscenas = nullptr;
 }
 
 void TransicionEscenas::TransicionEntrada(int escena) {

@@ -14,7 +14,6 @@ class TweenIDSo;
 
 class TransicionEscenas : public engine::Component {
   public:
-    static inline TransicionEscenas* transicionEscenas = nullptr;
     static constexpr float kPosicionFuera = -2700.f;  // the panel's anchored x once it has left
     static constexpr float kDuracion = 0.3f;
 

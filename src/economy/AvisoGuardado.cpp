@@ -1,16 +1,17 @@
 #include "economy/AvisoGuardado.h"
 
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace Juego1 {
 
 void AvisoGuardado::Awake() {
-    avisoGuardado = this;
+    EstadoPartida::Actual().avisoGuardado = this;
 }
 
 void AvisoGuardado::OnDestroy() {
-    if (avisoGuardado == this) avisoGuardado = nullptr;
+    if (EstadoPartida::Actual().avisoGuardado == this) EstadoPartida::Actual().avisoGuardado = nullptr;
 }
 
 void AvisoGuardado::Mostrar() {

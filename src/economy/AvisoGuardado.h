@@ -16,7 +16,6 @@ class AvisoGuardado : public engine::Component {
     static constexpr const char* kTexto = "No se pudo guardar: falta espacio o permiso";
     static constexpr float kSegundos = 3.f;
 
-    static inline AvisoGuardado* avisoGuardado = nullptr;
     engine::GameObject* _canvas = nullptr;  // the message's canvas, hidden while nothing failed
 
     void Awake() override;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "economy/ArchivoGuardado.h"
 #include "economy/Data3.h"
 
@@ -21,7 +22,7 @@ struct CatalogoNiveles {
     // One entry per level of the catalogue (so its size is the number of levels): the length of that
     // level's posicionesObjectosExtras, 0 when it has none. Negative entries count as 0.
     std::vector<int> coleccionablesPorNivel;
-    // The level being played (LevelManagerSO::nivel), read when a win is stored. When empty, a win
+    // The level being played (EstadoPartida::Actual().nivel), read when a win is stored. When empty, a win
     // unlocks nothing and stores no collectible.
     std::function<int()> nivelActual;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What a save that was undone asks of the wallet on screen: show the restored amounts again. The wallet
-// HUD implements it and registers its latest instance in `hud` (clearing it when that one goes).
+// HUD implements it and registers its latest instance in EstadoPartida's `mostrarMonedas` (clearing it when
+// that one goes); without one nothing is refreshed.
 
 namespace Juego1 {
 
@@ -9,9 +10,6 @@ class IMostrarMonedas {
     virtual ~IMostrarMonedas() = default;
 
     virtual void ActualizarTextos() = 0;
-
-    // The wallet HUD on screen; not owned. Without one nothing is refreshed.
-    static inline IMostrarMonedas* hud = nullptr;
 };
 
 }  // namespace Juego1

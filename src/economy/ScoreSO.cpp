@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "economy/Saturado.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -10,8 +11,8 @@
 namespace Juego1 {
 
 void ScoreSO::ResetearScore() {
-    _score = 0;
-    _fijado = false;
+    EstadoPartida::Actual().score = 0;
+    EstadoPartida::Actual().scoreFijado = false;
     if (_tipoDeSumarScore == TipoDeSumarScore::DivirScoreEntreEnemigos) {
         _spawnScore = _cantidadSpawnScore;
         _enemigosIniciales = _levelManagerSO ? _levelManagerSO->EnemigosDelNivel() : 0;
@@ -40,14 +41,14 @@ int ScoreSO::GetSumarScore() const {
 }
 
 void ScoreSO::SumarScore() {
-    if (EstadoJuegos::ModoEnPausa() || _fijado) return;
-    Sumar(_score, GetSumarScore());
+    if (EstadoJuegos::ModoEnPausa() || EstadoPartida::Actual().scoreFijado) return;
+    Sumar(EstadoPartida::Actual().score, GetSumarScore());
     Mostrar();
 }
 
 void ScoreSO::SumarScore(int score) {
-    if (EstadoJuegos::ModoEnPausa() || _fijado) return;
-    Sumar(_score, score);
+    if (EstadoJuegos::ModoEnPausa() || EstadoPartida::Actual().scoreFijado) return;
+    Sumar(EstadoPartida::Actual().score, score);
     Mostrar();
 }
 
@@ -58,7 +59,7 @@ void ScoreSO::RestarSpawnScore() {
 void ScoreSO::Mostrar() {
     engine::Text* texto = _textoScore.Get();
     if (!texto) return;
-    texto->SetText(std::to_string(_score));
+    texto->SetText(std::to_string(EstadoPartida::Actual().score));
     _tween.Restart();
 }
 

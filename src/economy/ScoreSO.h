@@ -1,8 +1,9 @@
 #pragma once
 // The score of the level being played and its rules: the enemies share a fixed budget, a kill counts
 // half once the first launches of the level are used up, a broken block adds a fixed amount. A data
-// asset; the score itself is process-wide (static) and every level start clears it.
+// asset; the score itself is run state (EstadoPartida's score) and every level start clears it.
 
+#include "core/EstadoPartida.h"
 #include "economy/IEnemigosDelNivel.h"
 #include "economy/IPuntuacion.h"
 #include "engine/core/Asset.h"
@@ -17,9 +18,9 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
   public:
     enum class TipoDeSumarScore { DivirScoreEntreEnemigos = 0, Sumar = 1 };
 
-    static int Score() { return _score; }
+    static int Score() { return EstadoPartida::Actual().score; }
     // The level's result is settled (it was won): nothing adds to the score until the next reset.
-    static void Fijar() { _fijado = true; }
+    static void Fijar() { EstadoPartida::Actual().scoreFijado = true; }
 
     int _enemigosIniciales = 0;
     int _sumarPuntos = 0;  // one kill at full value; authored in Sumar mode, computed otherwise
@@ -32,8 +33,8 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
     engine::ObjectRef<engine::Text> _textoScore;
     engine::Tween _tween;  // the label's pulse, rebuilt at each reset
     engine::Ease _tipoAnimacion = engine::Ease::Linear;
-    const IEnemigosDelNivel* _levelManagerSO =
-        nullptr;  // authored: the level catalogue; outlives the asset's use
+    // Authored: the level catalogue; outlives the asset's use.
+    const IEnemigosDelNivel* _levelManagerSO = nullptr;
 
     // Starts a level's score: 0, the kill value from the current level's enemy count, a fresh pulse.
     void ResetearScore();
@@ -52,8 +53,6 @@ class ScoreSO : public engine::Asset, public IPuntuacion {
 
   private:
     void Mostrar();
-    static inline int _score = 0;
-    static inline bool _fijado = false;
 };
 
 }  // namespace Juego1

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
+#include "core/EstadoPartida.h"
 #include "economy/AvisoGuardado.h"
 #include "economy/DatosSO.h"
 #include "economy/IMostrarMonedas.h"
@@ -51,8 +52,8 @@ bool TransaccionGuardado::Confirmar() {
 
 void TransaccionGuardado::Rechazar() {
     DatosSO::Restaurar();
-    if (IMostrarMonedas* hud = IMostrarMonedas::hud) hud->ActualizarTextos();
-    if (AvisoGuardado* aviso = AvisoGuardado::avisoGuardado) aviso->Mostrar();
+    if (IMostrarMonedas* hud = EstadoPartida::Actual().mostrarMonedas) hud->ActualizarTextos();
+    if (AvisoGuardado* aviso = EstadoPartida::Actual().avisoGuardado) aviso->Mostrar();
     AudioManagerSO::AudiosUI(SonidoUI::kRechazo);
 }
 

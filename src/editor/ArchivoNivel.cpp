@@ -6,6 +6,7 @@
 #include "content/ContentLoader.h"
 #include "content/JsonDocumento.h"
 #include "content/LectorJson.h"
+#include "core/EstadoPartida.h"
 
 namespace editor {
 namespace {
@@ -155,10 +156,10 @@ int PonerNivelPropio(Juego1::LevelManagerSO& catalogo, int juego, const Juego1::
         catalogo.nivelesDelContenido = static_cast<int>(catalogo.nivelesSo.size());
     catalogo.nivelesSo.resize(static_cast<std::size_t>(catalogo.nivelesDelContenido));
     catalogo.nivelesSo.push_back(nivel);
-    Juego1::LevelManagerSO::nivelPropio = catalogo.nivelesDelContenido;
-    Juego1::LevelManagerSO::juegoNivelPropio = juego - 1;
-    Juego1::LevelManagerSO::mapaNivelPropio = mapa;
-    Juego1::LevelManagerSO::idNivelPropio.clear();
+    Juego1::EstadoPartida::Actual().nivelPropio = catalogo.nivelesDelContenido;
+    Juego1::EstadoPartida::Actual().juegoNivelPropio = juego - 1;
+    Juego1::EstadoPartida::Actual().mapaNivelPropio = mapa;
+    Juego1::EstadoPartida::Actual().idNivelPropio.clear();
     return catalogo.nivelesDelContenido;
 }
 

@@ -5,8 +5,10 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "economy/DatosSO.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -32,30 +34,36 @@ constexpr float kAnchuraPaneo = 0.5f;     // and once the player pans or pinches
 const NivelesSo* Camara::NivelActual() const {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
     const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (!catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return nullptr;
     return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
 }
 
 float Camara::X() const {
-    return _transform ? _transform->LocalPosition().x : 0.f;
+    return _partes.transform ? _partes.transform->LocalPosition().x : 0.f;
 }
 
 float Camara::Fov() const {
-    return mainCamera ? mainCamera->FieldOfView() : EncuadreCamara::kFovMin;
+    return _partes.mainCamera ? _partes.mainCamera->FieldOfView() : EncuadreCamara::kFovMin;
 }
 
 void Camara::SetFov(float fov) {
-    if (mainCamera) mainCamera->SetFieldOfView(fov);
+    if (_partes.mainCamera) _partes.mainCamera->SetFieldOfView(fov);
+}
+
+void Camara::Armar(const Partes& partes) {
+    RESORTERA_ASSERT(partes.transform, "Camara: the rig (transform) is missing");
+    RESORTERA_ASSERT(partes.mainCamera, "Camara: the lens (mainCamera) is missing");
+    _partes = partes;
 }
 
 void Camara::Awake() {
-    camara = this;
-    IEfectosCamara::camara = this;
+    EstadoPartida::Actual().camara = this;
+    EstadoPartida::Actual().efectosCamara = this;
     _divisionScaleCamera = 1.f / (EncuadreCamara::kFovMax - EncuadreCamara::kFovMin);
     SetFov(EncuadreCamara::kFovMin);
-    if (_transform)
-        _transform->SetLocalPosition(
+    if (_partes.transform)
+        _partes.transform->SetLocalPosition(
             {0.f, EncuadreCamara::Altura(EncuadreCamara::kFovMin, _posYMin, _posYMax), kZ});
     engine::GameObject& marcador = engine::World::Get().CreateObject("PosicionDerecha");
     marcador.transform().SetPosition({10.f, 0.f, 0.f});
@@ -63,18 +71,18 @@ void Camara::Awake() {
 }
 
 void Camara::OnDestroy() {
-    if (camara == this) camara = nullptr;
-    if (IEfectosCamara::camara == this) IEfectosCamara::camara = nullptr;
+    if (EstadoPartida::Actual().camara == this) EstadoPartida::Actual().camara = nullptr;
+    if (EstadoPartida::Actual().efectosCamara == this) EstadoPartida::Actual().efectosCamara = nullptr;
 }
 
 void Camara::Start() {
-    if (mainCamera)
-        _tweenShake =
-            engine::Tweens::ShakeRotation(mainCamera->transform(), 0.7f, {3.f, 0.f, 3.f}, 50, 90.f, true)
-                .SetEase(engine::Ease::Linear)
-                .SetId(kIdTweenTemblor)
-                .SetAutoKill(false)
-                .Pause();
+    if (_partes.mainCamera)
+        _tweenShake = engine::Tweens::ShakeRotation(_partes.mainCamera->transform(), 0.7f, {3.f, 0.f, 3.f},
+                                                    50, 90.f, true)
+                          .SetEase(engine::Ease::Linear)
+                          .SetId(kIdTweenTemblor)
+                          .SetAutoKill(false)
+                          .Pause();
     _tweenTime = engine::Tweens::To([] { return engine::Time::TimeScale(); },
                                     [](float v) { engine::Time::SetTimeScale(v); }, 0.5f, 0.2f)
                      .SetEase(engine::Ease::Linear)
@@ -118,22 +126,23 @@ void Camara::Resetear() {
     activador2 = false;
     _pulsacionAjena = false;
     _vueltaPendiente = _volviendo = false;
-    if (!_transform) return;
-    _transform->SetLocalEulerAngles({0, 0, 0});
+    if (!_partes.transform) return;
+    _partes.transform->SetLocalEulerAngles({0, 0, 0});
     const NivelesSo* nivel = NivelActual();
-    const float x = nivel ? nivel->posicionCamara.x : _transform->LocalPosition().x;
+    const float x = nivel ? nivel->posicionCamara.x : _partes.transform->LocalPosition().x;
     const float f = nivel ? nivel->sizeCamera : Fov();
-    _suelo = nivel ? nivel->posicionHonda.y : _transform->LocalPosition().y;
+    _suelo = nivel ? nivel->posicionHonda.y : _partes.transform->LocalPosition().y;
     _posicionCamara = {x, EncuadreCamara::Altura(f, _posYMin, _posYMax), kZ};
     _minX = _maxX = x;
     _fovEncuadre = f;
     _encuadrando = true;
-    engine::Tweens::LocalMove(*_transform, _posicionCamara, kTiempoEncuadre).SetEase(engine::Ease::Linear);
-    if (!mainCamera) {
+    engine::Tweens::LocalMove(*_partes.transform, _posicionCamara, kTiempoEncuadre)
+        .SetEase(engine::Ease::Linear);
+    if (!_partes.mainCamera) {
         CamaraEmpezar();
         return;
     }
-    engine::TweenFieldOfView(*mainCamera, f, kTiempoEncuadre)
+    engine::TweenFieldOfView(*_partes.mainCamera, f, kTiempoEncuadre)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { CamaraEmpezar(); });
 }
@@ -148,14 +157,14 @@ void Camara::CamaraEmpezar() {
 }
 
 void Camara::AumentoLanzar() {
-    if (!mainCamera) return;
+    if (!_partes.mainCamera) return;
     const float fov = Fov();
     if (fov == EncuadreCamara::kFovMin) return;
     const float cerca = engine::Clamp(fov - 3.f, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax);
     // During the framing glide the view is on its way: the punch returns to where the glide ends.
     const float vuelta = _encuadrando ? _fovEncuadre : fov;
-    engine::TweenFieldOfView(*mainCamera, cerca, 0.5f);
-    engine::TweenFieldOfView(*mainCamera, vuelta, 0.3f).SetDelay(1.f);
+    engine::TweenFieldOfView(*_partes.mainCamera, cerca, 0.5f);
+    engine::TweenFieldOfView(*_partes.mainCamera, vuelta, 0.3f).SetDelay(1.f);
 }
 
 void Camara::EsperarVuelta() {
@@ -165,15 +174,15 @@ void Camara::EsperarVuelta() {
 
 void Camara::Volver() {
     const float dt = engine::Time::DeltaTime();
-    const float x = EncuadreCamara::SuavizadoCritico(_transform->LocalPosition().x, _posicionCamara.x,
+    const float x = EncuadreCamara::SuavizadoCritico(_partes.transform->LocalPosition().x, _posicionCamara.x,
                                                      currentVelocityX, kTiempoVuelta, dt);
     const float fov =
         EncuadreCamara::SuavizadoCritico(Fov(), _fovEncuadre, _velocidadVueltaFov, kTiempoVuelta, dt);
     SetFov(engine::Clamp(fov, EncuadreCamara::kFovMin, EncuadreCamara::kFovMax));
-    _transform->SetLocalPosition({x, _altura, kZ});
+    _partes.transform->SetLocalPosition({x, _altura, kZ});
     Posicion();
     if (std::abs(x - _posicionCamara.x) < 0.005f && std::abs(fov - _fovEncuadre) < 0.01f) {
-        _transform->SetLocalPosition({_posicionCamara.x, _altura, kZ});
+        _partes.transform->SetLocalPosition({_posicionCamara.x, _altura, kZ});
         SetFov(_fovEncuadre);
         _volviendo = false;
     }
@@ -188,14 +197,14 @@ void Camara::Posicion() {
     const float media = EncuadreCamara::MediaAnchura(Fov(), kAnchuraPaneo);
     _minX = _posicionCamara.x - media;
     _maxX = _posicionCamara.x + media;
-    if (!_transform) return;
-    const float x = engine::Clamp(_transform->LocalPosition().x, _minX, _maxX);
+    if (!_partes.transform) return;
+    const float x = engine::Clamp(_partes.transform->LocalPosition().x, _minX, _maxX);
     _positionClamp = {x, _altura, kZ};
-    _transform->SetLocalPosition(_positionClamp);
+    _partes.transform->SetLocalPosition(_positionClamp);
 }
 
 void Camara::SmoothCamera() {
-    const float actual = _transform->LocalPosition().x;
+    const float actual = _partes.transform->LocalPosition().x;
     const float s =
         EncuadreCamara::SuavizadoCritico(actual, pelota->Position().x + kAdelantoSeguimiento,
                                          currentVelocityX, kTiempoSuavizado, engine::Time::DeltaTime());
@@ -203,19 +212,20 @@ void Camara::SmoothCamera() {
     // Only ever to the right, and never past the limit.
     const float x = engine::Clamp(s, actual, _maxX);
     _positionSmooth = {x, _altura, kZ};
-    _transform->SetLocalPosition(_positionSmooth);
+    _partes.transform->SetLocalPosition(_positionSmooth);
 }
 
 void Camara::ElevarLente() {
-    if (!mainCamera || !_transform || &mainCamera->transform() == _transform) return;
-    const float media = mainCamera->HalfHeightAt(-kZ);
-    const float y = EncuadreCamara::ElevacionLente(_suelo, media, _transform->LocalPosition().y);
-    mainCamera->transform().SetLocalPosition({0.f, y, 0.f});
+    if (!_partes.mainCamera || !_partes.transform || &_partes.mainCamera->transform() == _partes.transform)
+        return;
+    const float media = _partes.mainCamera->HalfHeightAt(-kZ);
+    const float y = EncuadreCamara::ElevacionLente(_suelo, media, _partes.transform->LocalPosition().y);
+    _partes.mainCamera->transform().SetLocalPosition({0.f, y, 0.f});
 }
 
 void Camara::Update() {
     ElevarLente();
-    if (EstadoJuegos::ModoEnPausa() || Honda::usandoHonda || !_transform) return;
+    if (EstadoJuegos::ModoEnPausa() || EstadoPartida::Actual().usandoHonda || !_partes.transform) return;
 
     if (engine::Input::TouchCount() == 2 && activador2) {
         activador = false;
@@ -235,20 +245,22 @@ void Camara::Update() {
         activador = false;
         // The player took the camera: it stays where they leave it.
         _vueltaPendiente = _volviendo = false;
-        if (mainCamera) _touchStartX = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
+        if (_partes.mainCamera)
+            _touchStartX = _partes.mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
     }
     if (!engine::Input::PointerHeld()) _pulsacionAjena = false;
     if (engine::Input::PointerHeld() && activador2 && !_pulsacionAjena) {
         activador = false;
-        if (mainCamera) {
-            const engine::Vec3 ahora = mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
-            _transform->SetLocalPosition(_transform->LocalPosition() +
-                                         (_touchStartX - ahora) *
-                                             (engine::Time::DeltaTime() * kVelocidadPaneo));
+        if (_partes.mainCamera) {
+            const engine::Vec3 ahora = _partes.mainCamera->ScreenToViewportPoint({puntero.x, puntero.y, 0.f});
+            _partes.transform->SetLocalPosition(_partes.transform->LocalPosition() +
+                                                (_touchStartX - ahora) *
+                                                    (engine::Time::DeltaTime() * kVelocidadPaneo));
         }
         Posicion();
     }
-    if (_vueltaPendiente && Honda::isPickable && !_encuadrando && Comodidad::VueltaCamara()) {
+    if (_vueltaPendiente && EstadoPartida::Actual().isPickable && !_encuadrando &&
+        Comodidad::VueltaCamara()) {
         _vueltaPendiente = false;
         _volviendo = true;
         activador = false;
@@ -259,8 +271,8 @@ void Camara::Update() {
     else if (pelota && activador)
         SmoothCamera();
     _altura = EncuadreCamara::Altura(Fov(), _posYMin, _posYMax);
-    const engine::Vec3 p = _transform->LocalPosition();
-    _transform->SetLocalPosition({p.x, _altura, kZ});
+    const engine::Vec3 p = _partes.transform->LocalPosition();
+    _partes.transform->SetLocalPosition({p.x, _altura, kZ});
     ElevarLente();
 }
 

@@ -25,12 +25,21 @@ class Camara : public engine::Component,
                public EventosIListener::IListenerReset,
                public EventosIListener::IListenerClear {
   public:
-    static inline Camara* camara = nullptr;
+    // The current game camera: EstadoPartida::Actual().camara, set on creation.
 
-    engine::Transform* _transform = nullptr;  // the rig that moves
-    engine::Camera* mainCamera = nullptr;     // its field of view changes and it shakes
-    float _posYMin = -3.f;                    // the rig's height at fov 100
-    float _posYMax = 1.5f;                    // and at fov 118
+    // Authored parts, both required: the rig that moves, and the lens on it whose field of view
+    // changes and which shakes.
+    struct Partes {
+        engine::Transform* transform = nullptr;
+        engine::Camera* mainCamera = nullptr;
+    };
+    // Takes the parts, as the builder hands them over before the first frame; a debug check refuses a
+    // missing one.
+    void Armar(const Partes& partes);
+    const Partes& PartesArmadas() const { return _partes; }
+
+    float _posYMin = -3.f;  // the rig's height at fov 100
+    float _posYMax = 1.5f;  // and at fov 118
 
     // The follow target (a launched character or the right-hand marker); none after a framing.
     engine::Transform* pelota = nullptr;
@@ -85,6 +94,7 @@ class Camara : public engine::Component,
     static constexpr float kFactorPinza = 0.0001f;  // degrees per squared pixel
 
   private:
+    Partes _partes;
     void Resetear();
     void CamaraEmpezar();
     void Posicion();

@@ -5,9 +5,11 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/TagManager.h"
 #include "economy/DatosSO.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/core/Time.h"
@@ -31,7 +33,7 @@ constexpr float kGiroReposo = -90.f;         // the pouch's turn at rest
 constexpr float kProfundidadPuntero = 10.f;  // the camera's distance to the play plane
 
 void Camaras(bool activador, bool activador2) {
-    if (Camara* c = Camara::camara) {
+    if (Camara* c = EstadoPartida::Actual().camara) {
         c->activador = activador;
         c->activador2 = activador2;
     }
@@ -40,7 +42,7 @@ void Camaras(bool activador, bool activador2) {
 }  // namespace
 
 int Honda::NivelHondaEnVigor() {
-    if (nivelHondaFijo > 0) return nivelHondaFijo;
+    if (EstadoPartida::Actual().nivelHondaFijo > 0) return EstadoPartida::Actual().nivelHondaFijo;
     const Datos2Juegos* progreso = DatosSO::Datos2Juegos();
     return progreso ? progreso->Data2().NivelHonda() : 1;
 }
@@ -50,37 +52,44 @@ float Honda::FuerzaParaNivel(int nivelHonda) const {
     return _nivelHondaFuerza[static_cast<size_t>(i)];
 }
 
+void Honda::Armar(const Partes& partes) {
+    RESORTERA_ASSERT(partes.transformPadre, "Honda: the root (transformPadre) is missing");
+    RESORTERA_ASSERT(partes.transform, "Honda: the pouch (transform) is missing");
+    RESORTERA_ASSERT(partes.posicionRespawn, "Honda: the pouch's rest point (posicionRespawn) is missing");
+    _partes = partes;
+}
+
 void Honda::Awake() {
-    honda = this;
+    EstadoPartida::Actual().honda = this;
 }
 
 void Honda::OnDestroy() {
-    if (honda == this) honda = nullptr;
+    if (EstadoPartida::Actual().honda == this) EstadoPartida::Actual().honda = nullptr;
 }
 
 void Honda::Start() {
     MedirReposo();
     _activarLaser = false;
-    if (_lineRenderer) _lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
+    if (_partes.lineRenderer) _partes.lineRenderer->SetPositionCount(TiroHonda::kPuntosTrayectoria);
     _fuerzaMaxima = FuerzaParaNivel(NivelHondaEnVigor());
-    if (!_rotacionHonda) return;
-    _rotacionInicialHonda = _rotacionHonda->LocalEulerAngles();
+    if (!_partes.rotacionHonda) return;
+    _rotacionInicialHonda = _partes.rotacionHonda->LocalEulerAngles();
     const engine::Vec3 r = _rotacionInicialHonda;
     _animacion = engine::Tweens::NewSequence().SetAutoKill(false).SetId(kIdTweenHonda).Pause();
     for (float z : {-10.f, 10.f, -5.f, 5.f, 0.f})
-        _animacion.Append(engine::Tweens::LocalRotate(*_rotacionHonda, {r.x, r.y, z}, 0.15f));
-    _animacion.SetTarget(_rotacionHonda->Owner());
+        _animacion.Append(engine::Tweens::LocalRotate(*_partes.rotacionHonda, {r.x, r.y, z}, 0.15f));
+    _animacion.SetTarget(_partes.rotacionHonda->Owner());
 }
 
 void Honda::MedirReposo() {
-    if (!_transform || _reposoMedido) return;
-    _cueroInicial = _transform->LocalPosition();
+    if (!_partes.transform || _reposoMedido) return;
+    _cueroInicial = _partes.transform->LocalPosition();
     _reposoMedido = true;
 }
 
 void Honda::ActualizarPosicionAnchor() {
     PonerEnReposo();
-    if (_posicionRespawn) _anchorPos = _posicionRespawn->Position().xy();
+    if (_partes.posicionRespawn) _anchorPos = _partes.posicionRespawn->Position().xy();
     MostrarTrayectoria(false);
 }
 
@@ -88,21 +97,21 @@ void Honda::PonerEnReposo() {
     // A restart kills the pouch's way back mid-flight: the rest point (the anchor) rides on the pouch,
     // so the pouch goes home before the anchor is read.
     MedirReposo();
-    if (_transform) {
-        engine::Tweens::Kill(_transform->Owner());
-        _transform->SetLocalPosition(_cueroInicial);
-        _transform->SetLocalEulerAngles({0, 0, kGiroReposo});
+    if (_partes.transform) {
+        engine::Tweens::Kill(_partes.transform->Owner());
+        _partes.transform->SetLocalPosition(_cueroInicial);
+        _partes.transform->SetLocalEulerAngles({0, 0, kGiroReposo});
     }
-    if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
-    if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionIzquierda) _partes.rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionDerecha) _partes.rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
 }
 
 void Honda::MostrarTrayectoria(bool mostrar) {
-    if (_lineRenderer) _lineRenderer->SetEnabled(mostrar);
+    if (_partes.lineRenderer) _partes.lineRenderer->SetEnabled(mostrar);
 }
 
 bool Honda::Aceptado() const {
-    return isPickable && EstadoJuegos::ModoEnJuego();
+    return EstadoPartida::Actual().isPickable && EstadoJuegos::ModoEnJuego();
 }
 
 void Honda::DragBegin(engine::Vec2) {
@@ -118,34 +127,35 @@ void Honda::EmpezarArrastre() {
     _direction = {};
     _fuerza = TiroHonda::kFuerzaMinima;
     _radio = TiroHonda::kRadioCono;
-    usandoHonda = true;
+    EstadoPartida::Actual().usandoHonda = true;
     if (_activarLaser) MostrarTrayectoria(true);
-    if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionAbajo();
+    if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) hud->HudPoderesAnimacionAbajo();
 }
 
 void Honda::Drag(engine::Vec2 pantalla) {
     // A finger that took the pouch before the character sat in it starts pulling from here.
     if (!_arrastreAceptado) EmpezarArrastre();
-    if (!_arrastreAceptado || !Aceptado() || !_transform) return;
+    if (!_arrastreAceptado || !Aceptado() || !_partes.transform) return;
     Camaras(false, false);
-    const engine::Camera* camara = Camara::camara ? Camara::camara->mainCamera : nullptr;
+    const engine::Camera* camara =
+        EstadoPartida::Actual().camara ? EstadoPartida::Actual().camara->PartesArmadas().mainCamera : nullptr;
     if (!camara) camara = engine::Camera::Main();
     if (camara) _mousePos = camara->ScreenToWorldPoint({pantalla.x, pantalla.y, kProfundidadPuntero}).xy();
     _direction = _mousePos - _anchorPos;
     _rotacion = TiroHonda::Rotacion(_direction);
-    _size = (_anchorPos - _transform->Position().xy()).SqrLength();
+    _size = (_anchorPos - _partes.transform->Position().xy()).SqrLength();
 
     // The radius is the one the previous step left: the cone test below decides the next one.
     const engine::Vec2 bolsa = TiroHonda::PosicionBolsa(_anchorPos, _mousePos, _radio);
-    _transform->SetPosition({bolsa.x, bolsa.y, 0.f});
+    _partes.transform->SetPosition({bolsa.x, bolsa.y, 0.f});
 
     if (TiroHonda::FueraDelCono(_rotacion, rotacionMin, rotacionMax)) {
         _radio = TiroHonda::kRadioFueraCono;
-        _transform->SetLocalEulerAngles({0, 0, 0});
+        _partes.transform->SetLocalEulerAngles({0, 0, 0});
         _fuerza = TiroHonda::kFuerzaMinima;
     } else {
         _radio = TiroHonda::kRadioCono;
-        if (_size > 0.1f) _transform->SetEulerAngles({0, 0, _rotacion});
+        if (_size > 0.1f) _partes.transform->SetEulerAngles({0, 0, _rotacion});
         _fuerza = TiroHonda::Fuerza((bolsa - _anchorPos).SqrLength(), _fuerzaMaxima);
     }
 
@@ -154,14 +164,14 @@ void Honda::Drag(engine::Vec2 pantalla) {
     _tension = suficiente ? TiroHonda::Tension(_fuerza, _fuerzaMaxima) : 0.f;
     _colorBanda = TiroHonda::ColorBanda(_tension, suficiente);
 
-    const float giro = _transform->RotationZ();
-    if (_rotacionIzquierda) _rotacionIzquierda->SetEulerAngles({0, 0, giro});
-    if (_rotacionDerecha) _rotacionDerecha->SetEulerAngles({0, 0, giro});
+    const float giro = _partes.transform->RotationZ();
+    if (_partes.rotacionIzquierda) _partes.rotacionIzquierda->SetEulerAngles({0, 0, giro});
+    if (_partes.rotacionDerecha) _partes.rotacionDerecha->SetEulerAngles({0, 0, giro});
 
-    if (_rotacionHonda) {
+    if (_partes.rotacionHonda) {
         const float inclinacion =
             _direction.x <= 0.5f ? 10.f * std::min(1.f, std::abs(2.f * _direction.x)) : 0.f;
-        _rotacionHonda->SetLocalEulerAngles({0, 0, inclinacion});
+        _partes.rotacionHonda->SetLocalEulerAngles({0, 0, inclinacion});
     }
 
     if (!_activarLaser) return;
@@ -174,8 +184,8 @@ void Honda::Drag(engine::Vec2 pantalla) {
 }
 
 void Honda::Plot() {
-    if (!_personajes || PoolPersonajeSO::count < 0) return;
-    Personaje* personaje = _personajes->Personaje();
+    if (!_partes.personajes || EstadoPartida::Actual().count < 0) return;
+    Personaje* personaje = _partes.personajes->Personaje();
     if (!personaje) return;
     const engine::Vec2 p = personaje->transform().Position().xy();
     const engine::Vec2 v = -_direction.Normalized() * _fuerza;
@@ -184,22 +194,22 @@ void Honda::Plot() {
     for (int i = 0; i < TiroHonda::kPuntosTrayectoria; ++i) {
         _results[static_cast<size_t>(i)] =
             TiroHonda::PuntoTrayectoria(p, v, g, i, engine::Time::kFixedDeltaTime);
-        if (_lineRenderer) _lineRenderer->SetPosition(i, _results[static_cast<size_t>(i)]);
+        if (_partes.lineRenderer) _partes.lineRenderer->SetPosition(i, _results[static_cast<size_t>(i)]);
     }
 }
 
 void Honda::DragEnd() {
-    usandoHonda = false;
+    EstadoPartida::Actual().usandoHonda = false;
     const bool aceptado = _arrastreAceptado;
     _arrastreAceptado = false;
     if (!aceptado || !Aceptado()) {
-        if (alRechazar) alRechazar(Rechazo::NoListo);
+        if (EstadoPartida::Actual().alRechazar) EstadoPartida::Actual().alRechazar(Rechazo::NoListo);
         return;
     }
     if (_size > TiroHonda::kUmbralTiro) {
-        isPickable = false;
-        if (_personajes && PoolPersonajeSO::count >= 0)
-            if (Personaje* personaje = _personajes->Personaje())
+        EstadoPartida::Actual().isPickable = false;
+        if (_partes.personajes && EstadoPartida::Actual().count >= 0)
+            if (Personaje* personaje = _partes.personajes->Personaje())
                 personaje->LanzarPersonaje(-_direction.Normalized() * _fuerza);
         if (_activarLaser) MostrarTrayectoria(false);
         ResetearPosiciones(false);
@@ -207,13 +217,16 @@ void Honda::DragEnd() {
         _animacion.Restart();
         return;
     }
-    if (alRechazar) alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono : Rechazo::Corto);
+    if (EstadoPartida::Actual().alRechazar)
+        EstadoPartida::Actual().alRechazar(_radio == TiroHonda::kRadioFueraCono ? Rechazo::FueraDelCono
+                                                                                : Rechazo::Corto);
     if (_activarLaser) MostrarTrayectoria(false);
     AudioManagerSO::AudioEfectos(SonidoEfecto::kRetroceso);
-    if (PoolPersonajeSO::count >= 0)
-        if (HudPoderes* hud = HudPoderes::hudPoderes) hud->HudPoderesAnimacionArriba();
+    if (EstadoPartida::Actual().count >= 0)
+        if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) hud->HudPoderesAnimacionArriba();
     ResetearPosiciones(true);
-    if (_rotacionHonda) engine::Tweens::LocalRotate(*_rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
+    if (_partes.rotacionHonda)
+        engine::Tweens::LocalRotate(*_partes.rotacionHonda, _rotacionInicialHonda, kDuracionRegreso);
     Camaras(false, true);
 }
 
@@ -221,13 +234,13 @@ void Honda::ResetearPosiciones(bool activarIsPickable) {
     _colorBanda = {1, 1, 1, 1};
     _tensada = false;
     _tension = 0.f;
-    if (_transform) {
-        engine::Tweens::LocalMove(*_transform, _cueroInicial, kDuracionRegreso)
-            .OnComplete([activarIsPickable] { isPickable = activarIsPickable; });
-        engine::Tweens::LocalRotate(*_transform, {0, 0, kGiroReposo}, kDuracionRegreso);
+    if (_partes.transform) {
+        engine::Tweens::LocalMove(*_partes.transform, _cueroInicial, kDuracionRegreso)
+            .OnComplete([activarIsPickable] { EstadoPartida::Actual().isPickable = activarIsPickable; });
+        engine::Tweens::LocalRotate(*_partes.transform, {0, 0, kGiroReposo}, kDuracionRegreso);
     }
-    if (_rotacionIzquierda) _rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
-    if (_rotacionDerecha) _rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionIzquierda) _partes.rotacionIzquierda->SetLocalEulerAngles({0, 0, 0});
+    if (_partes.rotacionDerecha) _partes.rotacionDerecha->SetLocalEulerAngles({0, 0, 0});
 }
 
 void Honda::OnTriggerEnter(engine::Collider& other) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "core/EstadoPartida.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
@@ -25,35 +26,28 @@ class PoolPersonajeSO;
 
 class Honda : public engine::Component {
   public:
-    // The slingshot of the current game scene; set on creation.
-    static inline Honda* honda = nullptr;
-    // A drag may start now (a character sits in the pouch).
-    static inline bool isPickable = false;
-    // A drag is in progress; the camera stands still meanwhile.
-    static inline bool usandoHonda = false;
-    // The slingshot upgrade level (1-4) in force instead of the saved one; 0: the saved one. Set by the
-    // command line's --honda-level so that shots are judged without a data folder.
-    static inline int nivelHondaFijo = 0;
+    // The slingshot of the current game scene, whether a drag may start or is on, the fixed upgrade
+    // level and the hook told of refused releases live in EstadoPartida (honda, isPickable,
+    // usandoHonda, nivelHondaFijo, alRechazar).
+    using Rechazo = RechazoHonda;
 
-    // Why a release on the pouch launched nothing.
-    enum class Rechazo {
-        NoListo,       // no character in the pouch yet, none left, or play paused
-        FueraDelCono,  // the last aim was in the forbidden cone, so the pull stayed at 0.3
-        Corto,         // the pull was at or below the launch threshold
+    // Authored parts of the slingshot object; all but the queue belong to it. The first three are
+    // required; without the others their part of the look or the deal is skipped.
+    struct Partes {
+        engine::Transform* transformPadre = nullptr;  // the root, placed by the level builder
+        engine::Transform* transform = nullptr;       // the pouch
+        engine::Transform* posicionRespawn =
+            nullptr;  // the pouch's rest point: its world position is the anchor
+        engine::Transform* rotacionIzquierda = nullptr;
+        engine::Transform* rotacionDerecha = nullptr;
+        engine::Transform* rotacionHonda = nullptr;    // the frame
+        engine::LineRenderer* lineRenderer = nullptr;  // the trajectory preview
+        PoolPersonajeSO* personajes = nullptr;         // authored asset; outlives the scene
     };
-    // Told of every release that launched nothing (the run report listens).
-    static inline std::function<void(Rechazo)> alRechazar;
-
-    // Authored parts of the slingshot object; all belong to it.
-    engine::Transform* _transformPadre = nullptr;  // the root, placed by the level builder
-    engine::Transform* _transform = nullptr;       // the pouch
-    engine::Transform* _posicionRespawn =
-        nullptr;  // the pouch's rest point: its world position is the anchor
-    engine::Transform* _rotacionIzquierda = nullptr;
-    engine::Transform* _rotacionDerecha = nullptr;
-    engine::Transform* _rotacionHonda = nullptr;    // the frame
-    engine::LineRenderer* _lineRenderer = nullptr;  // the trajectory preview
-    PoolPersonajeSO* _personajes = nullptr;         // authored asset; outlives the scene
+    // Takes the parts, as the builder hands them over before the first frame; a debug check refuses a
+    // missing required one.
+    void Armar(const Partes& partes);
+    const Partes& PartesArmadas() const { return _partes; }
     // The forbidden aim interval, in degrees of the aim angle (see TiroHonda::Rotacion).
     float rotacionMin = -295.f;
     float rotacionMax = 240.f;
@@ -99,6 +93,7 @@ class Honda : public engine::Component {
     // The effect a too-short release plays as the pouch springs back ("golpe suave").
 
   private:
+    Partes _partes;
     void EmpezarArrastre();
     void MostrarTrayectoria(bool mostrar);
     void Plot();

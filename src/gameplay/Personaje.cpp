@@ -6,6 +6,7 @@
 #include "audio/ConfiguracionSo.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -49,13 +50,13 @@ int NivelMejora(int tipo) {
 }
 
 Camara* Cam() {
-    return Camara::camara;
+    return EstadoPartida::Actual().camara;
 }
 
 }  // namespace
 
 bool Personaje::PoderActivo(int indice) const {
-    const HudPoderes* hud = HudPoderes::hudPoderes;
+    const HudPoderes* hud = EstadoPartida::Actual().hudPoderes;
     return hud && hud->poderesActivados[static_cast<size_t>(indice)];
 }
 
@@ -141,18 +142,19 @@ void Personaje::AnimacionPersonaje() {
         .SetTarget(gameObject())
         .SetDelay(atPosition)
         .SetLoops(engine::kInfiniteLoops);
-    Honda* honda = Honda::honda;
-    if (!honda || !honda->_posicionRespawn) return;
+    Honda* honda = EstadoPartida::Actual().honda;
+    if (!honda || !honda->PartesArmadas().posicionRespawn) return;
     engine::Transform& t = transform();
-    engine::Tweens::Move(t, honda->_posicionRespawn->Position(), 0.7f).OnComplete([this] {
-        Honda* h = Honda::honda;
-        if (h && h->_posicionRespawn) transform().SetParent(h->_posicionRespawn, true);
+    engine::Tweens::Move(t, honda->PartesArmadas().posicionRespawn->Position(), 0.7f).OnComplete([this] {
+        Honda* h = EstadoPartida::Actual().honda;
+        if (h && h->PartesArmadas().posicionRespawn)
+            transform().SetParent(h->PartesArmadas().posicionRespawn, true);
         if (!EstadoJuegos::ModoEnJuego()) return;
-        Honda::isPickable = true;
-        if (HudPoderes* hud = HudPoderes::hudPoderes) {
+        EstadoPartida::Actual().isPickable = true;
+        if (HudPoderes* hud = EstadoPartida::Actual().hudPoderes) {
             hud->poderesActivados[1] = false;
             hud->poderesActivados[2] = false;
-            if (PoolPersonajeSO::count >= 0) hud->HudPoderesAnimacionArriba();
+            if (EstadoPartida::Actual().count >= 0) hud->HudPoderesAnimacionArriba();
         }
         CambioDeSprite(0);
         AudioManagerSO::AudioEfectosPersonajes(tipoDePersonaje);
@@ -167,25 +169,27 @@ void Personaje::DetenerTweens() {
 
 void Personaje::LanzarPersonaje(engine::Vec2 velocity) {
     _animacion2.Kill();
-    PoolPersonajeSO::count -= 1;
+    EstadoPartida::Actual().count -= 1;
     if (_scoreSO) _scoreSO->RestarSpawnScore();
     transform().SetParent(nullptr, true);
     if (_rb) {
         _rb->SetBodyType(engine::BodyType::Dynamic);
         _rb->SetVelocity(velocity);
     }
-    if (alLanzar) alLanzar(*this, transform().Position().xy(), _rb ? _rb->Velocity() : velocity);
+    if (EstadoPartida::Actual().alLanzar)
+        EstadoPartida::Actual().alLanzar(*this, transform().Position().xy(),
+                                         _rb ? _rb->Velocity() : velocity);
     if (_trailRenderer) _trailRenderer->SetEmitting(true);
     StartRoutine(CorutinaLanzamiento());
-    if (PoolPersonajeSO::count < 0)
-        if (UIManagerJuego* ui = UIManagerJuego::uI) ui->Perdiste();
+    if (EstadoPartida::Actual().count < 0)
+        if (UIManagerJuego* ui = EstadoPartida::Actual().uI) ui->Perdiste();
     CambioDeSprite(2);
     _rotate = engine::Tweens::Rotate(transform(), {0, 0, 0}, 1.f);
     if (Camara* c = Cam()) {
         c->AumentoLanzar();
-        if (PoolPersonajeSO::count >= 0) c->EsperarVuelta();
+        if (EstadoPartida::Actual().count >= 0) c->EsperarVuelta();
     }
-    if (UIManagerJuego* ui = UIManagerJuego::uI)
+    if (UIManagerJuego* ui = EstadoPartida::Actual().uI)
         if (ui->tutorialJuego) ui->tutorialJuego->SacarTutorial();
     if (_personajes) _personajes->SiguientePersonaje();
 }

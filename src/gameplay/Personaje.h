@@ -67,9 +67,6 @@ class Personaje : public engine::Component {
     void DetenerTweens();
     // Launch with this velocity (not a force); brings the next character.
     void LanzarPersonaje(engine::Vec2 velocity);
-    // Told of every launch with the velocity actually given to the body (the headless run's report
-    // listens; nothing in the game does).
-    static inline std::function<void(const Personaje&, engine::Vec2 from, engine::Vec2 velocity)> alLanzar;
     // Retire now, with a puff when it is still visible during play.
     void DesactivarPelota();
     // The eyes sprite of this type at `index` (0-3).

@@ -152,13 +152,12 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         const std::string& a = recursos.carpetaAssets;
         engine::GameObject& raiz = engine::World::Get().CreateObject("Honda", parent);
         auto& honda = raiz.AddComponent<Honda>();
-        honda._transformPadre = &raiz.transform();
-        honda._personajes = recursos.personajes;
+        Honda::Partes partes{.transformPadre = &raiz.transform(), .personajes = recursos.personajes};
 
         engine::GameObject& marco = Hijo(raiz, "Marco");
         Dibujo(marco, Cargar(a, "honda/marco_atras.svg"), kMarcoAtras);
         Dibujo(Hijo(marco, "MarcoDelante"), Cargar(a, "honda/marco_delante.svg"), kMarcoDelante);
-        honda._rotacionHonda = &marco.transform();
+        partes.rotacionHonda = &marco.transform();
 
         // The pouch, with the rest point as its child so that a loaded character follows the pull. The
         // code turns the pouch to -90 at rest and to the aim angle while pulled; the picture is turned
@@ -173,8 +172,8 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         gatillo.SetRadius(0.9f);
         gatillo.SetTrigger(true);
         bolsa.AddComponent<ArrastreHonda>()._honda = &honda;
-        honda._transform = &bolsa.transform();
-        honda._posicionRespawn = &Hijo(bolsa, "PosicionRespawn").transform();
+        partes.transform = &bolsa.transform();
+        partes.posicionRespawn = &Hijo(bolsa, "PosicionRespawn").transform();
         AnilloElastico(raiz);
 
         // The band ends at the tie points; each band stretches from its tie point to the pouch.
@@ -190,8 +189,8 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
             estirar._dibujo = &Dibujo(tira, banda, orden);
             estirar._honda = &honda;
         }
-        honda._rotacionIzquierda = &izquierda.transform();
-        honda._rotacionDerecha = &derecha.transform();
+        partes.rotacionIzquierda = &izquierda.transform();
+        partes.rotacionDerecha = &derecha.transform();
 
         engine::GameObject& medidor = Hijo(raiz, "Medidor", {1.15f, kAnclaY - 0.5f, 0.f});
         const engine::Sprite* barra = Cargar(a, "honda/medidor.svg");
@@ -210,7 +209,8 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         linea.SetColors({1, 1, 1, 0.9f}, {1, 1, 1, 0.2f});
         linea.SetSortingOrder(kEfectos);
         linea.SetEnabled(false);
-        honda._lineRenderer = &linea;
+        partes.lineRenderer = &linea;
+        honda.Armar(partes);
         return raiz;
     };
 }

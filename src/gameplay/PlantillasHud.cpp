@@ -578,23 +578,23 @@ void ConectarContadores(const HudJuegoUI& hud, UIManagerJuego& ui, HudColecciona
 
 void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudScore,
                       HudEstrellas* hudEstrellas, HudCoins* hudCoins, HudPoderes* hudPoderes) {
-    ui._hudArribaIzquierda = hud.hudArribaIzquierda;
-    ui._hudArribaDerecha = hud.hudArribaDerecha;
-    ui._hudBotones = hud.hudBotones;
-    ui._hudPoderes = &hud.hudPoderes->gameObject();
-    ui._botonSiguienteNivel = hud.botonSiguienteNivel;
-    ui._botonSiguiente = hud.botonSiguiente;
-    ui._botonReiniciar = hud.botonReiniciar;
-    ui._botonSalir = hud.botonSalir;
-    ui._textoMapaNivel = hud.textoMapaNivel;
+    ui.Armar({.hudPoderes = &hud.hudPoderes->gameObject(),
+              .hudArribaIzquierda = hud.hudArribaIzquierda,
+              .hudArribaDerecha = hud.hudArribaDerecha,
+              .hudBotones = hud.hudBotones,
+              .botonSiguienteNivel = hud.botonSiguienteNivel,
+              .botonSiguiente = hud.botonSiguiente,
+              .botonReiniciar = hud.botonReiniciar,
+              .botonSalir = hud.botonSalir,
+              .textoMapaNivel = hud.textoMapaNivel,
+              .textoRecord = hud.textoRecord,
+              .textoMonedasGanadas = hud.textoMonedasGanadas,
+              .textoScorePerdiste = hud.textoScorePerdiste,
+              .textoEnemigosRestantes = hud.textoEnemigosRestantes,
+              .bannerVictoria = hud.bannerVictoria});
     ui._menuPause = hud.menuPause;
     ui._menuGanaste = hud.menuGanaste;
     ui._menuPerdiste = hud.menuPerdiste;
-    ui._bannerVictoria = hud.bannerVictoria;
-    ui._textoRecord = hud.textoRecord;
-    ui._textoMonedasGanadas = hud.textoMonedasGanadas;
-    ui._textoScorePerdiste = hud.textoScorePerdiste;
-    ui._textoEnemigosRestantes = hud.textoEnemigosRestantes;
 
     UIManagerJuego* u = &ui;
     auto alPulsar = [](engine::RectTransform* r, auto handler) {

@@ -1,5 +1,6 @@
 #include "gameplay/PoolHondaSO.h"
 
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "world/LevelManagerSO.h"
 
@@ -13,18 +14,18 @@ void PoolHondaSO::IStart() {
 
 void PoolHondaSO::ActualizarPosicion() {
     if (!_objecto) return;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (_levelManagerSO && nivel >= 0 && nivel < static_cast<int>(_levelManagerSO->nivelesSo.size()) &&
-        _objecto->_transformPadre)
-        _objecto->_transformPadre->SetPosition(
+        _objecto->PartesArmadas().transformPadre)
+        _objecto->PartesArmadas().transformPadre->SetPosition(
             _levelManagerSO->nivelesSo[static_cast<size_t>(nivel)].posicionHonda);
     _objecto->ActualizarPosicionAnchor();
     ResetearValores();
 }
 
 void PoolHondaSO::ResetearValores() {
-    Honda::isPickable = false;
-    Honda::usandoHonda = false;
+    EstadoPartida::Actual().isPickable = false;
+    EstadoPartida::Actual().usandoHonda = false;
     _objecto->ActivarLaser(false);
     _objecto->FuerzaMaxima(_objecto->FuerzaParaNivel(Honda::NivelHondaEnVigor()));
 }

@@ -3,6 +3,7 @@
 // places and resets it for every level. A data asset (single-instance pool); listed for IStart, IReset
 // and Clear.
 
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "gameplay/Honda.h"
 #include "world/PoolObjectGenericSO.h"
@@ -14,7 +15,7 @@ class PoolHondaSO : public PoolObjectGenericSO<Honda>,
                     public EventosIListener::IListenerReset,
                     public EventosIListener::IListenerClear {
   public:
-    // Creates the slingshot (it registers itself as Honda::honda) and places it.
+    // Creates the slingshot (it registers itself as EstadoPartida::Actual().honda) and places it.
     void IStart() override;
     // Places it again for the current level.
     void IReset() override { ActualizarPosicion(); }

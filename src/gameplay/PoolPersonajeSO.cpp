@@ -1,5 +1,6 @@
 #include "gameplay/PoolPersonajeSO.h"
 
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
@@ -28,7 +29,7 @@ constexpr float kMasaExtra = 0.3f;
 constexpr float kEscalaGravedadBaja = 0.3f;
 
 bool PoderActivo(int indice) {
-    const HudPoderes* hud = HudPoderes::hudPoderes;
+    const HudPoderes* hud = EstadoPartida::Actual().hudPoderes;
     return hud && hud->poderesActivados[static_cast<size_t>(indice)];
 }
 
@@ -40,11 +41,11 @@ const T* En(const std::vector<T>& v, int i) {
 }  // namespace
 
 const NivelesSo* PoolPersonajeSO::NivelActual() const {
-    return _levelManagerSO ? En(_levelManagerSO->nivelesSo, LevelManagerSO::nivel) : nullptr;
+    return _levelManagerSO ? En(_levelManagerSO->nivelesSo, EstadoPartida::Actual().nivel) : nullptr;
 }
 
 void PoolPersonajeSO::Iniciar(engine::Routine routine) {
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas)
+    if (TransicionEscenas* host = EstadoPartida::Actual().transicionEscenas)
         host->StartRoutine(std::move(routine));
 }
 
@@ -82,7 +83,7 @@ void PoolPersonajeSO::Clear() {
 engine::Routine PoolPersonajeSO::PersonajeCorutina() {
     const NivelesSo* nivel = NivelActual();
     const int n = nivel ? static_cast<int>(nivel->posicionesPersonajes.size()) : 0;
-    count = n - 1;
+    EstadoPartida::Actual().count = n - 1;
     co_await TimeCorutines::Esperar(TimeEnum::T700ms);
 
     // Re-read: the routine may outlive a change of the level index, never of the catalogue.
@@ -114,16 +115,18 @@ engine::Routine PoolPersonajeSO::CorutinaSiguientePersonaje() {
 }
 
 void PoolPersonajeSO::SiguientePersonaje() {
-    if (count >= 0) Iniciar(CorutinaSiguientePersonaje());
+    if (EstadoPartida::Actual().count >= 0) Iniciar(CorutinaSiguientePersonaje());
 }
 
 Juego1::Personaje* PoolPersonajeSO::Personaje() const {
-    return count >= 0 && count < static_cast<int>(_objectos.size()) ? _objectos[static_cast<size_t>(count)]
-                                                                    : nullptr;
+    return EstadoPartida::Actual().count >= 0 &&
+                   EstadoPartida::Actual().count < static_cast<int>(_objectos.size())
+               ? _objectos[static_cast<size_t>(EstadoPartida::Actual().count)]
+               : nullptr;
 }
 
 Juego1::Personaje* PoolPersonajeSO::PersonajeLanzado() const {
-    const int i = count + 1;
+    const int i = EstadoPartida::Actual().count + 1;
     if (i < 0 || i >= static_cast<int>(_objectos.size())) return nullptr;
     Juego1::Personaje* p = _objectos[static_cast<size_t>(i)];
     return p && p->gameObject().ActiveInHierarchy() && p->_rb && p->_rb->Type() == engine::BodyType::Dynamic
@@ -170,18 +173,18 @@ void PoolPersonajeSO::SpawnParticula(engine::Vec2 posicion, int indexSprite) {
 }
 
 void PoolPersonajeSO::AplicarPoder(int index) {
-    Juego1::Personaje* c = count >= 0 ? Personaje() : nullptr;
+    Juego1::Personaje* c = EstadoPartida::Actual().count >= 0 ? Personaje() : nullptr;
     switch (index) {
         case 0:
-            if (Honda* honda = Honda::honda) honda->ActivarLaser(true);
+            if (Honda* honda = EstadoPartida::Actual().honda) honda->ActivarLaser(true);
             break;
         case 1:
             if (!c) break;
             // The slingshot waits for the punch to settle, so the launch starts from the enlarged size.
-            Honda::isPickable = false;
+            EstadoPartida::Actual().isPickable = false;
             c->transform().SetLocalScale({kEscalaGrande, kEscalaGrande, 1.f});
             engine::Tweens::PunchScale(c->transform(), {kEscalaGrande, kEscalaGrande, 1.f}, 0.5f, 10, 1.f)
-                .OnComplete([] { Honda::isPickable = true; });
+                .OnComplete([] { EstadoPartida::Actual().isPickable = true; });
             if (c->_rb) c->_rb->SetMass(c->_rb->Mass() + kMasaExtra);
             break;
         case 2:
@@ -225,8 +228,9 @@ void PoolPersonajeSO::SpawnHabilidad3(engine::Vec2 posicion) {
 bool PoolPersonajeSO::EnReposo(bool puedenTocar) const {
     if (engine::Physics::Mode() != engine::SimulationMode::Automatic) return false;
     if (engine::Physics::AwakeBodies() > 0 || engine::Physics::ActiveEffectors() > 0) return false;
-    if (count >= 0 && !Honda::isPickable) return false;
-    for (std::size_t i = static_cast<std::size_t>(count + 1); i < _objectos.size(); ++i) {
+    if (EstadoPartida::Actual().count >= 0 && !EstadoPartida::Actual().isPickable) return false;
+    for (std::size_t i = static_cast<std::size_t>(EstadoPartida::Actual().count + 1); i < _objectos.size();
+         ++i) {
         const Juego1::Personaje* p = _objectos[i];
         if (!p || !p->gameObject().ActiveInHierarchy()) continue;
         if (p->tipoDePersonaje != 0 && (p->HabilidadUsada() || (puedenTocar && p->ActivableHabilidad())))

@@ -35,9 +35,7 @@ class PoolPersonajeSO : public PoolObjectsEnqueueSO<Personaje>,
                         public EventosIListener::IListenerButtonNext,
                         public EventosIListener::IListenerClear {
   public:
-    // Index in _objectos of the character in the pouch or on its way there, which is also the number
-    // still to come after it; below 0 once the last one has been launched.
-    static inline int count = -1;
+    // Which character is in the pouch, and how many are still to come: EstadoPartida::Actual().count.
 
     std::vector<Personajes> _personajes;  // by character type (seven)
     // Authored pools, each optional: the characters' effect bursts (one sprite per type), the ability-2

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,7 +51,7 @@ bool Vista(int vistas, int tema) {
 const NivelesSo* NivelActual() {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
     const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (!catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return nullptr;
     return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
 }

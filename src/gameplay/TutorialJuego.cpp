@@ -1,5 +1,6 @@
 #include "gameplay/TutorialJuego.h"
 
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
 #include "economy/DatosSO.h"
@@ -15,7 +16,7 @@ namespace Juego1 {
 const NivelesSo* TutorialJuego::NivelActual() const {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
     const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (!catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size())) return nullptr;
     return &catalogo->nivelesSo[static_cast<size_t>(nivel)];
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Mostrar.h"
+#include "engine/core/Assert.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
@@ -11,6 +12,7 @@
 #include "audio/Sonidos.h"
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/TimeCorutines.h"
 #include "core/TipoDeJuego.h"
@@ -55,10 +57,24 @@ engine::Tween Deslizar(engine::RectTransform* rect, Eje eje, float hasta, float 
 
 }  // namespace
 
+void UIManagerJuego::Armar(const Partes& partes) {
+    RESORTERA_ASSERT(partes.hudPoderes, "UIManagerJuego: the HUD part hudPoderes is missing");
+    RESORTERA_ASSERT(partes.hudArribaIzquierda, "UIManagerJuego: the HUD part hudArribaIzquierda is missing");
+    RESORTERA_ASSERT(partes.hudArribaDerecha, "UIManagerJuego: the HUD part hudArribaDerecha is missing");
+    RESORTERA_ASSERT(partes.hudBotones, "UIManagerJuego: the HUD part hudBotones is missing");
+    RESORTERA_ASSERT(partes.botonSiguienteNivel,
+                     "UIManagerJuego: the HUD part botonSiguienteNivel is missing");
+    RESORTERA_ASSERT(partes.botonSiguiente, "UIManagerJuego: the HUD part botonSiguiente is missing");
+    RESORTERA_ASSERT(partes.botonReiniciar, "UIManagerJuego: the HUD part botonReiniciar is missing");
+    RESORTERA_ASSERT(partes.botonSalir, "UIManagerJuego: the HUD part botonSalir is missing");
+    RESORTERA_ASSERT(partes.textoMapaNivel, "UIManagerJuego: the HUD part textoMapaNivel is missing");
+    _partes = partes;
+}
+
 void UIManagerJuego::Awake() {
-    uI = this;
-    IVerificarVictoria::uI = this;
-    IContarColeccionable::uI = this;
+    EstadoPartida::Actual().uI = this;
+    EstadoPartida::Actual().uIVerificarVictoria = this;
+    EstadoPartida::Actual().contarColeccionable = this;
     // A level left in the background (another app, the window minimised) waits in the pause menu.
     _escuchaFoco = engine::Display::AddFocusListener([this](bool enfocado) {
         if (!enfocado && EstadoJuegos::ModoEnJuego()) PauseEntrar();
@@ -66,9 +82,11 @@ void UIManagerJuego::Awake() {
 }
 
 void UIManagerJuego::OnDestroy() {
-    if (uI == this) uI = nullptr;
-    if (IVerificarVictoria::uI == this) IVerificarVictoria::uI = nullptr;
-    if (IContarColeccionable::uI == this) IContarColeccionable::uI = nullptr;
+    if (EstadoPartida::Actual().uI == this) EstadoPartida::Actual().uI = nullptr;
+    if (EstadoPartida::Actual().uIVerificarVictoria == this)
+        EstadoPartida::Actual().uIVerificarVictoria = nullptr;
+    if (EstadoPartida::Actual().contarColeccionable == this)
+        EstadoPartida::Actual().contarColeccionable = nullptr;
     engine::Display::RemoveListener(_escuchaFoco);
 }
 
@@ -76,7 +94,7 @@ void UIManagerJuego::Update() {
     // Escape on a desktop, the back key on a phone: into the pause menu while playing, out of it again;
     // out of the powers shop as its own exit button does.
     if (!engine::Input::BackPressed()) return;
-    HudPoderes* poderes = HudPoderes::hudPoderes;
+    HudPoderes* poderes = EstadoPartida::Actual().hudPoderes;
     if (_menuPause && _menuPause->ActiveSelf())
         PauseSalir();
     else if (poderes && poderes->TiendaAbierta())
@@ -92,10 +110,11 @@ const LevelManagerSO* UIManagerJuego::Catalogo() const {
 
 void UIManagerJuego::MostrarTextoNivel() {
     const LevelManagerSO* catalogo = Catalogo();
-    const int nivel = LevelManagerSO::nivel;
-    if (!_textoMapaNivel || !catalogo || nivel < 0 || nivel >= static_cast<int>(catalogo->nivelesSo.size()))
+    const int nivel = EstadoPartida::Actual().nivel;
+    if (!_partes.textoMapaNivel || !catalogo || nivel < 0 ||
+        nivel >= static_cast<int>(catalogo->nivelesSo.size()))
         return;
-    _textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
+    _partes.textoMapaNivel->SetText(catalogo->nivelesSo[static_cast<size_t>(nivel)].nivelMapa);
 }
 
 void UIManagerJuego::FundirMusica(float volumen) {
@@ -104,17 +123,17 @@ void UIManagerJuego::FundirMusica(float volumen) {
 
 void UIManagerJuego::Start() {
     MostrarTextoNivel();
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     FundirMusica(kVolumenMusicaJuego);
-    _tweenHudArribaIzquierda = Deslizar(_hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
-    _tweenHudArribaDerecha = Deslizar(_hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
-    _tweenBotonSiguienteNivel =
-        Deslizar(_botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguienteNivel);
+    _tweenHudArribaIzquierda = Deslizar(_partes.hudArribaIzquierda, Eje::X, 0.f, 0.3f, kIdTweenHudIzquierda);
+    _tweenHudArribaDerecha = Deslizar(_partes.hudArribaDerecha, Eje::X, -128.f, 0.3f, kIdTweenHudDerecha);
+    _tweenBotonSiguienteNivel = Deslizar(_partes.botonSiguienteNivel, Eje::X, -kMargenBotonLateral, 0.5f,
+                                         kIdTweenBotonSiguienteNivel);
     _tweenBotonSiguiente =
-        Deslizar(_botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguiente);
+        Deslizar(_partes.botonSiguiente, Eje::X, -kMargenBotonLateral, 0.5f, kIdTweenBotonSiguiente);
     _tweenBotonReiniciar =
-        Deslizar(_botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, kIdTweenBotonReiniciar);
-    _tweenBotonSalir = Deslizar(_botonSalir, Eje::X, kMargenBotonLateral, 0.5f, kIdTweenBotonSalir);
+        Deslizar(_partes.botonReiniciar, Eje::Y, kAlturaBotonReiniciar, 0.5f, kIdTweenBotonReiniciar);
+    _tweenBotonSalir = Deslizar(_partes.botonSalir, Eje::X, kMargenBotonLateral, 0.5f, kIdTweenBotonSalir);
     HudAnimacion();
 }
 
@@ -137,24 +156,24 @@ void UIManagerJuego::Ganar() {
     _ganado = true;
     LiquidarVictoria();
     // The end buttons come up over the bottom of the screen: the powers bar leaves with the HUD.
-    if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
+    if (HudPoderes* poderes = EstadoPartida::Actual().hudPoderes) poderes->FinNivel();
     AudioManagerSO::AudiosUI(SonidoUI::kRemate);
     MostrarBanner();
     StartRoutine(Ganaste());
 }
 
 void UIManagerJuego::MostrarBanner() {
-    if (!_bannerVictoria) return;
-    engine::Transform& t = _bannerVictoria->transform();
-    _bannerVictoria->gameObject().SetActive(true);
+    if (!_partes.bannerVictoria) return;
+    engine::Transform& t = _partes.bannerVictoria->transform();
+    _partes.bannerVictoria->gameObject().SetActive(true);
     t.SetLocalScale({0.2f, 0.2f, 1.f});
     engine::Tweens::Scale(t, {1.f, 1.f, 1.f}, 0.35f).SetEase(engine::Ease::OutBack);
 }
 
 void UIManagerJuego::OcultarBanner() {
-    if (!_bannerVictoria || !_bannerVictoria->gameObject().ActiveSelf()) return;
-    engine::GameObject* banner = &_bannerVictoria->gameObject();
-    engine::Tweens::Scale(_bannerVictoria->transform(), {0.f, 0.f, 1.f}, 0.25f)
+    if (!_partes.bannerVictoria || !_partes.bannerVictoria->gameObject().ActiveSelf()) return;
+    engine::GameObject* banner = &_partes.bannerVictoria->gameObject();
+    engine::Tweens::Scale(_partes.bannerVictoria->transform(), {0.f, 0.f, 1.f}, 0.25f)
         .SetEase(engine::Ease::InBack)
         .OnComplete([banner] { banner->SetActive(false); });
 }
@@ -169,7 +188,7 @@ void UIManagerJuego::ContarColeccionable(int index) {
 
 bool UIManagerJuego::HayNivelSiguiente() const {
     const LevelManagerSO* catalogo = Catalogo();
-    return catalogo && LevelManagerSO::nivel + 1 < static_cast<int>(catalogo->nivelesSo.size());
+    return catalogo && EstadoPartida::Actual().nivel + 1 < static_cast<int>(catalogo->nivelesSo.size());
 }
 
 engine::Routine UIManagerJuego::Ganaste() {
@@ -198,12 +217,12 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
     } else {
         co_await TimeCorutines::Esperar(TimeEnum::T12s);
     }
-    if (PoolPersonajeSO::count >= 0 || SinEnemigos() || _ganado || _perdido) co_return;
+    if (EstadoPartida::Actual().count >= 0 || SinEnemigos() || _ganado || _perdido) co_return;
     _perdido = true;
-    if (HudPoderes* poderes = HudPoderes::hudPoderes) poderes->FinNivel();
+    if (HudPoderes* poderes = EstadoPartida::Actual().hudPoderes) poderes->FinNivel();
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     ActivarInput(false);
     co_await TimeCorutines::Esperar(TimeEnum::T500ms);
 
@@ -222,14 +241,14 @@ engine::Routine UIManagerJuego::PerdisteCorutina() {
 
 void UIManagerJuego::DetenerRutinas() {
     StopAllRoutines();
-    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas) overlay->StopAllRoutines();
+    if (TransicionEscenas* overlay = EstadoPartida::Actual().transicionEscenas) overlay->StopAllRoutines();
 }
 
 void UIManagerJuego::BotonSiguiente() {
     // Only a won level is confirmed (a press by name reaches the button while it is off screen).
     if (!_ganado || _confirmado || !EstadoJuegos::ModoEnJuego()) return;
     _confirmado = true;
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     DetenerRutinas();
     if (_tweenIDSo1) _tweenIDSo1->TweenKillAll(false);
@@ -237,32 +256,33 @@ void UIManagerJuego::BotonSiguiente() {
     ActivarInput(false);
     StartRoutine(CorutinaBotonesResultados());
     // The game's last level is the last one it ships, wherever that falls in its maps.
-    if (!HayNivelSiguiente()) Mostrar(_botonSiguienteNivel, false);
+    if (!HayNivelSiguiente()) Mostrar(_partes.botonSiguienteNivel, false);
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     LiquidarVictoria();  // settled when won; again here only if that save failed
     // What the win earned, shown; a level of one's own earned nothing to show.
     if (_controladorEventos && !NivelPropio()) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
-    Mostrar(_hudBotones, false);
+    Mostrar(_partes.hudBotones, false);
     AudioManagerSO::AudiosUI(SonidoUI::kVictoria);
     MostrarResultados(_nuevoRecord);
 }
 
 void UIManagerJuego::MostrarResultados(bool record) {
-    if (_textoRecord) _textoRecord->gameObject().SetActive(record);
+    if (_partes.textoRecord) _partes.textoRecord->gameObject().SetActive(record);
     // A level of one's own pays nothing, and says so.
-    if (_textoMonedasGanadas)
-        _textoMonedasGanadas->SetText(std::string("+").append(
+    if (_partes.textoMonedasGanadas)
+        _partes.textoMonedasGanadas->SetText(std::string("+").append(
             std::to_string(NivelPropio() ? 0 : BandasScore::Coins(ScoreSO::Score()))));
 }
 
 void UIManagerJuego::MostrarDerrota() {
-    Mostrar(_hudBotones, false);
-    if (_textoScorePerdiste) _textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
+    Mostrar(_partes.hudBotones, false);
+    if (_partes.textoScorePerdiste)
+        _partes.textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
     const int quedan = _poolEnemigosSO ? _poolEnemigosSO->EnemigosVivos() : 0;
-    if (_textoEnemigosRestantes)
-        _textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
+    if (_partes.textoEnemigosRestantes)
+        _partes.textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
 }
 
 engine::Routine UIManagerJuego::CorutinaBotonesResultados() {
@@ -284,7 +304,7 @@ void UIManagerJuego::LiquidarVictoria() {
     if (NivelPropio()) {
         // Only a level of my levels has a best to beat (shown on the win panel as a shipped level's is).
         _nuevoRecord = false;
-        const std::string& id = LevelManagerSO::idNivelPropio;
+        const std::string& id = EstadoPartida::Actual().idNivelPropio;
         if (!id.empty() && !engine::DataFolderReadOnly()) {
             const auto puntos = editor::LeerPuntos(engine::DataFolder());
             const auto antes = puntos.find(id);
@@ -316,7 +336,7 @@ bool UIManagerJuego::GuardadoDatos() {
     Datos3Juegos* registro = DatosSO::Datos3Juegos();
     if (!registro) return false;
     auto& scores = registro->Data3().score;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     bool record = false;
     if (scores && nivel >= 0 && nivel < static_cast<int>(scores->size())) {
         int& guardado = (*scores)[static_cast<size_t>(nivel)];
@@ -336,10 +356,10 @@ void UIManagerJuego::SiguienteNivel() {
     _confirmado = false;
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = _perdido = false;
-    Mostrar(_bannerVictoria, false);
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    Mostrar(_partes.bannerVictoria, false);
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     ActivarInput(false);
-    LevelManagerSO::nivel += 1;
+    EstadoPartida::Actual().nivel += 1;
     if (_controladorEventos) _controladorEventos->EventosNext();
     MostrarTextoNivel();
     ReiniciarHud();
@@ -352,7 +372,7 @@ void UIManagerJuego::ReiniciarHud() {
     _tweenBotonSalir.PlayBackwards();
     StartRoutine(CorutinaInput());
     Mostrar(_menuGanaste, false);
-    Mostrar(_hudBotones, true);
+    Mostrar(_partes.hudBotones, true);
     HudAnimacion();
 }
 
@@ -362,14 +382,14 @@ engine::Routine UIManagerJuego::CorutinaInput() {
 }
 
 void UIManagerJuego::MostrarHud(bool mostrar) {
-    Mostrar(_hudArribaIzquierda, mostrar);
-    Mostrar(_hudArribaDerecha, mostrar);
-    Mostrar(_hudPoderes, mostrar);
-    Mostrar(_hudBotones, mostrar);
+    Mostrar(_partes.hudArribaIzquierda, mostrar);
+    Mostrar(_partes.hudArribaDerecha, mostrar);
+    Mostrar(_partes.hudPoderes, mostrar);
+    Mostrar(_partes.hudBotones, mostrar);
 }
 
 void UIManagerJuego::PauseEntrar() {
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     engine::Time::SetTimeScale(0.f);
     Mostrar(_menuPause, true);
     MostrarHud(false);
@@ -377,7 +397,7 @@ void UIManagerJuego::PauseEntrar() {
 }
 
 void UIManagerJuego::PauseSalir() {
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     Mostrar(_menuPause, false);
     MostrarHud(true);
@@ -387,8 +407,8 @@ void UIManagerJuego::PauseSalir() {
 void UIManagerJuego::Reiniciar() {
     LiquidarVictoria();
     _ganado = _victoriaLiquidada = _confirmado = _perdido = false;
-    Mostrar(_bannerVictoria, false);
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    Mostrar(_partes.bannerVictoria, false);
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     engine::Time::SetTimeScale(1.f);
     ActivarInput(false);
     AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
@@ -413,17 +433,17 @@ void UIManagerJuego::Reiniciar() {
 
 void UIManagerJuego::Salir() {
     LiquidarVictoria();
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     ActivarInput(false);
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     if (_controladorEventos) _controladorEventos->EventosClear();
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
     DetenerRutinas();
     engine::Time::SetTimeScale(1.f);
-    LevelManagerSO::nivel = 0;
+    EstadoPartida::Actual().nivel = 0;
     FundirMusica(1.f);
     AudioManagerSO::AudiosUI(SonidoUI::kAtras);
-    if (TransicionEscenas* overlay = TransicionEscenas::transicionEscenas)
+    if (TransicionEscenas* overlay = EstadoPartida::Actual().transicionEscenas)
         overlay->TransicionEntrada(_sceneIndex);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(0);
 }

@@ -29,31 +29,38 @@ struct LevelManagerSO;
 
 class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria, public IContarColeccionable {
   public:
-    // The level flow of the game scene; also published as IVerificarVictoria::uI for the enemies and as
-    // IContarColeccionable::uI for the candies.
-    static inline UIManagerJuego* uI = nullptr;
+    // Published as EstadoPartida's uI, as its uIVerificarVictoria for the enemies and as its
+    // contarColeccionable for the candies.
 
-    engine::GameObject* _hudPoderes = nullptr;  // the powers bar
-    engine::RectTransform* _hudArribaIzquierda = nullptr;
-    engine::RectTransform* _hudArribaDerecha = nullptr;
-    engine::GameObject* _hudBotones = nullptr;  // the pause button and its kin
-    engine::RectTransform* _botonSiguienteNivel = nullptr;
-    engine::RectTransform* _botonSiguiente = nullptr;  // continue after a win
-    engine::RectTransform* _botonReiniciar = nullptr;
-    engine::RectTransform* _botonSalir = nullptr;
-    engine::Text* _textoMapaNivel = nullptr;
-    engine::Text* _textoRecord = nullptr;             // optional; shown at a win that beats the best
-    engine::Text* _textoMonedasGanadas = nullptr;     // optional; "+N" coins of the win
-    engine::Text* _textoScorePerdiste = nullptr;      // optional; the lose panel's score
-    engine::Text* _textoEnemigosRestantes = nullptr;  // optional; and the enemies left
+    // The HUD's parts the level flow slides, shows and writes, handed over by ConectarHudJuego; the
+    // ones not marked optional are required.
+    struct Partes {
+        engine::GameObject* hudPoderes = nullptr;  // the powers bar
+        engine::RectTransform* hudArribaIzquierda = nullptr;
+        engine::RectTransform* hudArribaDerecha = nullptr;
+        engine::GameObject* hudBotones = nullptr;  // the pause button and its kin
+        engine::RectTransform* botonSiguienteNivel = nullptr;
+        engine::RectTransform* botonSiguiente = nullptr;  // continue after a win
+        engine::RectTransform* botonReiniciar = nullptr;
+        engine::RectTransform* botonSalir = nullptr;
+        engine::Text* textoMapaNivel = nullptr;
+        engine::Text* textoRecord = nullptr;              // optional; shown at a win that beats the best
+        engine::Text* textoMonedasGanadas = nullptr;      // optional; "+N" coins of the win
+        engine::Text* textoScorePerdiste = nullptr;       // optional; the lose panel's score
+        engine::Text* textoEnemigosRestantes = nullptr;   // optional; and the enemies left
+        engine::RectTransform* bannerVictoria = nullptr;  // optional; pops up over the level at the last kill
+    };
+    // Takes the HUD's parts before the first frame; a debug check refuses a missing required one.
+    void Armar(const Partes& partes);
+    const Partes& PartesArmadas() const { return _partes; }
+
     PoolEnemigosSO* _poolEnemigosSO = nullptr;  // authored asset: its parent object holds the living enemies
     PoolPersonajeSO* _personajes = nullptr;     // optional; the character queue, for the lose at rest
-    engine::RectTransform* _bannerVictoria = nullptr;  // optional; pops up over the level at the last kill
-    HudColeccionables* hudColeccionables = nullptr;    // optional
-    HudEnemigos* hudEnemigos = nullptr;                // optional
-    TutorialJuego* tutorialJuego = nullptr;            // optional
-    TweenIDSo* _tweenIDSo1 = nullptr;                  // spared by restarts and results: ids 0-14
-    TweenIDSo* _tweenIDSoGeneric = nullptr;            // spared on exit
+    HudColeccionables* hudColeccionables = nullptr;  // optional
+    HudEnemigos* hudEnemigos = nullptr;              // optional
+    TutorialJuego* tutorialJuego = nullptr;          // optional
+    TweenIDSo* _tweenIDSo1 = nullptr;                // spared by restarts and results: ids 0-14
+    TweenIDSo* _tweenIDSoGeneric = nullptr;          // spared on exit
 
     void Awake() override;
     void OnDestroy() override;
@@ -90,6 +97,7 @@ class UIManagerJuego : public UIManagerGeneric, public IVerificarVictoria, publi
     static constexpr float kMargenBotonLateral = 45.f;
 
   private:
+    Partes _partes;
     int _escuchaFoco = 0;
     // The level was won (its last enemy died) / that win has been paid and saved, at once; a win whose
     // save failed is settled by whichever button ends the level (continue, restart, exit, next).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
@@ -33,8 +34,8 @@ engine::Tween Pulso(engine::Transform& icono, int id) {
 }  // namespace
 
 void HudCoins::OnDestroy() {
-    if (hudCoins == this) hudCoins = nullptr;
-    if (IMostrarMonedas::hud == this) IMostrarMonedas::hud = nullptr;
+    if (EstadoPartida::Actual().hudCoins == this) EstadoPartida::Actual().hudCoins = nullptr;
+    if (EstadoPartida::Actual().mostrarMonedas == this) EstadoPartida::Actual().mostrarMonedas = nullptr;
 }
 
 void HudCoins::Start() {
@@ -49,7 +50,7 @@ void HudCoins::PagarVictoria() {
     if (!wallet) return;
     wallet->Data1().SumarCoins(BandasScore::Coins(ScoreSO::Score()));
     DatosSO::GuardarDatos1();
-    if (hudCoins) hudCoins->ActualizarTextos();
+    if (EstadoPartida::Actual().hudCoins) EstadoPartida::Actual().hudCoins->ActualizarTextos();
 }
 
 void HudCoins::PagarCoins(int cantidad) {
@@ -61,9 +62,9 @@ void HudCoins::PagarCoins(int cantidad) {
         DatosSO::GuardarDatos1();
         if (!pago.Confirmar()) return;  // undone: the counters show what is on disk
     }
-    if (hudCoins) {
-        hudCoins->ActualizarTextos();
-        hudCoins->AnimacionCoins();
+    if (EstadoPartida::Actual().hudCoins) {
+        EstadoPartida::Actual().hudCoins->ActualizarTextos();
+        EstadoPartida::Actual().hudCoins->AnimacionCoins();
     }
     AudioManagerSO::AudiosUI(2);
 }

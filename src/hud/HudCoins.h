@@ -3,6 +3,7 @@
 // wallet; in the game scene it also slides in at a win and receives the flying payout coins.
 // Listed for ButtonNext, Next and IReset.
 
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "economy/IMostrarMonedas.h"
 #include "engine/core/Component.h"
@@ -24,8 +25,8 @@ class HudCoins : public engine::Component,
                  public EventosIListener::IListenerNext,
                  public EventosIListener::IListenerReset {
   public:
-    // The instance created last; every wallet change elsewhere refreshes the counters through it.
-    static inline HudCoins* hudCoins = nullptr;
+    // The instance created last is EstadoPartida's hudCoins; every wallet change elsewhere refreshes the
+    // counters through it.
 
     engine::Text* _coinsText = nullptr;
     engine::Text* _diamanteText = nullptr;
@@ -41,8 +42,8 @@ class HudCoins : public engine::Component,
     engine::Tween _tweenDiamantes;
 
     void Awake() override {
-        hudCoins = this;
-        IMostrarMonedas::hud = this;
+        EstadoPartida::Actual().hudCoins = this;
+        EstadoPartida::Actual().mostrarMonedas = this;
     }
     void OnDestroy() override;
     // Makes the flying coins (if used), shows the wallet and builds the pulses.

@@ -2,6 +2,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
+#include "core/EstadoPartida.h"
 #include "economy/BandasScore.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
@@ -93,7 +94,7 @@ void HudCoinsSO::CoinsRectEstrellas(engine::Transform* posicion) {
 
 void HudCoinsSO::Aterrizar(int i) {
     if (engine::RectTransform* coin = En(_coinsRect, i)) coin->gameObject().SetActive(false);
-    if (HudCoins* hud = HudCoins::hudCoins) hud->MonedaAterrizada();
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) hud->MonedaAterrizada();
     AudioManagerSO::AudiosUI(SonidoUI::kMonedas);
 }
 

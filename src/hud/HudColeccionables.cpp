@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,7 @@ std::vector<bool>* Guardados() {
     Datos3Juegos* registro = DatosSO::Datos3Juegos();
     if (!registro || !registro->Data3().listaColeccionables) return nullptr;
     auto& lista = *registro->Data3().listaColeccionables;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (nivel < 0 || nivel >= static_cast<int>(lista.size())) return nullptr;
     return &lista[static_cast<std::size_t>(nivel)].coleccionables;
 }
@@ -48,7 +49,7 @@ void HudColeccionables::Cargar() {
 void HudColeccionables::Coleccionables(int index) {
     if (index < 0 || index >= static_cast<int>(_coleccionables.size())) return;
     _coleccionables[static_cast<std::size_t>(index)] = true;
-    if (alRecoger) alRecoger(index);
+    if (EstadoPartida::Actual().alRecoger) EstadoPartida::Actual().alRecoger(index);
 }
 
 void HudColeccionables::Victoria() {
@@ -89,14 +90,14 @@ void HudColeccionables::MostrarDiamante() {
     const bool vuela = diamante && destino;
     if (diamante) diamante->gameObject().SetActive(true);
     // The counter shows the diamond when it lands, not while it is on its way.
-    if (HudCoins* hud = HudCoins::hudCoins; hud && vuela) hud->DiamanteEnVuelo();
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins; hud && vuela) hud->DiamanteEnVuelo();
     engine::TweenAnchorPosX(*_hudColeccionables, kXVisible, kDuracionPanel)
         .OnComplete([this, diamante, destino] {
             if (!diamante || !destino) return;
             const engine::Vec2 hasta = AnchoredEnPantalla(*diamante, destino->ScreenCenter());
             engine::TweenAnchorPos(*diamante, hasta, kDuracionDiamante).OnComplete([this] {
                 _hudCoinsSo->ResetearDiamantesRect();
-                if (HudCoins* hud = HudCoins::hudCoins) hud->DiamanteAterrizado();
+                if (HudCoins* hud = EstadoPartida::Actual().hudCoins) hud->DiamanteAterrizado();
             });
         });
 }

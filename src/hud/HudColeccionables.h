@@ -28,9 +28,6 @@ class HudColeccionables : public engine::Component,
                           public EventosIListener::IListenerVictoria,
                           public EventosIListener::IListenerButtonNext {
   public:
-    // Told of every pickup, with its index (the headless run's report listens; nothing in the game does).
-    static inline std::function<void(int index)> alRecoger;
-
     engine::RectTransform* _hudColeccionables = nullptr;  // the panel; parent of the flying diamonds
     engine::Image* _imagenDiamantes = nullptr;            // where the flying diamond lands
     engine::Text* _textoCantidadColeccionables = nullptr;

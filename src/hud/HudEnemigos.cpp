@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -26,7 +27,7 @@ void HudEnemigos::Start() {
 void HudEnemigos::Contar() {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
     const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     std::vector<int> tipos;
     if (catalogo && nivel >= 0 && nivel < static_cast<int>(catalogo->nivelesSo.size()))
         for (const PosicionesEnemigos& e :

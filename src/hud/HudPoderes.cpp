@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
@@ -36,8 +37,8 @@ int* Cantidad(int index) {
 }  // namespace
 
 void HudPoderes::OnDestroy() {
-    if (hudPoderes == this) hudPoderes = nullptr;
-    if (IPoderesActivos::hud == this) IPoderesActivos::hud = nullptr;
+    if (EstadoPartida::Actual().hudPoderes == this) EstadoPartida::Actual().hudPoderes = nullptr;
+    if (EstadoPartida::Actual().poderesActivos == this) EstadoPartida::Actual().poderesActivos = nullptr;
     // The shop built into this scene dies with it.
     if (_menuUIPoderesJuegosSO) _menuUIPoderesJuegosSO->Clear();
 }
@@ -130,7 +131,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     }
     ActivarPoderes(index);
     AudioManagerSO::AudioEfectosPoderes(index);
-    if (alUsarPoder) alUsarPoder(index);
+    if (EstadoPartida::Actual().alUsarPoder) EstadoPartida::Actual().alUsarPoder(index);
 }
 
 void HudPoderes::ActivarPoderes(int index) {
@@ -141,7 +142,7 @@ void HudPoderes::ActivarPoderes(int index) {
 }
 
 void HudPoderes::AbrirTienda(bool abrir) {
-    EstadoJuegos::EstadoJuego = abrir ? Estado::EnPausa : Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = abrir ? Estado::EnPausa : Estado::EnJuego;
     Mostrar(_tienda, abrir);
     Mostrar(_hudCoins, abrir);
     Mostrar(_hud, !abrir);

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
@@ -31,10 +32,6 @@ class HudPoderes : public engine::Component,
                    public EventosIListener::IListenerReset,
                    public EventosIListener::IListenerButtonNext {
   public:
-    static inline HudPoderes* hudPoderes = nullptr;
-    // Told of every power spent (the headless run's report listens; nothing in the game does).
-    static inline std::function<void(int index)> alUsarPoder;
-
     // Power i is active now: 0 the aiming laser, 1 the big character, 2 low gravity.
     std::array<bool, 3> poderesActivados{};
     // Authored parts, each optional.
@@ -52,8 +49,8 @@ class HudPoderes : public engine::Component,
     engine::Tween _tweenHudPoderes;          // the bar's slide in (id 8)
 
     void Awake() override {
-        hudPoderes = this;
-        IPoderesActivos::hud = this;
+        EstadoPartida::Actual().hudPoderes = this;
+        EstadoPartida::Actual().poderesActivos = this;
     }
     void OnDestroy() override;
 

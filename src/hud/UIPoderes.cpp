@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "economy/Saturado.h"
 #include "economy/TransaccionGuardado.h"
@@ -126,7 +127,7 @@ void UIPoderes::BotonComprarProducto(int index) {
             .SetLoops(2, engine::LoopType::Yoyo)
             .SetUnscaled();
     }
-    if (HudCoins* hud = HudCoins::hudCoins) {
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
     }

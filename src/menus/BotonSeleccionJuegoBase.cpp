@@ -1,6 +1,7 @@
 #include "menus/BotonSeleccionJuegoBase.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@ void BotonSeleccionJuegoBase::Accion() {
     TipoDeJuego::TipoDeJuegoSet(_tipoDeJuegoEnum);
     DatosSO::CargarDatos2Datos3();
     AudioManagerSO::AudiosUI(0);
-    if (TransicionEscenas* t = TransicionEscenas::transicionEscenas) t->TransicionEntrada(_sceneIndex);
+    if (TransicionEscenas* t = EstadoPartida::Actual().transicionEscenas) t->TransicionEntrada(_sceneIndex);
 }
 
 }  // namespace Juego1

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/Saturado.h"
@@ -167,7 +168,7 @@ bool MejorasUI::Comprar(int& nivel) {
         DatosSO::GuardarDatos2();
         if (!compra.Confirmar()) return false;
     }
-    if (HudCoins* hud = HudCoins::hudCoins) {
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
     }

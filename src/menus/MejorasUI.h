@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
@@ -93,14 +94,12 @@ class MejorasUI : public engine::Component {
 // Pulses the upgrades screen's two pictures.
 class SistemaMejoras : public engine::Component {
   public:
-    static inline SistemaMejoras* sistemaMejoras = nullptr;
-
     engine::Image* imagePersonajeMejora = nullptr;
     engine::RectTransform* hondaUI = nullptr;
 
-    void Awake() override { sistemaMejoras = this; }
+    void Awake() override { EstadoPartida::Actual().sistemaMejoras = this; }
     void OnDestroy() override {
-        if (sistemaMejoras == this) sistemaMejoras = nullptr;
+        if (EstadoPartida::Actual().sistemaMejoras == this) EstadoPartida::Actual().sistemaMejoras = nullptr;
     }
     void Start() override;
 };

@@ -1,6 +1,7 @@
 #include "menus/MenuUINivelesSO.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
@@ -89,9 +90,9 @@ void MenuUINivelesSO::ActualizarBotonesNiveles() {
 void MenuUINivelesSO::EmpezarNivel(int boton) {
     if (engine::EventSystem* eventos = engine::EventSystem::Current()) eventos->gameObject().SetActive(false);
     if (_tweenIDSoGeneric) _tweenIDSoGeneric->TweenKillAll(false);
-    LevelManagerSO::nivel =
+    EstadoPartida::Actual().nivel =
         boton + _indexNivelPagina * _numeroDeInstancias + _numeroTotalDeNivelesPorMapa * MapaElegido() - 1;
-    if (TransicionEscenas* t = TransicionEscenas::transicionEscenas) t->TransicionEntrada(_sceneIndex);
+    if (TransicionEscenas* t = EstadoPartida::Actual().transicionEscenas) t->TransicionEntrada(_sceneIndex);
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     AudioManagerSO::AudiosUI(0);
     if (AudioManagerSO* audio = AudioManagerSO::audioManagerSO) audio->CambiarMusica(1);

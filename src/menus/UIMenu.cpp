@@ -1,6 +1,7 @@
 #include "menus/UIMenu.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "core/TweenIDSo.h"
 #include "engine/core/GameObject.h"
@@ -54,7 +55,7 @@ void UIMenu::Atras() {
 void UIMenu::BotonAtras() {
     if (_tweenIDSo) _tweenIDSo->TweenKillAll(false);
     AudioUI(1);
-    if (TransicionEscenas* t = TransicionEscenas::transicionEscenas)
+    if (TransicionEscenas* t = EstadoPartida::Actual().transicionEscenas)
         t->TransicionEntrada(_sceneIndexSeleccion);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/UIMenuPrivacidad.h"
 
 #include "ads/AdsSo.h"
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Preferences.h"
@@ -22,7 +23,7 @@ void UIMenuPrivacidad::BotonAceptarPrivacidad() {
     (void)engine::Preferences::Shared().SetInt(privacidad, 1);
     if (_panelPrivacidad) _panelPrivacidad->SetActive(false);
     if (_menuPrinciapl) _menuPrinciapl->SetActive(true);
-    if (AdsSo::adsSo) AdsSo::adsSo->PedirAnuncios();
+    if (EstadoPartida::Actual().adsSo) EstadoPartida::Actual().adsSo->PedirAnuncios();
 }
 
 void UIMenuPrivacidad::BotonTerminosDeServicios() {

@@ -1,6 +1,7 @@
 #include "menus/UIMenuSeleccion.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/input/EventSystem.h"
@@ -18,7 +19,7 @@ void UIMenuSeleccion::Awake() {
 }
 
 void UIMenuSeleccion::Start() {
-    LevelManagerSO::nivel = 0;
+    EstadoPartida::Actual().nivel = 0;
     if (_musicaYsonido) engine::TweenAnchorPosX(*_musicaYsonido, 0.f, 1.f);
     if (_salir) engine::TweenAnchorPosX(*_salir, 0.f, 1.f);
     for (engine::RectTransform* r : _juegosUI)

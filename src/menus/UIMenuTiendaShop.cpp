@@ -2,6 +2,7 @@
 
 #include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "economy/DatosSO.h"
 #include "economy/TransaccionGuardado.h"
@@ -16,7 +17,7 @@ void UIMenuTiendaShop::Start() {
         if (b) b->onClick.AddListener([this] { AbrirTienda(); });
     if (_botonRecompensa)
         _botonRecompensa->onClick.AddListener([] {
-            if (AdsSo::adsSo) AdsSo::adsSo->MostrarReward();
+            if (EstadoPartida::Actual().adsSo) EstadoPartida::Actual().adsSo->MostrarReward();
         });
     if (_botonAtras) _botonAtras->onClick.AddListener([this] { BotonAtras(); });
     for (int i = 0; i < static_cast<int>(_botonesOfertas.size()); ++i)
@@ -65,7 +66,7 @@ void UIMenuTiendaShop::ComprarCoins(int index) {
         DatosSO::GuardarDatos1();
         if (!cambio.Confirmar()) return;  // undone: the wallet shows what is on disk
     }
-    if (HudCoins* hud = HudCoins::hudCoins) {
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
         hud->AnimacionDiamantes();

@@ -1,6 +1,7 @@
 #include "progression/PagosRecompensas.h"
 
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "economy/Saturado.h"
 #include "hud/HudCoins.h"
@@ -12,7 +13,7 @@ void PagosRecompensas::RecompensaCoins() {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
     wallet->Data1().SumarCoins(_cantidadRecompensa);
-    if (HudCoins* hud = HudCoins::hudCoins) {
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionCoins();
     }
@@ -23,7 +24,7 @@ void PagosRecompensas::RecompensaDiamantes() {
     Datos1Juegos* wallet = DatosSO::Datos1Juegos();
     if (!wallet) return;
     wallet->Data1().SumarDiamantes(_cantidadRecompensa);
-    if (HudCoins* hud = HudCoins::hudCoins) {
+    if (HudCoins* hud = EstadoPartida::Actual().hudCoins) {
         hud->ActualizarTextos();
         hud->AnimacionDiamantes();
     }

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "editor/MisNiveles.h"
 #include "engine/core/GameObject.h"
@@ -136,7 +137,7 @@ class EditorNiveles : public engine::Component {
         if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
         const editor::ArchivoNivel& n = std::get<editor::ArchivoNivel>(archivo);
         a->probando = true;
-        Juego1::LevelManagerSO::nivel =
+        Juego1::EstadoPartida::Actual().nivel =
             editor::PonerNivelPropio(r->contenido.LevelManager(n.juego - 1), n.juego, n.record, n.mapa);
         engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
         engine::World::Get().LoadSceneAsync(kJuego);
@@ -227,7 +228,7 @@ class EditorNiveles : public engine::Component {
         if (i >= _mis.size()) return;
         a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
         Probar();
-        Juego1::LevelManagerSO::idNivelPropio = _mis[i].id;
+        Juego1::EstadoPartida::Actual().idNivelPropio = _mis[i].id;
     }
 
     engine::GameObject* misNiveles = nullptr;
@@ -716,12 +717,12 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
     const int juego = a.edicion.Juego() - 1;
     Juego1::LevelManagerSO* catalogo = &r.contenido.LevelManager(juego);
     // The scenery reads the map from the current level: the editor's level stands in the own-level slot.
-    Juego1::LevelManagerSO::nivelPropio = catalogo->nivelesDelContenido >= 0
-                                              ? catalogo->nivelesDelContenido
-                                              : static_cast<int>(catalogo->nivelesSo.size());
-    Juego1::LevelManagerSO::juegoNivelPropio = juego;
-    Juego1::LevelManagerSO::mapaNivelPropio = a.edicion.Mapa();
-    Juego1::LevelManagerSO::nivel = Juego1::LevelManagerSO::nivelPropio;
+    Juego1::EstadoPartida::Actual().nivelPropio = catalogo->nivelesDelContenido >= 0
+                                                      ? catalogo->nivelesDelContenido
+                                                      : static_cast<int>(catalogo->nivelesSo.size());
+    Juego1::EstadoPartida::Actual().juegoNivelPropio = juego;
+    Juego1::EstadoPartida::Actual().mapaNivelPropio = a.edicion.Mapa();
+    Juego1::EstadoPartida::Actual().nivel = Juego1::EstadoPartida::Actual().nivelPropio;
 
     world.CreateObject("EventSystem").AddComponent<engine::EventSystem>();
     engine::GameObject& camara = world.CreateObject("MainCamera");

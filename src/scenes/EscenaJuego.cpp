@@ -3,6 +3,7 @@
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentLoader.h"
 #include "core/ControladorEventos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
@@ -100,8 +101,7 @@ Juego1::Camara& CamaraJuego(engine::Camera*& lente) {
     lente = &objetivo.AddComponent<engine::Camera>();
     lente->SetBackgroundColor(kCielo);
     auto& camara = rig.AddComponent<Juego1::Camara>();
-    camara._transform = &rig.transform();
-    camara.mainCamera = lente;
+    camara.Armar({.transform = &rig.transform(), .mainCamera = lente});
     rig.AddComponent<Juego1::AspectUtility>()._cam = lente;
     rig.SetActive(true);
     return camara;
@@ -265,7 +265,7 @@ Juego1::LevelManagerSO* ApuntarAlJuego(ActivosEscenaJuego& a, RecursosJuego& r) 
     a.hondas._levelManagerSO = catalogo;
     a.personajes._levelManagerSO = catalogo;
     a.score._levelManagerSO = catalogo;
-    a.coordinador.transicionEscenas = Juego1::TransicionEscenas::transicionEscenas;
+    a.coordinador.transicionEscenas = Juego1::EstadoPartida::Actual().transicionEscenas;
     return catalogo;
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -92,7 +93,7 @@ void ElegirDesdeLineaDeOrdenes(int juego, std::optional<int> nivel) {
         engine::World::Get().LoadSceneAsync(kMenu);
         return;
     }
-    Juego1::LevelManagerSO::nivel = *nivel;
+    Juego1::EstadoPartida::Actual().nivel = *nivel;
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     engine::World::Get().LoadSceneAsync(kJuego);
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "economy/ArchivosJuegos.h"
 #include "engine/platform/Browser.h"
@@ -132,7 +133,7 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
         r->datos3[static_cast<size_t>(juego)] = std::make_unique<Juego1::Datos3Juegos>(
             archivos.nombreArchivoDatos3, archivos.juegoIndex,
             Juego1::CatalogoNiveles{&catalogo, ColeccionablesPorNivel(catalogo),
-                                    [] { return Juego1::LevelManagerSO::nivel; }});
+                                    [] { return Juego1::EstadoPartida::Actual().nivel; }});
         d2.push_back(r->datos2[static_cast<size_t>(juego)].get());
         d3.push_back(r->datos3[static_cast<size_t>(juego)].get());
     }

@@ -9,6 +9,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "content/ContentRegistry.h"
+#include "core/EstadoPartida.h"
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
 #include "editor/Busqueda.h"
@@ -22,6 +23,8 @@ namespace escenas {
 struct RecursosJuego {
     explicit RecursosJuego(content::ContentRegistry contenido) : contenido(std::move(contenido)) {}
 
+    // The run's game state; current while these resources live.
+    Juego1::EstadoPartida partida;
     content::ContentRegistry contenido;
     engine::AudioMixer mezclador;
     Juego1::AudioManagerSO audioManager;

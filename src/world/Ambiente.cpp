@@ -58,7 +58,7 @@ const FondosSpritesSO* Ambiente::Fondo(int i) const {
 
 int Ambiente::VarianteActual(const FondosSpritesSO& mapa) const {
     if (!_variarPorNivel || LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex())) return 0;
-    return VarianteDeLugar(LevelManagerSO::nivel % LevelManagerSO::kNivelesPorMapa, mapa.Variantes());
+    return VarianteDeLugar(EstadoPartida::Actual().nivel % LevelManagerSO::kNivelesPorMapa, mapa.Variantes());
 }
 
 void Ambiente::CambiarFondo(int i) {

@@ -6,6 +6,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "economy/IPuntuacion.h"
 #include "engine/core/Collision.h"
@@ -177,9 +178,9 @@ void Enemy::Enemigo() {
 
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kEnemigo);
     _transform->SetParent(nullptr, true);
-    if (alMorir) alMorir(*this);
+    if (EstadoPartida::Actual().alMorir) EstadoPartida::Actual().alMorir(*this);
     if (_scoreSO) _scoreSO->SumarScore();
-    if (IVerificarVictoria* flujo = IVerificarVictoria::uI) {
+    if (IVerificarVictoria* flujo = EstadoPartida::Actual().uIVerificarVictoria) {
         flujo->Ganar();
         flujo->RestarEnemigos();
     }

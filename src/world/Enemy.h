@@ -5,8 +5,8 @@
 // lets the level flow test for the win. While alive it blinks.
 //
 // Every reference is set on the template (Plantillas.h) except tiposDeEnemigosSo, which the builder sets.
-// The score keeper and the level flow are reached through IPuntuacion and IVerificarVictoria::uI; both
-// may be missing (the step is skipped). A light contact (7 or less) has no effect.
+// The score keeper and the level flow are reached through IPuntuacion and EstadoPartida's
+// uIVerificarVictoria; both may be missing (the step is skipped). A light contact (7 or less) has no effect.
 
 #include <functional>
 #include <vector>
@@ -38,8 +38,6 @@ constexpr bool ContactoMata(float s) {
 
 class Enemy : public engine::Component {
   public:
-    // Told of every death (the headless run's report listens; nothing in the game does).
-    static inline std::function<void(const Enemy&)> alMorir;
     engine::Rigidbody* _rb = nullptr;
     engine::SpriteRenderer* _spriteRenderer = nullptr;      // body
     engine::SpriteRenderer* _spriteRendererOjos = nullptr;  // eyes, over the body

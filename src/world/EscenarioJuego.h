@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "engine/render/Material.h"
 #include "world/ShadersMaterials.h"
 
@@ -75,7 +76,7 @@ struct Escenario {
     engine::SplineShape* suelo = nullptr;        // only with sueloMenu
 };
 
-// Builds the scenery of the current map (LevelManagerSO::nivel / 42) with the current game's Ambiente
+// Builds the scenery of the current map (EstadoPartida::Actual().nivel / 42) with the current game's Ambiente
 // (Juego2::Ambiente while TipoDeJuego is Juego2). The Ambiente picks the map at once (inside a scene
 // build: when the build ends).
 Escenario CrearEscenario(const ConfigEscenario& config);

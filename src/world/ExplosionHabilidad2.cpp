@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
 #include "core/TagManager.h"
 #include "core/TimeCorutines.h"
@@ -45,7 +46,7 @@ void ExplosionHabilidad2::Lanzar() {
     if (_trailRenderer) _trailRenderer->SetEmitting(true);
     Mostrar(_particulaExplosion, false);
     if (_spriteRenderer) _spriteRenderer->SetEnabled(true);
-    const IPoderesActivos* poderes = IPoderesActivos::hud;
+    const IPoderesActivos* poderes = EstadoPartida::Actual().poderesActivos;
     const float s = poderes && poderes->PoderActivo(1) ? 1.3f : 1.f;
     transform().SetLocalScale({s, s, 0.f});
     transform().SetLocalEulerAngles({0, 0, 15.f});
@@ -79,7 +80,7 @@ void ExplosionHabilidad2::Explotar() {
     transform().SetLocalEulerAngles({0, 0, 0});
     StartRoutine(Desactivar());
     if (EstadoJuegos::ModoEnJuego()) AudioManagerSO::AudioEfectos(SonidoEfecto::kExplosion);
-    if (IEfectosCamara* c = IEfectosCamara::camara) {
+    if (IEfectosCamara* c = EstadoPartida::Actual().efectosCamara) {
         c->Shake();
         c->EfectoTiempo();
     } else {

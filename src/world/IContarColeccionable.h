@@ -1,7 +1,8 @@
 #pragma once
 // What a taken candy tells the level flow: candy `index` of the level was collected. The level flow
-// implements it (its collectibles counter counts it) and registers itself in `uI` when it is created
-// (clearing it when it goes); with none registered the candy counts nowhere.
+// implements it (its collectibles counter counts it) and registers itself in EstadoPartida's
+// `contarColeccionable` when it is created (clearing it when it goes); with none registered the candy counts
+// nowhere.
 
 namespace Juego1 {
 
@@ -10,9 +11,6 @@ class IContarColeccionable {
     virtual ~IContarColeccionable() = default;
 
     virtual void ContarColeccionable(int index) = 0;
-
-    // The level flow of the current game scene; not owned.
-    static inline IContarColeccionable* uI = nullptr;
 };
 
 }  // namespace Juego1

@@ -1,7 +1,7 @@
 #pragma once
 // What a blast asks of the game camera: a shake and the brief slow-down, each restarted from the start.
-// The game camera implements it and registers itself in `camara` when it wakes (clearing it when it
-// goes); a blast with no camera registered only dips the effects' sound.
+// The game camera implements it and registers itself in EstadoPartida's `efectosCamara` when it wakes
+// (clearing it when it goes); a blast with no camera registered only dips the effects' sound.
 
 namespace Juego1 {
 
@@ -11,9 +11,6 @@ class IEfectosCamara {
 
     virtual void Shake() = 0;
     virtual void EfectoTiempo() = 0;
-
-    // The camera of the current game scene; not owned.
-    static inline IEfectosCamara* camara = nullptr;
 };
 
 }  // namespace Juego1

@@ -1,7 +1,8 @@
 #pragma once
 // What the level objects need of the powers bar: whether power `index` is active now (1: the enlarged
 // character, whose bomb is drawn larger). The powers bar implements it and registers its latest
-// instance in `hud` (clearing it when that one goes); with none registered no power is active.
+// instance in EstadoPartida's `poderesActivos` (clearing it when that one goes); with none registered no
+// power is active.
 
 namespace Juego1 {
 
@@ -10,9 +11,6 @@ class IPoderesActivos {
     virtual ~IPoderesActivos() = default;
 
     virtual bool PoderActivo(int index) const = 0;
-
-    // The powers bar of the current game scene; not owned.
-    static inline IPoderesActivos* hud = nullptr;
 };
 
 }  // namespace Juego1

@@ -1,6 +1,7 @@
 #pragma once
-// What a dying enemy tells the level flow. The level flow registers itself in `uI` when it is created
-// (and clears it when it goes); an enemy with no level flow registered skips both calls.
+// What a dying enemy tells the level flow. The level flow registers itself in EstadoPartida's
+// `uIVerificarVictoria` when it is created (and clears it when it goes); an enemy with no level flow
+// registered skips both calls.
 
 namespace Juego1 {
 
@@ -13,9 +14,6 @@ class IVerificarVictoria {
     virtual void Ganar() = 0;
     // The remaining-enemy counter drops by one.
     virtual void RestarEnemigos() = 0;
-
-    // The level flow of the current game scene; not owned.
-    static inline IVerificarVictoria* uI = nullptr;
 };
 
 }  // namespace Juego1

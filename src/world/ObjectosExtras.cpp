@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -62,7 +63,8 @@ void ObjectosExtras::Explosion() {
     _circleCollider->SetEnabled(false);
     _boxCollider->SetEnabled(false);
     engine::Tweens::Kill(gameObject());
-    if (IContarColeccionable* flujo = IContarColeccionable::uI) flujo->ContarColeccionable(carameloColeccion);
+    if (IContarColeccionable* flujo = EstadoPartida::Actual().contarColeccionable)
+        flujo->ContarColeccionable(carameloColeccion);
     AudioManagerSO::AudioEfectos(SonidoEfecto::kColeccionable);
     engine::Tweens::Scale(*_transform, 1.f, kDuracionEncoger);
     _spriteRenderer->SetEnabled(false);

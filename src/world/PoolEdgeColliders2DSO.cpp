@@ -1,5 +1,6 @@
 #include "world/PoolEdgeColliders2DSO.h"
 
+#include "core/EstadoPartida.h"
 #include "engine/core/World.h"
 #include "engine/physics/EdgeCollider.h"
 #include "world/Capas.h"
@@ -33,7 +34,7 @@ void PoolEdgeColliders2DSO::Clear() {
 
 void PoolEdgeColliders2DSO::AjustarColliders() {
     const LevelManagerSO* lm = _levelManagerSO;
-    const int nivel = LevelManagerSO::nivel;
+    const int nivel = EstadoPartida::Actual().nivel;
     if (!lm || !_respawn || nivel < 0 || nivel >= static_cast<int>(lm->nivelesSo.size())) return;
     const auto& lineas = lm->nivelesSo[static_cast<size_t>(nivel)].edgeCollider2DPoints;
     while (_listaEdgesColliders.size() < lineas.size()) {

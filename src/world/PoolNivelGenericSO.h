@@ -6,9 +6,10 @@
 // die with the scene).
 //
 // A derived builder says how long its record array is and how one instance is placed and switched off.
-// The current level is nivelesSo[LevelManagerSO::nivel] of _levelManagerSO; without a catalogue, or with
-// a level index outside it, nothing is placed.
+// The current level is nivelesSo[EstadoPartida::Actual().nivel] of _levelManagerSO; without a catalogue, or
+// with a level index outside it, nothing is placed.
 
+#include "core/EstadoPartida.h"
 #include "core/IListener.h"
 #include "world/LevelManagerSO.h"
 #include "world/PoolListGenericSO.h"
@@ -47,7 +48,7 @@ class PoolNivelGenericSO : public PoolListGenericSO<T, Contenedor>,
 
     const NivelesSo* NivelActual() const {
         const LevelManagerSO* lm = this->_levelManagerSO;
-        const int n = LevelManagerSO::nivel;
+        const int n = EstadoPartida::Actual().nivel;
         if (!lm || n < 0 || n >= static_cast<int>(lm->nivelesSo.size())) return nullptr;
         return &lm->nivelesSo[static_cast<std::size_t>(n)];
     }

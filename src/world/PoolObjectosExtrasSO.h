@@ -7,6 +7,7 @@
 // `carameloColeccion` fields and `Entrada()` before activation), so tests may build it over stand-ins;
 // PoolObjectosExtrasSO<> is the game's builder.
 
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "world/ObjectosExtras.h"
@@ -28,7 +29,7 @@ class PoolObjectosExtrasSO : public PoolNivelGenericSO<TExtra, TTipo> {
     void Colocar(const NivelesSo& nivel) override {
         const int n = Cantidad(nivel);
         for (int i = 0; i < n; ++i) {
-            if (ColeccionableTomado(LevelManagerSO::nivel, i)) continue;
+            if (ColeccionableTomado(EstadoPartida::Actual().nivel, i)) continue;
             const PosicionesObjectosExtras& r = nivel.posicionesObjectosExtras[static_cast<std::size_t>(i)];
             TExtra* op = this->_objectos[static_cast<std::size_t>(i)];
             if (!op) continue;  // its scene is gone

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/EstadoPartida.h"
 #include "core/TimeCorutines.h"
 #include "core/TransicionEscenas.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@ namespace Juego1 {
 
 const NivelesSo* PoolTerrainShapesSO::NivelActual() const {
     const LevelManagerSO* lm = _levelManagerSO;
-    const int n = LevelManagerSO::nivel;
+    const int n = EstadoPartida::Actual().nivel;
     if (!lm || n < 0 || n >= static_cast<int>(lm->nivelesSo.size())) return nullptr;
     return &lm->nivelesSo[static_cast<size_t>(n)];
 }
@@ -22,7 +23,7 @@ void PoolTerrainShapesSO::IStart() {
     _enSitio = false;
     const NivelesSo* nivel = NivelActual();
     Init(nivel ? static_cast<int>(nivel->posicionesTerrainShapes.size()) : 0);
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) {
+    if (TransicionEscenas* host = EstadoPartida::Actual().transicionEscenas) {
         host->StartRoutine(RutinaInicio());
         return;
     }
@@ -33,7 +34,7 @@ void PoolTerrainShapesSO::IStart() {
 
 void PoolTerrainShapesSO::Animate() {
     _enSitio = false;
-    if (TransicionEscenas* host = TransicionEscenas::transicionEscenas) {
+    if (TransicionEscenas* host = EstadoPartida::Actual().transicionEscenas) {
         host->StartRoutine(RutinaCambioNivel());
         return;
     }

@@ -7,7 +7,7 @@
 // stops the routines and tweens that move it) is rebuilt for the current level and rises again.
 //
 // A data asset driven by the pool coordinator. Its timed routines run on the persistent transition
-// overlay (TransicionEscenas::transicionEscenas); without one the start and level-change steps still
+// overlay (EstadoPartida's transicionEscenas); without one the start and level-change steps still
 // happen, at once.
 
 #include "core/IListener.h"

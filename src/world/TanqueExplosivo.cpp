@@ -3,6 +3,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
 #include "engine/core/GameObject.h"
@@ -59,7 +60,7 @@ void TanqueExplosivo::Tanque() {
     engine::Tweens::Scale(*_transform, kEscalaFinal, kDuracionHinchado)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] { DesactivarSceneObject(); });
-    if (IEfectosCamara* c = IEfectosCamara::camara) {
+    if (IEfectosCamara* c = EstadoPartida::Actual().efectosCamara) {
         c->Shake();
         c->EfectoTiempo();
     } else {

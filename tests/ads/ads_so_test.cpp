@@ -1,4 +1,5 @@
 #include "ads/AdsSo.h"
+#include "core/EstadoPartida.h"
 #include "economy/save_app.h"
 #include "economy/save_fixture.h"
 #include "engine/core/World.h"
@@ -21,7 +22,6 @@ class AdsSoTest : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
-        Juego1::AdsSo::adsSo = nullptr;
         app = std::make_unique<save_test::SaveApp>();
     }
 
@@ -99,7 +99,7 @@ TEST_F(AdsSoTest, ClosingEarlyPaysNothing) {
 TEST_F(AdsSoTest, ASecondAdvertObjectRemovesItself) {
     Juego1::AdsSo& first = Boot();
     Boot();
-    EXPECT_EQ(Juego1::AdsSo::adsSo, &first);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().adsSo, &first);
     EXPECT_EQ(engine::World::Get().Roots().size(), 1u);
 }
 

@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "gameplay/Honda.h"
 #include "gameplay/Personaje.h"
 #include "hud/HudColeccionables.h"
@@ -26,11 +27,11 @@ std::string Solucion(const char* nombre) {
 void ExpectNothingOfTheRunLeft() {
     EXPECT_EQ(Juego1::AudioManagerSO::audioManagerSO, nullptr);
     EXPECT_FALSE(Juego1::AudioManagerSO::audioSourceAudioEfectos);
-    EXPECT_FALSE(Juego1::Personaje::alLanzar);
-    EXPECT_FALSE(Juego1::Honda::alRechazar);
-    EXPECT_FALSE(Juego1::Enemy::alMorir);
-    EXPECT_FALSE(Juego1::HudPoderes::alUsarPoder);
-    EXPECT_FALSE(Juego1::HudColeccionables::alRecoger);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().alLanzar);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().alRechazar);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().alMorir);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().alUsarPoder);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().alRecoger);
     Juego1::AudioManagerSO::AudioEfectos(0);  // a block's impact after the run: plays nothing, reads nothing
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Reposo.h"
+#include "core/EstadoPartida.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
@@ -58,7 +59,7 @@ TEST_F(Reposo, ABlastTheNextCharacterOnItsWayOrAPendingAbilityKeepsTheLevelGoing
     // The next character on its way to the pouch, the launched one gone at once.
     Tirar()->gameObject().SetActive(false);
     ASSERT_TRUE(Dormir());
-    ASSERT_FALSE(Juego1::Honda::isPickable);
+    ASSERT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
     EXPECT_FALSE(Quieto()) << "the next character is on its way";
     ASSERT_TRUE(EsperarPouch(4.f));
     ASSERT_TRUE(Dormir());

@@ -32,7 +32,6 @@
 #include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Recursos.h"
-#include "world/LevelManagerSO.h"
 
 namespace {
 
@@ -64,7 +63,6 @@ class EditorEnEscena : public testing_support::EngineFixture {
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Juego1::LevelManagerSO::nivel = 0;
         engine::Sprite::ClearCache();
         engine::Display::Close();
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "economy/ArchivosJuegos.h"
 #include "economy/DatosSO.h"
@@ -50,7 +51,7 @@ class SaveApp {
     Juego1::Data2& Progress(int juego) { return d2_[juego - 1]->Data2(); }
     Juego1::Data3& Levels(int juego) { return d3_[juego - 1]->Data3(); }
 
-    int nivel = 0;  // LevelManagerSO::nivel as the level flow sets it
+    int nivel = 0;  // Juego1::EstadoPartida::Actual().nivel as the level flow sets it
 
   private:
     std::vector<std::unique_ptr<Juego1::Datos2Juegos>> d2_;

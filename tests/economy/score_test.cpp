@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "economy/BandasScore.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
@@ -74,11 +75,11 @@ TEST_F(Score, KillValueByEnemyCountAndHalfAfterFourLaunches) {
 
 TEST_F(Score, PausedAdditionsAreDroppedAndResetRefills) {
     ScoreSO& s = Nuevo(4);
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnPausa;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnPausa;
     s.SumarScore();
     s.SumarScore(100);
     EXPECT_EQ(ScoreSO::Score(), 0);
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnJuego;
     for (int i = 0; i < 5; ++i) s.RestarSpawnScore();
     s.SumarScore(100);
     s.ResetearScore();  // a restart in the middle of a level

@@ -20,6 +20,7 @@
 #include "app/PrintRecords.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "economy/ArchivosJuegos.h"
 #include "economy/DatosSO.h"
@@ -196,8 +197,8 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
         for (auto& c : comandos) c.time += desde;
         app::ObjetivosScript o;
         o.anchor = []() -> std::optional<engine::Vec2> {
-            if (!Juego1::Honda::honda) return std::nullopt;
-            return Juego1::Honda::honda->AnchorPos();
+            if (!Juego1::EstadoPartida::Actual().honda) return std::nullopt;
+            return Juego1::EstadoPartida::Actual().honda->AnchorPos();
         };
         o.nombreBotonPoder = [](int n) { return "BotonPoder" + std::to_string(n); };
         runner_.emplace(std::move(comandos), std::move(o));
@@ -328,7 +329,7 @@ class Transacciones : public testing_support::EngineFixture, public testing::Wit
         ResetEngine();
         recursos_.reset();
         engine::RewardedAds::Get().Reset();
-        Juego1::LevelManagerSO::nivel = 0;
+        Juego1::EstadoPartida::Actual().Reset();
         Juego1::AudioManagerSO::audioManagerSO = nullptr;
     }
 
@@ -411,7 +412,7 @@ const Accion kAcciones[] = {
     {"WinWithCandiesAndAPassLevel", Rico,
      [](Transacciones& t) {
          t.AbrirNivel(0);
-         if (Juego1::HudColeccionables* h = Juego1::UIManagerJuego::uI->hudColeccionables)
+         if (Juego1::HudColeccionables* h = Juego1::EstadoPartida::Actual().uI->hudColeccionables)
              for (int j = 0; j < 5; ++j) h->Coleccionables(j);
          t.Guion("2.0 shoot 15 2.4\n9 press BotonSiguiente\n", 11);
      }},

@@ -8,6 +8,7 @@
 
 #include "app/Script.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "editor/ArchivoNivel.h"
 #include "support/Recursos.h"
 
@@ -147,11 +148,10 @@ TEST(ArchivoNivel, OwnLevelTakesOneSlotAfterTheShippedLevelsOnItsMap) {
     EXPECT_EQ(catalogo.nivelesSo.size(), 51u);
     EXPECT_EQ(catalogo.nivelesSo[50].nivelMapa, "dos");
 
-    Juego1::LevelManagerSO::nivel = 50;
+    Juego1::EstadoPartida::Actual().nivel = 50;
     EXPECT_EQ(Juego1::LevelManagerSO::MapaDeNivelActual(1), 0);  // game 2's own level, on its map 0
     EXPECT_EQ(Juego1::LevelManagerSO::MapaDeNivelActual(0), 1);  // game 1's shipped level 50, map 1
-    Juego1::LevelManagerSO::nivel = 0;
-    Juego1::LevelManagerSO::nivelPropio = -1;
+    Juego1::EstadoPartida::Actual().Reset();
 }
 
 }  // namespace

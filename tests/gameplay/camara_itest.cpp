@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/ConfiguracionSo.h"
+#include "core/EstadoPartida.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "gameplay/AspectUtility.h"
@@ -27,8 +28,8 @@ class CamaraJuego : public gameplay_test::EscenaJuego {
         catalogo.nivelesSo[0].sizeCamera = 110.f;
         Construir();
     }
-    Vec3 Rig() const { return camara->_transform->LocalPosition(); }
-    float Fov() const { return camara->mainCamera->FieldOfView(); }
+    Vec3 Rig() const { return camara->PartesArmadas().transform->LocalPosition(); }
+    float Fov() const { return camara->PartesArmadas().mainCamera->FieldOfView(); }
     engine::Transform& Objetivo(float x) {
         engine::GameObject& o = engine::World::Get().CreateObject("Objetivo");
         o.transform().SetPosition({x, 0.f, 0.f});
@@ -74,12 +75,12 @@ TEST_F(CamaraJuego, FollowsOnlyToTheRightAndNeverPastTheLimit) {
 TEST_F(CamaraJuego, StandsStillWhileTheSlingshotIsDragged) {
     Hasta(2.1);
     camara->pelota = &Objetivo(30.f);
-    Juego1::Honda::usandoHonda = true;
+    Juego1::EstadoPartida::Actual().usandoHonda = true;
     const Vec3 antes = Rig();
-    camara->mainCamera->SetFieldOfView(104.f);
+    camara->PartesArmadas().mainCamera->SetFieldOfView(104.f);
     Seconds(0.5f);
     EXPECT_EQ(Rig(), antes) << "no follow, no height update";
-    Juego1::Honda::usandoHonda = false;
+    Juego1::EstadoPartida::Actual().usandoHonda = false;
     Frames(1);
     EXPECT_NEAR(Rig().y, (104.f - 112.f) * 0.25f, 1e-4f);
 }
@@ -125,7 +126,7 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
     camara->Shake();
     camara->EfectoTiempo();
     Frames(3);
-    EXPECT_NE(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_NE(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
     const double t = engine::Time::UnscaledTime();
     float minimo = 1.f;
     while (engine::Time::UnscaledTime() < t + 1.2) {
@@ -134,7 +135,7 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
     }
     EXPECT_NEAR(minimo, 0.5f, 0.03f);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
-    EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
 }
 
 // A tank in the world reaches the game camera without knowing it: its blast shakes the view and dips
@@ -151,13 +152,13 @@ TEST_F(CamaraJuego, ATanksBlastShakesTheViewAndDipsTimeWhileTheCameraLives) {
     };
     explotar();
     Frames(3);
-    EXPECT_NE(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+    EXPECT_NE(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
     EXPECT_LT(engine::Time::TimeScale(), 1.f);
     Frames(90);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
 
     engine::World::Get().DestroyImmediate(camara->gameObject());
-    EXPECT_EQ(Juego1::IEfectosCamara::camara, nullptr);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().efectosCamara, nullptr);
     explotar();
     Frames(3);
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
@@ -211,7 +212,7 @@ TEST_F(CamaraJuego, TheBackgroundCameraDrawsFirstAndGoesAfterASecond) {
     engine::GameObject& o = engine::World::Get().CreateObject("Aspecto");
     o.SetActive(false);
     auto& aspecto = o.AddComponent<Juego1::AspectUtility>();
-    aspecto._cam = camara->mainCamera;
+    aspecto._cam = camara->PartesArmadas().mainCamera;
     o.SetActive(true);
     engine::Camera* fondo = aspecto.BackgroundCam();
     ASSERT_NE(fondo, nullptr);
@@ -232,7 +233,7 @@ TEST_F(CamaraJuego, ReducedMotionNeitherShakesNorSlowsTime) {
     for (int i = 0; i < 30; ++i) {
         Frames(1);
         minimo = std::min(minimo, engine::Time::TimeScale());
-        EXPECT_EQ(camara->mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
+        EXPECT_EQ(camara->PartesArmadas().mainCamera->transform().LocalEulerAngles(), (Vec3{0, 0, 0}));
     }
     Juego1::Comodidad::MovimientoReducido(false);
     EXPECT_EQ(minimo, 1.f);
@@ -246,8 +247,8 @@ TEST_F(CamaraJuego, TheGroundStaysInTheBottomQuarterAtEveryZoom) {
     for (float incremento : {0.f, 10.f, -8.f, -10.f, 5.f}) {
         camara->Zoom(incremento);
         Frames(1);
-        const Vec3 v =
-            camara->mainCamera->WorldToViewportPoint({camara->_transform->Position().x, suelo, 0.f});
+        const Vec3 v = camara->PartesArmadas().mainCamera->WorldToViewportPoint(
+            {camara->PartesArmadas().transform->Position().x, suelo, 0.f});
         EXPECT_NEAR(v.y, Juego1::EncuadreCamara::kBandaSuelo, 0.01f) << "fov " << Fov();
         EXPECT_LE(v.y, 0.25f);
         EXPECT_NEAR(Rig().y, (Fov() - 112.f) * 0.25f, 1e-4f);
@@ -268,7 +269,7 @@ TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt
         Juego1::Comodidad::VueltaCamara(c.opcion);
         camara->IReset();
         Hasta(engine::Time::ScaledTime() + 2.1);
-        Juego1::Honda::isPickable = false;
+        Juego1::EstadoPartida::Actual().isPickable = false;
         camara->EsperarVuelta();
         camara->Zoom(-4.f);  // the player had widened the view before the shot
         camara->pelota = &Objetivo(30.f);
@@ -283,7 +284,7 @@ TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt
         }
         camara->pelota = nullptr;  // the character has landed
         const float lejos = Rig().x;
-        Juego1::Honda::isPickable = true;  // the next character has arrived
+        Juego1::EstadoPartida::Actual().isPickable = true;  // the next character has arrived
         Seconds(1.f);
         if (c.vuelve) {
             EXPECT_TRUE(camara->Volviendo()) << c.que;
@@ -297,7 +298,7 @@ TEST_F(CamaraJuego, OnceThePouchIsLoadedTheCameraGlidesBackUnlessThePlayerTookIt
             EXPECT_FALSE(camara->Volviendo()) << c.que;
             EXPECT_NEAR(Rig().x, lejos, 1e-3f) << c.que;
         }
-        Juego1::Honda::isPickable = false;
+        Juego1::EstadoPartida::Actual().isPickable = false;
     }
     Juego1::Comodidad::VueltaCamara(true);
 }

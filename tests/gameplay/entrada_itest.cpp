@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PressButton.h"
@@ -65,8 +66,8 @@ TEST_F(Entrada, AFingerPullsThePouchAndLaunches) {
     ASSERT_TRUE(EsperarPouch());
     Juego1::Personaje* p = personajes.Personaje();
     Arrastre(Vec2{-1.f, -0.58f}.Normalized() * 2.7f);
-    EXPECT_EQ(Juego1::PoolPersonajeSO::count, 0) << "launched";
-    EXPECT_FALSE(Juego1::Honda::usandoHonda);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 0) << "launched";
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().usandoHonda);
     EXPECT_NEAR(p->_rb->Velocity().Length(), 28.f, 0.05f);
     EXPECT_NEAR(std::atan2(p->_rb->Velocity().y, p->_rb->Velocity().x) * engine::kRad2Deg, 30.f, 0.5f);
 }
@@ -125,9 +126,9 @@ TEST_F(Entrada, AfterARestartMidFlightAFingerLaunchesAgain) {
     personajes.IReset();
     hondas.IReset();
     ASSERT_TRUE(EsperarPouch());
-    ASSERT_EQ(Juego1::PoolPersonajeSO::count, 1);
+    ASSERT_EQ(Juego1::EstadoPartida::Actual().count, 1);
     Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
-    EXPECT_EQ(Juego1::PoolPersonajeSO::count, 0) << "launched after the restart";
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 0) << "launched after the restart";
 }
 
 // A release judges only its own drag: a finger that took the pouch while the next character was still
@@ -138,17 +139,17 @@ TEST_F(Entrada, AnEarlyPressLaunchesOnlyWithItsOwnPull) {
     Abrir();
     ASSERT_TRUE(EsperarPouch());
     Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
-    ASSERT_EQ(Juego1::PoolPersonajeSO::count, 1);
+    ASSERT_EQ(Juego1::EstadoPartida::Actual().count, 1);
     const Vec2 ancla = honda->AnchorPos();
     for (const bool tira : {false, true}) {
-        const int antes = Juego1::PoolPersonajeSO::count;
+        const int antes = Juego1::EstadoPartida::Actual().count;
         Seconds(0.3f);  // the empty pouch springs back to the anchor
         Input::InjectPointerDown(Pantalla(ancla));
         Frames(1);
         Vec2 dedo = Pantalla(ancla + Vec2{-0.8f, 0.f});
         Input::InjectPointerMove(dedo);  // the drag begins, unaccepted
         Frames(1);
-        ASSERT_FALSE(Juego1::Honda::isPickable);
+        ASSERT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
         ASSERT_TRUE(EsperarPouch());
         for (int i = 1; tira && i <= 10; ++i) {
             dedo = Pantalla(ancla + Vec2{-2.7f * static_cast<float>(i) / 10.f, -0.5f});
@@ -157,13 +158,13 @@ TEST_F(Entrada, AnEarlyPressLaunchesOnlyWithItsOwnPull) {
         }
         Input::InjectPointerUp(dedo);  // where the finger is: no last move before the release
         Frames(1);
-        EXPECT_EQ(Juego1::PoolPersonajeSO::count, tira ? antes - 1 : antes)
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, tira ? antes - 1 : antes)
             << (tira ? "pulled" : "not pulled");
         if (!tira) {
             // Let it go and shoot it, so that the next character is on its way again.
             Seconds(0.3f);
             Arrastre(Vec2{-1.f, -0.3f}.Normalized() * 2.7f);
-            ASSERT_EQ(Juego1::PoolPersonajeSO::count, antes - 1);
+            ASSERT_EQ(Juego1::EstadoPartida::Actual().count, antes - 1);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "economy/ScoreSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -38,8 +39,7 @@ class EscenaJuego : public GameplayFixture {
         engine::GameObject& lente = engine::World::Get().CreateObject("MainCamera", &rig);
         engine::Camera& cam = lente.AddComponent<engine::Camera>();
         camara = &rig.AddComponent<Juego1::Camara>();
-        camara->_transform = &rig.transform();
-        camara->mainCamera = &cam;
+        camara->Armar({.transform = &rig.transform(), .mainCamera = &cam});
         rig.SetActive(true);
 
         score._levelManagerSO = &catalogo;
@@ -55,19 +55,20 @@ class EscenaJuego : public GameplayFixture {
         score.ResetearScore();
         hondas.IStart();
         personajes.IStart();
-        honda = Juego1::Honda::honda;
+        honda = Juego1::EstadoPartida::Actual().honda;
         Frames(1);
     }
 
     // Waits until a character sits in the pouch (at most `limite` seconds).
     bool EsperarPouch(float limite = 3.f) {
         const double fin = engine::Time::ScaledTime() + limite;
-        while (!Juego1::Honda::isPickable && engine::Time::ScaledTime() < fin) Frames(1);
-        return Juego1::Honda::isPickable;
+        while (!Juego1::EstadoPartida::Actual().isPickable && engine::Time::ScaledTime() < fin) Frames(1);
+        return Juego1::EstadoPartida::Actual().isPickable;
     }
 
     engine::Vec2 Pantalla(engine::Vec2 mundo) const {
-        const engine::Vec3 s = camara->mainCamera->WorldToScreenPoint({mundo.x, mundo.y, 0.f});
+        const engine::Vec3 s =
+            camara->PartesArmadas().mainCamera->WorldToScreenPoint({mundo.x, mundo.y, 0.f});
         return {s.x, s.y};
     }
     // A drag of the pouch from the anchor to anchor + `tiro` over `pasos` steps, one per frame.

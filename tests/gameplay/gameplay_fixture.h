@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the shot-and-turn tests: a clean engine with physics and tweens installed, a fresh data
 // folder holding one game's records over a small level catalogue, the transition overlay that hosts the
-// assets' routines, and the usual statics back at their defaults.
+// assets' routines, and the game's run state back at its defaults (EngineFixture resets it).
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
@@ -87,8 +88,9 @@ class GameplayFixture : public testing_support::EngineFixture {
         d2 = std::make_unique<Juego1::Datos2Juegos>("progreso.json", 0, Juego1::TamanosProgreso{7, {}, {}});
         std::vector<int> coleccionables(catalogo.nivelesSo.size(), 0);
         d3 = std::make_unique<Juego1::Datos3Juegos>(
-            "niveles.json", 0,
-            Juego1::CatalogoNiveles{&catalogo, coleccionables, [] { return Juego1::LevelManagerSO::nivel; }});
+            "niveles.json", 0, Juego1::CatalogoNiveles{&catalogo, coleccionables, [] {
+                                                           return Juego1::EstadoPartida::Actual().nivel;
+                                                       }});
         datos = std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2.get()},
                                                   std::vector<Juego1::Datos3Juegos*>{d3.get()});
         Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
@@ -116,18 +118,13 @@ class GameplayFixture : public testing_support::EngineFixture {
         while (engine::Time::ScaledTime() < t - 1e-6) engine::Loop::Get().RunFrame(kFrame);
     }
 
-    // A fresh engine context with the hooks a level needs, and the game's process-wide state as at boot.
+    // A fresh engine context with the hooks a level needs, and the game's run state as at boot.
     static void ResetEngine() {
         EngineFixture::ResetEngine();
         engine::Input::Install();
         engine::Tweens::Install();
         engine::Physics::Install();
         engine::Random::Seed(3);
-        Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
-        Juego1::LevelManagerSO::nivel = 0;
-        Juego1::PoolPersonajeSO::count = -1;
-        Juego1::Honda::isPickable = false;
-        Juego1::Honda::usandoHonda = false;
     }
 
     Carpeta carpeta;

@@ -7,6 +7,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "audio/Sonidos.h"
+#include "core/EstadoPartida.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -50,19 +51,15 @@ TEST_F(Tiro, FullPullLaunchesAtTheUpgradeSpeed) {
         EXPECT_NEAR(v.Length(), esperado[nivel - 1], 1e-3f) << "upgrade level " << nivel;
         EXPECT_NEAR(v.Normalized().x, -kAbajoIzquierda.x, 1e-4f);
         EXPECT_NEAR(v.Normalized().y, -kAbajoIzquierda.y, 1e-4f);
-        EXPECT_EQ(PoolPersonajeSO::count, -1);
-        EXPECT_FALSE(Honda::isPickable);
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, -1);
+        EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
     }
 }
 
 // The command line's fixed upgrade (--honda-level, a batch job's "hondaLevel") holds over the saved one
 // through the builder's reset, which a restart and the next level both run.
 TEST_F(Tiro, AFixedUpgradeOutlivesTheBuildersReset) {
-    struct Fijo {
-        int nivel;
-        ~Fijo() { Honda::nivelHondaFijo = 0; }
-    } fijo{4};
-    Honda::nivelHondaFijo = fijo.nivel;
+    Juego1::EstadoPartida::Actual().nivelHondaFijo = 4;
     Construir();
     d2->Data2().NivelHonda() = 1;
     hondas.IReset();
@@ -94,13 +91,15 @@ TEST_F(Tiro, AResetRightAfterAReleaseAnchorsAtTheRestPoint) {
         Arrastrar(kAbajoIzquierda * c.tiro);
         honda->DragEnd();
         Seconds(c.despues);
-        ASSERT_GT((honda->_transform->Position().xy() - reposo).Length(), 0.05f) << "still on its way back";
+        ASSERT_GT((honda->PartesArmadas().transform->Position().xy() - reposo).Length(), 0.05f)
+            << "still on its way back";
         engine::Tweens::KillAll();
         hondas.IReset();
         EXPECT_NEAR(honda->AnchorPos().x, reposo.x, 1e-4f);
         EXPECT_NEAR(honda->AnchorPos().y, reposo.y, 1e-4f);
-        EXPECT_LT((honda->_transform->Position().xy() - reposo).Length(), 1e-4f) << "the pouch is home";
-        EXPECT_NEAR(honda->_transform->LocalEulerAngles().z, -90.f, 1e-3f);
+        EXPECT_LT((honda->PartesArmadas().transform->Position().xy() - reposo).Length(), 1e-4f)
+            << "the pouch is home";
+        EXPECT_NEAR(honda->PartesArmadas().transform->LocalEulerAngles().z, -90.f, 1e-3f);
     }
 }
 
@@ -140,16 +139,16 @@ TEST_F(Tiro, ShortPullDoesNotLaunchAndThePouchStaysPickable) {
     Arrastrar(kAbajoIzquierda * 1.3f);
     EXPECT_NEAR(honda->Size(), 1.69f, 1e-3f);
     honda->DragEnd();
-    EXPECT_FALSE(Honda::usandoHonda);
-    EXPECT_EQ(PoolPersonajeSO::count, 2);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().usandoHonda);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2);
     EXPECT_EQ(personajes.Personaje(), enBolsa);
     EXPECT_EQ(enBolsa->_rb->Type(), engine::BodyType::Kinematic);
     Seconds(0.3f);  // the pouch springs back in 0.25 s
-    EXPECT_TRUE(Honda::isPickable);
-    EXPECT_LT((honda->_transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
+    EXPECT_TRUE(Juego1::EstadoPartida::Actual().isPickable);
+    EXPECT_LT((honda->PartesArmadas().transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
     // And it can be shot right away.
     EXPECT_EQ(Tirar(kAbajoIzquierda * 6.f), enBolsa);
-    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 1);
 }
 
 TEST_F(Tiro, OutsideTheConeThePouchStaysWithinARadiusOfPointThree) {
@@ -157,13 +156,13 @@ TEST_F(Tiro, OutsideTheConeThePouchStaysWithinARadiusOfPointThree) {
     ASSERT_TRUE(EsperarPouch());
     for (Vec2 fuera : {Vec2{0.f, -1.f}, Vec2{-1.f, 0.6f}.Normalized(), Vec2{1.f, 0.f}}) {
         Arrastrar(fuera * 5.f, 12);
-        const float r = (honda->_transform->Position().xy() - honda->AnchorPos()).Length();
+        const float r = (honda->PartesArmadas().transform->Position().xy() - honda->AnchorPos()).Length();
         EXPECT_NEAR(r, 0.3f, 1e-4f) << fuera.x << "," << fuera.y;
         EXPECT_EQ(honda->Fuerza(), 5.f);
         honda->DragEnd();
-        EXPECT_EQ(PoolPersonajeSO::count, 2) << "no launch";
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2) << "no launch";
         Seconds(0.3f);
-        ASSERT_TRUE(Honda::isPickable);
+        ASSERT_TRUE(Juego1::EstadoPartida::Actual().isPickable);
     }
 }
 
@@ -188,11 +187,12 @@ TEST_F(Tiro, AimJustInsideAndOutsideTheConeEdges) {
         ASSERT_TRUE(EsperarPouch());
         const float a = c.grados / Juego1::TiroHonda::kGradosPorRadian;
         Arrastrar(Vec2{std::cos(a), std::sin(a)} * 5.f);
-        const float r = (honda->_transform->Position().xy() - honda->AnchorPos()).Length();
+        const float r = (honda->PartesArmadas().transform->Position().xy() - honda->AnchorPos()).Length();
         EXPECT_NEAR(r, c.permitido ? 2.7f : 0.3f, 1e-4f);
         EXPECT_NEAR(honda->Fuerza(), c.permitido ? honda->FuerzaMaxima() : 5.f, 1e-3f);
         honda->DragEnd();
-        EXPECT_EQ(PoolPersonajeSO::count, c.permitido ? 1 : 2) << "a launch only from inside the cone";
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, c.permitido ? 1 : 2)
+            << "a launch only from inside the cone";
     }
 }
 
@@ -204,19 +204,20 @@ TEST_F(Tiro, LeavingTheConeInTheLastStepStillLaunchesAtTheMinimumSpeed) {
     honda->Drag(Pantalla(honda->AnchorPos() + Vec2{0.f, -3.f}));  // straight down
     EXPECT_GT(honda->Size(), 2.f);
     honda->DragEnd();
-    EXPECT_EQ(PoolPersonajeSO::count, 1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 1);
     EXPECT_NEAR(p->_rb->Velocity().Length(), 5.f, 1e-4f);
 }
 
 TEST_F(Tiro, TheFrameLeansWithThePullAndWobblesAfterTheShot) {
     Construir();
     ASSERT_TRUE(EsperarPouch());
-    engine::Transform& marco = *honda->_rotacionHonda;
+    engine::Transform& marco = *honda->PartesArmadas().rotacionHonda;
     Arrastrar(Vec2{-0.2f, -1.f}.Normalized() * 1.f, 4);  // a finger just left of the anchor: a slight lean
     EXPECT_NEAR(marco.LocalEulerAngles().z, 10.f * std::abs(2.f * honda->Direction().x), 1e-3f);
     Arrastrar(kAbajoIzquierda * 2.7f);
     EXPECT_NEAR(marco.LocalEulerAngles().z, 10.f, 1e-4f);
-    EXPECT_NEAR(honda->_rotacionIzquierda->RotationZ(), honda->_transform->RotationZ(), 1e-3f)
+    EXPECT_NEAR(honda->PartesArmadas().rotacionIzquierda->RotationZ(),
+                honda->PartesArmadas().transform->RotationZ(), 1e-3f)
         << "the bands turn with the pouch";
     honda->DragEnd();
     // Five 0.15 s turns: -10, 10, -5, 5, 0.
@@ -230,9 +231,10 @@ TEST_F(Tiro, TheFrameLeansWithThePullAndWobblesAfterTheShot) {
     EXPECT_NEAR(mayor, 10.f, 0.5f);
     EXPECT_NEAR(engine::DeltaAngle(0.f, marco.LocalEulerAngles().z), 0.f, 1e-3f);
     // The pouch is back at rest, turned to -90, and not pickable until the next character arrives.
-    EXPECT_LT((honda->_transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
-    EXPECT_NEAR(engine::DeltaAngle(honda->_transform->LocalEulerAngles().z, -90.f), 0.f, 1e-3f);
-    EXPECT_FALSE(Honda::isPickable);
+    EXPECT_LT((honda->PartesArmadas().transform->Position().xy() - honda->AnchorPos()).Length(), 1e-3f);
+    EXPECT_NEAR(engine::DeltaAngle(honda->PartesArmadas().transform->LocalEulerAngles().z, -90.f), 0.f,
+                1e-3f);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
 }
 
 TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
@@ -241,10 +243,10 @@ TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
     honda->ActivarLaser(true);
     Juego1::Personaje* p = personajes.Personaje();
     Arrastrar(kAbajoIzquierda * 1.2f, 3);
-    EXPECT_FALSE(honda->_lineRenderer->Enabled()) << "no preview while the pull is short";
+    EXPECT_FALSE(honda->PartesArmadas().lineRenderer->Enabled()) << "no preview while the pull is short";
     Arrastrar(kAbajoIzquierda * 2.7f);
-    ASSERT_TRUE(honda->_lineRenderer->Enabled());
-    EXPECT_EQ(honda->_lineRenderer->PositionCount(), 30);
+    ASSERT_TRUE(honda->PartesArmadas().lineRenderer->Enabled());
+    EXPECT_EQ(honda->PartesArmadas().lineRenderer->PositionCount(), 30);
 
     const Vec2 inicio = p->transform().Position().xy();
     const Vec2 v = -honda->Direction().Normalized() * honda->Fuerza();
@@ -253,11 +255,11 @@ TEST_F(Tiro, PreviewStartsOneStepAlongThePathAndTheFlightFollowsIt) {
     const engine::Vec3 primero = honda->Results()[0];
     EXPECT_NEAR(primero.x, inicio.x + v.x * dt, 1e-4f);
     EXPECT_NEAR(primero.y, inicio.y + v.y * dt + 0.5f * g.y * dt * dt, 1e-4f);
-    EXPECT_EQ(honda->_lineRenderer->GetPosition(0), primero);
+    EXPECT_EQ(honda->PartesArmadas().lineRenderer->GetPosition(0), primero);
 
     // The flight, stepped by hand: point i is at t = 0.02 + 0.1 i, the end of physics step 1 + 5 i.
     honda->DragEnd();
-    EXPECT_FALSE(honda->_lineRenderer->Enabled());
+    EXPECT_FALSE(honda->PartesArmadas().lineRenderer->Enabled());
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     float peor = 0.f;
     int paso = 0;
@@ -298,8 +300,8 @@ TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
     ASSERT_NE(medidor, nullptr);
     const auto* pista = medidor->GetComponent<engine::SpriteRenderer>();
     const auto* relleno = Hijo(*medidor, "Relleno")->GetComponent<engine::SpriteRenderer>();
-    const auto* banda =
-        Hijo(honda->_rotacionIzquierda->Owner(), "Banda")->GetComponent<engine::SpriteRenderer>();
+    const auto* banda = Hijo(honda->PartesArmadas().rotacionIzquierda->Owner(), "Banda")
+                            ->GetComponent<engine::SpriteRenderer>();
     EXPECT_FALSE(pista->Enabled()) << "no gauge at rest";
     EXPECT_EQ(banda->GetColor(), (engine::Color{1, 1, 1, 1}));
 
@@ -312,7 +314,7 @@ TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
         Arrastrar(kAbajoIzquierda * p.tiro, 2);
         Frames(1);
         EXPECT_TRUE(pista->Enabled() && relleno->Enabled()) << p.tiro;
-        EXPECT_FALSE(honda->_lineRenderer->Enabled()) << "no preview without the laser";
+        EXPECT_FALSE(honda->PartesArmadas().lineRenderer->Enabled()) << "no preview without the laser";
         const engine::Color c = banda->GetColor();
         EXPECT_EQ(c, relleno->GetColor());
         if (!p.suficiente) {
@@ -335,7 +337,7 @@ TEST_F(Tiro, ThePullShowsItsStrengthAndATooShortOneSpringsBackWithABump) {
     Frames(1);
     EXPECT_FALSE(pista->Enabled());
     EXPECT_EQ(banda->GetColor(), (engine::Color{1, 1, 1, 1}));
-    EXPECT_EQ(PoolPersonajeSO::count, 2) << "nothing launched";
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2) << "nothing launched";
 
     // A real shot launches without the bump.
     Seconds(0.4f);

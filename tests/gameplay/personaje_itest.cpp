@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "engine/core/PointerEvent.h"
 #include "engine/physics/CircleCollider.h"
@@ -260,7 +261,7 @@ TEST_F(Habilidades, TheEnlargePowerMakesTheAbilitiesBigger) {
             engine::GameObject& barra = engine::World::Get().CreateObject("HudPoderes");
             barra.AddComponent<Juego1::HudPoderes>();
             Personaje* p = Lanzar(c.tipo);
-            Juego1::HudPoderes::hudPoderes->poderesActivados[1] = poder;
+            Juego1::EstadoPartida::Actual().hudPoderes->poderesActivados[1] = poder;
             Tocar(*p);
             Seconds(1.4f);
             const float esperado = poder ? c.conPoder : c.sinPoder;
@@ -276,10 +277,10 @@ TEST_F(Habilidades, TheEnlargePowerMakesTheAbilitiesBigger) {
 
 TEST_F(Habilidades, TapsAreIgnoredDuringAPause) {
     Personaje* p = Lanzar(TipoPersonaje::PajaroMarronCaballo);
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnPausa;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnPausa;
     Tocar(*p);
     EXPECT_TRUE(p->ActivableHabilidad());
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnJuego;
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnJuego;
     Tocar(*p);
     EXPECT_FALSE(p->ActivableHabilidad());
 }

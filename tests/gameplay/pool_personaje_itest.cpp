@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/escena_juego.h"
@@ -26,13 +27,13 @@ class Cola : public gameplay_test::EscenaJuego {
         Construir();
     }
     Juego1::Personaje* Instancia(int i) const { return personajes._objectos[static_cast<size_t>(i)]; }
-    Vec2 Ancla() const { return honda->_posicionRespawn->Position().xy(); }
+    Vec2 Ancla() const { return honda->PartesArmadas().posicionRespawn->Position().xy(); }
     static constexpr Vec2 kTiro{-2.3f, -1.4f};
 };
 
 TEST_F(Cola, LaysOutTheLevelAndShootsTheLastEntryFirst) {
     // IStart ran at t = 0.
-    EXPECT_EQ(PoolPersonajeSO::count, 2);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2);
     Hasta(0.72);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(Instancia(i)->gameObject().ActiveSelf()) << i;
     for (int i = 3; i < 8; ++i) EXPECT_FALSE(Instancia(i)->gameObject().ActiveSelf()) << i;
@@ -41,9 +42,9 @@ TEST_F(Cola, LaysOutTheLevelAndShootsTheLastEntryFirst) {
     EXPECT_EQ(Instancia(1)->_spriteRendererCuerpo->GetSprite(), personajes.SpritePersonaje(2));
     // The last entry flies 0.7 s into the pouch: the first shot is possible 1.4 s after the phase.
     Hasta(1.35);
-    EXPECT_FALSE(Honda::isPickable);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
     Hasta(1.4);
-    ASSERT_TRUE(Honda::isPickable);
+    ASSERT_TRUE(Juego1::EstadoPartida::Actual().isPickable);
     EXPECT_EQ(personajes.Personaje(), Instancia(2));
     EXPECT_LT((Instancia(2)->transform().Position().xy() - Ancla()).Length(), 1e-3f);
 
@@ -54,7 +55,7 @@ TEST_F(Cola, LaysOutTheLevelAndShootsTheLastEntryFirst) {
         EXPECT_EQ(Tirar(kTiro), Instancia(orden[k]));
         EXPECT_EQ(personajes.PersonajeLanzado(), Instancia(orden[k]));
         const double lanzamiento = engine::Time::ScaledTime();
-        EXPECT_EQ(PoolPersonajeSO::count, 1 - k);
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 1 - k);
         if (k == 2) break;
         // The next one waits 1.5 s, then flies 0.7 s: it sits in the pouch 2.2 s after the launch.
         const engine::Vec2 espera =
@@ -63,13 +64,13 @@ TEST_F(Cola, LaysOutTheLevelAndShootsTheLastEntryFirst) {
         EXPECT_LT(std::abs(Instancia(orden[k + 1])->transform().Position().x - espera.x), 1e-3f)
             << "still waiting";
         Hasta(lanzamiento + 2.15);  // within a frame: the flight starts moving in the frame it is made
-        EXPECT_FALSE(Honda::isPickable);
+        EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
         Hasta(lanzamiento + 2.2);
-        EXPECT_TRUE(Honda::isPickable) << "2.2 s after launch " << k;
+        EXPECT_TRUE(Juego1::EstadoPartida::Actual().isPickable) << "2.2 s after launch " << k;
     }
     EXPECT_EQ(personajes.Personaje(), nullptr);
     Seconds(3.f);
-    EXPECT_FALSE(Honda::isPickable) << "nobody comes after the last";
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable) << "nobody comes after the last";
 }
 
 TEST_F(Cola, ResetInTheMiddleOfALevelLaysItOutAgain) {
@@ -78,7 +79,7 @@ TEST_F(Cola, ResetInTheMiddleOfALevelLaysItOutAgain) {
     Seconds(0.5f);
     personajes.IReset();
     hondas.IReset();
-    EXPECT_EQ(PoolPersonajeSO::count, 2);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 2);
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(Instancia(i)->gameObject().ActiveSelf()) << i;
     Seconds(0.72f);
     for (int i = 0; i < 2; ++i)
@@ -87,7 +88,7 @@ TEST_F(Cola, ResetInTheMiddleOfALevelLaysItOutAgain) {
             << i;
     EXPECT_TRUE(Instancia(2)->gameObject().ActiveSelf());
     Seconds(0.7f);
-    EXPECT_TRUE(Honda::isPickable);
+    EXPECT_TRUE(Juego1::EstadoPartida::Actual().isPickable);
     EXPECT_EQ(personajes.Personaje(), Instancia(2));
 }
 
@@ -96,10 +97,10 @@ TEST_F(Cola, APendingNextCharacterIsCancelledWithTheOverlaysRoutines) {
     Tirar(kTiro);
     Seconds(1.f);
     const Vec2 antes = Instancia(1)->transform().Position().xy();
-    Juego1::TransicionEscenas::transicionEscenas->StopAllRoutines();  // what restart and exit do
+    Juego1::EstadoPartida::Actual().transicionEscenas->StopAllRoutines();  // what restart and exit do
     Seconds(2.f);
     EXPECT_EQ(Instancia(1)->transform().Position().xy().x, antes.x);
-    EXPECT_FALSE(Honda::isPickable);
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable);
 }
 
 TEST_F(Cola, AfterButtonNextNobodyRetiresOrHops) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/TutorialJuego.h"
 #include "gameplay/gameplay_fixture.h"
@@ -84,7 +85,7 @@ TEST_F(Tutorial, TheNextLevelShowsItsOwnPictureAfterPointSevenSeconds) {
     tutorial->SacarTutorial();
     Seconds(1.1f);
     ASSERT_FALSE(Visible());
-    Juego1::LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     tutorial->Next();
     Seconds(0.65f);
     EXPECT_FALSE(Visible());
@@ -97,7 +98,7 @@ TEST_F(Tutorial, TheNextLevelShowsItsOwnPictureAfterPointSevenSeconds) {
     catalogo.nivelesSo.push_back(gameplay_test::Nivel(1, {gameplay_test::Espera(0.f)}));
     tutorial->SacarTutorial();
     Seconds(1.1f);
-    Juego1::LevelManagerSO::nivel = 2;
+    Juego1::EstadoPartida::Actual().nivel = 2;
     tutorial->Next();
     Seconds(1.f);
     EXPECT_FALSE(Visible());

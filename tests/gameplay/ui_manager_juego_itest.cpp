@@ -5,6 +5,7 @@
 
 #include "audio/ConfiguracionSo.h"
 #include "core/ControladorEventos.h"
+#include "core/EstadoPartida.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TweenIDSo.h"
 #include "economy/FormatoBinario.h"
@@ -85,16 +86,16 @@ class Flujo : public gameplay_test::EscenaJuego {
         inicio = engine::Time::ScaledTime();
     }
     void PonerEnemigos() {
-        const auto n =
-            catalogo.nivelesSo[static_cast<size_t>(Juego1::LevelManagerSO::nivel)].posicionesEnemigos.size();
+        const auto n = catalogo.nivelesSo[static_cast<size_t>(Juego1::EstadoPartida::Actual().nivel)]
+                           .posicionesEnemigos.size();
         for (size_t i = 0; i < n; ++i)
             engine::World::Get().CreateObject("Enemigo", &enemigos._respawn->Owner());
     }
     // An enemy dies: it leaves the parent, then tells the level flow, as Enemy does.
     void Matar() {
         enemigos._respawn->Child(0).SetParent(nullptr);
-        ASSERT_EQ(Juego1::IVerificarVictoria::uI, ui);
-        Juego1::IVerificarVictoria::uI->Ganar();
+        ASSERT_EQ(Juego1::EstadoPartida::Actual().uIVerificarVictoria, ui);
+        Juego1::EstadoPartida::Actual().uIVerificarVictoria->Ganar();
     }
     bool Activo(engine::RectTransform* r) const { return r->gameObject().ActiveSelf(); }
     static float X(engine::RectTransform* r) { return r->AnchoredPosition().x; }
@@ -130,7 +131,7 @@ TEST_F(Flujo, LoseTwelveSecondsAfterTheLastLaunchWithAnEnemyLeft) {
     Hasta(inicio + 2.0);
     Tirar(kTiro);
     const double t = engine::Time::ScaledTime();
-    EXPECT_EQ(PoolPersonajeSO::count, -1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, -1);
     Hasta(t + 11.95);
     EXPECT_FALSE(hud.menuPerdiste->ActiveSelf());
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Opcion, FlujoReposo, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "on" : "off"; });
 
 TEST_F(Flujo, AnEnemyThatIsNotTheLastDoesNotWin) {
-    Juego1::LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     Abrir();
     Matar();
     Hasta(inicio + 2.0);
@@ -317,7 +318,6 @@ TEST_F(Flujo, AWinIsPaidAndSavedOnceWhicheverButtonEndsIt) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ResetEngine();
-        Juego1::LevelManagerSO::nivel = 0;
         Abrir();
         const int antes = Juego1::DatosSO::Datos1Juegos()->Data1().Coins();
         (*d3->Data3().score)[0] = 0;
@@ -382,14 +382,14 @@ TEST_F(Flujo, TheGamesLastLevelHasNoNextLevelButton) {
     for (size_t niveles : {size_t{42}, size_t{2}}) {
         ResetEngine();
         catalogo.nivelesSo.assign(niveles, gameplay_test::Nivel(1, {gameplay_test::Espera(-15.f)}));
-        Juego1::LevelManagerSO::nivel = static_cast<int>(niveles) - 1;
+        Juego1::EstadoPartida::Actual().nivel = static_cast<int>(niveles) - 1;
         Abrir();
         Matar();
         Hasta(inicio + 1.6);
         ui->BotonSiguiente();
         EXPECT_FALSE(Activo(hud.botonSiguienteNivel)) << niveles;
         ui->SiguienteNivel();
-        EXPECT_EQ(Juego1::LevelManagerSO::nivel, static_cast<int>(niveles) - 1) << niveles;
+        EXPECT_EQ(Juego1::EstadoPartida::Actual().nivel, static_cast<int>(niveles) - 1) << niveles;
         EXPECT_TRUE(hud.menuGanaste->ActiveSelf()) << niveles;
         personajes.Clear();
         hondas.Clear();
@@ -406,7 +406,7 @@ TEST_F(Flujo, ContinueAndNextLevelActOnlyAfterAWin) {
     ui->SiguienteNivel();
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
     EXPECT_FALSE(hud.menuGanaste->ActiveSelf());
-    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 0);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().nivel, 0);
     EXPECT_EQ((*d3->Data3().score)[0], 0);
     EXPECT_FALSE(d3->Data3().nivelesDesbloqueado[1]);
     // After a restart (which settles the win it ends) continue needs a new win.
@@ -427,7 +427,7 @@ TEST_F(Flujo, RestartFromTheLosePanel) {
     const double t = engine::Time::ScaledTime();
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
     EXPECT_EQ(X(hud.hudArribaIzquierda), Juego1::kEsperaHudIzquierda) << "the HUD jumps out";
-    EXPECT_EQ(PoolPersonajeSO::count, 0) << "the queue was reset";
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 0) << "the queue was reset";
     Hasta(t + 0.25);
     // Half-way through the 0.5 s slide up by its own height, on the default ease-out.
     const engine::RectTransform* panel = hud.menuPerdiste->GetComponent<engine::RectTransform>();
@@ -450,10 +450,10 @@ TEST_F(Flujo, NextLevel) {
     ui->BotonSiguiente();
     Hasta(engine::Time::ScaledTime() + 1.1);
     ui->SiguienteNivel();
-    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().nivel, 1);
     EXPECT_TRUE(EstadoJuegos::ModoEnJuego());
     EXPECT_EQ(hud.textoMapaNivel->GetText(), "1-2");
-    EXPECT_EQ(PoolPersonajeSO::count, 1) << "the next level's characters";
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().count, 1) << "the next level's characters";
     EXPECT_FALSE(hud.menuGanaste->ActiveSelf());
     EXPECT_EQ(score.Score(), 0);
     EXPECT_FALSE(estrellas->_start[0]->gameObject().ActiveSelf());
@@ -475,7 +475,7 @@ TEST_F(Flujo, PauseStopsTimeAndHidesTheHud) {
     const double t = engine::Time::ScaledTime();
     Frames(120);
     EXPECT_EQ(engine::Time::ScaledTime(), t);
-    EXPECT_FALSE(Juego1::Honda::isPickable) << "nothing moves while paused";
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable) << "nothing moves while paused";
     ui->PauseSalir();
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);
     EXPECT_FALSE(hud.menuPause->ActiveSelf());
@@ -496,10 +496,10 @@ TEST_F(Flujo, TheBackKeyPausesAndResumes) {
 }
 
 TEST_F(Flujo, ExitResetsTheLevelIndexAndLeaves) {
-    Juego1::LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     Abrir();
     ui->Salir();
-    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 0);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().nivel, 0);
     EXPECT_TRUE(EstadoJuegos::ModoEnPausa());
     EXPECT_FALSE(Input());
     EXPECT_TRUE(personajes._objectos.empty()) << "Clear reached the queue";

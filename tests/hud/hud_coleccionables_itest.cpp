@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -27,7 +28,7 @@ class Contadores : public gameplay_test::GameplayFixture {
         d2 = std::make_unique<Juego1::Datos2Juegos>("progreso.json", 0, Juego1::TamanosProgreso{7, {}, {}});
         d3 = std::make_unique<Juego1::Datos3Juegos>(
             "niveles.json", 0,
-            Juego1::CatalogoNiveles{&catalogo, {3, 0}, [] { return Juego1::LevelManagerSO::nivel; }});
+            Juego1::CatalogoNiveles{&catalogo, {3, 0}, [] { return Juego1::EstadoPartida::Actual().nivel; }});
         datos = std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2.get()},
                                                   std::vector<Juego1::Datos3Juegos*>{d3.get()});
         Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
@@ -147,7 +148,7 @@ TEST_F(Contadores, ARestartForgetsThePickupsOfTheInterruptedAttempt) {
 }
 
 TEST_F(Contadores, ALevelWithoutCollectiblesSavesThePlainWay) {
-    Juego1::LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     col->Next();
     col->Coleccionables(0);
     col->ButtonNext();
@@ -162,7 +163,7 @@ TEST_F(Contadores, TheEnemyCounterStartsFromTheLevelAndPulsesAtEachDeath) {
     EXPECT_TRUE(enemigos->_tweenEnemigosTextos.IsPlaying());
     enemigos->IReset();
     EXPECT_EQ(hud.textoCantidadEnemigos->GetText(), "5");
-    Juego1::LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     enemigos->Next();
     EXPECT_EQ(hud.textoCantidadEnemigos->GetText(), "2");
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 
+#include "core/EstadoPartida.h"
 #include "economy/save_fixture.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -135,7 +136,7 @@ TEST_F(Poderes, EnlargeAndLowGravityApplyToTheSameShotAndEndWithIt) {
     Juego1::Personaje* p = personajes.Personaje();
     const float masa = p->_rb->Mass();
     ASSERT_TRUE(Pulsar(1));
-    EXPECT_FALSE(Juego1::Honda::isPickable) << "no grab during the punch";
+    EXPECT_FALSE(Juego1::EstadoPartida::Actual().isPickable) << "no grab during the punch";
     EXPECT_NEAR(p->transform().LocalScale().x, 1.2f, 1e-4f);
     EXPECT_NEAR(p->_rb->Mass(), masa + 0.3f, 1e-5f);
     ASSERT_TRUE(Pulsar(2));
@@ -146,7 +147,7 @@ TEST_F(Poderes, EnlargeAndLowGravityApplyToTheSameShotAndEndWithIt) {
     EXPECT_FALSE(ui.botonesPoder[1]->Interactable());
     EXPECT_FALSE(ui.botonesPoder[2]->Interactable());
     Seconds(0.55f);
-    EXPECT_TRUE(Juego1::Honda::isPickable) << "grab again once the punch settles";
+    EXPECT_TRUE(Juego1::EstadoPartida::Actual().isPickable) << "grab again once the punch settles";
     EXPECT_NEAR(p->transform().LocalScale().x, 1.2f, 1e-4f) << "the punch ends at the enlarged size";
     ASSERT_TRUE(Pulsar(0));
 
@@ -210,7 +211,7 @@ TEST_F(Poderes, TheLaserPreviewUnderLowGravityIsTheFlight) {
     ASSERT_TRUE(Pulsar(0));
     ASSERT_TRUE(Pulsar(2));
     Arrastrar(kAbajoIzquierda * 2.7f);
-    ASSERT_TRUE(honda->_lineRenderer->Enabled());
+    ASSERT_TRUE(honda->PartesArmadas().lineRenderer->Enabled());
     honda->DragEnd();
     engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
     const float dt = engine::Time::kFixedDeltaTime;
@@ -286,7 +287,7 @@ TEST_F(Poderes, TheBackKeyClosesTheShopAndResumesPlay) {
 
 TEST_F(Poderes, TheShopDoesNotOpenOutsidePlay) {
     Abrir({3, 3, 3});
-    Juego1::EstadoJuegos::EstadoJuego = Juego1::Estado::EnPausa;  // the pause menu, the results...
+    Juego1::EstadoPartida::Actual().EstadoJuego = Juego1::Estado::EnPausa;  // the pause menu, the results...
     bar->BotonTiendaPoderes();
     EXPECT_FALSE(ui.tiendaPoderes->ActiveSelf());
     EXPECT_EQ(engine::Time::TimeScale(), 1.f);

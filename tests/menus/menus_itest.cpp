@@ -5,6 +5,7 @@
 #include "ads/AdsSo.h"
 #include "audio/AudioManagerSO.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
@@ -63,7 +64,6 @@ class MenuTest : public testing_support::EngineFixture {
         EngineFixture::TearDown();
         engine::RewardedAds::Get().Reset();
         Juego1::AudioManagerSO::audioManagerSO = nullptr;
-        Juego1::LevelManagerSO::nivel = 0;
     }
 
     Juego1::Data3& Niveles() { return Juego1::DatosSO::Datos3Juegos()->Data3(); }
@@ -182,7 +182,7 @@ TEST_F(MenuTest, LevelButtonsShowLocksNumbersAndStars) {
     Pulsar("BotonAtrasNiveles");
 
     Pulsar("BotonNivel1");
-    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 1);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().nivel, 1);
     Frames(60);
     EXPECT_EQ(engine::World::Get().ActiveSceneIndex(), escenas::kJuego);
 }
@@ -248,7 +248,7 @@ TEST_F(MenuTest, PagesOfMapsAndLevels) {
     EXPECT_FALSE(Boton("BotonAdelanteNiveles").Interactable());
     Pulsar("BotonAtrasNiveles");
     recursos->menu->niveles[0].EmpezarNivel(5);
-    EXPECT_EQ(Juego1::LevelManagerSO::nivel, 60);
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().nivel, 60);
 }
 
 }  // namespace

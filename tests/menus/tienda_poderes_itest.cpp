@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "core/EstadoPartida.h"
 #include "economy/save_fixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -85,7 +86,7 @@ TEST_F(Tienda, BuyingWithExactlyThePriceLeavesNoCoinsAndWritesBothRecords) {
     EXPECT_EQ(d2->Data2().CantidadPoderes()[0], 7);
     EXPECT_EQ(u._cantidadPoderesTexto[0]->GetText(), "7");
     EXPECT_EQ(Paquetes(u), (std::vector<bool>{false, false, false, false}));
-    EXPECT_EQ(Juego1::HudCoins::hudCoins->_coinsText->GetText(), "0");
+    EXPECT_EQ(Juego1::EstadoPartida::Actual().hudCoins->_coinsText->GetText(), "0");
     EXPECT_TRUE(save_test::Exists(carpeta / "Datos1.json"));
     Juego1::Datos2Juegos leido("progreso.json", 0, Juego1::TamanosProgreso{7, {}, {}});
     leido.CargarDatos();

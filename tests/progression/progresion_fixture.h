@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "economy/Datos2Juegos.h"
 #include "gameplay/gameplay_fixture.h"
 
@@ -20,7 +21,7 @@ class ProgresionFixture : public gameplay_test::GameplayFixture {
             Juego1::TamanosProgreso{7, pase, Juego1::TamanosMisiones{misiones, requisitos}});
         d3 = std::make_unique<Juego1::Datos3Juegos>(
             "niveles.json", 0,
-            Juego1::CatalogoNiveles{&catalogo, {0, 0}, [] { return Juego1::LevelManagerSO::nivel; }});
+            Juego1::CatalogoNiveles{&catalogo, {0, 0}, [] { return Juego1::EstadoPartida::Actual().nivel; }});
         datos = std::make_unique<Juego1::DatosSO>(std::vector<Juego1::Datos2Juegos*>{d2.get()},
                                                   std::vector<Juego1::Datos3Juegos*>{d3.get()});
         Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);

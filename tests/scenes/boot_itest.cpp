@@ -4,6 +4,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
@@ -61,7 +62,7 @@ TEST_F(BootTest, BootRunsOncePerProcessAndReturningToSceneZeroKeepsTheServices) 
     auto* music = Juego1::AudioManagerSO::audioSourceMusicaFondo.Get();
     ASSERT_NE(music, nullptr);
 
-    Juego1::TransicionEscenas::transicionEscenas->TransicionEntrada(escenas::kSeleccion);
+    Juego1::EstadoPartida::Actual().transicionEscenas->TransicionEntrada(escenas::kSeleccion);
     Frames(90);
     EXPECT_EQ(engine::World::Get().ActiveSceneIndex(), escenas::kSeleccion);
     EXPECT_EQ(Contar("TransicionEscenas"), 1);
@@ -74,7 +75,7 @@ TEST_F(BootTest, BootRunsOncePerProcessAndReturningToSceneZeroKeepsTheServices) 
 TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
     engine::World::Get().LoadScene(escenas::kSeleccion);
     Frames(2);
-    auto* t = Juego1::TransicionEscenas::transicionEscenas;
+    auto* t = Juego1::EstadoPartida::Actual().transicionEscenas;
     ASSERT_NE(t, nullptr);
     engine::EventSystem* eventos = engine::EventSystem::Current();
     ASSERT_NE(eventos, nullptr);
@@ -93,7 +94,7 @@ TEST_F(BootTest, TransitionCoversLoadsAndUncoversToTheLeft) {
 TEST_F(BootTest, AVolumeSliderAtItsMinimumShowsTheMutedIcon) {
     engine::World::Get().LoadScene(escenas::kSeleccion);
     Frames(2);
-    const auto Icono = [](const char* fila) {
+    const auto icono = [](const char* fila) {
         const engine::Sprite* s =
             Buscar(std::string("Icono") + fila)->GetComponent<engine::Image>()->GetSprite();
         return s ? std::filesystem::path(s->Path()).filename().string() : std::string("(none)");
@@ -102,11 +103,11 @@ TEST_F(BootTest, AVolumeSliderAtItsMinimumShowsTheMutedIcon) {
          {std::pair{"Musica", "icono_musica.svg"}, {"Sonidos", "icono_sonido.svg"}}) {
         SCOPED_TRACE(fila);
         engine::Slider& slider = *Buscar(std::string("Slider") + fila)->GetComponent<engine::Slider>();
-        EXPECT_EQ(Icono(fila), audible);
+        EXPECT_EQ(icono(fila), audible);
         slider.SetValue(slider.MinValue());
-        EXPECT_EQ(Icono(fila), "icono_silencio.svg");
+        EXPECT_EQ(icono(fila), "icono_silencio.svg");
         slider.SetValue(0.5f);
-        EXPECT_EQ(Icono(fila), audible);
+        EXPECT_EQ(icono(fila), audible);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
 #include "engine/core/GameObject.h"
@@ -86,7 +87,6 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
     void TearDown() override {
         EngineFixture::TearDown();
         engine::RewardedAds::Get().Reset();
-        Juego1::LevelManagerSO::nivel = 0;
         engine::Sprite::ClearCache();
         engine::Display::Close();
     }
@@ -169,8 +169,8 @@ TEST_P(Pantallas, EveryScreenReadsCleanly) {
     Revisar("pausa");
     Pulsar("BotonReanudar");
     // No character left and enemies standing: the lose panel comes when the lose check runs out.
-    Juego1::PoolPersonajeSO::count = -1;
-    Juego1::UIManagerJuego::uI->Perdiste();
+    Juego1::EstadoPartida::Actual().count = -1;
+    Juego1::EstadoPartida::Actual().uI->Perdiste();
     Frames(13 * 60);
     Revisar("perdiste");
     Pulsar("BotonReiniciar", 150);

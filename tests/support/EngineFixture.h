@@ -1,12 +1,13 @@
 #pragma once
 // Every test that touches the engine runs inside its own engine context, built in SetUp and dropped
-// whole in TearDown: nothing of one test reaches the next.
+// whole in TearDown, over the game's run state as at start: nothing of one test reaches the next.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "engine/context/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -20,10 +21,12 @@ class EngineFixture : public ::testing::Test {
     void SetUp() override { ResetEngine(); }
     void TearDown() override { context_.reset(); }
 
-    // Drops the context and builds a fresh one (a test that plays two runs in a row).
+    // Drops the context and builds a fresh one, and puts the game's run state back as at start (a test
+    // that plays two runs in a row).
     static void ResetEngine() {
         context_.reset();
         context_.emplace();
+        Juego1::EstadoPartida::Actual().Reset();
     }
     // Runs n frames of 1/60 s (the headless frame time).
     static void Frames(int n, float dt = 1.f / 60.f) {

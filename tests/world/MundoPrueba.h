@@ -18,6 +18,7 @@
 
 #include "core/ControladorEventos.h"
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/EventosJuegosSO.h"
 #include "core/TagManager.h"
 #include "economy/IPuntuacion.h"
@@ -150,14 +151,11 @@ class MundoFixture : public testing_support::EngineFixture {
         engine::Physics::SetSimulationMode(engine::SimulationMode::Script);
         engine::Tweens::Install();
         engine::Random::Seed(7);
-        EstadoJuegos::EstadoJuego = Estado::EnJuego;
-        LevelManagerSO::nivel = 0;
         CrearSprites();
         CrearTipos();
     }
     void TearDown() override {
         engine::World::Get().Clear();  // the scene goes before the test's sprites and files do
-        IVerificarVictoria::uI = nullptr;
         engine::Sprite::ClearCache();
         std::error_code ec;
         std::filesystem::remove_all(carpeta, ec);
@@ -201,7 +199,7 @@ class MundoFixture : public testing_support::EngineFixture {
                             &eventos._eventosReset, &eventos._eventosClear, &eventos._eventosButtonNext})
             lista->Agregar(&coordinador);
         flujo.enemigos = &enemigos;
-        IVerificarVictoria::uI = &flujo;
+        EstadoPartida::Actual().uIVerificarVictoria = &flujo;
         // Built inactive so that its creation step (IAwake) runs with the asset lists wired.
         engine::GameObject& o = engine::World::Get().CreateObject("ControladorEventos");
         o.SetActive(false);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -48,7 +49,6 @@ class AmbienteTest : public testing_support::EngineFixture {
                                     Mapa("montana_nevada", TipoDeParticulas::ParticulaNieve, -2.5f, 0.4f)};
         catalogo.nivelesSo.resize(60);
         recursos = std::make_unique<Juego1::RecursosEscenario>();
-        LevelManagerSO::nivel = 0;
     }
 
     Juego1::Escenario Crear(int tiras = 5) {
@@ -82,7 +82,7 @@ TEST_F(AmbienteTest, EachLevelShowsItsMapsBackgroundGrassAndWeather) {
                           Caso{42, "montana_nevada", 2, -2.5f}}) {
         SCOPED_TRACE(c.nivel);
         engine::World::Get().Clear();
-        LevelManagerSO::nivel = c.nivel;
+        Juego1::EstadoPartida::Actual().nivel = c.nivel;
         const Juego1::Escenario e = Crear();
         EXPECT_EQ(Sprite(*e.fondo), kAssets + "/sprites/fondos/" + c.mapa + ".svg");
         for (const auto* tira : e.cesped) {
@@ -96,13 +96,13 @@ TEST_F(AmbienteTest, EachLevelShowsItsMapsBackgroundGrassAndWeather) {
 }
 
 TEST_F(AmbienteTest, TheLeavesAloneTakeTheMapsLeafSpriteAndSize) {
-    LevelManagerSO::nivel = 42;  // snow
+    Juego1::EstadoPartida::Actual().nivel = 42;  // snow
     const Juego1::Escenario e = Crear();
     const engine::Sprite* copo = e.clima[2]->GetSprite();
     EXPECT_EQ(e.clima[0]->GetSprite(), nullptr);
     EXPECT_FLOAT_EQ(Material("_AlturaOffset"), 0.4f);
 
-    LevelManagerSO::nivel = 0;
+    Juego1::EstadoPartida::Actual().nivel = 0;
     e.ambiente->Next();
     ASSERT_NE(e.clima[0]->GetSprite(), nullptr);
     EXPECT_EQ(e.clima[0]->GetSprite()->Path(), kAssets + "/sprites/clima/hoja.svg");
@@ -205,7 +205,7 @@ TEST_P(VariantesEnviadas, ConsecutiveLevelsOfAMapShowDifferentLooksThatAllLoad) 
     c.assets = kAssets;
     c.recursos = recursos.get();
     c.variarPorNivel = true;
-    LevelManagerSO::nivel = 0;
+    Juego1::EstadoPartida::Actual().nivel = 0;
     const Juego1::Escenario e = Juego1::CrearEscenario(c);
     for (std::size_t mapa = 0; mapa < enviado.fondosSpritesSO.size(); ++mapa) {
         SCOPED_TRACE("map " + std::to_string(mapa));
@@ -215,7 +215,8 @@ TEST_P(VariantesEnviadas, ConsecutiveLevelsOfAMapShowDifferentLooksThatAllLoad) 
         std::string fondoAnterior;
         for (int lugar = 0; lugar < LevelManagerSO::kNivelesPorMapa; ++lugar) {
             SCOPED_TRACE(lugar);
-            LevelManagerSO::nivel = static_cast<int>(mapa) * LevelManagerSO::kNivelesPorMapa + lugar;
+            Juego1::EstadoPartida::Actual().nivel =
+                static_cast<int>(mapa) * LevelManagerSO::kNivelesPorMapa + lugar;
             e.ambiente->Next();
             const FondosSpritesSO v = f.EnVariante(e.ambiente->VarianteMostrada());
             vistas.insert(e.ambiente->VarianteMostrada());
@@ -239,7 +240,7 @@ TEST_P(VariantesEnviadas, ConsecutiveLevelsOfAMapShowDifferentLooksThatAllLoad) 
     // The same level outside the game scene: the map's own look.
     engine::World::Get().Clear();
     c.variarPorNivel = false;
-    LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     const Juego1::Escenario menu = Juego1::CrearEscenario(c);
     EXPECT_EQ(menu.ambiente->VarianteMostrada(), 0);
     EXPECT_EQ(Sprite(*menu.fondo), kAssets + "/" + enviado.fondosSpritesSO[0].fondos);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
 #include "economy/DatosSO.h"
 #include "engine/core/World.h"
@@ -64,7 +65,6 @@ class ConstructoresTest : public testing_support::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Tweens::Install();
-        LevelManagerSO::nivel = 0;
         tipos[1].sizeBoxCollider = {2, 0.5f};
     }
     template <class Pool>
@@ -110,7 +110,7 @@ TEST_F(ConstructoresTest, TanksTakeTheirBodyTypeFromTheRecordAndAreDisarmedOnDis
     EXPECT_EQ(O(tanques, 1)._rb->Type(), engine::BodyType::Dynamic);
     EXPECT_EQ(O(tanques, 0).transform().LocalRotationZ(), 30.f);
 
-    LevelManagerSO::nivel = 1;
+    EstadoPartida::Actual().nivel = 1;
     tanques.DisableObjects();
     tanques.IReset();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(O(tanques, i).salidas, 1) << i;  // every instance, also unused ones
@@ -157,7 +157,7 @@ TEST_F(ConstructoresTest, ACollectibleTakenEarlierIsLeftOutAndTheOthersKnowTheir
     n.posicionesObjectosExtras = {{{0, 1, 0}, 0}, {{2, 1, 0}, 1}, {{4, 1, 0}, 0}};
     catalogo.nivelesSo = {n};
     Datos2Juegos d2("Progreso.json", 0, {});
-    Datos3Juegos d3("Niveles.json", 0, {&catalogo, {3}, [] { return LevelManagerSO::nivel; }});
+    Datos3Juegos d3("Niveles.json", 0, {&catalogo, {3}, [] { return EstadoPartida::Actual().nivel; }});
     {
         DatosSO datos({&d2}, {&d3});
         datos.CargarDatos();
@@ -185,7 +185,7 @@ TEST_F(ConstructoresTest, ACollectibleTakenEarlierIsLeftOutAndTheOthersKnowTheir
 TEST_F(ConstructoresTest, WithoutACurrentLevelNothingIsPlaced) {
     PoolGlobosSO<Objeto, Tipo> globos;
     Preparar(globos);
-    LevelManagerSO::nivel = 3;  // the catalogue is empty
+    EstadoPartida::Actual().nivel = 3;  // the catalogue is empty
     globos.IStart();
     globos.IReset();
     EXPECT_EQ(globos.Count(), 0);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "MundoPrueba.h"
+#include "core/EstadoPartida.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(EnemigosTest, FromSixEnemiesToFourTheListKeepsSixAndOnlyFourAreChildren) 
     Niveles({seis, cuatro});
     for (int i = 0; i < 6; ++i) E(i).OnCollisionStart(Contacto(10));
     ASSERT_EQ(flujo.rutinasVictoria, 1);
-    LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     controlador->EventosNext();
     Segundos(0.8);
     EXPECT_EQ(enemigos.Count(), 6);

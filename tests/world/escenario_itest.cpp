@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/ContentLoader.h"
+#include "core/EstadoPartida.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -49,7 +50,7 @@ class EscenarioTest : public testing_support::EngineFixture {
     // The game scene's scenery for `nivel` of game `juego`, seen by a camera framed like the game's.
     void Construir(int juego, int nivel) {
         catalogo = registro->LevelManager(juego);
-        LevelManagerSO::nivel = nivel;
+        Juego1::EstadoPartida::Actual().nivel = nivel;
         const Juego1::NivelesSo& n = catalogo.nivelesSo[static_cast<size_t>(nivel)];
         engine::GameObject& rig = engine::World::Get().CreateObject("MainCamera");
         rig.SetTag("MainCamera");
@@ -187,7 +188,7 @@ TEST_F(EscenarioTest, EveryMapsTerrainOnCurvedShapes) {
         engine::World::Get().Clear();
         terreno.Clear();
         catalogo = hecho;
-        LevelManagerSO::nivel = 42 * m;
+        Juego1::EstadoPartida::Actual().nivel = 42 * m;
         engine::GameObject& rig = engine::World::Get().CreateObject("MainCamera");
         rig.SetTag("MainCamera");
         rig.transform().SetPosition({2, -0.5f, -10});

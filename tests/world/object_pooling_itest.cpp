@@ -1,4 +1,5 @@
 #include "MundoPrueba.h"
+#include "core/EstadoPartida.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(ObjectPoolingTest, ARestartRebuildsAt0_7sBehindTheEffectWithPhysicsStillU
 
 TEST_F(ObjectPoolingTest, ALevelChangeSendsAnimateAtOnceAndTheRebuildAt0_7sButNeverNext) {
     const double t0 = Empezada();
-    LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     controlador->EventosNext();
     EXPECT_EQ(registro.Nombres(), (std::vector<std::string>{"Animate"}));
     Hasta(t0 + 0.69);

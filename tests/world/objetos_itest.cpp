@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/EstadoJuegos.h"
+#include "core/EstadoPartida.h"
 #include "core/TagManager.h"
 #include "engine/core/Collision.h"
 #include "engine/physics/BoxCollider.h"
@@ -237,12 +238,12 @@ TEST_F(Objetos, ACandyIsTakenOnceAndOnlyInPlay) {
     c.Entrada();
     EXPECT_TRUE(c._circleCollider->Enabled());
 
-    EstadoJuegos::EstadoJuego = Estado::EnPausa;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
     c.OnTriggerEnter(Otro(""));
     EXPECT_TRUE(c._colisionado) << "outside play it stays armed";
     EXPECT_EQ(contador._coleccionables, (std::vector<bool>{false, false, false, false, false}));
 
-    EstadoJuegos::EstadoJuego = Estado::EnJuego;
+    EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
     c.OnTriggerEnter(Otro(""));  // no tag test: whatever enters takes it
     EXPECT_FALSE(c._colisionado);
     EXPECT_FALSE(c._circleCollider->Enabled());

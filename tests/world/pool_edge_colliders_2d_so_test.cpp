@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
@@ -22,7 +23,6 @@ class PoolEdgeColliders2DSOTest : public testing_support::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Physics::Install();
-        LevelManagerSO::nivel = 0;
         // Level 0: a floor and a wall; level 1: nothing; level 2: a floor only.
         catalogo.nivelesSo.resize(3);
         catalogo.nivelesSo[0].edgeCollider2DPoints = {{{{-10, -3.5f}, {10, -3.5f}}},
@@ -79,14 +79,14 @@ TEST_F(PoolEdgeColliders2DSOTest, RebuildsReuseTheCollidersAndSwitchOffTheRest) 
     };
     for (const Paso& p : {Paso{1, {false, false}}, Paso{2, {true, false}}, Paso{0, {true, true}}}) {
         SCOPED_TRACE(p.nivel);
-        LevelManagerSO::nivel = p.nivel;
+        Juego1::EstadoPartida::Actual().nivel = p.nivel;
         pool.DisableObjects();  // the coordinator's rebuild: switch off, then refit
         pool.IReset();
         EXPECT_EQ(pool._listaEdgesColliders, primeros);  // never a new collider for a smaller level
         for (size_t i = 0; i < p.activos.size(); ++i)
             EXPECT_EQ(pool._listaEdgesColliders[i]->Enabled(), p.activos[i]);
     }
-    LevelManagerSO::nivel = 2;
+    Juego1::EstadoPartida::Actual().nivel = 2;
     pool.DisableObjects();
     pool.IReset();
     EXPECT_EQ(pool._listaEdgesColliders[0]->Points().size(), 3u);

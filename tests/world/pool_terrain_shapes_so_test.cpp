@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -51,7 +52,6 @@ class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
         colina.rightTangent.insert(colina.rightTangent.begin() + 1, Vec3{6, 0, 0});
         colina.indexSprite.insert(colina.indexSprite.begin() + 1, 1);
         catalogo.nivelesSo[1].posicionesTerrainShapes = {colina, Bloque(&perfil, 30, 40, 0, 4)};
-        LevelManagerSO::nivel = 0;
 
         pool._prefap = Juego1::PlantillaTerrainShape();
         pool._levelManagerSO = &catalogo;
@@ -85,7 +85,7 @@ TEST_F(PoolTerrainShapesSOTest, ALevelWithFewerSplinesLeavesTheRestInactiveAndHo
     Segundos(1.3f);
     EXPECT_FLOAT_EQ(RaizY(), 0);
 
-    LevelManagerSO::nivel = 1;
+    Juego1::EstadoPartida::Actual().nivel = 1;
     pool.Animate();
     Segundos(0.55f);
     ASSERT_EQ(pool.Count(), 3);  // the list never shrinks
@@ -136,15 +136,15 @@ TEST_F(PoolTerrainShapesSOTest, ARestartPutsATerrainCaughtOnItsWayInPlace) {
     for (const Caso c : {Caso{"the opening wait", false, 0.3f}, Caso{"the opening rise", false, 0.9f},
                          Caso{"the slide down", true, 0.3f}, Caso{"the rebuild below", true, 0.6f},
                          Caso{"the rise of a level change", true, 0.9f}}) {
-        LevelManagerSO::nivel = 0;
+        Juego1::EstadoPartida::Actual().nivel = 0;
         pool.IStart();
         if (c.cambioNivel) {
             Segundos(1.3f);
-            LevelManagerSO::nivel = 1;
+            Juego1::EstadoPartida::Actual().nivel = 1;
             pool.Animate();
         }
         Segundos(c.despues);
-        Juego1::TransicionEscenas::transicionEscenas->StopAllRoutines();
+        Juego1::EstadoPartida::Actual().transicionEscenas->StopAllRoutines();
         engine::Tweens::KillAll(false);
         Segundos(0.7f);
         ASSERT_FALSE(pool.EnSitio()) << c.cuando;

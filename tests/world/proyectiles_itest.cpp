@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EstadoPartida.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -144,7 +145,7 @@ TEST_F(Proyectiles, TheBombExplodesOnItsFirstSolidContactOnly) {
 TEST_F(Proyectiles, TheEnlargePowerGrowsTheBombButNotItsBlast) {
     engine::GameObject& poderes = engine::World::Get().CreateObject("HudPoderes");
     auto& hud = poderes.AddComponent<Juego1::HudPoderes>();
-    Juego1::HudPoderes::hudPoderes = &hud;
+    Juego1::EstadoPartida::Actual().hudPoderes = &hud;
     Zona({0.f, -3.f}, {20.f, 1.f}, "Untagged", false);
     for (const bool poder : {false, true}) {
         hud.poderesActivados[1] = poder;
@@ -159,7 +160,6 @@ TEST_F(Proyectiles, TheEnlargePowerGrowsTheBombButNotItsBlast) {
         EXPECT_FLOAT_EQ(bomba->_col->Radius(), Juego1::ExplosionHabilidad2::kRadioExplosion) << poder;
         engine::World::Get().DestroyImmediate(o);
     }
-    Juego1::HudPoderes::hudPoderes = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "MundoPrueba.h"
 #include "audio/AudioManagerSO.h"
+#include "core/EstadoPartida.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -75,7 +76,7 @@ TEST_F(SonidosTest, EachSoundPlaysFromItsBoundAndOnlyInPlay) {
         {"breaking", 10, true, [this] { B(0).OnCollisionStart(Contacto(51)); }},
         {"breaking while paused", 10, false,
          [this] {
-             EstadoJuegos::EstadoJuego = Estado::EnPausa;
+             Juego1::EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
              B(0).OnCollisionStart(Contacto(51));
          }},
         {"water at 16", 4, false,
@@ -91,12 +92,12 @@ TEST_F(SonidosTest, EachSoundPlaysFromItsBoundAndOnlyInPlay) {
         {"an enemy dies", 12, true, [this] { E(0).OnCollisionStart(Contacto(8)); }},
         {"an enemy dies while paused", 12, false,
          [this] {
-             EstadoJuegos::EstadoJuego = Estado::EnPausa;
+             Juego1::EstadoPartida::Actual().EstadoJuego = Estado::EnPausa;
              E(0).OnCollisionStart(Contacto(8));
          }},
     };
     for (const Caso& c : casos) {
-        EstadoJuegos::EstadoJuego = Estado::EnJuego;
+        Juego1::EstadoPartida::Actual().EstadoJuego = Estado::EnJuego;
         Solo(c.indice);
         Frames(7);  // past the audio manager's cap on repeated starts of one clip
         c.hacer();
