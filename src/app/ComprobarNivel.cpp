@@ -84,6 +84,7 @@ Trabajadores TrabajadoresDe(const Options& o) {
     Trabajadores t;
     t.binario = Binario();
     t.contenido = o.contentDir.empty() ? "" : fs::absolute(o.contentDir).string();
+    t.activos = o.assetsDir.empty() ? "" : fs::absolute(o.assetsDir).string();
     t.cantidad = o.workers.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
     t.nivelHonda = o.hondaLevel.value_or(1);
     return t;

@@ -14,8 +14,8 @@ namespace app {
 // one line on stderr) or the search could not run.
 int ComprobarNivel(const Options& o, const content::ContentRegistry& registro);
 
-// The search's workers for this run: this executable on the run's content (--content-dir), --workers
-// of them (default: one a core). No executable when it cannot be found.
+// The search's workers for this run: this executable on the run's content and assets (--content-dir,
+// --assets-dir), --workers of them (default: one a core). No executable when it cannot be found.
 editor::Trabajadores TrabajadoresDe(const Options& o);
 
 // Whether the proof `a` carries still wins the level file `archivo` (the same level): its winning

@@ -136,21 +136,26 @@ TEST_F(EditorEnEscena, ACancelEndsTheSearchAndNothingIsProven) {
     EXPECT_EQ(Estado(), "Comprobación cancelada");
 }
 
-// The workers play the run's own content: given a content folder that does not load, they fail and
-// the editor says so instead of proving the level on the shipped content.
-TEST_F(EditorEnEscena, TheWorkersPlayTheRunsContentFolder) {
-    const std::string roto = folder.path() + "/contenido_roto";
-    fs::create_directories(roto);
-    const char* argv[] = {"resortera", "--content-dir", roto.c_str(), "--workers", "2"};
-    const auto o = app::ParseCommandLine(5, argv);
-    ASSERT_TRUE(std::holds_alternative<app::Options>(o));
-    recursos->trabajadores = app::TrabajadoresDe(std::get<app::Options>(o));
-    recursos->trabajadores.binario = RESORTERA_BINARY;
-    EXPECT_EQ(recursos->trabajadores.contenido, fs::absolute(roto).string());
-    Pulsar("BotonComprobar");
-    ASSERT_TRUE(HastaTerminar()) << Estado();
-    EXPECT_NE(Estado().find("a worker of the search failed"), std::string::npos) << Estado();
-    EXPECT_FALSE(Guardado().contains("prueba"));
+// The workers play the run's own content and art: given a content or an assets folder that does not
+// load, they fail and the editor says so instead of proving the level on the shipped ones.
+TEST_F(EditorEnEscena, TheWorkersPlayTheRunsContentAndAssetsFolders) {
+    for (const char* opcion : {"--content-dir", "--assets-dir"}) {
+        SCOPED_TRACE(opcion);
+        const std::string vacia = folder.path() + "/vacia" + opcion;
+        fs::create_directories(vacia);
+        const char* argv[] = {"resortera", opcion, vacia.c_str(), "--workers", "2"};
+        const auto o = app::ParseCommandLine(5, argv);
+        ASSERT_TRUE(std::holds_alternative<app::Options>(o));
+        recursos->trabajadores = app::TrabajadoresDe(std::get<app::Options>(o));
+        recursos->trabajadores.binario = RESORTERA_BINARY;
+        EXPECT_EQ(std::string(opcion) == "--content-dir" ? recursos->trabajadores.contenido
+                                                         : recursos->trabajadores.activos,
+                  fs::absolute(vacia).string());
+        Pulsar("BotonComprobar");
+        ASSERT_TRUE(HastaTerminar()) << Estado();
+        EXPECT_NE(Estado().find("a worker of the search failed"), std::string::npos) << Estado();
+        EXPECT_FALSE(Guardado().contains("prueba"));
+    }
 }
 
 // Two fingers apart zoom the view in, together out; the level's framing stays as it was, and a framing
