@@ -49,7 +49,16 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   COMMAND gzip -9nkf ${CMAKE_BINARY_DIR}/packaging/changelog
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog
   VERBATIM)
-add_custom_target(resortera_desktop_files ALL DEPENDS ${icon_outputs} ${man}.gz ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
+# The Spanish page beside it, in man/es/ where man finds it for a Spanish locale.
+set(man_es "${CMAKE_BINARY_DIR}/packaging/es/resortera.6")
+add_custom_command(OUTPUT ${man_es}.gz
+  COMMAND ${CMAKE_COMMAND} -DBINARY=$<TARGET_FILE:resortera> -DVERSION=${PROJECT_VERSION} -DOUT=${man_es}
+          -DLANGUAGE=es -P ${CMAKE_SOURCE_DIR}/packaging/make-manpage.cmake
+  COMMAND gzip -9nf ${man_es}
+  DEPENDS resortera ${CMAKE_SOURCE_DIR}/packaging/make-manpage.cmake
+  VERBATIM)
+add_custom_target(resortera_desktop_files ALL DEPENDS ${icon_outputs} ${man}.gz ${man_es}.gz
+                  ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 
 configure_file(packaging/org.resortera.Resortera.metainfo.xml
   ${CMAKE_BINARY_DIR}/packaging/org.resortera.Resortera.metainfo.xml @ONLY)
@@ -57,6 +66,7 @@ install(FILES packaging/resortera.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDI
 install(FILES ${CMAKE_BINARY_DIR}/packaging/org.resortera.Resortera.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${man_es}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man6)
 # The documents --help and the manual page name, beside the licence.
 install(FILES packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz README.md docs/script.md docs/solver.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})

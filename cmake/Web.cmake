@@ -27,6 +27,10 @@ set_property(TARGET resortera APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/
 foreach(page index.html juego.js estilo.css)
   configure_file("${CMAKE_SOURCE_DIR}/web/${page}" "${WEB_OUT}/${page}" COPYONLY)
 endforeach()
+# The game's text tables, which the page fills its own texts from.
+foreach(idioma es en)
+  configure_file("${CMAKE_SOURCE_DIR}/content/textos/${idioma}.json" "${WEB_OUT}/textos/${idioma}.json" COPYONLY)
+endforeach()
 # The privacy screen's pages, at the same path under the page's folder as under assets/, where the game
 # opens them (engine::ShippedPageAddress).
 file(GLOB shipped_pages CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/paginas/*.html")

@@ -1,5 +1,7 @@
 # Writes the manual page resortera(6) from the binary's own --help, so the two never disagree.
-#   cmake -DBINARY=<resortera> -DVERSION=<x.y.z> -DOUT=<resortera.6> -P make-manpage.cmake
+#   cmake -DBINARY=<resortera> -DVERSION=<x.y.z> -DOUT=<resortera.6> [-DLANGUAGE=es] -P make-manpage.cmake
+# LANGUAGE=es writes the Spanish page (installed under man/es/): its own sections in Spanish, the options
+# as --help gives them.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${BINARY}" --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -13,6 +15,17 @@ function(roff_escape in out)
   set(${out} "${t}" PARENT_SCOPE)
 endfunction()
 
+if(LANGUAGE STREQUAL "es")
+  set(page ".TH RESORTERA 6 \"\" \"resortera ${VERSION}\" \"Juegos\"\n")
+  string(APPEND page ".SH NOMBRE\nresortera \\- un juego de resortera con física\n")
+  string(APPEND page ".SH SINOPSIS\n.B resortera\n[\\fIopciones\\fR]\n")
+  string(APPEND page ".SH DESCRIPCIÓN\nArrastra la resortera con el ratón o un dedo y lanza personajes con \
+habilidades especiales contra estructuras de bloques rompibles; un nivel se gana cuando cae el último enemigo. Pulsa \
+sobre el personaje de la resortera, arrastra hacia atrás para apuntar (cuanto más lejos, más fuerte) y suelta; toca \
+al personaje en vuelo para usar su habilidad. La rueda del ratón acerca y aleja, arrastrar el cielo mueve la vista, \
+Escape pausa o vuelve atrás.\n")
+  string(APPEND page ".SH OPCIONES\n(Descritas en inglés, como las da \\fB\\-\\-help\\fR.)\n")
+else()
 set(page ".TH RESORTERA 6 \"\" \"resortera ${VERSION}\" \"Games\"\n")
 string(APPEND page ".SH NAME\nresortera \\- a physics slingshot game\n")
 string(APPEND page ".SH SYNOPSIS\n.B resortera\n[\\fIoptions\\fR]\n")
@@ -20,7 +33,8 @@ string(APPEND page ".SH DESCRIPTION\nDrag the slingshot with the mouse or a fing
 abilities at structures of breakable blocks; a level is won when the last enemy falls. Press on the character in \
 the slingshot, drag back to aim (the further, the stronger) and release; click the character in flight to use its \
 ability. The mouse wheel zooms, dragging the sky pans, Escape pauses or goes back.\n")
-string(APPEND page ".SH OPTIONS\n")
+  string(APPEND page ".SH OPTIONS\n")
+endif()
 string(REPLACE "\n" ";" lines "${help}")
 foreach(line IN LISTS lines)
   if(line MATCHES "^  (--[^ ].*[^ ]) +  ([^ ].*)$")
@@ -32,6 +46,23 @@ foreach(line IN LISTS lines)
     string(APPEND page ".TP\n.B ${opt}\n")
   endif()
 endforeach()
+if(LANGUAGE STREQUAL "es")
+  string(APPEND page ".SH ENTORNO\n.TP\n.B LC_ALL, LC_MESSAGES, LANG\nla primera que tenga valor elige el idioma \
+de los textos, español o inglés (\\fIen_US.UTF\\-8\\fR: inglés); cualquier otro idioma, o ninguno, es español. La \
+elección de la pantalla de opciones, y \\fB\\-\\-language\\fR, van antes.\n")
+  string(APPEND page ".SH ARCHIVOS\n.TP\n.I ~/.local/share/resortera/\npartidas y preferencias (o la carpeta dada \
+con \\fB\\-\\-data\\-dir\\fR); cada escritura es atómica, un archivo ilegible se guarda como \\fINOMBRE\\fR.corrupt.\n\
+.TP\n.I /usr/share/resortera/\nel arte, los sonidos y los niveles del juego.\n")
+  string(APPEND page ".SH ESTADO DE SALIDA\n.TP\n0\nel juego terminó con normalidad.\n.TP\n1\nla partida terminó \
+pero no se pudo escribir un archivo pedido (el informe, los resultados, la captura o el sonido).\n.TP\n2\nno se \
+jugó nada: una opción errónea, un guion ilegible, un nivel inexistente, datos del juego no encontrados o dañados, \
+la carpeta de datos en uso, o sin pantalla ni sonido. Una línea en la salida de errores dice cuál.\n")
+  string(APPEND page ".SH VÉASE TAMBIÉN\n.TP\n.I /usr/share/doc/resortera/README.md\ncómo se juega, las partidas y la \
+línea de órdenes (en inglés).\n")
+else()
+string(APPEND page ".SH ENVIRONMENT\n.TP\n.B LC_ALL, LC_MESSAGES, LANG\nthe first of them that is set \
+chooses the texts' language, Spanish or English (\\fIen_US.UTF\\-8\\fR: English); any other language, or none, is \
+Spanish. The choice on the options screen, and \\fB\\-\\-language\\fR, come before them.\n")
 string(APPEND page ".SH FILES\n.TP\n.I ~/.local/share/resortera/\nsaves and preferences (or the folder given with \
 \\fB\\-\\-data\\-dir\\fR); every write is atomic, an unreadable file is kept as \\fINAME\\fR.corrupt.\n.TP\n\
 .I /usr/share/resortera/\nthe game's art, sounds and levels.\n")
@@ -45,4 +76,5 @@ device (without \\fB\\-\\-headless\\fR). One line on standard error says which.\
 string(APPEND page ".SH SEE ALSO\n.TP\n.I /usr/share/doc/resortera/README.md\nplaying, saves and the command line.\n\
 .TP\n.I /usr/share/doc/resortera/script.md\nscripts, the run report and every button a script can press.\n\
 .TP\n.I /usr/share/doc/resortera/solver.md\nbatch mode.\n")
+endif()
 file(WRITE "${OUT}" "${page}")

@@ -1,7 +1,12 @@
-// The page around the game: one tab at a time, the loading bar, the mute and full-screen buttons,
-// pausing when the tab is hidden, and a frame timer the page's tests read (window.resorteraMarcos).
+// The page around the game: its texts in the browser's language (the game's own tables, textos/es.json
+// or en.json), one tab at a time, the loading bar, the mute and full-screen buttons, pausing when the tab
+// is hidden, and a frame timer the page's tests read (window.resorteraMarcos).
 (function () {
   'use strict';
+  // English for an English browser, else Spanish, as the game itself chooses (web/pre.js).
+  var idioma = /^en\b/i.test(navigator.language || '') ? 'en' : 'es';
+  var textos = {};
+  function t(clave) { return textos[clave] || clave; }
   var estado = document.getElementById('estado');
   var progreso = document.getElementById('progreso');
   var carga = document.getElementById('carga');
@@ -16,11 +21,11 @@
     arguments: ['--data-dir', '/datos'],
     print: function (t) { console.log(t); },
     printErr: function (t) { console.error(t); },
-    setStatus: function (t) {
-      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(t || '');
+    setStatus: function (texto) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(texto || '');
       if (m) { progreso.max = Number(m[2]); progreso.value = Number(m[1]); }
-      if (t) estado.textContent = t.replace(/\(.*\)/, '').replace('Downloading data...', 'Descargando…')
-        .replace('Running...', 'Arrancando…').replace('Preparing...', 'Preparando…');
+      if (texto) estado.textContent = texto.replace(/\(.*\)/, '').replace('Downloading data...', t('web.descargando'))
+        .replace('Running...', t('web.arrancando')).replace('Preparing...', t('web.preparando'));
     },
     postMainLoop: function () {
       var ahora = performance.now();
@@ -32,14 +37,14 @@
       marcos.cuenta++;
       if (marcos.cuenta === 1) { carga.classList.add('oculta'); marcos.listo = true; }
     },
-    onAbort: function (what) { estado.textContent = 'El juego se detuvo: ' + what; carga.classList.remove('oculta'); }
+    onAbort: function (what) { estado.textContent = t('web.detenido').replace('{motivo}', what); carga.classList.remove('oculta'); }
   };
   window.Module = Module;
 
   document.getElementById('silencio').addEventListener('click', function () {
     var silencio = this.getAttribute('aria-pressed') !== 'true';
     this.setAttribute('aria-pressed', String(silencio));
-    this.textContent = silencio ? 'Sonido' : 'Silenciar';
+    this.textContent = t(silencio ? 'web.sonido' : 'web.silenciar');
     if (Module.mute) Module.mute(silencio);
   });
   document.getElementById('pantalla').addEventListener('click', function () {
@@ -67,22 +72,33 @@
   function arrancar() {
     var s = document.createElement('script');
     s.src = 'resortera.js';
-    s.onerror = function () { estado.textContent = 'No se pudo cargar el juego.'; };
+    s.onerror = function () { estado.textContent = t('web.no_se_pudo_cargar'); };
     document.body.appendChild(s);
   }
 
   // One tab plays at a time: two would write the same saved games.
-  if (navigator.locks && navigator.locks.request) {
-    navigator.locks.request('resortera-partida', { ifAvailable: true }, function (lock) {
-      if (!lock) {
-        estado.textContent = 'Resortera ya está abierto en otra pestaña. Ciérrala para jugar aquí.';
-        progreso.hidden = true;
-        return undefined;
-      }
+  function unaPestana() {
+    if (navigator.locks && navigator.locks.request) {
+      navigator.locks.request('resortera-partida', { ifAvailable: true }, function (lock) {
+        if (!lock) {
+          estado.textContent = t('web.otra_pestana');
+          progreso.hidden = true;
+          return undefined;
+        }
+        arrancar();
+        return new Promise(function () {});  // held while this tab lives
+      });
+    } else {
       arrancar();
-      return new Promise(function () {});  // held while this tab lives
-    });
-  } else {
-    arrancar();
+    }
   }
+
+  // The texts first, then the game; without its table the page shows the keys and still plays.
+  fetch('textos/' + idioma + '.json').then(function (r) { return r.json(); }).then(function (tabla) {
+    textos = tabla;
+  }).catch(function () {}).then(function () {
+    document.documentElement.lang = idioma;
+    document.querySelectorAll('[data-texto]').forEach(function (e) { e.textContent = t(e.dataset.texto); });
+    unaPestana();
+  });
 })();

@@ -3,6 +3,8 @@
 // flush after each of those puts every finished transaction on the browser's disk.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // The browser's language reaches the game as a desktop's would (docs/languages.md).
+  ENV.LANG = (navigator.language || '').replace('-', '_');
   FS.mkdir('/datos');
   FS.mount(IDBFS, {}, '/datos');
   addRunDependency('datos');

@@ -5,6 +5,7 @@
 
 #include "ads/AdsSo.h"
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,10 @@ void PantallaAnuncio::Start() {
 
 void PantallaAnuncio::Update() {
     const engine::RewardedAd* anuncio = engine::RewardedAds::Get().Showing();
-    if (_canvas && _canvas->ActiveSelf() != (anuncio != nullptr)) _canvas->SetActive(anuncio != nullptr);
+    if (_canvas && _canvas->ActiveSelf() != (anuncio != nullptr)) {
+        _canvas->SetActive(anuncio != nullptr);
+        if (_textoTitulo) _textoTitulo->SetText(Tx(kTitulo));
+    }
     if (anuncio && _textoSegundos)
         _textoSegundos->SetText(std::to_string(static_cast<int>(std::ceil(anuncio->RemainingSeconds()))));
 }

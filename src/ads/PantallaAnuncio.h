@@ -17,6 +17,9 @@ class PantallaAnuncio : public engine::Component {
   public:
     engine::GameObject* _canvas = nullptr;  // shown while an advert plays
     engine::Text* _textoSegundos = nullptr;
+    // The card's title, written each time the card shows: it outlives a change of language.
+    static constexpr const char* kTitulo = "anuncio.titulo";
+    engine::Text* _textoTitulo = nullptr;
     engine::Button* _botonCerrar = nullptr;
 
     void Start() override;

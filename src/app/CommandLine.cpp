@@ -66,6 +66,7 @@ std::string UsageText() {
            "  --screenshot-at S       the game-loop time of that frame\n"
            "  --print-records         print the records the game would load, as JSON (only reads), exit\n"
            "  --seed N                seed of the random source\n"
+           "  --language es|en        the texts' language for this run (xx-long: the long test language)\n"
            "  --audio-out FILE.wav    headless: render the mixed audio of the run into a WAV file\n"
            "  --batch JOBS.jsonl      headless: play each shot job of the file (solver.md)\n"
            "  --results OUT.jsonl     where --batch writes one result line per job\n"
@@ -200,6 +201,10 @@ std::optional<ParseError> ParseOption(int argc, const char* const* argv, int& i,
         if (!value(v)) return missing();
         if (!ParseResolution(v, o.windowWidth, o.windowHeight))
             return bad(v, "WxH (320 to 8192 pixels a side)");
+    } else if (arg == "--language") {
+        if (!value(v)) return missing();
+        if (v != "es" && v != "en" && v != "xx-long") return bad(v, "es, en or xx-long");
+        o.language = std::string(v);
     } else if (arg == "--seed") {
         unsigned long long n = 0;
         if (!value(v)) return missing();

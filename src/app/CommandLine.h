@@ -25,6 +25,7 @@ struct Options {
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::optional<unsigned long long> seed;
+    std::string language;  // --language es|en|xx-long: for this run only; "": as stored, or the system's
     std::string audioOut;
     std::string batchFile;  // --batch JOBS.jsonl (with --results OUT.jsonl, headless only)
     std::string resultsFile;

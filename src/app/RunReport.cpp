@@ -7,6 +7,7 @@
 #include "core/EstadoJuegos.h"
 #include "core/EstadoPartida.h"
 #include "core/IListener.h"
+#include "core/Textos.h"
 #include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
@@ -228,6 +229,7 @@ std::string RunReport::Write(const std::string& path) const {
     json missed = json::array();
     for (const Fallida& f : fallidas_) missed.push_back({{"t", f.t}, {"name", f.nombre}});
     // "scene": the build index of the scene up when the run ended.
+    // "language": the texts' language when the run ended ("es", "en" or "xx-long").
     // "window": its size in window points (the frame's size headless) and whether it is full screen.
     int ancho = 0, alto = 0;
     engine::Display::WindowSize(ancho, alto);
@@ -235,7 +237,7 @@ std::string RunReport::Write(const std::string& path) const {
     const json report = {{"game", juego_},     {"levels", levels},
                          {"wallet", wallet},   {"scene", engine::World::Get().ActiveSceneIndex()},
                          {"scenes", escenas_}, {"missedPresses", missed},
-                         {"window", ventana}};
+                         {"window", ventana},  {"language", Juego1::textos::Idioma()}};
     const engine::FileStatus status = engine::WriteFileAtomic(path, report.dump(2) + "\n");
     return status.Ok() ? "" : status.error;
 }

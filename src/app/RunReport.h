@@ -5,7 +5,7 @@
 //  "from":[x,y], "velocity":[vx,vy]}, {"t":5.0, "launched":false, "reason":"outsideCone"}],
 //  "powers":[{"t":1.8, "index":0}], "collectibles":[...], "camera":{"x":-2.5, "fov":110}}],
 //  "wallet":{"coins":6, "diamonds":0}, "scene":3, "scenes":["seleccion","menu","juego"],
-//  "missedPresses":[{"t":4.0, "name":"BotonNivel1"}]}
+//  "missedPresses":[{"t":4.0, "name":"BotonNivel1"}], "language":"en"}
 // "scene" is the build index of the scene up when the run ended. docs/script.md describes every field.
 
 #include <memory>

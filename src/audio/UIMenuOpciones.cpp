@@ -1,9 +1,14 @@
 #include "audio/UIMenuOpciones.h"
 
+#include <iterator>
+#include <string>
+
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "audio/Sonidos.h"
+#include "core/Textos.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
 #include "engine/render/Sprite.h"
@@ -56,11 +61,30 @@ void UIMenuOpciones::Start() {
     if (_botonVueltaCamara) _botonVueltaCamara->onClick.AddListener([this] { VueltaCamara(); });
     if (_botonRastroTiro) _botonRastroTiro->onClick.AddListener([this] { RastroTiro(); });
     if (_botonPerderEnReposo) _botonPerderEnReposo->onClick.AddListener([this] { PerderEnReposo(); });
+    if (_botonIdioma) _botonIdioma->onClick.AddListener([this] { CambiarIdioma(); });
     if (_botonPantallaCompleta)
         _botonPantallaCompleta->onClick.AddListener([] {
             Ventana::CambiarPantallaCompleta();
             AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
         });
+}
+
+bool UIMenuOpciones::reabrirTrasIdioma = false;
+
+bool UIMenuOpciones::TomarReapertura() {
+    const bool r = reabrirTrasIdioma;
+    reabrirTrasIdioma = false;
+    return r;
+}
+
+void UIMenuOpciones::CambiarIdioma() {
+    const std::string siguiente = textos::Idioma() == textos::kEspanol ? textos::kIngles : textos::kEspanol;
+    textos::PonerIdioma(siguiente);
+    (void)engine::Preferences::Shared().SetInt(textos::kPreferencia, textos::APreferencia(siguiente));
+    AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
+    reabrirTrasIdioma = true;
+    engine::World& mundo = engine::World::Get();
+    mundo.LoadSceneAsync(mundo.ActiveSceneIndex());
 }
 
 void UIMenuOpciones::Update() {
@@ -147,21 +171,24 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
         engine::GameObject** marca;
     };
     const Interruptor interruptores[] = {
-        {"BotonMovimientoReducido", "Movimiento reducido", &opciones._botonMovimientoReducido,
+        {"BotonMovimientoReducido", "opciones.movimiento_reducido", &opciones._botonMovimientoReducido,
          &opciones._checkMovimientoReducido},
-        {"BotonHudGrande", "Marcador más grande", &opciones._botonHudGrande, &opciones._checkHudGrande},
-        {"BotonVueltaCamara", "Cámara vuelve sola", &opciones._botonVueltaCamara,
+        {"BotonHudGrande", "opciones.hud_grande", &opciones._botonHudGrande, &opciones._checkHudGrande},
+        {"BotonVueltaCamara", "opciones.vuelta_camara", &opciones._botonVueltaCamara,
          &opciones._checkVueltaCamara},
-        {"BotonRastroTiro", "Rastro del tiro", &opciones._botonRastroTiro, &opciones._checkRastroTiro},
-        {"BotonPerderEnReposo", "Derrota sin espera", &opciones._botonPerderEnReposo,
+        {"BotonRastroTiro", "opciones.rastro_tiro", &opciones._botonRastroTiro, &opciones._checkRastroTiro},
+        {"BotonPerderEnReposo", "opciones.perder_en_reposo", &opciones._botonPerderEnReposo,
          &opciones._checkPerderEnReposo},
-        {"BotonPantallaCompleta", "Pantalla completa", &opciones._botonPantallaCompleta,
+        {"BotonPantallaCompleta", "opciones.pantalla_completa", &opciones._botonPantallaCompleta,
          &opciones._checkPantallaCompleta},
+        {"BotonIdioma", "opciones.idioma", &opciones._botonIdioma, nullptr},
     };
-    constexpr float kAncho = 520.f, kAlto = 84.f, kPasoX = 540.f, kPasoY = 94.f;
+    constexpr float kAncho = 520.f, kAlto = 76.f, kPasoX = 540.f, kPasoY = 84.f;
+    constexpr int kCuantos = static_cast<int>(std::size(interruptores));
     int n = 0;
     for (const Interruptor& i : interruptores) {
-        const float x = (n % 2 == 0 ? -0.5f : 0.5f) * kPasoX;
+        // The last of an odd count sits alone, centred.
+        const float x = n + 1 == kCuantos && kCuantos % 2 ? 0.f : (n % 2 == 0 ? -0.5f : 0.5f) * kPasoX;
         const float y = centroY - static_cast<float>(n / 2) * kPasoY;
         ++n;
         engine::Sprite* pastilla = engine::Sprite::Load(a + "/sprites/ui/boton_alargado_verde.svg");
@@ -173,6 +200,16 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
             cara->SetPreserveAspect(false);
             cara->SetType(engine::ImageType::Sliced);
         }
+        *i.boton = &b;
+        if (!i.marca) {  // the language: its name across the pill, no mark
+            engine::RectTransform& etiqueta = engine::CreateUIElement(
+                b.gameObject(), "Etiqueta", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {kAncho - 140.f, kAlto - 8.f}});
+            engine::Text& texto =
+                engine::AddLabel(etiqueta, Tx(i.texto, {{"idioma", Tx("idioma." + textos::Idioma())}}), 30.f);
+            texto.SetRaycastTarget(false);
+            texto.SetOutline({0.05f, 0.2f, 0.04f, 0.9f}, 3.f);
+            continue;
+        }
         engine::RectTransform& hueco = engine::CreateUIElement(
             b.gameObject(), "Hueco", {{0, 0.5f}, {0.5f, 0.5f}, {54.f, 0.f}, {56.f, 56.f}});
         engine::AddImage(hueco, sprite("casilla_marca")).SetRaycastTarget(false);
@@ -180,11 +217,11 @@ void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, con
             hueco.gameObject(), "Marca", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, {42.f, 42.f}});
         engine::AddImage(marca, sprite("marca")).SetRaycastTarget(false);
         engine::RectTransform& etiqueta = engine::CreateUIElement(
-            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {400.f, 76.f}});
-        engine::Text& texto = engine::AddLabel(etiqueta, i.texto, 30.f, engine::TextAlignment::MiddleLeft);
+            b.gameObject(), "Etiqueta", {{0, 0.5f}, {0, 0.5f}, {98.f, 0.f}, {370.f, kAlto - 8.f}});
+        engine::Text& texto =
+            engine::AddLabel(etiqueta, Tx(i.texto), 30.f, engine::TextAlignment::MiddleLeft);
         texto.SetRaycastTarget(false);
         texto.SetOutline({0.05f, 0.2f, 0.04f, 0.9f}, 3.f);
-        *i.boton = &b;
         *i.marca = &marca.gameObject();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The options screen: music and effects volume sliders, three frame-rate choices, the comfort
-// switches (reduced motion, larger HUD, camera return, last-shot trace, quick loss) and full screen. Every
-// setting is stored the moment it changes and applied again whenever the screen starts.
+// switches (reduced motion, larger HUD, camera return, last-shot trace, quick loss), full screen and the
+// language. Every setting is stored the moment it changes and applied again whenever the screen starts.
 
 #include <array>
 #include <string>
@@ -49,6 +49,13 @@ class UIMenuOpciones : public engine::Component {
     // The full-screen switch ("BotonPantallaCompleta") and its mark, which follows F11 too; optional.
     engine::Button* _botonPantallaCompleta = nullptr;
     engine::GameObject* _checkPantallaCompleta = nullptr;
+    // The language button ("BotonIdioma"); optional.
+    engine::Button* _botonIdioma = nullptr;
+
+    // Set when the language has just changed: the menu scene is built again in it and opens this
+    // screen at once (TomarReapertura says so once).
+    static bool reabrirTrasIdioma;
+    static bool TomarReapertura();
 
     void Start() override;
     void Update() override;
@@ -64,6 +71,9 @@ class UIMenuOpciones : public engine::Component {
     void VueltaCamara();
     void RastroTiro();
     void PerderEnReposo();
+    // The next language (Spanish, English), stored with the settings; the scene up is built again so
+    // that every text on screen is read anew.
+    void CambiarIdioma();
 
   private:
     void AplicarOpcion(int index);
@@ -71,8 +81,9 @@ class UIMenuOpciones : public engine::Component {
 };
 
 // Builds the switches of the options screen, comfort and full screen ("BotonPantallaCompleta"; a labelled
-// button each, with its check mark "Marca") under `padre`, two to a row from `centroY` down (anchored at
-// the parent's centre), and wires them into `opciones` before its first frame.
+// button each, with its check mark "Marca"), then the language button ("BotonIdioma", the language's
+// name) under `padre`, two to a row from `centroY` down (anchored at the parent's centre), and wires
+// them into `opciones` before its first frame.
 void ConstruirComodidad(engine::GameObject& padre, UIMenuOpciones& opciones, const std::string& carpetaAssets,
                         float centroY);
 

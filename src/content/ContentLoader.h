@@ -2,6 +2,7 @@
 // Loads and validates the authored content folder (layout and limits in docs/content.md). Nothing here
 // throws, exits or prints: a fault comes back as one LoadError for the caller to print.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,10 @@ namespace content {
 struct LoadOptions {
     // Every sprite path must name a file under the assets folder. Off only while art is missing.
     bool comprobarSprites = true;
+    // Level files are looked over for their summaries only, and each is read in full (with its sprite
+    // paths checked, if comprobarSprites) when its level is first used: a start reads little. Off, every
+    // level is read and checked here.
+    bool nivelesAlUsarlos = false;
 };
 
 // Reads `contentDir` (tablas.json, contenedorDatos.json, juego1/ and juego2/) into a registry. With
@@ -31,6 +36,11 @@ std::variant<ContentRegistry, LoadError> LoadContent(const std::filesystem::path
                                                      const LoadOptions& opciones = {});
 
 // The first sprite path of the registry that names no regular file under `assetsDir`, if any.
+// The two text tables of `contentDir` (textos/es.json, textos/en.json), checked as LoadContent checks
+// them: each well formed, and the same keys, plural or not alike, in both.
+std::variant<std::array<Juego1::TablaTextos, 2>, LoadError> LoadTextTables(
+    const std::filesystem::path& contentDir);
+
 std::optional<LoadError> CheckSpriteFiles(const ContentRegistry& registro,
                                           const std::filesystem::path& assetsDir);
 

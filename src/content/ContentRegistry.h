@@ -10,6 +10,7 @@
 
 #include "content/ReferenciaSprite.h"
 #include "content/TablasDeTipos.h"
+#include "core/Textos.h"
 #include "progression/MisionesSo.h"
 #include "progression/PaseDeBatallaSo.h"
 #include "world/BloquesSo.h"
@@ -65,6 +66,9 @@ class ContentRegistry {
     std::vector<Juego1::GlobosSo*> TablaGlobos() const { return Punteros(_globosSo); }
     std::vector<Juego1::ObjectosExtrasSo*> TablaColeccionables() const { return Punteros(_objectosExtrasSo); }
     std::vector<Juego1::TiposDeGrassInteractive*> TablaGrass() const { return Punteros(_tiposDeGrass); }
+    // The text tables (textos/es.json, textos/en.json): the same keys in both.
+    const Juego1::TablaTextos& TextosEspanol() const { return _textos[0]; }
+    const Juego1::TablaTextos& TextosIngles() const { return _textos[1]; }
     // Every sprite path the content names, with the file and field that name it, in load order.
     const std::vector<ReferenciaSprite>& Sprites() const { return _sprites; }
 
@@ -86,6 +90,7 @@ class ContentRegistry {
     std::unique_ptr<Juego1::ContenedorDatos> _contenedorDatos;
     std::unique_ptr<TablasDeTipos> _tablas;
     std::vector<ReferenciaSprite> _sprites;
+    std::array<Juego1::TablaTextos, 2> _textos;
     std::vector<std::unique_ptr<Juego1::BloquesSo>> _bloquesSo;
     std::vector<std::unique_ptr<Juego1::TiposDeEnemigosSo>> _tiposDeEnemigosSo;
     std::vector<std::unique_ptr<Juego1::GlobosSo>> _globosSo;

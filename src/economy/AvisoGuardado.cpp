@@ -1,8 +1,10 @@
 #include "economy/AvisoGuardado.h"
 
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 
 namespace Juego1 {
 
@@ -16,6 +18,7 @@ void AvisoGuardado::OnDestroy() {
 
 void AvisoGuardado::Mostrar() {
     _restante = kSegundos;
+    if (_texto) _texto->SetText(Tx(kTexto));
     if (_canvas) _canvas->SetActive(true);
 }
 

@@ -7,16 +7,18 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 namespace Juego1 {
 
 class AvisoGuardado : public engine::Component {
   public:
-    static constexpr const char* kTexto = "No se pudo guardar: falta espacio o permiso";
+    static constexpr const char* kTexto = "aviso.no_se_pudo_guardar";  // its text's key
     static constexpr float kSegundos = 3.f;
 
     engine::GameObject* _canvas = nullptr;  // the message's canvas, hidden while nothing failed
+    engine::Text* _texto = nullptr;         // written when shown: it lives through language changes
 
     void Awake() override;
     void OnDestroy() override;

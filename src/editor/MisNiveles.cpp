@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Textos.h"
 #include "economy/BandasScore.h"
 #include "engine/platform/Files.h"
 
@@ -74,15 +75,14 @@ std::string IdEnMisNiveles(const fs::path& ruta, const fs::path& datos) {
 }
 
 std::string DetalleMisNiveles(const EntradaMisNiveles& e) {
-    std::string fila;
-    if (e.puntos > 0) {
-        const int estrellas = Juego1::BandasScore::Estrellas(e.puntos);
-        fila += std::to_string(e.puntos) + " (" + std::to_string(estrellas) +
-                (estrellas == 1 ? " estrella)  " : " estrellas)  ");
-    } else {
-        fila += "sin ganar  ";
-    }
-    return fila + (e.archivo.prueba ? "✓ probado" : "sin probar");
+    const std::string resultado =
+        e.puntos > 0 ? Juego1::TxN("mis_niveles.puntos", Juego1::BandasScore::Estrellas(e.puntos),
+                                   {{"puntos", std::to_string(e.puntos)}})
+                     : Juego1::Tx("mis_niveles.sin_ganar");
+    return Juego1::Tx(
+        "mis_niveles.detalle",
+        {{"resultado", resultado},
+         {"prueba", Juego1::Tx(e.archivo.prueba ? "mis_niveles.probado" : "mis_niveles.sin_probar")}});
 }
 
 MisNiveles::MisNiveles(const fs::path& datos, const content::ContentRegistry& registro)

@@ -1,5 +1,6 @@
 #include "gameplay/PlantillasHud.h"
 
+#include "core/Textos.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -44,7 +45,7 @@ engine::Image& Imagen(engine::RectTransform& r, const engine::Sprite* sprite) {
     return engine::AddImage(r, sprite);
 }
 
-engine::Text& Texto(engine::RectTransform& r, const char* texto, float tamano,
+engine::Text& Texto(engine::RectTransform& r, const std::string& texto, float tamano,
                     engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
     return engine::AddLabel(r, texto, tamano, alineacion);
 }
@@ -59,7 +60,7 @@ const char* PanelJuego() {
     return TipoDeJuego::TipoDeJuegoIndex() == 1 ? "panel_desierto" : "panel";
 }
 
-engine::Text& TextoPanel(engine::RectTransform& r, const char* texto, float tamano) {
+engine::Text& TextoPanel(engine::RectTransform& r, const std::string& texto, float tamano) {
     engine::Text& t = Texto(r, texto, tamano);
     t.SetColor(kTintaPanel);
     return t;
@@ -90,7 +91,7 @@ engine::Image& PlacaOscura(engine::RectTransform& r, const std::string& a) {
 constexpr Caja kCajaEtiqueta{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.f, -112.f}, {230.f, 58.f}};
 constexpr float kTamanoEtiqueta = 38.f;
 
-void Etiqueta(engine::GameObject& boton, const char* texto, const std::string& a) {
+void Etiqueta(engine::GameObject& boton, const std::string& texto, const std::string& a) {
     engine::RectTransform& r = Elemento(boton, "Etiqueta", kCajaEtiqueta);
     PlacaOscura(r, a);
     Texto(r, texto, kTamanoEtiqueta).SetRaycastTarget(false);
@@ -146,13 +147,14 @@ struct Rotulo {
     float tamano = 0.f;
 };
 
-engine::Text& TextoEn(engine::GameObject& padre, const char* nombre, const Rotulo& r, const char* texto,
+engine::Text& TextoEn(engine::GameObject& padre, const char* nombre, const Rotulo& r,
+                      const std::string& texto,
                       engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
     return Texto(Elemento(padre, nombre, r.caja), texto, r.tamano, alineacion);
 }
 
 engine::Text& TextoPanelEn(engine::GameObject& padre, const char* nombre, const Rotulo& r,
-                           const char* texto) {
+                           const std::string& texto) {
     return TextoPanel(Elemento(padre, nombre, r.caja), texto, r.tamano);
 }
 
@@ -360,13 +362,13 @@ void ConstruirMenuPausa(HudJuegoUI& hud, engine::GameObject& canvas, const std::
     const CajasPausa& k = kPausa;
     engine::RectTransform& pausa = Panel(canvas, "MenuPausa", k.panel, a);
     engine::GameObject& p = pausa.gameObject();
-    TextoPanelEn(p, "Titulo", k.titulo, "Pausa");
+    TextoPanelEn(p, "Titulo", k.titulo, Tx("pausa.titulo"));
     hud.botonReanudar = &Boton(p, "BotonReanudar", k.reanudar, Ui(a, "boton_siguiente"));
     hud.botonPausaReiniciar = &Boton(p, "BotonPausaReiniciar", k.reiniciar, Ui(a, "boton_reiniciar"));
     hud.botonPausaSalir = &Boton(p, "BotonPausaSalir", k.salir, Ui(a, "boton_salir"));
-    Etiqueta(hud.botonReanudar->gameObject(), "Seguir", a);
-    Etiqueta(hud.botonPausaReiniciar->gameObject(), "Reiniciar", a);
-    Etiqueta(hud.botonPausaSalir->gameObject(), "Salir", a);
+    Etiqueta(hud.botonReanudar->gameObject(), Tx("pausa.seguir"), a);
+    Etiqueta(hud.botonPausaReiniciar->gameObject(), Tx("nivel.reiniciar"), a);
+    Etiqueta(hud.botonPausaSalir->gameObject(), Tx("nivel.salir"), a);
     hud.menuPause = &p;
     p.SetActive(false);
 }
@@ -376,7 +378,7 @@ void ConstruirMenuGanaste(HudJuegoUI& hud, engine::GameObject& canvas, const std
     const CajasGanaste& k = kGanaste;
     engine::RectTransform& ganaste = Panel(canvas, "MenuGanaste", k.panel, a);
     engine::GameObject& g = ganaste.gameObject();
-    TextoPanelEn(g, "Titulo", k.titulo, "¡Nivel superado!");
+    TextoPanelEn(g, "Titulo", k.titulo, Tx("ganaste.titulo"));
     for (size_t i = 0; i < k.estrellas.size(); ++i) {
         engine::RectTransform& vacia = Elemento(g, "EstrellaVacia", k.estrellas[i]);
         Imagen(vacia, Ui(a, "estrella_vacia"));
@@ -390,7 +392,7 @@ void ConstruirMenuGanaste(HudJuegoUI& hud, engine::GameObject& canvas, const std
     Imagen(Elemento(premio.gameObject(), "ImagenCoin", k.moneda), Ui(a, "moneda"));
     hud.textoMonedasGanadas = &TextoPanelEn(premio.gameObject(), "TextoMonedas", k.monedas, "+0");
     hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
-    hud.textoRecord = &TextoEn(g, "TextoRecord", k.record, "¡Nuevo récord!");
+    hud.textoRecord = &TextoEn(g, "TextoRecord", k.record, Tx("ganaste.record"));
     hud.textoRecord->SetColor(kTintaRecord);
     hud.textoRecord->gameObject().SetActive(false);
     hud.menuGanaste = &g;
@@ -401,9 +403,10 @@ void ConstruirMenuGanaste(HudJuegoUI& hud, engine::GameObject& canvas, const std
 void ConstruirMenuPerdiste(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
     const CajasPerdiste& k = kPerdiste;
     engine::GameObject& p = Panel(canvas, "MenuPerdiste", k.panel, a).gameObject();
-    TextoPanelEn(p, "Titulo", k.titulo, "¡Inténtalo otra vez!");
-    hud.textoScorePerdiste = &TextoPanelEn(p, "TextoScore", k.score, "Puntos: 0");
-    hud.textoEnemigosRestantes = &TextoPanelEn(p, "TextoEnemigos", k.enemigos, "Enemigos en pie: 0");
+    TextoPanelEn(p, "Titulo", k.titulo, Tx("perdiste.titulo"));
+    hud.textoScorePerdiste = &TextoPanelEn(p, "TextoScore", k.score, Tx("nivel.puntos", {{"puntos", "0"}}));
+    hud.textoEnemigosRestantes =
+        &TextoPanelEn(p, "TextoEnemigos", k.enemigos, Tx("nivel.enemigos_en_pie", {{"n", "0"}}));
     hud.menuPerdiste = &p;
     p.SetActive(false);
 }
@@ -412,7 +415,7 @@ void ConstruirMenuPerdiste(HudJuegoUI& hud, engine::GameObject& canvas, const st
 void ConstruirBanner(HudJuegoUI& hud, engine::GameObject& canvas, const std::string& a) {
     engine::RectTransform& banner = Elemento(canvas, "BannerVictoria", kBanner.banner);
     PlacaOscura(banner, a);
-    engine::Text& victoria = TextoEn(banner.gameObject(), "Texto", kBanner.texto, "¡Victoria!");
+    engine::Text& victoria = TextoEn(banner.gameObject(), "Texto", kBanner.texto, Tx("nivel.victoria"));
     victoria.SetColor(kTintaBanner);
     victoria.SetRaycastTarget(false);
     hud.bannerVictoria = &banner;
@@ -424,14 +427,14 @@ void ConstruirBotonesFinNivel(HudJuegoUI& hud, engine::GameObject& canvas, const
     engine::GameObject& zona = ZonaSegura(canvas, "ZonaSeguraBotones").gameObject();
     auto boton = [&](const char* nombre, const Caja& c, const char* sprite, const char* etiqueta) {
         engine::Button& b = Boton(zona, nombre, c, Ui(a, sprite));
-        Etiqueta(b.gameObject(), etiqueta, a);
+        Etiqueta(b.gameObject(), Tx(etiqueta), a);
         return b.gameObject().GetComponent<engine::RectTransform>();
     };
     hud.botonSiguienteNivel =
-        boton("BotonSiguienteNivel", kFinNivel.siguienteNivel, "boton_siguiente", "Siguiente");
-    hud.botonSiguiente = boton("BotonSiguiente", kFinNivel.siguiente, "boton_siguiente", "Continuar");
-    hud.botonReiniciar = boton("BotonReiniciar", kFinNivel.reiniciar, "boton_reiniciar", "Reiniciar");
-    hud.botonSalir = boton("BotonSalir", kFinNivel.salir, "boton_salir", "Salir");
+        boton("BotonSiguienteNivel", kFinNivel.siguienteNivel, "boton_siguiente", "nivel.siguiente");
+    hud.botonSiguiente = boton("BotonSiguiente", kFinNivel.siguiente, "boton_siguiente", "nivel.continuar");
+    hud.botonReiniciar = boton("BotonReiniciar", kFinNivel.reiniciar, "boton_reiniciar", "nivel.reiniciar");
+    hud.botonSalir = boton("BotonSalir", kFinNivel.salir, "boton_salir", "nivel.salir");
 }
 
 // The in-level powers shop is built into this panel at level start; shown while the shop is open.
@@ -626,15 +629,15 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
         hudCoins->_hudCoins = hud.hudCoins;
     }
     if (hudPoderes) {
-        hudPoderes->_hudPoderes = hud.hudPoderes;
-        hudPoderes->_botonesPoder = hud.botonesPoder;
-        hudPoderes->_textoCantidadPoderes = hud.textosCantidadPoderes;
-        hudPoderes->_botonTiendaPoderes = hud.botonTiendaPoderes;
-        hudPoderes->_tienda = hud.tiendaPoderes;
-        hudPoderes->_hudCoins = &hud.hudCoinsPadre->gameObject();
-        hudPoderes->_hud = &hud.hudPoderes->gameObject();
-        hudPoderes->_hudBotones = hud.hudBotones;
-        hudPoderes->_hudArriba = &hud.hudArribaIzquierda->gameObject();
+        hudPoderes->Armar({.botonesPoder = hud.botonesPoder,
+                           .textoCantidadPoderes = hud.textosCantidadPoderes,
+                           .botonTiendaPoderes = hud.botonTiendaPoderes,
+                           .hudPoderes = hud.hudPoderes,
+                           .tienda = hud.tiendaPoderes,
+                           .hudCoins = &hud.hudCoinsPadre->gameObject(),
+                           .hud = &hud.hudPoderes->gameObject(),
+                           .hudBotones = hud.hudBotones,
+                           .hudArriba = &hud.hudArribaIzquierda->gameObject()});
     }
 }
 

@@ -11,6 +11,7 @@ namespace Juego1 {
 
 void RastroTiro::Awake() {
     _ultimoRastro.clear();
+    _ultimoRastro.reserve(kPuntos);  // a flight lays its dots without touching the heap
     _puntos.reserve(kPuntos);
     for (int i = 0; i < kPuntos; ++i) {
         engine::GameObject& o = engine::World::Get().CreateObject("PuntoRastro", &gameObject());

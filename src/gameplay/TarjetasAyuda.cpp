@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -22,26 +23,26 @@ namespace Juego1 {
 namespace {
 
 struct Carta {
-    const char* titulo;
+    const char* titulo;  // keys of content/textos
     const char* texto;
     const char* sprite;  // under sprites/, for the cards that are not a character's
 };
 
 constexpr Carta kCartas[TarjetasAyuda::kTemas] = {
-    {"Amarillo", "Sin habilidad: apunta bien y tira fuerte.", nullptr},
-    {"Marrón", "Toca la pantalla en vuelo: acelera de golpe.", nullptr},
-    {"Gallina", "Toca en vuelo: suelta una bomba debajo.", nullptr},
-    {"Gorila", "Toca en vuelo: lanza tres cocos hacia delante.", nullptr},
-    {"Verde", "Toca en vuelo: se lanza en picado.", nullptr},
-    {"Cerdito", "Toca en vuelo o en el suelo: estalla y empuja.", nullptr},
-    {"Cebra", "Toca en vuelo: cae en vertical como una roca.", nullptr},
-    {"Poder: láser", "Ves la trayectoria al apuntar, todo el nivel.", "ui/poder_laser.svg"},
-    {"Poder: grande", "El personaje crece y pesa más en este tiro.", "ui/poder_agrandar.svg"},
-    {"Poder: gravedad baja", "El personaje vuela más lejos en este tiro.", "ui/poder_gravedad.svg"},
-    {"Globos", "Revientan con cualquier toque.", "globos/globo_rojo.svg"},
-    {"Tanques", "Explotan al golpearlos y derriban lo cercano.", "tanques/tanque.svg"},
-    {"Agua", "Un enemigo que cae en ella está perdido.", "agua/agua.svg"},
-    {"Caramelos", "Recógelos todos y gana el nivel: un diamante.", "coleccionables/caramelo_rosa.svg"},
+    {"ayuda.amarillo.titulo", "ayuda.amarillo.texto", nullptr},
+    {"ayuda.marron.titulo", "ayuda.marron.texto", nullptr},
+    {"ayuda.gallina.titulo", "ayuda.gallina.texto", nullptr},
+    {"ayuda.gorila.titulo", "ayuda.gorila.texto", nullptr},
+    {"ayuda.verde.titulo", "ayuda.verde.texto", nullptr},
+    {"ayuda.cerdito.titulo", "ayuda.cerdito.texto", nullptr},
+    {"ayuda.cebra.titulo", "ayuda.cebra.texto", nullptr},
+    {"ayuda.laser.titulo", "ayuda.laser.texto", "ui/poder_laser.svg"},
+    {"ayuda.grande.titulo", "ayuda.grande.texto", "ui/poder_agrandar.svg"},
+    {"ayuda.gravedad.titulo", "ayuda.gravedad.texto", "ui/poder_gravedad.svg"},
+    {"ayuda.globos.titulo", "ayuda.globos.texto", "globos/globo_rojo.svg"},
+    {"ayuda.tanques.titulo", "ayuda.tanques.texto", "tanques/tanque.svg"},
+    {"ayuda.agua.titulo", "ayuda.agua.texto", "agua/agua.svg"},
+    {"ayuda.caramelos.titulo", "ayuda.caramelos.texto", "coleccionables/caramelo_rosa.svg"},
 };
 
 bool Vista(int vistas, int tema) {
@@ -58,38 +59,43 @@ const NivelesSo* NivelActual() {
 
 }  // namespace
 
-const char* TarjetasAyuda::Titulo(int tema) {
-    return tema >= 0 && tema < kTemas ? kCartas[tema].titulo : "";
+std::string TarjetasAyuda::Titulo(int tema) {
+    return tema >= 0 && tema < kTemas ? Tx(kCartas[tema].titulo) : "";
 }
 
-const char* TarjetasAyuda::Texto(int tema) {
-    return tema >= 0 && tema < kTemas ? kCartas[tema].texto : "";
+std::string TarjetasAyuda::Texto(int tema) {
+    return tema >= 0 && tema < kTemas ? Tx(kCartas[tema].texto) : "";
 }
 
 std::vector<int> TarjetasAyuda::Pendientes(const NivelesSo& nivel, int vistas) {
-    std::vector<int> temas;
+    std::vector<int> pendientes;
+    Pendientes(nivel, vistas, pendientes);
+    return pendientes;
+}
+
+void TarjetasAyuda::Pendientes(const NivelesSo& nivel, int vistas, std::vector<int>& pendientes) {
+    pendientes.clear();
+    pendientes.reserve(kPorNivel);
+    auto tomar = [&](int t) {
+        if (static_cast<int>(pendientes.size()) == kPorNivel || t < 0 || t >= kTemas || Vista(vistas, t))
+            return;
+        if (std::find(pendientes.begin(), pendientes.end(), t) == pendientes.end()) pendientes.push_back(t);
+    };
     // The queue deals its last entry first.
     for (auto it = nivel.posicionesPersonajes.rbegin(); it != nivel.posicionesPersonajes.rend(); ++it)
-        temas.push_back(kPersonaje0 + static_cast<int>(it->tipoPersonaje));
-    if (!nivel.posicionesGlobos.empty()) temas.push_back(kGlobo);
-    if (!nivel.posicionesTanques.empty()) temas.push_back(kTanque);
-    if (!nivel.areasAgua.empty()) temas.push_back(kAgua);
-    if (!nivel.posicionesObjectosExtras.empty()) temas.push_back(kCaramelo);
-    for (int p = 0; p < 3; ++p) temas.push_back(kPoder0 + p);
-    std::vector<int> pendientes;
-    for (int t : temas) {
-        if (t < 0 || t >= kTemas || Vista(vistas, t)) continue;
-        if (std::find(pendientes.begin(), pendientes.end(), t) != pendientes.end()) continue;
-        pendientes.push_back(t);
-        if (static_cast<int>(pendientes.size()) == kPorNivel) break;
-    }
-    return pendientes;
+        tomar(kPersonaje0 + static_cast<int>(it->tipoPersonaje));
+    if (!nivel.posicionesGlobos.empty()) tomar(kGlobo);
+    if (!nivel.posicionesTanques.empty()) tomar(kTanque);
+    if (!nivel.areasAgua.empty()) tomar(kAgua);
+    if (!nivel.posicionesObjectosExtras.empty()) tomar(kCaramelo);
+    for (int p = 0; p < 3; ++p) tomar(kPoder0 + p);
 }
 
 void TarjetasAyuda::Preparar() {
     Ocultar();
     const NivelesSo* nivel = NivelActual();
-    _cola = nivel ? Pendientes(*nivel, engine::Preferences::Shared().GetInt(kClave, 0)) : std::vector<int>{};
+    _cola.clear();
+    if (nivel) Pendientes(*nivel, engine::Preferences::Shared().GetInt(kClave, 0), _cola);
     _reloj = kEspera;
 }
 

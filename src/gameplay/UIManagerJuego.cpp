@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Mostrar.h"
+#include "core/Textos.h"
 #include "engine/core/Assert.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -279,10 +280,11 @@ void UIManagerJuego::MostrarResultados(bool record) {
 void UIManagerJuego::MostrarDerrota() {
     Mostrar(_partes.hudBotones, false);
     if (_partes.textoScorePerdiste)
-        _partes.textoScorePerdiste->SetText("Puntos: " + std::to_string(ScoreSO::Score()));
+        _partes.textoScorePerdiste->SetText(
+            Tx("nivel.puntos", {{"puntos", std::to_string(ScoreSO::Score())}}));
     const int quedan = _poolEnemigosSO ? _poolEnemigosSO->EnemigosVivos() : 0;
     if (_partes.textoEnemigosRestantes)
-        _partes.textoEnemigosRestantes->SetText("Enemigos en pie: " + std::to_string(quedan));
+        _partes.textoEnemigosRestantes->SetText(Tx("nivel.enemigos_en_pie", {{"n", std::to_string(quedan)}}));
 }
 
 engine::Routine UIManagerJuego::CorutinaBotonesResultados() {

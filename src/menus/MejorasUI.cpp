@@ -5,6 +5,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoPartida.h"
 #include "core/Mostrar.h"
+#include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "economy/Saturado.h"
 #include "economy/TransaccionGuardado.h"
@@ -105,11 +106,12 @@ void MejorasUI::Dibujar(int nivel, engine::Slider* slider, engine::Text* textoNi
     const int l = Acotado(nivel);
     if (slider) slider->SetValueWithoutNotify(static_cast<float>(l));
     const bool maximo = l >= kNivelMaximo;
-    if (textoPrecio) textoPrecio->SetText(maximo ? kTextoMaximo : _preciosTextos[static_cast<size_t>(l - 1)]);
+    if (textoPrecio)
+        textoPrecio->SetText(maximo ? Tx(kTextoMaximo) : _preciosTextos[static_cast<size_t>(l - 1)]);
     if (textoNivel) {
         const std::vector<std::string>* numeros = _contenedorDatos ? &_contenedorDatos->numeros : nullptr;
         if (maximo)
-            textoNivel->SetText(kTextoMaximo);
+            textoNivel->SetText(Tx(kTextoMaximo));
         else if (numeros && static_cast<size_t>(l) < numeros->size())
             textoNivel->SetText((*numeros)[static_cast<size_t>(l)]);
         else

@@ -32,7 +32,7 @@ class MejorasUI : public engine::Component {
     // The coins of the step up from level l, at entry l - 1.
     static constexpr std::array<int, 3> _precios{100, 200, 300};
     static constexpr std::array<const char*, 3> _preciosTextos{"100", "200", "300"};
-    static constexpr const char* kTextoMaximo = "MAX";
+    static constexpr const char* kTextoMaximo = "mejoras.maximo";  // the key of the top level's mark
     static constexpr engine::Color _colorGris{0.7f, 0.7f, 0.7f, 1.f};
 
     // Character tab (authored, each optional).

@@ -1,5 +1,6 @@
 #include "menus/PlantillasMejoras.h"
 
+#include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/FitInCanvas.h"
@@ -24,8 +25,8 @@ const engine::Sprite* Ui(const std::string& a, const std::string& nombre) {
     return engine::Sprite::Load(a + "/sprites/ui/" + nombre + ".svg");
 }
 
-engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const Caja& caja, const char* texto,
-                       float tamano) {
+engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const Caja& caja,
+                       const std::string& texto, float tamano) {
     engine::Text& t = engine::AddLabel(engine::CreateUIElement(padre, nombre, caja), texto, tamano);
     t.SetColor(kTinta);
     t.SetRaycastTarget(false);
@@ -140,7 +141,7 @@ void Pestanas(MejorasUI& ui, engine::GameObject& m, const std::string& a, PoolPe
 void PanelPersonaje(MejorasUI& ui, SistemaMejoras& sistema, engine::GameObject& m, const std::string& a) {
     engine::GameObject& pp = engine::CreateStretchedElement(m, "PanelPersonaje").gameObject();
     ui._panelPersonaje = &pp;
-    Etiqueta(pp, "Titulo", kMejoras.titulo, "Personajes", kTamanoTitulo);
+    Etiqueta(pp, "Titulo", kMejoras.titulo, Tx("mejoras.personajes"), kTamanoTitulo);
     engine::Image& cuerpo = Dibujo(pp, "ImagePersonaje", kMejoras.imagen, nullptr);
     cuerpo.transform().SetLocalScale({kEscalaPulso, kEscalaPulso, 1.f});
     ui._imagePersonaje = &cuerpo;
@@ -167,7 +168,7 @@ void PanelPersonaje(MejorasUI& ui, SistemaMejoras& sistema, engine::GameObject& 
 void PanelHonda(MejorasUI& ui, SistemaMejoras& sistema, engine::GameObject& m, const std::string& a) {
     engine::GameObject& ph = engine::CreateStretchedElement(m, "PanelHonda").gameObject();
     ui._panelHonda = &ph;
-    Etiqueta(ph, "Titulo", kMejoras.titulo, "Resortera", kTamanoTitulo);
+    Etiqueta(ph, "Titulo", kMejoras.titulo, Tx("mejoras.honda"), kTamanoTitulo);
     engine::RectTransform& honda = engine::CreateUIElement(ph, "HondaUI", kMejoras.imagen);
     sistema.hondaUI = &honda;
     Dibujo(honda.gameObject(), "MarcoAtras", kCajaHonda,

@@ -1,5 +1,6 @@
 #include "menus/PlantillasTienda.h"
 
+#include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/FitInCanvas.h"
@@ -26,7 +27,7 @@ constexpr Vec2 kPaquete{320.f, 340.f};  // the frame takes about 55 units of eac
 constexpr float kMargenArriba = 140.f;  // the wallet bar's height and a little air
 
 engine::Text& Etiqueta(engine::GameObject& padre, const char* nombre, const engine::UIBox& caja,
-                       const char* texto, float tamano) {
+                       const std::string& texto, float tamano) {
     engine::Text& t = engine::AddLabel(engine::CreateUIElement(padre, nombre, caja), texto, tamano);
     t.SetColor(kTinta);
     t.SetRaycastTarget(false);
@@ -78,7 +79,7 @@ engine::GameObject& Panel(engine::RectTransform& raiz, const std::string& a, con
     ajuste.top = kMargenArriba;
     ajuste.Fit();
     engine::GameObject& p = panel.gameObject();
-    Etiqueta(p, "Titulo", kCajaTitulo, "Poderes", kTamanoTitulo);
+    Etiqueta(p, "Titulo", kCajaTitulo, Tx("poderes.titulo"), kTamanoTitulo);
     return p;
 }
 

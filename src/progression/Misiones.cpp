@@ -5,6 +5,7 @@
 
 #include "audio/AudioManagerSO.h"
 #include "core/Mostrar.h"
+#include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "economy/TransaccionGuardado.h"
 #include "engine/core/GameObject.h"
@@ -108,7 +109,7 @@ void Misiones::ActualizarSlot(const Quest& q, int i) {
             Cargar(so.misionesRequisitos[static_cast<std::size_t>(r)].spriteRequisito));
     if (_recompensa[slot]) _recompensa[slot]->SetSprite(premio);
     Escribir(_textoCantidadRecompensa[slot], Nombre(mision.CantidadRecompensa()));
-    Escribir(_textoTituloRequisito[slot], mision.textoRequisito);
+    Escribir(_textoTituloRequisito[slot], Tx(mision.textoRequisito));
 }
 
 void Misiones::MensajeReclamar() {

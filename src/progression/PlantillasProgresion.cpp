@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -47,7 +48,7 @@ engine::Image& Imagen(engine::GameObject& padre, const char* nombre, const Caja&
     return i;
 }
 
-engine::Text& Texto(engine::GameObject& padre, const char* nombre, const Caja& c, const char* texto,
+engine::Text& Texto(engine::GameObject& padre, const char* nombre, const Caja& c, const std::string& texto,
                     float tamano, engine::Color color = kTintaPanel,
                     engine::TextAlignment alineacion = engine::TextAlignment::MiddleCenter) {
     engine::Text& t = engine::AddLabel(Elemento(padre, nombre, c), texto, tamano, alineacion);
@@ -56,8 +57,8 @@ engine::Text& Texto(engine::GameObject& padre, const char* nombre, const Caja& c
 }
 
 // A white label with a dark outline, readable on any colour.
-engine::Text& TextoSombra(engine::GameObject& padre, const char* nombre, const Caja& c, const char* texto,
-                          float tamano) {
+engine::Text& TextoSombra(engine::GameObject& padre, const char* nombre, const Caja& c,
+                          const std::string& texto, float tamano) {
     engine::Text& t = Texto(padre, nombre, c, texto, tamano, {1, 1, 1, 1});
     t.SetOutline({0.1f, 0.1f, 0.16f, 0.9f}, std::max(2.f, tamano * 0.08f));
     return t;
@@ -96,7 +97,7 @@ engine::Button& BotonReclamar(engine::GameObject& padre, const std::string& nomb
                               const std::string& a) {
     engine::Button& b = Boton(padre, nombre, c, Ui(a, "boton_alargado_verde"));
     b.gameObject().GetComponent<engine::Image>()->SetPreserveAspect(false);
-    TextoSombra(b.gameObject(), "Texto", En({0.f, 4.f}, c.size), "Reclamar", c.size.y * 0.42f);
+    TextoSombra(b.gameObject(), "Texto", En({0.f, 4.f}, c.size), Tx("progresion.reclamar"), c.size.y * 0.42f);
     return b;
 }
 
@@ -110,7 +111,7 @@ void Insignia(engine::GameObject& padre, const std::string& a, engine::Image*& i
 }
 
 // The screen (returned, hidden until opened) with its panel, title and close button.
-engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, const char* titulo,
+engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, const std::string& titulo,
                              const std::string& nombreSalir, const ConfigPantallaProgresion& c,
                              engine::Button*& salir, engine::GameObject*& contenido) {
     const std::string& a = c.carpetaAssets;
@@ -123,7 +124,8 @@ engine::GameObject& Pantalla(engine::GameObject& holder, const char* nombre, con
     ajuste.left = ajuste.right = ajuste.bottom = 20.f;
     ajuste.top = std::max(20.f, c.margenArriba);
     ajuste.Fit();
-    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -58.f}, {1000.f, 96.f}}, titulo, 66.f);
+    // Narrow enough to stay clear of the level shield beside it.
+    Texto(panel.gameObject(), "Titulo", {{0.5f, 1}, {0.5f, 1}, {0.f, -58.f}, {700.f, 96.f}}, titulo, 66.f);
     salir = &Boton(panel.gameObject(), nombreSalir, {{1, 1}, kCentro, {-70.f, -70.f}, {130.f, 130.f}},
                    Ui(a, "boton_salir"));
     menu.gameObject().SetActive(false);
@@ -195,7 +197,7 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
 
     engine::Button* salir = nullptr;
     engine::GameObject* contenido = nullptr;
-    p._menuPaseDeBatalla = &Pantalla(holder.gameObject(), "MenuPaseDeBatalla", "Pase de batalla",
+    p._menuPaseDeBatalla = &Pantalla(holder.gameObject(), "MenuPaseDeBatalla", Tx("pase.titulo"),
                                      "BotonSalirPase", c, salir, contenido);
     engine::GameObject& panel = *contenido;
 
@@ -208,10 +210,11 @@ PaseDeBatalla& ConstruirPaseDeBatalla(engine::GameObject& padre, PaseDeBatallaSo
     p._textoExperiencia =
         &TextoSombra(panel, "TextoExperiencia", En({0.f, 320.f}, {640.f, 58.f}), "0/200", 38.f);
 
-    Texto(panel, "Gratis", En({-690.f, 168.f}, {200.f, 60.f}), "Gratis", 40.f);
-    Texto(panel, "Premium", En({-690.f, -200.f}, {200.f, 60.f}), "Premium", 40.f);
+    Texto(panel, "Gratis", En({-690.f, 168.f}, {200.f, 60.f}), Tx("pase.gratis"), 40.f);
+    Texto(panel, "Premium", En({-690.f, -200.f}, {200.f, 60.f}), Tx("pase.premium"), 40.f);
     // Both tracks are open to every player: the word alone would suggest a payment.
-    Texto(panel, "PremiumGratis", En({-690.f, -264.f}, {200.f, 76.f}), "también\ngratis", 26.f)
+    Texto(panel, "PremiumGratis", En({-690.f, -264.f}, {200.f, 76.f}), Tx("pase.premium_tambien_gratis"),
+          26.f)
         .SetWrap(false);
     // The page slider joins the five shields behind them.
     p._sliderNivelPaseDeBatalla =
@@ -252,8 +255,8 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
 
     engine::Button* salir = nullptr;
     engine::GameObject* contenido = nullptr;
-    m._menuMisiones =
-        &Pantalla(holder.gameObject(), "MenuMisiones", "Misiones", "BotonSalirMisiones", c, salir, contenido);
+    m._menuMisiones = &Pantalla(holder.gameObject(), "MenuMisiones", Tx("misiones.titulo"),
+                                "BotonSalirMisiones", c, salir, contenido);
     engine::GameObject& panel = *contenido;
 
     const Vec2 tarjeta{1440.f, 172.f};
@@ -306,7 +309,7 @@ Misiones& ConstruirMisiones(engine::GameObject& padre, MisionesSo& misiones,
         m._reclamado[s] = &reclamado;
         Imagen(reclamado, "Check", En({-420.f, -36.f}, {64.f, 64.f}), Ui(a, "marca_reclamado"));
         Texto(reclamado, "TextoReclamado", {kCentro, {0, 0.5f}, {-370.f, -36.f}, {400.f, 50.f}},
-              "¡Reclamado!", 38.f, {0.15f, 0.45f, 0.1f, 1.f}, engine::TextAlignment::MiddleLeft);
+              Tx("misiones.reclamado"), 38.f, {0.15f, 0.45f, 0.1f, 1.f}, engine::TextAlignment::MiddleLeft);
     }
     m._botonAtras = &Boton(panel, "BotonMisionesAtras", En({-820.f, -30.f}, {120.f, 120.f}),
                            Ui(a, "boton_flecha_izquierda"));

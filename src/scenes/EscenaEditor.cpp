@@ -6,6 +6,7 @@
 
 #include "content/ContentLoader.h"
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "core/TipoDeJuego.h"
 #include "editor/MisNiveles.h"
 #include "engine/core/GameObject.h"
@@ -91,26 +92,28 @@ class EditorNiveles : public engine::Component {
     void Herramienta(const std::string& nombre) {
         editor::Edicion& e = a->edicion;
         const auto sel = e.seleccion;
-        if (nombre == "deshacer") Decir(e.Deshacer() ? "Deshecho" : "Nada que deshacer");
-        if (nombre == "rehacer") Decir(e.Rehacer() ? "Rehecho" : "Nada que rehacer");
+        if (nombre == "deshacer")
+            Decir(Juego1::Tx(e.Deshacer() ? "editor.deshecho" : "editor.nada_que_deshacer"));
+        if (nombre == "rehacer")
+            Decir(Juego1::Tx(e.Rehacer() ? "editor.rehecho" : "editor.nada_que_rehacer"));
         if (nombre == "girar" && sel) e.Girar(*sel, 1);
         if (nombre == "duplicar" && sel) e.Duplicar(*sel);
         if (nombre == "borrar" && sel) e.Borrar(*sel);
         if (nombre == "pegar" && sel) {
             modo = Modo::Pegar;
-            Decir("Toca el bloque al que pegarlo");
+            Decir(Juego1::Tx("editor.toca_para_pegar"));
         }
         if (nombre == "rejilla") {
             e.rejilla = !e.rejilla;
-            Decir(e.rejilla ? "Rejilla: sí" : "Rejilla: no");
+            Decir(Juego1::Tx(e.rejilla ? "editor.rejilla_si" : "editor.rejilla_no"));
         }
         if (nombre == "honda") {
             modo = Modo::Honda;
-            Decir("Toca donde va la honda");
+            Decir(Juego1::Tx("editor.toca_honda"));
         }
         if (nombre == "suelo") {
             modo = modo == Modo::Suelo ? Modo::Colocar : Modo::Suelo;
-            Decir(modo == Modo::Suelo ? "Toca para añadir puntos al suelo o arrastra uno" : "");
+            Decir(modo == Modo::Suelo ? Juego1::Tx("editor.toca_suelo") : "");
         }
         if (nombre == "colaMas" && e.Estado().cola.size() < Juego1::kMaxPersonajesPorNivel) {
             auto c = e.Estado().cola;
@@ -252,11 +255,13 @@ class EditorNiveles : public engine::Component {
         const std::string id = editor::IdDeNombre(n.nombre);
         std::string error = mis.Guardar(id, n);
         if (error.empty()) error = editor::OlvidarPuntos(engine::DataFolder(), id);
-        Decir(error.empty() ? "Guardado en Mis niveles: " + id + (n.prueba ? " (probado)" : "") : error);
+        Decir(error.empty()
+                  ? Juego1::Tx(n.prueba ? "editor.guardado_probado" : "editor.guardado", {{"id", id}})
+                  : error);
     }
 
     void Comprobar() {
-        if (a->hilo.joinable() && !a->terminada) return Decir("Ya se está comprobando");
+        if (a->hilo.joinable() && !a->terminada) return Decir(Juego1::Tx("editor.ya_comprobando"));
         auto archivo = a->edicion.Archivo(r->contenido);
         if (auto* e = std::get_if<content::LoadError>(&archivo)) return Decir(e->message);
         a->CancelarPrueba();
@@ -273,7 +278,7 @@ class EditorNiveles : public engine::Component {
         a->error.clear();
         a->resultado = {};
         editor::Trabajadores t = r->trabajadores;
-        if (t.binario.empty()) return Decir("Aquí no se puede comprobar");
+        if (t.binario.empty()) return Decir(Juego1::Tx("editor.sin_comprobar_aqui"));
         t.cancelar = &a->cancelar;
         editor::ParametrosBusqueda p;
         p.cola = editor::ColaDeTiro(n.record);
@@ -288,17 +293,17 @@ class EditorNiveles : public engine::Component {
             });
         } catch (const std::system_error&) {
             // A platform without threads (the browser build) cannot search beside the game.
-            return Decir("Aquí no se puede comprobar");
+            return Decir(Juego1::Tx("editor.sin_comprobar_aqui"));
         }
         barra->gameObject().SetActive(true);
-        Decir("Comprobando...");
+        Decir(Juego1::Tx("editor.comprobando"));
     }
 
     void CancelarComprobar() {
         if (!a->hilo.joinable()) return;
         a->CancelarPrueba();
         barra->gameObject().SetActive(false);
-        Decir("Comprobación cancelada");
+        Decir(Juego1::Tx("editor.comprobacion_cancelada"));
     }
 
   private:
@@ -323,7 +328,7 @@ class EditorNiveles : public engine::Component {
                 _puntoSuelo = e.PuntoSueloEn(p);
                 if (!_puntoSuelo) e.AgregarPuntoSuelo(p);
             } else if (modo == Modo::Pegar && hit && e.seleccion) {
-                Decir(e.Pegar(*e.seleccion, *hit) ? "Pegados" : "Solo se pegan dos bloques");
+                Decir(Juego1::Tx(e.Pegar(*e.seleccion, *hit) ? "editor.pegados" : "editor.solo_dos_bloques"));
                 modo = Modo::Colocar;
             } else if (hit) {
                 e.seleccion = hit;
@@ -355,12 +360,11 @@ class EditorNiveles : public engine::Component {
         barra->gameObject().SetActive(false);
         const app_resultado& res = a->resultado;
         if (!a->error.empty()) return Decir(a->error);
-        if (res.cancelada) return Decir("Comprobación cancelada");
-        Decir(res.Probado() ? "Probado: se gana en " + std::to_string(res.ganadora->size()) +
-                                  (res.ganadora->size() == 1 ? " tiro" : " tiros") + ", tres estrellas con " +
-                                  std::to_string(res.puntosTres)
-              : res.ganadora ? "Se gana, pero sin tres estrellas"
-                             : "No se puede ganar");
+        if (res.cancelada) return Decir(Juego1::Tx("editor.comprobacion_cancelada"));
+        Decir(res.Probado()  ? Juego1::TxN("editor.probado", static_cast<long long>(res.ganadora->size()),
+                                           {{"puntos", std::to_string(res.puntosTres)}})
+              : res.ganadora ? Juego1::Tx("editor.sin_tres_estrellas")
+                             : Juego1::Tx("editor.no_se_gana"));
     }
     using app_resultado = editor::ResultadoBusqueda;
 
@@ -519,25 +523,25 @@ engine::Button& BotonTexto(engine::GameObject& padre, const std::string& nombre,
 void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
     struct H {
         const char* boton;
-        const char* texto;
+        const char* texto;  // a key of content/textos
         const char* herramienta;
     };
-    const H hs[] = {{"BotonDeshacer", "Deshacer", "deshacer"},
-                    {"BotonRehacer", "Rehacer", "rehacer"},
-                    {"BotonGirar", "Girar", "girar"},
-                    {"BotonDuplicar", "Duplicar", "duplicar"},
-                    {"BotonBorrar", "Borrar", "borrar"},
-                    {"BotonPegar", "Pegar", "pegar"},
-                    {"BotonRejilla", "Rejilla", "rejilla"},
-                    {"BotonHonda", "Honda", "honda"},
-                    {"BotonSuelo", "Suelo", "suelo"},
-                    {"BotonColaMas", "Pájaro +", "colaMas"},
-                    {"BotonColaMenos", "Pájaro −", "colaMenos"},
-                    {"BotonColaTipo", "Tipo", "colaTipo"}};
+    const H hs[] = {{"BotonDeshacer", "editor.deshacer", "deshacer"},
+                    {"BotonRehacer", "editor.rehacer", "rehacer"},
+                    {"BotonGirar", "editor.girar", "girar"},
+                    {"BotonDuplicar", "editor.duplicar", "duplicar"},
+                    {"BotonBorrar", "editor.borrar", "borrar"},
+                    {"BotonPegar", "editor.pegar", "pegar"},
+                    {"BotonRejilla", "editor.rejilla", "rejilla"},
+                    {"BotonHonda", "editor.honda", "honda"},
+                    {"BotonSuelo", "editor.suelo", "suelo"},
+                    {"BotonColaMas", "editor.cola_mas", "colaMas"},
+                    {"BotonColaMenos", "editor.cola_menos", "colaMenos"},
+                    {"BotonColaTipo", "editor.cola_tipo", "colaTipo"}};
     float y = -60;
     for (const H& h : hs) {
         const std::string herramienta = h.herramienta;
-        BotonTexto(canvas, h.boton, {-135, y}, h.texto).onClick.AddListener([&ed, herramienta] {
+        BotonTexto(canvas, h.boton, {-135, y}, Juego1::Tx(h.texto)).onClick.AddListener([&ed, herramienta] {
             ed.Herramienta(herramienta);
         });
         y -= 82;
@@ -545,15 +549,17 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
     // The level's own actions along the top of the view.
     struct A {
         const char* boton;
-        const char* texto;
+        const char* texto;  // a key of content/textos
         const char* sprite;
         std::function<void()> hacer;
     };
     const A acciones[] = {
-        {"BotonProbar", "Probar", "sprites/ui/boton_alargado_verde.svg", [&ed] { ed.Probar(); }},
-        {"BotonComprobar", "Comprobar", "sprites/ui/boton_alargado_naranja.svg", [&ed] { ed.Comprobar(); }},
-        {"BotonGuardarNivel", "Guardar", "sprites/ui/boton_alargado_verde.svg", [&ed] { ed.Guardar(); }},
-        {"BotonSalirEditor", "Salir", "sprites/ui/boton_alargado_rojo.svg", [&ed] {
+        {"BotonProbar", "editor.probar", "sprites/ui/boton_alargado_verde.svg", [&ed] { ed.Probar(); }},
+        {"BotonComprobar", "editor.comprobar", "sprites/ui/boton_alargado_naranja.svg",
+         [&ed] { ed.Comprobar(); }},
+        {"BotonGuardarNivel", "editor.guardar", "sprites/ui/boton_alargado_verde.svg",
+         [&ed] { ed.Guardar(); }},
+        {"BotonSalirEditor", "editor.salir", "sprites/ui/boton_alargado_rojo.svg", [&ed] {
              ed.a->CancelarPrueba();
              engine::World::Get().LoadSceneAsync(kMenu);
          }}};
@@ -561,7 +567,7 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
     float x = -370;
     for (const A& a : acciones) {
         ui::BotonConTexto(canvas, a.boton, {.anchor = {0.5f, 1}, .position = {x, -60}, .size = {220, 74}},
-                          a.sprite, a.texto, 28)
+                          a.sprite, Juego1::Tx(a.texto), 28)
             .onClick.AddListener(a.hacer);
         x += 240;
     }
@@ -576,7 +582,7 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
                           {"BotonCamaraAcercar", "+", 0, -2},
                           {"BotonCamaraAlejar", "−", 0, 2}};
     ui::Etiqueta(canvas, "Camara", {.anchor = {0.5f, 1}, .position = {-250, -150}, .size = {160, 56}},
-                 "Cámara", 30, kTinta);
+                 Juego1::Tx("editor.camara"), 30, kTinta);
     x = -130;
     for (const E& e : encuadre) {
         const float dx = e.dx, dFov = e.dFov;
@@ -628,7 +634,7 @@ void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::Cont
             .onClick.AddListener([&ed, nombre] {
                 ed.entrada = nombre;
                 ed.modo = EditorNiveles::Modo::Colocar;
-                ed.Decir("Toca para colocar " + nombre);
+                ed.Decir(Juego1::Tx("editor.toca_para_colocar", {{"tipo", nombre}}));
             });
     }
 }
@@ -640,10 +646,10 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
     engine::AddImage(velo, nullptr, false).SetColor({0.02f, 0.05f, 0.12f, 0.6f});  // takes every other press
     engine::RectTransform& panel =
         ui::Panel(velo.gameObject(), "Panel", {.size = {1100, 900}}, "sprites/ui/panel_menu.svg");
-    ui::Etiqueta(panel.gameObject(), "Titulo", {.position = {0, 370}, .size = {900, 90}}, "Mis niveles", 60,
-                 kTinta);
+    ui::Etiqueta(panel.gameObject(), "Titulo", {.position = {0, 370}, .size = {900, 90}},
+                 Juego1::Tx("editor.mis_niveles"), 60, kTinta);
     ed.vacio = &ui::Etiqueta(panel.gameObject(), "Vacio", {.position = {0, 0}, .size = {900, 80}},
-                             "Aún no hay niveles guardados", 40, kTinta);
+                             Juego1::Tx("editor.sin_niveles"), 40, kTinta);
     for (std::size_t i = 0; i < kFilasMisNiveles; ++i) {
         const float y = 270.f - 80.f * static_cast<float>(i);
         engine::RectTransform& fila = ui::Elemento(panel.gameObject(), "Fila" + std::to_string(i),
@@ -660,29 +666,29 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
                                             engine::TextAlignment::MiddleLeft));
         ui::BotonConTexto(fila.gameObject(), "BotonEditarMiNivel" + std::to_string(i),
                           {.position = {230, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_azul.svg",
-                          "Editar", 30)
+                          Juego1::Tx("editor.editar"), 30)
             .onClick.AddListener([&ed, i] { ed.EditarMiNivel(i); });
         ui::BotonConTexto(fila.gameObject(), "BotonJugarMiNivel" + std::to_string(i),
                           {.position = {440, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_verde.svg",
-                          "Jugar", 30)
+                          Juego1::Tx("editor.jugar"), 30)
             .onClick.AddListener([&ed, i] { ed.JugarMiNivel(i); });
         ed.filas.push_back(&fila.gameObject());
     }
     // Page buttons: the list is read in pages of the screen's rows.
-    engine::Button& atras = ui::BotonConTexto(panel.gameObject(), "BotonMisNivelesAtras",
-                                              {.position = {-390, -380}, .size = {200, 80}},
-                                              "sprites/ui/boton_alargado_azul.svg", "Anterior", 30);
+    engine::Button& atras = ui::BotonConTexto(
+        panel.gameObject(), "BotonMisNivelesAtras", {.position = {-390, -380}, .size = {200, 80}},
+        "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.anterior"), 30);
     atras.onClick.AddListener([&ed] { ed.Pasar(-1); });
     ed.atras = &atras.gameObject();
-    engine::Button& adelante = ui::BotonConTexto(panel.gameObject(), "BotonMisNivelesAdelante",
-                                                 {.position = {390, -380}, .size = {200, 80}},
-                                                 "sprites/ui/boton_alargado_azul.svg", "Siguiente", 30);
+    engine::Button& adelante = ui::BotonConTexto(
+        panel.gameObject(), "BotonMisNivelesAdelante", {.position = {390, -380}, .size = {200, 80}},
+        "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.siguiente"), 30);
     adelante.onClick.AddListener([&ed] { ed.Pasar(1); });
     ed.adelante = &adelante.gameObject();
     ed.pagina = &ui::Etiqueta(panel.gameObject(), "Pagina", {.position = {-215, -380}, .size = {120, 60}}, "",
                               30, kTinta);
     ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -380}, .size = {300, 90}},
-                      "sprites/ui/boton_alargado_rojo.svg", "Cerrar", 36)
+                      "sprites/ui/boton_alargado_rojo.svg", Juego1::Tx("editor.cerrar"), 36)
         .onClick.AddListener([&ed] { ed.misNiveles->SetActive(false); });
     ed.misNiveles = &velo.gameObject();
     velo.gameObject().SetActive(false);
@@ -765,12 +771,12 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
                    {0.95f, 0.6f, 0.15f, 1.f});
     ui::BotonConTexto(ed.barra->gameObject(), "BotonCancelarComprobar",
                       {.position = {360, 0}, .size = {150, 60}}, "sprites/ui/boton_alargado_rojo.svg",
-                      "Cancelar", 30)
+                      Juego1::Tx("editor.cancelar"), 30)
         .onClick.AddListener([&ed] { ed.CancelarComprobar(); });
     ed.barra->gameObject().SetActive(a.hilo.joinable());
     ui::BotonConTexto(canvas, "BotonMisNiveles",
                       {.anchor = {0.5f, 0}, .position = {-380, 60}, .size = {180, 74}},
-                      "sprites/ui/boton_alargado_azul.svg", "Mis niveles", 26)
+                      "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.mis_niveles"), 26)
         .onClick.AddListener([&ed] { ed.AbrirMisNiveles(); });
     MisNivelesUI(canvas, ed);
 }

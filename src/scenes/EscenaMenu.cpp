@@ -5,6 +5,7 @@
 
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
+#include "core/Textos.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -140,7 +141,7 @@ engine::Template PlantillaBotonMapa(const EstiloMenu& e) {
                Sprite("sprites/ui/candado.svg"));
         // The lock says what opens it: the game's stars, so many of them.
         Etiqueta(block, "TextoAbrir", {.position = {0, -206}, .size = {420, 44}},
-                 "Se abre con estrellas:", 30, e.tinta);
+                 Juego1::Tx("mapas.se_abre_con"), 30, e.tinta);
         Imagen(block, "EstrellaRequisito", {.position = {-110, -262}, .size = {60, 60}},
                Sprite("sprites/ui/estrella_llena.svg"));
         c.textStartsBlock = &Etiqueta(block, "TextoRequisito", {.position = {30, -262}, .size = {260, 60}},
@@ -332,10 +333,11 @@ struct Pantallas {
 Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra, engine::Image& paisaje,
                         const std::vector<const engine::Sprite*>& fondos) {
     engine::Button* atrasMapas = nullptr;
-    engine::GameObject& mapas = Pantalla(m, "PantallaMapas", "Mapas", atrasMapas);
+    engine::GameObject& mapas = Pantalla(m, "PantallaMapas", Juego1::Tx("mapas.titulo"), atrasMapas);
     engine::Button* atrasNiveles = nullptr;
     ui::TituloUI titulo;
-    engine::GameObject& niveles = Pantalla(m, "PantallaNiveles", "Niveles", atrasNiveles, &titulo);
+    engine::GameObject& niveles =
+        Pantalla(m, "PantallaNiveles", Juego1::Tx("niveles.titulo"), atrasNiveles, &titulo);
 
     // On the canvas: the screens start hidden, and the buttons (and the star total) must be ready at once.
     auto& uiMapas = m.canvas.AddComponent<Juego1::UIMenuMapas>();
@@ -351,7 +353,7 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
     uiMapas._eventos = [&a, &paisaje, fondos, titulo] {
         const auto mapa = static_cast<std::size_t>(a.selector.Mapas().IndexMapaBoton());
         if (mapa < fondos.size()) paisaje.SetSprite(fondos[mapa]);
-        titulo.Poner("Mapa " + std::to_string(mapa + 1));
+        titulo.Poner(Juego1::Tx("niveles.mapa", {{"n", std::to_string(mapa + 1)}}));
     };
     auto& uiNiveles = m.canvas.AddComponent<Juego1::UIMenuNiveles>();
     uiNiveles._botonAtras = atrasNiveles;
@@ -370,7 +372,7 @@ Pantallas MapasYNiveles(MenuEscena& m, ActivosMenu& a, engine::GameObject& barra
 
 void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     engine::Button* atras = nullptr;
-    engine::GameObject& pantalla = Pantalla(m, "PantallaTienda", "Tienda", atras);
+    engine::GameObject& pantalla = Pantalla(m, "PantallaTienda", Juego1::Tx("tienda.titulo"), atras);
     auto& tienda = m.canvas.AddComponent<Juego1::UIMenuTiendaShop>();  // registers the buttons that open it
     m.tienda = &tienda;
     tienda._botonAtras = atras;
@@ -412,8 +414,8 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
     }
     engine::RectTransform& anuncio =
         Panel(cambio, "Anuncio", {.position = {620, -10}, .size = {400, 770}}, m.estilo.panel);
-    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {300, 80}}, "Ver anuncio", 36,
-             m.estilo.tinta);
+    Etiqueta(anuncio.gameObject(), "Titulo", {.position = {0, 270}, .size = {270, 80}},
+             Juego1::Tx("tienda.ver_anuncio"), 36, m.estilo.tinta);
     Imagen(anuncio.gameObject(), "Monedas", {.position = {-70, 120}, .size = {110, 110}},
            Sprite("sprites/ui/moneda.svg"));
     Etiqueta(anuncio.gameObject(), "Cantidad", {.position = {60, 120}, .size = {140, 80}}, "+50", 52,
@@ -425,21 +427,22 @@ void Tienda(MenuEscena& m, engine::GameObject& pantallaOpciones) {
 }
 
 engine::GameObject& Opciones(MenuEscena& m) {
-    PantallaMenu p = CrearPantalla(m, "PantallaOpciones", "Opciones");
+    PantallaMenu p = CrearPantalla(m, "PantallaOpciones", Juego1::Tx("opciones.titulo"));
     auto& opciones = p.objeto->AddComponent<Juego1::UIMenuOpciones>();
     opciones._menuOpciones = p.objeto;
     opciones._configuracionSo = &m.r.configuracion;
     engine::RectTransform& panel = Panel(p.contenido->gameObject(), "PanelOpciones",
                                          {.position = {0, -70}, .size = {1200, 900}}, m.estilo.panel);
-    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 320}, 1.f, m.estilo.botonRedondo);
-    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, 75}, .size = {900, 70}},
-             "Fotogramas por segundo", 46, m.estilo.tinta);
-    const char* const etiquetas[3] = {"30", "60", "Máx."};
+    ui::ControlesVolumen(panel.gameObject(), opciones, m.estilo.tinta, {0, 335}, 1.f, m.estilo.botonRedondo);
+    Etiqueta(panel.gameObject(), "TextoFrameRate", {.position = {0, 95}, .size = {900, 70}},
+             Juego1::Tx("opciones.fotogramas"), 46, m.estilo.tinta);
+    const std::string etiquetas[3] = {"30", "60", Juego1::Tx("opciones.fotogramas_max")};
     for (int i = 0; i < 3; ++i) {
         engine::Button& b =
             Boton(panel.gameObject(), "BotonFramesRate" + std::to_string(i),
-                  {.position = {(i - 1) * 320.f, -30}, .size = {280, 100}}, Sprite(m.estilo.botonAcento));
-        Etiqueta(b.gameObject(), "Texto", {.position = {0, 6}, .size = {240, 80}}, etiquetas[i], 48,
+                  {.position = {(i - 1) * 320.f, -5}, .size = {280, 100}}, Sprite(m.estilo.botonAcento));
+        // Clear of the check mark at the top right.
+        Etiqueta(b.gameObject(), "Texto", {.position = {-20, 6}, .size = {180, 80}}, etiquetas[i], 48,
                  {1, 1, 1, 1})
             .SetOutline(ui::kContorno, 3);
         engine::RectTransform& check =
@@ -448,7 +451,7 @@ engine::GameObject& Opciones(MenuEscena& m) {
         opciones._togglesBotones[static_cast<std::size_t>(i)] = &b;
         opciones._checkToggles[static_cast<std::size_t>(i)] = &check.gameObject();
     }
-    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -135.f);
+    Juego1::ConstruirComodidad(panel.gameObject(), opciones, content::DefaultAssetsDir().string(), -105.f);
     return *p.objeto;
 }
 
@@ -461,18 +464,18 @@ void PoderesYMejoras(MenuEscena& m) {
     poderes._tiendaJuegos = &raiz.gameObject();
     poderes.menuUIPoderesSO = &m.r.tiendaPoderes;
     poderes._uiMenu = m.uiMenu;
-    AgregarEntrada(m, {"BotonPoderes", "Poderes", "sprites/ui/boton_poderes.svg",
+    AgregarEntrada(m, {"BotonPoderes", "menu.poderes", "sprites/ui/boton_poderes.svg",
                        [&poderes] { poderes.BotonComprarPoderes(); }});
 
-    PantallaMenu p = CrearPantalla(m, "PantallaMejoras", "Mejoras");
+    PantallaMenu p = CrearPantalla(m, "PantallaMejoras", Juego1::Tx("mejoras.titulo"));
     // Below the screen's title: the tabs stand on the panel's top edge.
     engine::RectTransform& cuerpo = engine::CreateStretchedElement(p.contenido->gameObject(), "Cuerpo");
     cuerpo.SetSizeDelta({0, -130});
     cuerpo.SetAnchoredPosition({0, -65});
     Juego1::ConstruirMejoras(cuerpo.gameObject(), content::DefaultAssetsDir().string(),
                              m.r.escenaJuego->personajes, m.r.contenido.ContenedorDatos(), m.estilo.sufijo);
-    AgregarEntrada(m,
-                   {"BotonMejoras", "Mejoras", "sprites/ui/boton_mejoras.svg", AbrirPantalla(m, *p.objeto)});
+    AgregarEntrada(
+        m, {"BotonMejoras", "menu.mejoras", "sprites/ui/boton_mejoras.svg", AbrirPantalla(m, *p.objeto)});
 }
 
 // The current game's battle pass and missions: each entry button carries the badge of rewards waiting
@@ -487,13 +490,14 @@ void PaseYMisiones(MenuEscena& m, engine::RectTransform& jugar) {
                                             &jugar,
                                             m.estilo.sufijo,
                                             kAltoBarraMonedas};
-    config.botonEntrada = &AgregarEntrada(m, {"BotonPase", "Pase", "sprites/ui/boton_pase.svg", nullptr});
+    config.botonEntrada =
+        &AgregarEntrada(m, {"BotonPase", "menu.pase", "sprites/ui/boton_pase.svg", nullptr});
     Juego1::PaseDeBatalla& pase =
         Juego1::ConstruirPaseDeBatalla(raiz.gameObject(), m.r.contenido.PaseDeBatalla(juego), config);
     if (pase._menuPaseDeBatalla)
         m.uiMenu->AgregarPantalla(*pase._menuPaseDeBatalla, [&pase] { pase.Botonsalir(); });
     config.botonEntrada =
-        &AgregarEntrada(m, {"BotonMisiones", "Misiones", "sprites/ui/boton_misiones.svg", nullptr});
+        &AgregarEntrada(m, {"BotonMisiones", "menu.misiones", "sprites/ui/boton_misiones.svg", nullptr});
     config.botonPlay = nullptr;
     Juego1::Misiones& misiones =
         Juego1::ConstruirMisiones(raiz.gameObject(), m.r.contenido.Misiones(juego), config);
@@ -512,21 +516,19 @@ void Privacidad(MenuEscena& m) {
     privacidad._urlTerminos = m.r.urlTerminos;
     privacidad._urlPrivacidad = m.r.urlPrivacidad;
     engine::GameObject& o = panel.gameObject();
-    Etiqueta(o, "Titulo", {.position = {0, 270}, .size = {1100, 100}}, "Tu privacidad", 72, m.estilo.tinta);
-    engine::Text& texto =
-        Etiqueta(o, "Texto", {.position = {0, 90}, .size = {1100, 240}},
-                 "Para ver anuncios con recompensa necesitamos tu permiso. Lee los términos de "
-                 "servicio y la política de privacidad, y acepta para seguir jugando.",
-                 40, m.estilo.tinta);
+    Etiqueta(o, "Titulo", {.position = {0, 270}, .size = {1100, 100}}, Juego1::Tx("privacidad.titulo"), 72,
+             m.estilo.tinta);
+    engine::Text& texto = Etiqueta(o, "Texto", {.position = {0, 90}, .size = {1100, 240}},
+                                   Juego1::Tx("privacidad.texto"), 40, m.estilo.tinta);
     texto.SetWrap(true);
     ui::BotonConTexto(o, "BotonTerminosDeServicios", {.position = {-280, -90}, .size = {540, 150}},
-                      m.estilo.botonAcento, "Términos de servicio", 30)
+                      m.estilo.botonAcento, Juego1::Tx("privacidad.terminos"), 30)
         .onClick.AddListener([&privacidad] { privacidad.BotonTerminosDeServicios(); });
     ui::BotonConTexto(o, "BotonPrivacidad", {.position = {280, -90}, .size = {540, 150}},
-                      m.estilo.botonAcento, "Política de privacidad", 30)
+                      m.estilo.botonAcento, Juego1::Tx("privacidad.politica"), 30)
         .onClick.AddListener([&privacidad] { privacidad.BotonPrivacidad(); });
     ui::BotonConTexto(o, "BotonAceptarPrivacidad", {.position = {0, -260}, .size = {480, 160}},
-                      m.estilo.botonPrincipal, "Aceptar", 64)
+                      m.estilo.botonPrincipal, Juego1::Tx("privacidad.aceptar"), 64)
         .onClick.AddListener([&privacidad] { privacidad.BotonAceptarPrivacidad(); });
 }
 
@@ -544,8 +546,8 @@ engine::Button& AgregarEntrada(MenuEscena& m, const EntradaMenu& entrada) {
         Boton(*m.entradas, entrada.boton, {.anchor = {0.5f, 0}, .position = p, .size = {170, 170}},
               Sprite(entrada.icono));
     Etiqueta(*m.entradas, entrada.boton + "Texto",
-             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {172, 50}}, entrada.etiqueta, 32,
-             {1, 1, 1, 1})
+             {.anchor = {0.5f, 0}, .position = {p.x, p.y - 105}, .size = {172, 50}},
+             Juego1::Tx(entrada.etiqueta), 32, {1, 1, 1, 1})
         .SetOutline(ui::kContorno, 3);
     if (entrada.abrir) b.onClick.AddListener(entrada.abrir);
     return b;
@@ -567,6 +569,13 @@ PantallaMenu CrearPantalla(MenuEscena& m, const std::string& nombre, const std::
     m.uiMenu->AgregarPantalla(*objeto, cerrar);
     if (m.tienda) m.tienda->_otrasPantallas.push_back(objeto);
     return p;
+}
+
+void AlPrimerCuadro::Update() {
+    if (!hacer) return;
+    auto h = std::move(hacer);
+    hacer = nullptr;
+    h();
 }
 
 std::function<void()> AbrirPantalla(const MenuEscena& m, engine::GameObject& pantalla) {
@@ -608,16 +617,16 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     auto* uiMapas = canvas.GetComponent<Juego1::UIMenuMapas>();
     engine::Button& jugar = ui::BotonConTexto(*m.entradas, "BotonMapas",
                                               {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {440, 157}},
-                                              estilo.botonPrincipal, "Jugar", 72);
+                                              estilo.botonPrincipal, Juego1::Tx("menu.jugar"), 72);
     jugar.onClick.AddListener([uiMapas] { uiMapas->ActualizarIniciar(); });
     // The level editor, on the map the map screen last showed: above the options, bottom left.
     ui::BotonConTexto(m.uiMenu->_panelIzquierda->gameObject(), "BotonCrear",
                       {.anchor = {0.5f, 0}, .position = {0, 290}, .size = {160, 160}},
-                      "sprites/ui/boton_redondo_verde.svg", "Crear", 40)
+                      "sprites/ui/boton_redondo_verde.svg", Juego1::Tx("menu.crear"), 40)
         .onClick.AddListener([&r, &a, juego] { AbrirEditor(r, juego, a.selector.Mapas().IndexMapaBoton()); });
     // The shop opens itself from its buttons (UIMenuTiendaShop registers them).
     m.tienda->_botonComprarCoins =
-        &AgregarEntrada(m, {"BotonTienda", "Tienda", "sprites/ui/boton_tienda.svg", nullptr});
+        &AgregarEntrada(m, {"BotonTienda", "menu.tienda", "sprites/ui/boton_tienda.svg", nullptr});
     Boton(m.uiMenu->_panelIzquierda->gameObject(), "BotonOpciones",
           {.anchor = {0.5f, 0}, .position = {0, 110}, .size = {160, 160}},
           Sprite("sprites/ui/boton_opciones.svg"))
@@ -628,6 +637,10 @@ void ConstruirEscenaMenu(RecursosJuego& r) {
     // consent panel.
     barra.transform().SetAsLastSibling();
     Privacidad(m);
+    // Built anew in another language: back where the choice was made, once the scene has woken (the
+    // consent panel shows the main menu as it wakes).
+    if (Juego1::UIMenuOpciones::TomarReapertura())
+        canvas.AddComponent<AlPrimerCuadro>().hacer = AbrirPantalla(m, opciones);
 }
 
 }  // namespace escenas

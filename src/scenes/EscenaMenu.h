@@ -4,9 +4,9 @@
 // assets, and its art follows the game (game 2 in its desert palette).
 //
 // Adding a screen to the main menu takes a few lines in ConstruirEscenaMenu:
-//     PantallaMenu p = CrearPantalla(m, "PantallaMejoras", "Mejoras");
+//     PantallaMenu p = CrearPantalla(m, "PantallaMejoras", Juego1::Tx("mejoras.titulo"));
 //     ... build the screen's content under p.contenido ...
-//     AgregarEntrada(m, {"BotonMejoras", "Mejoras", "sprites/ui/boton_mejoras.svg",
+//     AgregarEntrada(m, {"BotonMejoras", "menu.mejoras", "sprites/ui/boton_mejoras.svg",
 //                        AbrirPantalla(m, *p.objeto)});
 // The screen then has a back button ("BotonAtras") and answers the back key, and the coin shop closes it
 // when it opens.
@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "scenes/RecursosJuego.h"
 
 namespace engine {
@@ -61,7 +62,7 @@ struct MenuEscena {
 
 struct EntradaMenu {
     std::string boton;            // the button's object name
-    std::string etiqueta;         // its label, in Spanish
+    std::string etiqueta;         // the key of its label (content/textos)
     std::string icono;            // sprite path under assets/
     std::function<void()> abrir;  // may be empty when the button's own screen registers it
 };
@@ -78,6 +79,13 @@ struct PantallaMenu {
 PantallaMenu CrearPantalla(MenuEscena& m, const std::string& nombre, const std::string& titulo);
 // What opens `pantalla` in place of the main menu and every other screen (safe to keep in a button).
 std::function<void()> AbrirPantalla(const MenuEscena& m, engine::GameObject& pantalla);
+
+// Does `hacer` once, in the scene's first frame, after every component has woken and started.
+class AlPrimerCuadro : public engine::Component {
+  public:
+    std::function<void()> hacer;
+    void Update() override;
+};
 
 void ConstruirEscenaMenu(RecursosJuego& r);
 

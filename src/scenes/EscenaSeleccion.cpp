@@ -3,6 +3,7 @@
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
@@ -32,7 +33,7 @@ engine::RectTransform& BotonJuego(engine::GameObject& canvas, int juego, float x
     engine::Button& b = ui::BotonConTexto(
         canvas, "BotonJuego" + numero, {.position = {x, -170}, .size = {420, 150}},
         juego == 2 ? "sprites/ui/boton_alargado_naranja.svg" : "sprites/ui/boton_alargado_verde.svg",
-        "Juego " + numero, 60);
+        Juego1::Tx("seleccion.juego", {{"n", numero}}), 60);
     Juego1::BotonSeleccionJuegoBase& boton =
         juego == 2 ? static_cast<Juego1::BotonSeleccionJuegoBase&>(
                          b.gameObject().AddComponent<Juego1::BotonSeleccionJuego2>())
@@ -71,13 +72,13 @@ engine::GameObject& ConfirmarSalir(engine::GameObject& canvas, Juego1::UIMenuSel
     engine::RectTransform& panel =
         ui::Panel(velo.gameObject(), "Panel", {.size = {1000, 520}}, "sprites/ui/panel_menu.svg");
     ui::Etiqueta(panel.gameObject(), "Pregunta", {.position = {0, 110}, .size = {900, 120}},
-                 "¿Salir del juego?", 72, kTinta);
+                 Juego1::Tx("seleccion.salir_pregunta"), 72, kTinta);
     ui::BotonConTexto(panel.gameObject(), "BotonConfirmarSalir",
                       {.position = {-230, -110}, .size = {400, 143}}, "sprites/ui/boton_alargado_rojo.svg",
-                      "Salir", 60)
+                      Juego1::Tx("seleccion.salir"), 60)
         .onClick.AddListener([&seleccion] { seleccion.BotoneSalir(); });
     ui::BotonConTexto(panel.gameObject(), "BotonCancelarSalir", {.position = {230, -110}, .size = {400, 143}},
-                      "sprites/ui/boton_alargado_verde.svg", "Seguir", 60)
+                      "sprites/ui/boton_alargado_verde.svg", Juego1::Tx("seleccion.seguir"), 60)
         .onClick.AddListener([&seleccion] { seleccion.CancelarSalir(); });
     velo.gameObject().SetActive(false);
     return velo.gameObject();
@@ -115,7 +116,7 @@ void ConstruirEscenaSeleccion(RecursosJuego& r) {
     ui::Fondo(canvas, Sprite("sprites/fondos/pradera.svg"));
     // The game's name, centred over the two games (no back button beside it here).
     ui::Etiqueta(canvas, "Titulo", {.anchor = {0.5f, 1}, .position = {0, -90}, .size = {1200, 130}},
-                 "Resortera", 100, {1.f, 0.85f, 0.25f, 1.f})
+                 Juego1::Tx("juego.nombre"), 100, {1.f, 0.85f, 0.25f, 1.f})
         .SetOutline(ui::kContorno, 6);
     seleccion._juegosUI = {&BotonJuego(canvas, 1, -380, "sprites/fondos/pradera.svg"),
                            &BotonJuego(canvas, 2, 380, "sprites/fondos/canon_desierto.svg")};

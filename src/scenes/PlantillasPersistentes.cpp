@@ -2,6 +2,7 @@
 
 #include "ads/AdsSo.h"
 #include "ads/PantallaAnuncio.h"
+#include "core/Textos.h"
 #include "core/TransicionEscenas.h"
 #include "economy/AvisoGuardado.h"
 #include "engine/core/World.h"
@@ -36,7 +37,7 @@ engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const 
         engine::AddImage(logo, engine::Sprite::Load(carpetaAssets + "/sprites/personajes/0_menu.svg"));
         engine::RectTransform& titulo = engine::CreateUIElement(panel.gameObject(), "Titulo",
                                                                 {.position = {0, -220}, .size = {900, 120}});
-        engine::AddLabel(titulo, "Resortera", 96);
+        engine::AddLabel(titulo, Juego1::Tx("juego.nombre"), 96);
 
         engine::GameObject& canvasAviso = engine::World::Get().CreateObject("CanvasAvisoGuardado", &root);
         canvasAviso.AddComponent<engine::Canvas>().SetSortingOrder(kOrdenAviso);
@@ -44,8 +45,9 @@ engine::Template PlantillaTransicion(Juego1::TweenIDSo& tweenIDSoGeneric, const 
             engine::CreateUIElement(canvasAviso, "AvisoGuardado",
                                     {.anchor = {0.5f, 1.f}, .position = {0, -110}, .size = {1760, 130}});
         engine::AddImage(aviso, nullptr, false).SetColor(kColorAviso);
-        engine::AddLabel(aviso, Juego1::AvisoGuardado::kTexto, 56);
-        root.AddComponent<Juego1::AvisoGuardado>()._canvas = &canvasAviso;
+        auto& avisoGuardado = root.AddComponent<Juego1::AvisoGuardado>();
+        avisoGuardado._canvas = &canvasAviso;
+        avisoGuardado._texto = &engine::AddLabel(aviso, Juego1::Tx(Juego1::AvisoGuardado::kTexto), 56);
         canvasAviso.SetActive(false);
         auto& t = root.AddComponent<Juego1::TransicionEscenas>();
         t._spriteTransicion = &panel;
@@ -69,10 +71,10 @@ engine::Template PlantillaAnuncios(std::string rewardID, const std::string& carp
         engine::AddImage(mascota, engine::Sprite::Load(carpetaAssets + "/sprites/personajes/5_menu.svg"));
         engine::RectTransform& titulo =
             engine::CreateUIElement(canvasObject, "Titulo", {.position = {0, -110}, .size = {1400, 120}});
-        engine::AddLabel(titulo, "Anuncio: mira hasta el final y gana 50 monedas", 56);
         engine::RectTransform& segundos =
             engine::CreateUIElement(canvasObject, "Segundos", {.position = {0, -250}, .size = {400, 140}});
         auto& pantalla = o.AddComponent<Juego1::PantallaAnuncio>();
+        pantalla._textoTitulo = &engine::AddLabel(titulo, Juego1::Tx(Juego1::PantallaAnuncio::kTitulo), 56);
         pantalla._textoSegundos = &engine::AddLabel(segundos, "", 120);
         pantalla._botonCerrar =
             &engine::CreateButton(canvasObject, "BotonCerrarAnuncio",

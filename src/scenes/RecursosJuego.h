@@ -47,8 +47,11 @@ struct RecursosJuego {
     // The menu scene's.
     std::unique_ptr<ActivosMenu> menu;
     // How the editor's "Comprobar" runs the search's workers: the game's executable on this run's
-    // content. No executable: the platform cannot run them.
+    // content and assets. No executable: the platform cannot run them.
     editor::Trabajadores trabajadores;
+    // Why a level could not be read when it was first played (a content file read in full only then);
+    // the run ends on it.
+    std::string nivelIlegible;
 };
 
 // The address the privacy screen opens for a page setting: a web address as it is, or a page shipped

@@ -4,6 +4,7 @@
 
 #include "audio/UIMenuOpciones.h"
 #include "content/ContentLoader.h"
+#include "core/Textos.h"
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -47,10 +48,11 @@ engine::Button& Boton(engine::GameObject& padre, const std::string& nombre, cons
 engine::Button& BotonConTexto(engine::GameObject& padre, const std::string& nombre, const Caja& c,
                               const std::string& sprite, const std::string& texto, float tamano) {
     engine::Button& b = Boton(padre, nombre, c, Sprite(sprite));
-    // The long buttons' face sits above their drawn depth: the label follows the face.
-    Etiqueta(b.gameObject(), "Texto",
-             {.position = {0, c.size.y * 0.05f}, .size = {c.size.x * 0.9f, c.size.y * 0.8f}}, texto, tamano,
-             {1, 1, 1, 1})
+    // The long buttons' face sits above their drawn depth: the label follows the face, and keeps off
+    // their round ends.
+    const float ancho = c.size.x > 2.f * c.size.y ? c.size.x - 0.9f * c.size.y : 0.9f * c.size.x;
+    Etiqueta(b.gameObject(), "Texto", {.position = {0, c.size.y * 0.05f}, .size = {ancho, c.size.y * 0.8f}},
+             texto, tamano, {1, 1, 1, 1})
         .SetOutline(kContorno, std::max(2.f, tamano * 0.06f));
     return b;
 }
@@ -81,8 +83,9 @@ engine::Slider& Barra(engine::GameObject& padre, const std::string& nombre, cons
 
 TituloUI Titulo(engine::GameObject& padre, const std::string& texto, engine::Color color) {
     TituloUI t;
+    // Ends short of the wallet bar's "+" on the narrowest (4:3) canvas; a longer title shrinks to fit.
     t.texto = &Etiqueta(padre, "Titulo",
-                        {.anchor = {0, 1}, .pivot = {0, 0.5f}, .position = {210, -100}, .size = {900, 130}},
+                        {.anchor = {0, 1}, .pivot = {0, 0.5f}, .position = {210, -100}, .size = {520, 130}},
                         texto, 90, color, engine::TextAlignment::MiddleLeft);
     t.texto->SetOutline(kContorno, 6);
     return t;
@@ -109,7 +112,7 @@ engine::Image& Fondo(engine::GameObject& padre, const engine::Sprite* sprite) {
 void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opciones, engine::Color tinta,
                       engine::Vec2 centro, float escala, const char* spriteAsa) {
     const char* const nombres[2] = {"Musica", "Sonidos"};
-    const char* const etiquetas[2] = {"Música", "Sonidos"};
+    const char* const etiquetas[2] = {"opciones.musica", "opciones.sonidos"};
     for (int i = 0; i < 2; ++i) {
         const engine::Vec2 fila{centro.x, centro.y - i * 140.f * escala};
         engine::Image& icono =
@@ -118,7 +121,7 @@ void ControlesVolumen(engine::GameObject& padre, Juego1::UIMenuOpciones& opcione
                    Sprite(i == 0 ? "sprites/ui/icono_musica.svg" : "sprites/ui/icono_sonido.svg"));
         Etiqueta(padre, "Texto" + std::string(nombres[i]),
                  {.position = {fila.x - 186 * escala, fila.y}, .size = {220 * escala, 70 * escala}},
-                 etiquetas[i], 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
+                 Juego1::Tx(etiquetas[i]), 44 * escala, tinta, engine::TextAlignment::MiddleLeft);
         engine::RectTransform& r =
             Elemento(padre, "Slider" + std::string(nombres[i]),
                      {.position = {fila.x + 170 * escala, fila.y}, .size = {440 * escala, 36 * escala}});

@@ -1,6 +1,9 @@
 // Every screen of both games at the shapes of real screens (16:9, a 20:9 phone, 4:3 and a small
 // 1280x720 window), checked from the UI's own layout: texts inside their boxes and the screen, clear of
 // each other, of icons and frames, and readable against what is behind them (support/Maquetacion.h).
+// Spanish at every shape; English at the widest and the narrowest canvas, and the long test language
+// (every text 40 % longer) at the narrowest, where a longer text runs out of room first. The long
+// language checks layout alone, so the sanitizer builds leave it to the release run.
 // With RESORTERA_CAPTURAS=DIR set, each screen is also written there as a PNG to look at.
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "core/EstadoPartida.h"
+#include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
 #include "engine/core/GameObject.h"
@@ -58,9 +62,10 @@ void Enemigos(engine::GameObject& o, std::vector<Juego1::Enemy*>& out) {
 struct Caso {
     int juego;
     Forma forma;
+    const char* idioma;
 };
 void PrintTo(const Caso& c, std::ostream* os) {
-    *os << "game " << c.juego << " at " << c.forma.ancho << "x" << c.forma.alto;
+    *os << "game " << c.juego << " at " << c.forma.ancho << "x" << c.forma.alto << " in " << c.idioma;
 }
 
 class Pantallas : public testing_support::EngineFixture, public ::testing::WithParamInterface<Caso> {
@@ -75,6 +80,7 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
         engine::Physics::Install();
         engine::RewardedAds::Get().Reset();
         ASSERT_TRUE(engine::OpenDataFolder(folder.path()).Ok());
+        ASSERT_TRUE(Juego1::textos::PonerIdioma(GetParam().idioma));
         std::string error;
         recursos = testing_support::RecursosDelContenido(error);
         ASSERT_NE(recursos, nullptr) << error;
@@ -86,6 +92,7 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
     }
     void TearDown() override {
         EngineFixture::TearDown();
+        Juego1::textos::PonerIdioma(Juego1::textos::kEspanol);
         engine::RewardedAds::Get().Reset();
         engine::Sprite::ClearCache();
         engine::Display::Close();
@@ -110,8 +117,8 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
         for (const std::string& f : testing_support::RevisarMaquetacion(sinTextos)) ADD_FAILURE() << f;
         if (carpeta.empty()) return;
         const Caso c = GetParam();
-        const std::string ruta =
-            carpeta + "/juego" + std::to_string(c.juego) + "_" + c.forma.nombre + "_" + nombre + ".png";
+        const std::string ruta = carpeta + "/juego" + std::to_string(c.juego) + "_" + c.forma.nombre + "_" +
+                                 c.idioma + "_" + nombre + ".png";
         EXPECT_TRUE(engine::Renderer::CaptureFrame(ruta));
     }
 
@@ -121,6 +128,9 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
 };
 
 TEST_P(Pantallas, EveryScreenReadsCleanly) {
+#if defined(__SANITIZE_ADDRESS__)
+    if (GetParam().idioma == std::string(Juego1::textos::kLargo)) GTEST_SKIP() << "layout only: release";
+#endif
     const int juego = GetParam().juego;
     if (juego == 1) {
         Revisar("seleccion");
@@ -185,14 +195,21 @@ TEST_P(Pantallas, EveryScreenReadsCleanly) {
 
 std::vector<Caso> Casos() {
     std::vector<Caso> c;
-    for (int juego : {1, 2})
-        for (const Forma& f : kFormas) c.push_back({juego, f});
+    for (int juego : {1, 2}) {
+        for (const Forma& f : kFormas) c.push_back({juego, f, Juego1::textos::kEspanol});
+        for (const Forma& f : {kFormas[0], kFormas[2]}) c.push_back({juego, f, Juego1::textos::kIngles});
+        c.push_back({juego, kFormas[2], Juego1::textos::kLargo});
+    }
     return c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formas, Pantallas, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& i) {
-                             return "Juego" + std::to_string(i.param.juego) + "_" + i.param.forma.nombre;
+                             std::string idioma = i.param.idioma;
+                             for (char& ch : idioma)
+                                 if (ch == '-') ch = '_';
+                             return "Juego" + std::to_string(i.param.juego) + "_" + i.param.forma.nombre +
+                                    "_" + idioma;
                          });
 
 }  // namespace

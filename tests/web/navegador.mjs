@@ -225,14 +225,14 @@ async function main() {
   const list = await (await fetch(`http://127.0.0.1:${debugPort}/json/list`)).json();
   const second = await connect(list.find((t) => t.id === other.targetId).webSocketDebuggerUrl);
   let message = '';
-  for (let i = 0; i < 100 && !/otra pestaña/.test(message); i++) {
+  for (let i = 0; i < 100 && !/otra pestaña|another tab/.test(message); i++) {
     await sleep(100);
     const r = await second.send('Runtime.evaluate',
       { expression: "document.getElementById('estado') ? document.getElementById('estado').textContent : ''",
         returnByValue: true });
     message = r.result.value || '';
   }
-  if (!/otra pestaña/.test(message)) fail('a second tab started the game too: "' + message + '"');
+  if (!/otra pestaña|another tab/.test(message)) fail('a second tab started the game too: "' + message + '"');
   console.log('test-web: a second tab says: ' + message);
 
   frames.sort((a, b) => a - b);

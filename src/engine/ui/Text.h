@@ -1,7 +1,9 @@
 #pragma once
 // A UI text label in DejaVu Sans Bold: font size in canvas units (em height), aligned inside the
-// rectangle, wrapped at its width unless wrapping is off. The glyph texture is made once per string
-// and size on screen; colour and alpha changes, and animated scales, reuse it.
+// rectangle, wrapped at its width unless wrapping is off. A text too big for its rectangle is drawn
+// smaller until it fits, down to half its size (a longer translation keeps to its box). The glyph
+// texture is made once per string and size on screen; colour and alpha changes, and animated scales,
+// reuse it.
 
 #include <memory>
 #include <string>
@@ -42,6 +44,16 @@ class Text : public Graphic {
     Rect DrawnRect(const Rect& rect) const override;
 
   private:
+    // The pixel size the text fits its rectangle at, from `px` down; remembered until the text, the
+    // size or the rectangle changes.
+    int FittedSize(int px, int wrap, int align, const Rect& r, float unitsPerPixel);
+
+    struct Fit {
+        std::string text;
+        int base = 0, wrap = 0;
+        float width = 0.f, height = 0.f;
+        int size = 0;
+    };
     std::string text_;
     float fontSize_ = 40.f;
     TextAlignment alignment_ = TextAlignment::MiddleCenter;
@@ -51,6 +63,7 @@ class Text : public Graphic {
     Rect drawn_{};  // the lines as last drawn, relative to the rectangle's corner
     std::unique_ptr<detail::TextTexture> texture_;
     std::unique_ptr<detail::TextTexture> outline_;
+    Fit fit_;
 };
 
 }  // namespace engine

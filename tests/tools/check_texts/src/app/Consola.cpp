@@ -1,0 +1,2 @@
+// The command line speaks English to the console: not checked.
+const char* kAyuda = "usage: resortera [options]";
