@@ -17,7 +17,9 @@ TEST(FondosSpritesSO, ConsecutiveLevelsNeverShareAVariantAndTheOrderChangesAlong
             ASSERT_GE(v, 0);
             ASSERT_LT(v, n);
             vistas.insert(v);
-            if (lugar > 0) EXPECT_NE(v, VarianteDeLugar(lugar - 1, n)) << lugar;
+            if (lugar > 0) {
+                EXPECT_NE(v, VarianteDeLugar(lugar - 1, n)) << lugar;
+            }
         }
         EXPECT_EQ(vistas.size(), static_cast<std::size_t>(n));
         // Not one fixed round: the second run of levels starts on another variant than the first.
