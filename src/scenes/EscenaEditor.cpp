@@ -1,5 +1,6 @@
 #include "scenes/EscenaEditor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <system_error>
@@ -598,12 +599,16 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
 
 void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::ContentRegistry& c) {
     const auto paleta = editor::Paleta(c.Tablas());
+    // Two columns down the left edge; the rows close up so the last one stays on a 1080-high canvas.
+    const float filas = std::ceil(static_cast<float>(paleta.size()) / 2.f);
+    const float paso = std::min(76.f, 1030.f / filas);
     for (std::size_t i = 0; i < paleta.size(); ++i) {
         const auto o = paleta[i];
         const engine::Vec2 pos{70.f + 120.f * static_cast<float>(i % 2),
-                               -60.f - 76.f * static_cast<float>(i / 2)};
-        engine::RectTransform& fondo = ui::Elemento(canvas, "Casilla" + std::to_string(i),
-                                                    {.anchor = {0, 1}, .position = pos, .size = {110, 70}});
+                               -60.f - paso * static_cast<float>(i / 2)};
+        engine::RectTransform& fondo =
+            ui::Elemento(canvas, "Casilla" + std::to_string(i),
+                         {.anchor = {0, 1}, .position = pos, .size = {110, paso - 6.f}});
         engine::AddImage(fondo, nullptr, false).SetColor({1, 1, 1, 0.55f});
         const engine::Sprite* s = nullptr;
         switch (o.clase) {
@@ -630,7 +635,7 @@ void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::Cont
                 break;
         }
         const std::string nombre = paleta[i].nombre;
-        ui::Boton(fondo.gameObject(), NombreBoton(nombre), {.size = {96, 60}}, s)
+        ui::Boton(fondo.gameObject(), NombreBoton(nombre), {.size = {96, paso - 16.f}}, s)
             .onClick.AddListener([&ed, nombre] {
                 ed.entrada = nombre;
                 ed.modo = EditorNiveles::Modo::Colocar;
@@ -764,8 +769,8 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
     canvas.AddComponent<engine::Canvas>();
     PaletaUI(canvas, ed, r.contenido);
     Herramientas(canvas, ed);
-    ed.estado = &ui::Etiqueta(canvas, "Estado",
-                              {.anchor = {0.5f, 0}, .position = {80, 60}, .size = {700, 70}}, "", 32, kTinta);
+    ed.estado = &ui::Etiqueta(
+        canvas, "Estado", {.anchor = {0.5f, 0}, .position = {100, 60}, .size = {660, 70}}, "", 32, kTinta);
     ed.barra =
         &ui::Barra(canvas, "BarraComprobar", {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {560, 26}},
                    {0.95f, 0.6f, 0.15f, 1.f});
@@ -775,7 +780,7 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
         .onClick.AddListener([&ed] { ed.CancelarComprobar(); });
     ed.barra->gameObject().SetActive(a.hilo.joinable());
     ui::BotonConTexto(canvas, "BotonMisNiveles",
-                      {.anchor = {0.5f, 0}, .position = {-380, 60}, .size = {180, 74}},
+                      {.anchor = {0.5f, 0}, .position = {-370, 60}, .size = {200, 74}},
                       "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.mis_niveles"), 26)
         .onClick.AddListener([&ed] { ed.AbrirMisNiveles(); });
     MisNivelesUI(canvas, ed);
