@@ -2,6 +2,7 @@
 """A model player: how many tries a typical player needs per level, and with how many stars it wins.
 
     tools/levelgen/jugador.py [--game G] [--players 64] [--parallel 6] [--out FILE] [--svg FILE]
+    tools/levelgen/jugador.py --game G --levels N,N [--svg FILE]     only those, into FILE's figures
 
 The player knows the good shots (the level's stored winning solution, which needs at most three
 launches) and aims at them with an error: Gaussian, 3° and 0.12 of pull at its first level, shrinking
@@ -14,7 +15,9 @@ seeded by its number and the level, so the figures are the same run after run.
 
 Prints one JSON object per map (mean tries per level, the share of players that win within six tries,
 the share of the wins with fewer than three stars) and writes the figures per level to FILE; --svg
-draws the mean tries per level, one panel per map. Standard library only.
+draws the mean tries per level, one panel per map. With --levels only those levels (0-based, of the
+game) are played again and their lines in FILE replaced: a level's figures depend only on itself and
+its place in the game, so the others stand. Standard library only.
 """
 
 import argparse
@@ -135,14 +138,23 @@ def main():
     ap.add_argument("--parallel", type=int, default=6)
     ap.add_argument("--out", default=os.path.join(AQUI, "figuras", "jugador.json"))
     ap.add_argument("--svg")
+    ap.add_argument("--levels", default="", help="with --game: only these levels (0-based, of the game)")
     a = ap.parse_args()
+    if a.levels and not a.game:
+        ap.error("--levels needs --game")
+    elegidos = {int(x) for x in a.levels.split(",") if x}
+    anteriores = {}
+    if elegidos:
+        with open(a.out) as f:
+            anteriores = {(x["game"], x["level"]): x for x in json.load(f)}
     ev = solver.Evaluador(os.path.join(RAIZ, "build", "release", "resortera"), a.parallel, 1,
                           os.path.join(RAIZ, "content"))
     figuras = []
     for juego in ([a.game] if a.game else [1, 2]):
         carpeta = os.path.join(RAIZ, "content", f"juego{juego}", "niveles")
         niveles = sorted(int(f[:3]) for f in os.listdir(carpeta) if f.endswith(".json"))
-        propias = [Nivel(ev, juego, n, orden, a.players) for orden, n in enumerate(niveles)]
+        propias = [Nivel(ev, juego, n, orden, a.players) if not elegidos or n in elegidos
+                   else anteriores[(juego, n)] for orden, n in enumerate(niveles)]
         figuras += propias
         for mapa in sorted({n // 42 for n in niveles}):
             m = [f for f in propias if f["level"] // 42 == mapa]
@@ -154,6 +166,9 @@ def main():
                               "belowThreeStars": round(sum(f["belowThreeStars"] for f in m) /
                                                        max(1, sum(f["winners"] for f in m)), 3)}),
                   flush=True)
+    if elegidos:  # the other game's lines stand
+        figuras += [x for (j, _), x in sorted(anteriores.items()) if j != a.game]
+        figuras.sort(key=lambda x: (x["game"], x["level"]))
     with open(a.out, "w") as f:
         f.write("[\n" + ",\n".join(json.dumps(x, sort_keys=True) for x in figuras) + "\n]\n")
     if a.svg:
