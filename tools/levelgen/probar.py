@@ -5,7 +5,8 @@
 
 For each candidate K of game G's map M it generates levels for place K % 42 (seed 0, 1, ...) and keeps
 the first one that
-  - fills a seventh of its view (`LlenaLaVista`), loads, rests by 5 s, and where nothing dies or breaks
+  - fills a seventh of its view (`LlenaLaVista`), shares no shipped level's block layout (`Repetida`),
+    loads, rests by 5 s, and where nothing dies or breaks
     in 120 s without a shot;
   - the solver wins within three launches with a robust solution, and three-stars robustly;
   - before the map's tenth level: still wins with every tap 0.1 s early or late;
@@ -202,11 +203,44 @@ def LlenaLaVista(nivel):
     return ancho >= CUOTA_VISTA * alto * 16 / 9 or cima - suelo >= CUOTA_VISTA * alto
 
 
+def Disposicion(nivel):
+    """The level's block layout as `VariedadNiveles` compares it: every block's shape, turn (modulo 180)
+    and place in quarter metres, the leftmost at x = 0, the material ignored."""
+    bloques = nivel.get("posicionesBloques", [])
+    if not bloques:
+        return None
+    x0 = min(b["posicionesBloques"][0] for b in bloques)
+
+    def Cuartos(v):
+        return int(math.copysign(math.floor(abs(v) * 4 + 0.5), v))  # rounds halves away from zero
+
+    return tuple(sorted((b["tipoDeBloque"] % 5, round(math.fmod(math.fmod(b.get("rotacionesObjectosZ", 0.0), 180) + 180, 180)),
+                         Cuartos(b["posicionesBloques"][0] - x0), Cuartos(b["posicionesBloques"][1]))
+                        for b in bloques))
+
+
+def Repetida(juego, indice, nivel):
+    """Whether the level's block layout is that of a shipped level of either game other than the one in
+    its own place (which it replaces): a shared layout would break the variety rule in one map or the
+    other, so none is kept."""
+    propia = Disposicion(nivel)
+    for j in (1, 2):
+        carpeta = os.path.join(CONTENIDO, f"juego{j}", "niveles")
+        for nombre in os.listdir(carpeta):
+            if nombre.endswith(".json") and (j, int(nombre[:-5])) != (juego, indice):
+                with open(os.path.join(carpeta, nombre)) as f:
+                    if Disposicion(json.load(f)) == propia:
+                        return True
+    return False
+
+
 def Probar(juego, mapa, slot, nivel, guiones=None):
     """Proves one candidate; returns (figures, winning sequence, three-star sequence, sampled wins) or a
     reason. With `guiones` (a hand-made level's stored scripts), see `HechoAMano`."""
     if not guiones and not LlenaLaVista(nivel):
         return "its structures fill less than a seventh of the view"
+    if not guiones and Repetida(juego, 42 * mapa + slot, nivel):
+        return "repeats the block layout of a shipped level"
     with tempfile.TemporaryDirectory(prefix="resortera-levelgen-") as tmp:
         contenido = os.path.join(tmp, "content")
         Contenido(contenido, juego, mapa, nivel)
