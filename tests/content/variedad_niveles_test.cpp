@@ -111,13 +111,14 @@ TEST_P(VariedadNiveles, NoBlockLayoutIsRepeated) {
     EXPECT_FALSE(enMapa.empty());
 }
 
-// Off until the levels that repeat a layout are proven again with the figure kit (docs/levels.md,
+std::string NombreMapa(const ::testing::TestParamInfo<Mapa>& info) {
+    return "juego" + std::to_string(info.param.juego) + "_mapa" + std::to_string(info.param.mapa + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mapas, VariedadNiveles,
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}), NombreMapa);
+// Off until the harbour's 2-11 and 2-29, which have game-1 layouts, are proven again (docs/levels.md,
 // "Fairness and variety, measured"); run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, VariedadNiveles,
-                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
-                         [](const auto& info) {
-                             return "juego" + std::to_string(info.param.juego) + "_mapa" +
-                                    std::to_string(info.param.mapa + 1);
-                         });
+INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, VariedadNiveles, ::testing::Values(Mapa{2, 1}), NombreMapa);
 
 }  // namespace

@@ -106,9 +106,7 @@ std::string NombreMapa(const ::testing::TestParamInfo<Mapa>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mapas, VistaNiveles,
-                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}), NombreMapa);
-// Off until its small piers 2-1 and 2-6 are generated and proven again (docs/levels.md,
-// "Share of the view"); run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, VistaNiveles, ::testing::Values(Mapa{2, 1}), NombreMapa);
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
+                         NombreMapa);
 
 }  // namespace

@@ -226,16 +226,11 @@ TEST_P(NivelesJustos, NothingHappensWithoutAShotAndWinsAreNotOnAHair) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mapas, NivelesJustos,
-                         ::testing::Values(Mapa{1, 0}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
                          [](const auto& info) {
                              return "juego" + std::to_string(info.param.juego) + "_mapa" +
                                     std::to_string(info.param.mapa + 1);
                          });
-// Off until its last chaotic level is mended: game 1's 2-17 (docs/levels.md, "Fairness and variety,
-// measured"); run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, NivelesJustos, ::testing::Values(Mapa{1, 1}), [](const auto& info) {
-    return "juego" + std::to_string(info.param.juego) + "_mapa" + std::to_string(info.param.mapa + 1);
-});
 
 // Shots that launch nothing say why, in batch results and in --report alike.
 TEST(Lote, ShotsThatDoNotLaunchSayWhy) {

@@ -145,7 +145,7 @@ std::vector<Partida> Partidas() {
         // popped and splashed them: the same three-star play wins the level again with three stars.
         DeNuevo("RestartATankLevelAfterAWin", 1, 15),
         DeNuevo("RestartABalloonLevelAfterAWin", 1, 17),
-        DeNuevo("RestartAWaterLevelAfterAWin", 2, 56),
+        DeNuevo("RestartAWaterLevelAfterAWin", 2, 42),
         // The next-level button of the last shipped level is pressed anyway: nothing opens, and a
         // restart from the results plays the same level again (a shot that does not win it: the entry
         // tells of the attempt under way).
