@@ -116,9 +116,7 @@ std::string NombreMapa(const ::testing::TestParamInfo<Mapa>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mapas, VariedadNiveles,
-                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}), NombreMapa);
-// Off until the harbour's 2-11 and 2-29, which have game-1 layouts, are proven again (docs/levels.md,
-// "Fairness and variety, measured"); run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, VariedadNiveles, ::testing::Values(Mapa{2, 1}), NombreMapa);
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
+                         NombreMapa);
 
 }  // namespace
