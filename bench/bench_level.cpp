@@ -126,28 +126,28 @@ class EscenaJuego {
         engine::Tweens::Reserve(256, 64);
         engine::RoutineScheduler::Get().Reserve(64);
         EstadoPartida::Actual().nivel = 0;
-        catalogo.nivelesSo = {std::move(nivel)};
+        catalogo_.nivelesSo = {std::move(nivel)};
         engine::GameObject& suelo = engine::World::Get().CreateObject("suelo");
         suelo.transform().SetPosition({kCentroSuelo, kSuelo - 1, 0});
         suelo.AddComponent<engine::BoxCollider>().SetSize({kAnchoSuelo, 2});
 
         const RecursosPlantillas recursos;
-        bloques._prefap = PlantillaBloque(recursos);
-        for (auto* lm : {&bloques._levelManagerSO, &enemigos._levelManagerSO, &grass._levelManagerSO,
-                         &tanques._levelManagerSO, &globos._levelManagerSO, &coleccionables._levelManagerSO,
-                         &aguas._levelManagerSO})
-            *lm = &catalogo;
-        bloques._contenedorSO = Registro().TablaBloques();
-        enemigos._prefap = PlantillaEnemigo(recursos);
-        enemigos._contenedorSO = Registro().TablaEnemigos();
-        grass._prefap = PlantillaGrass(recursos);
-        grass._contenedorSO = Registro().TablaGrass();
-        tanques._prefap = PlantillaTanque(recursos);
-        globos._prefap = PlantillaGlobo(recursos);
-        globos._contenedorSO = Registro().TablaGlobos();
-        coleccionables._prefap = PlantillaColeccionable(recursos);
-        coleccionables._contenedorSO = Registro().TablaColeccionables();
-        aguas._prefap = PlantillaAgua(recursos, 20);
+        bloques_._prefap = PlantillaBloque(recursos);
+        for (auto* lm : {&bloques_._levelManagerSO, &enemigos_._levelManagerSO, &grass_._levelManagerSO,
+                         &tanques_._levelManagerSO, &globos_._levelManagerSO,
+                         &coleccionables_._levelManagerSO, &aguas_._levelManagerSO})
+            *lm = &catalogo_;
+        bloques_._contenedorSO = Registro().TablaBloques();
+        enemigos_._prefap = PlantillaEnemigo(recursos);
+        enemigos_._contenedorSO = Registro().TablaEnemigos();
+        grass_._prefap = PlantillaGrass(recursos);
+        grass_._contenedorSO = Registro().TablaGrass();
+        tanques_._prefap = PlantillaTanque(recursos);
+        globos_._prefap = PlantillaGlobo(recursos);
+        globos_._contenedorSO = Registro().TablaGlobos();
+        coleccionables_._prefap = PlantillaColeccionable(recursos);
+        coleccionables_._contenedorSO = Registro().TablaColeccionables();
+        aguas_._prefap = PlantillaAgua(recursos, 20);
         Cada([](auto& c) { c.IStart(); });
         engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
     }
@@ -166,33 +166,33 @@ class EscenaJuego {
     // Every builder, in the game scene's rebuild order.
     template <class F>
     void Cada(F&& f) {
-        f(bloques);
-        f(enemigos);
-        f(grass);
-        f(tanques);
-        f(globos);
-        f(coleccionables);
-        f(aguas);
+        f(bloques_);
+        f(enemigos_);
+        f(grass_);
+        f(tanques_);
+        f(globos_);
+        f(coleccionables_);
+        f(aguas_);
     }
 
     std::optional<engine::Engine> context_{std::in_place};  // first: up before the builders
-    LevelManagerSO catalogo;
-    PoolBloquesSO bloques;
-    PoolEnemigosSO enemigos;
-    PoolGrassInteractiveSO<> grass;
-    PoolTanquesExplosivosSO<> tanques;
-    PoolGlobosSO<> globos;
-    PoolObjectosExtrasSO<> coleccionables;
-    PoolAguasSO aguas;
+    LevelManagerSO catalogo_;
+    PoolBloquesSO bloques_;
+    PoolEnemigosSO enemigos_;
+    PoolGrassInteractiveSO<> grass_;
+    PoolTanquesExplosivosSO<> tanques_;
+    PoolGlobosSO<> globos_;
+    PoolObjectosExtrasSO<> coleccionables_;
+    PoolAguasSO aguas_;
 };
 
 // Plain Box2D: the same bodies, shapes, masses and surfaces, and the same ground.
 class NivelBox2D {
   public:
     NivelBox2D() : NivelBox2D(NivelBench()) {}
-    explicit NivelBox2D(const NivelesSo& nivel) : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    explicit NivelBox2D(const NivelesSo& nivel) : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
         b2BodyDef sueloDef;
-        b2Body* suelo = _world->CreateBody(&sueloDef);
+        b2Body* suelo = world_->CreateBody(&sueloDef);
         b2PolygonShape caja;
         caja.SetAsBox(kAnchoSuelo / 2, 1, {kCentroSuelo, kSuelo - 1}, 0);
         suelo->CreateFixture(&caja, 0);
@@ -214,7 +214,7 @@ class NivelBox2D {
             if (t.polyColider) {
                 b2PolygonShape s;
                 std::vector<b2Vec2> puntos;
-                for (engine::Vec2 p : t.polyColiderSize) puntos.push_back({p.x, p.y});
+                for (engine::Vec2 p : t.polyColiderSize) puntos.emplace_back(p.x, p.y);
                 s.Set(puntos.data(), static_cast<int>(puntos.size()));
                 Forma(b, s, t.masa);
             }
@@ -228,7 +228,7 @@ class NivelBox2D {
         }
     }
     void Step() {
-        _world->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
+        world_->Step(kDt, engine::Physics::kVelocityIterations, engine::Physics::kPositionIterations);
     }
 
   private:
@@ -238,7 +238,7 @@ class NivelBox2D {
         def.position = {p.x, p.y};
         def.angle = grados * engine::kDeg2Rad;
         def.angularDamping = kFrenoAngular;
-        return _world->CreateBody(&def);
+        return world_->CreateBody(&def);
     }
     // A fixture whose density gives the body `masa` from this shape alone.
     static void Forma(b2Body* b, const b2Shape& s, float masa) {
@@ -250,7 +250,7 @@ class NivelBox2D {
         fd.friction = kFriccion;
         b->CreateFixture(&fd);
     }
-    std::unique_ptr<b2World> _world;
+    std::unique_ptr<b2World> world_;
 };
 
 void BM_LevelFrame(benchmark::State& state) {

@@ -106,7 +106,9 @@ class PartidaHeadless {
     // `desde` < 0: until the level scene's first frame has run.
     void Abrir(int juego, int nivel, std::vector<app::ScriptCommand> comandos, double desde) {
         if (!engine::OpenDataFolder((carpeta_.Ruta() / "datos").string()).Ok()) return;
-        auto cargado = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
+        // As the game reads it: levels in full when first played.
+        auto cargado =
+            content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {true, true});
         if (auto* e = std::get_if<content::LoadError>(&cargado)) {
             std::fprintf(stderr, "%s\n", e->Line().c_str());
             return;

@@ -287,6 +287,7 @@ int RunBatch(const Options& o, escenas::RecursosJuego& recursos, const std::vect
                 break;
             }
         }
+        if (!recursos.nivelIlegible.empty()) return Fail(recursos.nivelIlegible);
         if (fin == "time" && report.Resultado() != "playing") fin = report.Resultado();
         nlohmann::json r = report.UltimoNivel();
         if (r.is_null()) r = nlohmann::json::object();
@@ -328,8 +329,9 @@ struct Entradas {
 std::string ComprobarNivelPedido(const Options& o, const content::ContentRegistry& registro) {
     if (!o.level) return "";
     const int juego = o.game.value_or(1) - 1;
-    const int niveles = static_cast<int>(registro.LevelManager(juego).nivelesSo.size());
-    if (*o.level < niveles) return "";
+    const Juego1::ListaNiveles& lista = registro.LevelManager(juego).nivelesSo;
+    const int niveles = static_cast<int>(lista.size());
+    if (*o.level < niveles) return lista.Abrir(static_cast<std::size_t>(*o.level)).value_or("");
     return "--level " + std::to_string(*o.level) + ": game " + std::to_string(juego + 1) + " has " +
            std::to_string(niveles) + " levels (0.." + std::to_string(niveles - 1) + ")";
 }
@@ -358,10 +360,13 @@ std::string LeerEntradas(const Options& o, const content::ContentRegistry& regis
                 t.juego = e.archivos.at(t.archivoNivel).juego;
                 continue;
             }
-            const int niveles = static_cast<int>(registro.LevelManager(t.juego - 1).nivelesSo.size());
+            const Juego1::ListaNiveles& lista = registro.LevelManager(t.juego - 1).nivelesSo;
+            const int niveles = static_cast<int>(lista.size());
             if (t.nivel >= niveles)
                 return "--batch: job " + std::to_string(i + 1) + ": game " + std::to_string(t.juego) +
                        " has " + std::to_string(niveles) + " levels";
+            if (const auto error = lista.Abrir(static_cast<std::size_t>(t.nivel)))
+                return "--batch: job " + std::to_string(i + 1) + ": " + *error;
         }
     }
 
@@ -398,6 +403,7 @@ int Jugar(const Options& o, escenas::RecursosJuego& recursos, Entradas& e) {
     CatchStopSignals();
     o.headless ? RunHeadless(o, recursos, runner) : RunWindowed(o);
     int status = 0;
+    if (!recursos.nivelIlegible.empty()) status = Fail(recursos.nivelIlegible);
     // The player was told on screen; the exit status tells whoever started the game.
     if (Juego1::TransaccionGuardado::UltimoFallo()) {
         std::fprintf(stderr, "resortera: the last save of this run failed; its change was not kept\n");
@@ -421,7 +427,8 @@ int Run(const Options& o) {
     if (!o.assetsDir.empty()) content::OverrideAssetsDir(o.assetsDir);
     const auto contentDir =
         o.contentDir.empty() ? content::DefaultContentDir() : std::filesystem::path(o.contentDir);
-    auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir());
+    // Levels are read as they are played: a start reads their summaries only.
+    auto loaded = content::LoadContent(contentDir, content::DefaultAssetsDir(), {true, true});
     if (auto* error = std::get_if<content::LoadError>(&loaded)) return Fail(error->Line());
     content::ContentRegistry& registro = std::get<content::ContentRegistry>(loaded);
     Juego1::textos::Instalar(registro.TextosEspanol(), registro.TextosIngles());

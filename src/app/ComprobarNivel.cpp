@@ -175,6 +175,7 @@ int ComprobarNivel(const Options& o, const content::ContentRegistry& registro) {
             return Falla("--level " + std::to_string(objetivo.nivel) + ": game " +
                          std::to_string(objetivo.juego) + " has " + std::to_string(niveles.size()) +
                          " levels");
+        if (const auto e = niveles.Abrir(static_cast<std::size_t>(objetivo.nivel))) return Falla(*e);
         cola = ColaDeTiro(niveles[static_cast<std::size_t>(objetivo.nivel)]);
         char nombre[32];
         std::snprintf(nombre, sizeof nombre, "juego%d_%03d", objetivo.juego, objetivo.nivel);

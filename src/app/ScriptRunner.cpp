@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Loop.h"
@@ -22,7 +23,9 @@ engine::Vec2 Pantalla(engine::Vec2 world) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, ObjetivosScript objetivos)
-    : commands_(std::move(commands)), objetivos_(std::move(objetivos)) {}
+    : commands_(std::move(commands)), objetivos_(std::move(objetivos)) {
+    gestos_.reserve(kGestosReservados);  // a played script adds and drops gestures without allocating
+}
 
 void ScriptRunner::Install() {
     engine::Loop::Get().AddHook(engine::Stage::Input, [this] { Frame(); });
@@ -46,7 +49,7 @@ void ScriptRunner::Frame() {
     }
 }
 
-void ScriptRunner::Programar(long long desde, const std::vector<engine::Vec2>& puntos) {
+void ScriptRunner::Programar(long long desde, std::span<const engine::Vec2> puntos) {
     if (puntos.empty()) return;
     gestos_.push_back({desde, Gesto::Tipo::Down, puntos.front()});
     for (std::size_t i = 1; i < puntos.size(); ++i)
@@ -66,15 +69,17 @@ void ScriptRunner::Ejecutar(const ScriptCommand& c) {
             const float rad = static_cast<float>(c.a) * engine::kDeg2Rad;
             const engine::Vec2 end =
                 *anchor - engine::Vec2{std::cos(rad), std::sin(rad)} * static_cast<float>(c.b);
-            std::vector<engine::Vec2> puntos{*anchor};
+            std::array<engine::Vec2, kFramesArrastre + 1> puntos;
+            puntos[0] = *anchor;
             for (int i = 1; i <= kFramesArrastre; ++i)
-                puntos.push_back(engine::Lerp(*anchor, end, static_cast<float>(i) / kFramesArrastre));
+                puntos[static_cast<std::size_t>(i)] =
+                    engine::Lerp(*anchor, end, static_cast<float>(i) / kFramesArrastre);
             Programar(frame, puntos);
             return;
         }
         case Kind::Tap: {
             const auto p = objetivos_.personajeEnVuelo ? objetivos_.personajeEnVuelo() : std::nullopt;
-            if (p) Programar(frame, {*p});
+            if (p) Programar(frame, std::span<const engine::Vec2>(&*p, 1));
             return;
         }
         case Kind::Press:

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ class ScriptRunner {
   public:
     static constexpr int kFramesArrastre = 10;
     static constexpr int kFramesSostener = 2;
+    static constexpr std::size_t kGestosReservados = 64;
 
     ScriptRunner(std::vector<ScriptCommand> commands, ObjetivosScript objetivos);
     // Adds the runner to the loop's Input stage (after the input system's own poll).
@@ -54,7 +56,7 @@ class ScriptRunner {
     };
     void Frame();
     void Ejecutar(const ScriptCommand& c);
-    void Programar(long long desde, const std::vector<engine::Vec2>& puntos);
+    void Programar(long long desde, std::span<const engine::Vec2> puntos);
 
     std::vector<ScriptCommand> commands_;
     std::size_t next_ = 0;

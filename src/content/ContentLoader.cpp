@@ -1,7 +1,11 @@
 #include "content/ContentLoader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <limits>
 #include <system_error>
 
@@ -9,6 +13,7 @@
 #include "content/LectorJson.h"
 #include "content/LectorProgresion.h"
 #include "content/LectorTiposMundo.h"
+#include "content/ResumenNivel.h"
 #include "engine/platform/DataRoot.h"
 #include "world/TipoDeParticulas.h"
 #include "world/TipoPersonaje.h"
@@ -50,6 +55,10 @@ constexpr std::size_t kMaxPuntosSpline = 512;
 // Consecutive points closer than this would give a segment without a direction.
 constexpr float kSeparacionMinima = 0.01f;
 constexpr int kLimiteSortingOrder = 32767;
+// A path turns back at its ends; more points than this are no longer a platform's or a tank's trip.
+constexpr std::size_t kMaxPuntosCamino = 16;
+constexpr float kMinVelocidadCamino = 0.1f;  // m/s; slower reads as standing still
+constexpr float kMaxVelocidadCamino = 20;    // a body faster than a shot would pass through thin blocks
 constexpr std::size_t kMaxBytesNombre = 48;
 constexpr std::size_t kMaxBytesEtiqueta = 32;
 constexpr std::size_t kMaxEntradasTabla = 64;
@@ -72,18 +81,26 @@ std::string Nombre(const fs::path& p) {
     return p.generic_string();
 }
 
+// Plain system calls: a start reads a few hundred files, and a stream costs more to make than to read
+// one of them.
 std::variant<std::string, LoadError> LeerArchivo(const fs::path& ruta) {
-    const std::string nombre = Nombre(ruta);
-    std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return LoadError{nombre, "", "file is missing"};
-    const std::uintmax_t bytes = fs::file_size(ruta, ec);
-    if (ec) return LoadError{nombre, "", "cannot read the file (" + ec.message() + ")"};
-    if (bytes > kMaxBytesArchivo) return LoadError{nombre, "", "file is larger than 1 MiB"};
-    std::ifstream entrada(ruta, std::ios::binary);
+    struct stat st {};
+    if (::stat(ruta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return LoadError{Nombre(ruta), "", "file is missing"};
+    const auto bytes = static_cast<std::uintmax_t>(st.st_size);
+    if (bytes > kMaxBytesArchivo) return LoadError{Nombre(ruta), "", "file is larger than 1 MiB"};
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LoadError{Nombre(ruta), "", "cannot read the file"};
     std::string texto(static_cast<std::size_t>(bytes), '\0');
-    entrada.read(texto.data(), static_cast<std::streamsize>(texto.size()));
-    if (!entrada || entrada.gcount() != static_cast<std::streamsize>(texto.size()))
-        return LoadError{nombre, "", "cannot read the file"};
+    std::size_t leidos = 0;
+    while (leidos < texto.size()) {
+        const ssize_t n = ::read(fd, texto.data() + leidos, texto.size() - leidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (leidos != texto.size()) return LoadError{Nombre(ruta), "", "cannot read the file"};
     return texto;
 }
 
@@ -159,7 +176,7 @@ class LectorNivel {
                 auto& b = v.emplace_back();
                 return _l.Objeto(j, r,
                                  {"posicionesBloques", "rotacionesObjectosZ", "isKinematic", "tipoDeBloque",
-                                  "congelarRotacionZ", "hingeFrictionRigibodyBloque"}) &&
+                                  "congelarRotacionZ", "hingeFrictionRigibodyBloque", "bisagra", "camino"}) &&
                        _l.Vec3(j, r, "posicionesBloques", kLimiteMundo, b.posicionesBloques) &&
                        _l.Float(j, r, "rotacionesObjectosZ", -kLimiteRotacion, kLimiteRotacion,
                                 b.rotacionesObjectosZ, kOpcional) &&
@@ -168,7 +185,13 @@ class LectorNivel {
                                  b.tipoDeBloque) &&
                        _l.Bool(j, r, "congelarRotacionZ", b.congelarRotacionZ, kOpcional) &&
                        _l.Entero(j, r, "hingeFrictionRigibodyBloque", std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max(), b.hingeFrictionRigibodyBloque, kOpcional);
+                                 std::numeric_limits<int>::max(), b.hingeFrictionRigibodyBloque, kOpcional) &&
+                       _l.Campo(
+                           j, r, "bisagra", kOpcional,
+                           [&](const json& v, const std::string& rv) { return Bisagra(v, rv, b.bisagra); }) &&
+                       _l.Campo(j, r, "camino", kOpcional, [&](const json& v, const std::string& rv) {
+                           return Camino(v, rv, b.posicionesBloques.xy(), b.camino);
+                       });
             });
         if (!leido) return false;
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -179,7 +202,70 @@ class LectorNivel {
                                        std::to_string(static_cast<long long>(v.size()) - 1) + ")");
             if (h >= 0 && static_cast<std::size_t>(h) == i)
                 return _l.Falla(r, "a block cannot be glued to itself");
+            if (!Sujeciones(i, v[i], v.size())) return false;
         }
+        return true;
+    }
+
+    // A block is held one way: a hinge (to the world or to another block) excludes a pin, glue, a frozen
+    // turn and a path, each of which would stop the turn; a path excludes a pin.
+    bool Sujeciones(std::size_t i, const Juego1::PosicionesBloques& b, std::size_t bloques) {
+        const std::string r = "/posicionesBloques/" + std::to_string(i);
+        if (b.bisagra.activa) {
+            const int k = b.bisagra.bloque;
+            const std::string rk = r + "/bisagra/bloque";
+            if (k >= 0 && static_cast<std::size_t>(k) >= bloques)
+                return _l.Falla(rk, std::to_string(k) + " is not a block of this level (0.." +
+                                        std::to_string(static_cast<long long>(bloques) - 1) + ")");
+            if (k >= 0 && static_cast<std::size_t>(k) == i)
+                return _l.Falla(rk, "a block cannot hang on itself");
+            for (auto [campo, choca] :
+                 {std::pair{"isKinematic", b.isKinematic},
+                  std::pair{"hingeFrictionRigibodyBloque", b.hingeFrictionRigibodyBloque >= 0},
+                  std::pair{"congelarRotacionZ", b.congelarRotacionZ},
+                  std::pair{"camino", b.camino.Activo()}})
+                if (choca)
+                    return _l.Falla(r + "/bisagra", std::string("a hinged block cannot also have ") + campo +
+                                                        " (it would not turn)");
+        }
+        if (b.camino.Activo() && b.isKinematic)
+            return _l.Falla(r + "/camino", "a block on a path cannot also be pinned (isKinematic)");
+        return true;
+    }
+
+    bool Bisagra(const json& j, const std::string& r, Juego1::Bisagra& b) {
+        b.activa = true;
+        b.conLimites = j.is_object() && j.contains("limites");
+        return _l.Objeto(j, r, {"ancla", "bloque", "limites"}) &&
+               _l.Vec2(j, r, "ancla", kLimiteMundo, b.ancla) &&
+               _l.Entero(j, r, "bloque", -1, std::numeric_limits<int>::max(), b.bloque, kOpcional) &&
+               _l.Vec2(j, r, "limites", kLimiteRotacion, b.limites, kOpcional) &&
+               (b.limites.x <= b.limites.y ||
+                _l.Falla(LectorJson::Ruta(r, "limites"), "the lowest turn comes first (lowest <= highest)"));
+    }
+
+    // The points follow the object's own position `inicio`: no point may lie on the one before it.
+    bool Camino(const json& j, const std::string& r, engine::Vec2 inicio, Juego1::CaminoCinematico& c) {
+        std::vector<engine::Vec2> todos{inicio};
+        return _l.Objeto(j, r, {"puntos", "velocidad"}) &&
+               _l.Array(j, r, "puntos", 1, kMaxPuntosCamino, Presencia::Requerido,
+                        [&](const json& p, const std::string& rp) {
+                            return _l.LeerVec2(p, rp, kLimiteMundo, c.puntos.emplace_back());
+                        }) &&
+               _l.Float(j, r, "velocidad", kMinVelocidadCamino, kMaxVelocidadCamino, c.velocidad,
+                        kOpcional) &&
+               (todos.insert(todos.end(), c.puntos.begin(), c.puntos.end()), true) &&
+               PuntosSeparadosCamino(LectorJson::Ruta(r, "puntos"), todos);
+    }
+
+    // `todos` is the start and then the listed points: a fault names the listed point.
+    bool PuntosSeparadosCamino(const std::string& ruta, const std::vector<engine::Vec2>& todos) {
+        for (std::size_t i = 1; i < todos.size(); ++i)
+            if ((todos[i] - todos[i - 1]).Length() < kSeparacionMinima)
+                return _l.Falla(LectorJson::Ruta(ruta, i - 1),
+                                std::string(i == 1 ? "lies on the object's own position"
+                                                   : "lies on the point before it") +
+                                    " (closer than " + LectorJson::Numero(kSeparacionMinima) + ")");
         return true;
     }
 
@@ -200,15 +286,19 @@ class LectorNivel {
     }
 
     bool Tanques(const json& raiz, Juego1::NivelesSo& n) {
-        return _l.Array(raiz, "", "posicionesTanques", 0, kMaxTanques, kOpcional,
-                        [&](const json& j, const std::string& r) {
-                            auto& t = n.posicionesTanques.emplace_back();
-                            return _l.Objeto(j, r, {"posicionesTanques", "rotacionTanques", "isKinematic"}) &&
-                                   _l.Vec3(j, r, "posicionesTanques", kLimiteMundo, t.posicionesTanques) &&
-                                   _l.Float(j, r, "rotacionTanques", -kLimiteRotacion, kLimiteRotacion,
-                                            t.rotacionTanques, kOpcional) &&
-                                   _l.Bool(j, r, "isKinematic", t.isKinematic, kOpcional);
-                        });
+        return _l.Array(
+            raiz, "", "posicionesTanques", 0, kMaxTanques, kOpcional,
+            [&](const json& j, const std::string& r) {
+                auto& t = n.posicionesTanques.emplace_back();
+                return _l.Objeto(j, r, {"posicionesTanques", "rotacionTanques", "isKinematic", "camino"}) &&
+                       _l.Vec3(j, r, "posicionesTanques", kLimiteMundo, t.posicionesTanques) &&
+                       _l.Float(j, r, "rotacionTanques", -kLimiteRotacion, kLimiteRotacion, t.rotacionTanques,
+                                kOpcional) &&
+                       _l.Bool(j, r, "isKinematic", t.isKinematic, kOpcional) &&
+                       _l.Campo(j, r, "camino", kOpcional, [&](const json& v, const std::string& rv) {
+                           return Camino(v, rv, t.posicionesTanques.xy(), t.camino);
+                       });
+            });
     }
 
     bool Globos(const json& raiz, Juego1::NivelesSo& n) {
@@ -377,7 +467,8 @@ class LectorNivel {
 // Reads the whole folder into a registry, stopping at the first fault.
 class Cargador {
   public:
-    Cargador(const fs::path& carpeta, const fs::path& assets) : _carpeta(carpeta), _assets(assets) {}
+    Cargador(const fs::path& carpeta, const fs::path& assets, const LoadOptions& opciones)
+        : _carpeta(carpeta), _assets(assets), _opciones(opciones) {}
 
     std::variant<ContentRegistry, LoadError> Cargar() {
         if (!Textos() || !Tablas() || !Contenedor() || !Juego(0) || !Juego(1) || !TextosDeMisiones(0) ||
@@ -647,6 +738,8 @@ class Cargador {
         const ContextoNivel contexto{_registro._tablas.get(), &juego.perfiles,
                                      _registro._contenedorDatos->numerosTextosColeccionables.size()};
         lm.nivelesSo.reserve(indices.size());
+        if (_opciones.nivelesAlUsarlos)
+            return NivelesPendientes(carpeta, indices.size(), contexto, lm.nivelesSo);
         for (int i : indices) {
             auto texto = LeerArchivo(carpeta / NombreNivel(i));
             if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
@@ -655,6 +748,43 @@ class Cargador {
             if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
             lm.nivelesSo.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
         }
+        return true;
+    }
+
+    // Each file is read for its summary; a file whose shape the quick look does not take, or whose
+    // summary is out of bounds, is read in full now, so that its error is the full read's.
+    bool NivelesPendientes(const fs::path& carpeta, std::size_t cantidad, const ContextoNivel& contexto,
+                           Juego1::ListaNiveles& lista) {
+        for (std::size_t i = 0; i < cantidad; ++i) {
+            const fs::path ruta = carpeta / NombreNivel(static_cast<int>(i));
+            auto texto = LeerArchivo(ruta);
+            if (auto* e = std::get_if<LoadError>(&texto)) return Falla(std::move(*e));
+            const std::optional<int> n = ContarColeccionables(std::get<std::string>(texto));
+            if (n && *n <= Juego1::kMaxColeccionablesPorNivel &&
+                static_cast<std::size_t>(*n) < contexto.etiquetasColeccionables) {
+                lista.AgregarPendiente({*n});
+                continue;
+            }
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(ruta), contexto);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return Falla(std::move(*e));
+            lista.push_back(std::move(std::get<Juego1::NivelesSo>(nivel)));
+        }
+        lista.PonerLector([carpeta, contexto, assets = _assets, sprites = _opciones.comprobarSprites](
+                              std::size_t i) -> std::variant<Juego1::NivelesSo, std::string> {
+            const fs::path ruta = carpeta / NombreNivel(static_cast<int>(i));
+            auto texto = LeerArchivo(ruta);
+            if (auto* e = std::get_if<LoadError>(&texto)) return e->Line();
+            std::vector<ReferenciaSprite> nombrados;
+            auto nivel = ParseNivel(std::get<std::string>(texto), Nombre(ruta), contexto, &nombrados);
+            if (auto* e = std::get_if<LoadError>(&nivel)) return e->Line();
+            for (const auto& s : nombrados) {
+                std::error_code ec;
+                if (sprites && !fs::is_regular_file(assets / s.ruta, ec))
+                    return LoadError{s.file, s.where, s.ruta + " is not a file under " + Nombre(assets)}
+                        .Line();
+            }
+            return std::move(std::get<Juego1::NivelesSo>(nivel));
+        });
         return true;
     }
 
@@ -689,6 +819,7 @@ class Cargador {
 
     fs::path _carpeta;
     fs::path _assets;
+    LoadOptions _opciones;
     ContentRegistry _registro;
     LoadError _error;
 };
@@ -733,7 +864,7 @@ std::variant<std::array<Juego1::TablaTextos, 2>, LoadError> LoadTextTables(const
 
 std::variant<ContentRegistry, LoadError> LoadContent(const fs::path& contentDir, const fs::path& assetsDir,
                                                      const LoadOptions& opciones) {
-    auto resultado = Cargador(contentDir, assetsDir).Cargar();
+    auto resultado = Cargador(contentDir, assetsDir, opciones).Cargar();
     if (auto* registro = std::get_if<ContentRegistry>(&resultado); registro && opciones.comprobarSprites)
         if (auto error = CheckSpriteFiles(*registro, assetsDir)) return std::move(*error);
     return resultado;

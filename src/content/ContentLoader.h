@@ -23,6 +23,10 @@ namespace content {
 struct LoadOptions {
     // Every sprite path must name a file under the assets folder. Off only while art is missing.
     bool comprobarSprites = true;
+    // Level files are looked over for their summaries only, and each is read in full (with its sprite
+    // paths checked, if comprobarSprites) when its level is first used: a start reads little. Off, every
+    // level is read and checked here.
+    bool nivelesAlUsarlos = false;
 };
 
 // Reads `contentDir` (tablas.json, contenedorDatos.json, juego1/ and juego2/) into a registry. With

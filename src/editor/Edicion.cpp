@@ -9,6 +9,10 @@ namespace {
 using nlohmann::json;
 
 constexpr float kFondoSuelo = -20;  // the terrain spline closes this far down
+// What the palette's moving entries start with: the tank's trip, and the pendulum's rope.
+const Juego1::CaminoCinematico kCaminoTanque{{{3, 0}}, 1.5f};
+constexpr engine::Vec2 kCuerdaPendulo{0, 2};
+constexpr const char* kBolaPendulo = "piedra_circulo";
 
 const char* Prefijo(Clase c) {
     switch (c) {
@@ -32,6 +36,18 @@ const char* Prefijo(Clase c) {
 
 json V3(engine::Vec2 p) {
     return json::array({p.x, p.y, 0});
+}
+
+// A path's points relative to its object, and back in the level's terms.
+Juego1::CaminoCinematico Relativo(Juego1::CaminoCinematico c, engine::Vec2 origen) {
+    for (engine::Vec2& p : c.puntos) p = p - origen;
+    return c;
+}
+
+json CaminoJson(const Juego1::CaminoCinematico& c, engine::Vec2 origen) {
+    json puntos = json::array();
+    for (engine::Vec2 p : c.puntos) puntos.push_back({origen.x + p.x, origen.y + p.y});
+    return {{"puntos", puntos}, {"velocidad", c.velocidad}};
 }
 
 void PorTabla(std::vector<EntradaPaleta>& v, Clase c, const content::TablaDeTipos& t) {
@@ -65,6 +81,10 @@ std::vector<EntradaPaleta> Paleta(const content::TablasDeTipos& tablas) {
     PorTabla(v, Clase::Enemigo, tablas.tiposDeEnemigosSo);
     PorTabla(v, Clase::Globo, tablas.globosSo);
     v.push_back({"tanque", Clase::Tanque, 0});
+    v.push_back({"tanque_camino", Clase::Tanque, 0, true});
+    const auto& bloques = tablas.bloquesSo.nombres;
+    if (auto it = std::find(bloques.begin(), bloques.end(), kBolaPendulo); it != bloques.end())
+        v.push_back({"pendulo", Clase::Bloque, static_cast<int>(it - bloques.begin()), false, true});
     PorTabla(v, Clase::Caramelo, tablas.objectosExtrasSo);
     PorTabla(v, Clase::Cesped, tablas.tiposDeGrassInteractive);
     v.push_back({"agua", Clase::Agua, 0});
@@ -79,15 +99,22 @@ Edicion Edicion::DesdeArchivo(const ArchivoNivel& a, const content::TablasDeTipo
     const Juego1::NivelesSo& n = a.record;
     EstadoEdicion& s = e._estado;
     s.objetos.clear();
-    for (const auto& b : n.posicionesBloques)
-        s.objetos.push_back({Clase::Bloque, b.tipoDeBloque, b.posicionesBloques.xy(), b.rotacionesObjectosZ,
-                             b.hingeFrictionRigibodyBloque});
+    for (const auto& b : n.posicionesBloques) {
+        Objeto& o = s.objetos.emplace_back(Objeto{Clase::Bloque, b.tipoDeBloque, b.posicionesBloques.xy(),
+                                                  b.rotacionesObjectosZ, b.hingeFrictionRigibodyBloque});
+        o.camino = Relativo(b.camino, o.pos);
+        o.bisagra = b.bisagra;
+        o.bisagra.ancla = b.bisagra.ancla - o.pos;
+    }
     for (const auto& o : n.posicionesEnemigos)
         s.objetos.push_back({Clase::Enemigo, o.tipoDeEnemigo, o.posicionesEnemigos.xy()});
     for (const auto& o : n.posicionesGlobos)
         s.objetos.push_back({Clase::Globo, o.tipoDeGlobo, o.posicionesGlobos.xy()});
-    for (const auto& o : n.posicionesTanques)
-        s.objetos.push_back({Clase::Tanque, 0, o.posicionesTanques.xy(), o.rotacionTanques});
+    for (const auto& o : n.posicionesTanques) {
+        Objeto& t =
+            s.objetos.emplace_back(Objeto{Clase::Tanque, 0, o.posicionesTanques.xy(), o.rotacionTanques});
+        t.camino = Relativo(o.camino, t.pos);
+    }
     for (const auto& o : n.posicionesObjectosExtras)
         s.objetos.push_back({Clase::Caramelo, o.tipoDeObjectosExtras, o.posicionesObjectosExtras.xy()});
     for (const auto& o : n.posicionesGrassInteractives)
@@ -118,7 +145,9 @@ bool Edicion::Colocar(const content::TablasDeTipos& tablas, const std::string& n
     for (const EntradaPaleta& e : Paleta(tablas)) {
         if (e.nombre != nombre) continue;
         Antes();
-        _estado.objetos.push_back({e.clase, e.tipo, Ajustar(p), rot});
+        Objeto& o = _estado.objetos.emplace_back(Objeto{e.clase, e.tipo, Ajustar(p), rot});
+        if (e.enCamino) o.camino = kCaminoTanque;
+        if (e.colgado) o.bisagra = {true, kCuerdaPendulo, -1, false, {}};
         seleccion = _estado.objetos.size() - 1;
         return true;
     }
@@ -152,6 +181,7 @@ void Edicion::Duplicar(std::size_t i) {
     Objeto copia = _estado.objetos[i];
     copia.pos.x += 1.5f;
     copia.pegadoA = -1;  // the copy stands alone: a joint is between two chosen blocks
+    if (copia.bisagra.bloque >= 0) copia.bisagra.activa = false;
     _estado.objetos.push_back(copia);
     seleccion = _estado.objetos.size() - 1;
 }
@@ -167,6 +197,10 @@ void Edicion::Borrar(std::size_t i) {
             o.pegadoA = -1;
         else if (o.pegadoA > static_cast<int>(i))
             --o.pegadoA;
+        if (o.bisagra.activa && o.bisagra.bloque == static_cast<int>(i))
+            o.bisagra.activa = false;
+        else if (o.bisagra.bloque > static_cast<int>(i))
+            --o.bisagra.bloque;
     }
     seleccion.reset();
 }
@@ -260,6 +294,15 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
                 if (o.pegadoA >= 0 && static_cast<std::size_t>(o.pegadoA) < s.objetos.size() &&
                     indiceBloque[static_cast<std::size_t>(o.pegadoA)] >= 0)
                     b["hingeFrictionRigibodyBloque"] = indiceBloque[static_cast<std::size_t>(o.pegadoA)];
+                if (o.bisagra.activa) {
+                    json h = {{"ancla", {o.pos.x + o.bisagra.ancla.x, o.pos.y + o.bisagra.ancla.y}}};
+                    const int k = o.bisagra.bloque;
+                    if (k >= 0 && static_cast<std::size_t>(k) < s.objetos.size())
+                        h["bloque"] = indiceBloque[static_cast<std::size_t>(k)];
+                    if (o.bisagra.conLimites) h["limites"] = {o.bisagra.limites.x, o.bisagra.limites.y};
+                    b["bisagra"] = h;
+                }
+                if (o.camino.Activo()) b["camino"] = CaminoJson(o.camino, o.pos);
                 n["posicionesBloques"].push_back(b);
                 break;
             }
@@ -273,6 +316,7 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
             case Clase::Tanque:
                 n["posicionesTanques"].push_back(
                     {{"posicionesTanques", V3(o.pos)}, {"rotacionTanques", o.rot}});
+                if (o.camino.Activo()) n["posicionesTanques"].back()["camino"] = CaminoJson(o.camino, o.pos);
                 break;
             case Clase::Caramelo:
                 n["posicionesObjectosExtras"].push_back(

@@ -14,6 +14,8 @@
 #include "content/ContentRegistry.h"
 #include "editor/ArchivoNivel.h"
 #include "engine/core/Math.h"
+#include "world/Bisagra.h"
+#include "world/CaminoCinematico.h"
 
 namespace editor {
 
@@ -23,10 +25,13 @@ enum class Clase { Bloque, Enemigo, Globo, Tanque, Caramelo, Cesped, Agua };
 struct EntradaPaleta {
     std::string nombre;
     Clase clase;
-    int tipo = 0;  // index in the class's table (0 for tanque and agua)
+    int tipo = 0;           // index in the class's table (0 for tanque and agua)
+    bool enCamino = false;  // "tanque_camino": a tank going back and forth along a path
+    bool colgado = false;   // "pendulo": a stone ball hanging from a hinge above it
 };
 
-// Every block of the tables (materials × shapes), enemy type, balloon, tank, candy, grass tuft, water.
+// Every block of the tables (materials × shapes), enemy type, balloon, tank, a tank on a path, a
+// pendulum (when the tables have a stone ball), candy, grass tuft, water.
 std::vector<EntradaPaleta> Paleta(const content::TablasDeTipos& tablas);
 
 struct Objeto {
@@ -35,6 +40,10 @@ struct Objeto {
     engine::Vec2 pos;
     float rot = 0;     // degrees
     int pegadoA = -1;  // blocks: the object (index) it is glued to by a joint, or -1
+    // Blocks and tanks: the path's points relative to pos (the object drags its path along). Blocks: the
+    // hinge, its pin relative to pos and the object (index) it hangs on, or -1 for the world.
+    Juego1::CaminoCinematico camino{};
+    Juego1::Bisagra bisagra{};
     bool operator==(const Objeto&) const = default;
 };
 

@@ -174,6 +174,7 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         bolsa.AddComponent<ArrastreHonda>()._honda = &honda;
         partes.transform = &bolsa.transform();
         partes.posicionRespawn = &Hijo(bolsa, "PosicionRespawn").transform();
+        partes.posicionRespawn->ReserveChildren(1);  // each character in turn sits on it
         AnilloElastico(raiz);
 
         // The band ends at the tie points; each band stretches from its tie point to the pouch.
@@ -209,6 +210,8 @@ engine::Template PlantillaHonda(const RecursosGameplay& recursos) {
         linea.SetColors({1, 1, 1, 0.9f}, {1, 1, 1, 0.2f});
         linea.SetSortingOrder(kEfectos);
         linea.SetEnabled(false);
+        // Sized here, with the level's build: the sling's Start sets the same count and finds it made.
+        linea.SetPositionCount(TiroHonda::kPuntosTrayectoria);
         partes.lineRenderer = &linea;
         honda.Armar(partes);
         return raiz;

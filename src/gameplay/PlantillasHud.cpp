@@ -629,15 +629,15 @@ void ConectarHudJuego(const HudJuegoUI& hud, UIManagerJuego& ui, HudScore* hudSc
         hudCoins->_hudCoins = hud.hudCoins;
     }
     if (hudPoderes) {
-        hudPoderes->_hudPoderes = hud.hudPoderes;
-        hudPoderes->_botonesPoder = hud.botonesPoder;
-        hudPoderes->_textoCantidadPoderes = hud.textosCantidadPoderes;
-        hudPoderes->_botonTiendaPoderes = hud.botonTiendaPoderes;
-        hudPoderes->_tienda = hud.tiendaPoderes;
-        hudPoderes->_hudCoins = &hud.hudCoinsPadre->gameObject();
-        hudPoderes->_hud = &hud.hudPoderes->gameObject();
-        hudPoderes->_hudBotones = hud.hudBotones;
-        hudPoderes->_hudArriba = &hud.hudArribaIzquierda->gameObject();
+        hudPoderes->Armar({.botonesPoder = hud.botonesPoder,
+                           .textoCantidadPoderes = hud.textosCantidadPoderes,
+                           .botonTiendaPoderes = hud.botonTiendaPoderes,
+                           .hudPoderes = hud.hudPoderes,
+                           .tienda = hud.tiendaPoderes,
+                           .hudCoins = &hud.hudCoinsPadre->gameObject(),
+                           .hud = &hud.hudPoderes->gameObject(),
+                           .hudBotones = hud.hudBotones,
+                           .hudArriba = &hud.hudArribaIzquierda->gameObject()});
     }
 }
 

@@ -33,8 +33,8 @@ bool PoderActivo(int indice) {
     return hud && hud->poderesActivados[static_cast<size_t>(indice)];
 }
 
-template <class T>
-const T* En(const std::vector<T>& v, int i) {
+template <class V>
+const auto* En(const V& v, int i) {
     return i >= 0 && i < static_cast<int>(v.size()) ? &v[static_cast<size_t>(i)] : nullptr;
 }
 

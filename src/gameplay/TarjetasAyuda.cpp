@@ -68,29 +68,34 @@ std::string TarjetasAyuda::Texto(int tema) {
 }
 
 std::vector<int> TarjetasAyuda::Pendientes(const NivelesSo& nivel, int vistas) {
-    std::vector<int> temas;
+    std::vector<int> pendientes;
+    Pendientes(nivel, vistas, pendientes);
+    return pendientes;
+}
+
+void TarjetasAyuda::Pendientes(const NivelesSo& nivel, int vistas, std::vector<int>& pendientes) {
+    pendientes.clear();
+    pendientes.reserve(kPorNivel);
+    auto tomar = [&](int t) {
+        if (static_cast<int>(pendientes.size()) == kPorNivel || t < 0 || t >= kTemas || Vista(vistas, t))
+            return;
+        if (std::find(pendientes.begin(), pendientes.end(), t) == pendientes.end()) pendientes.push_back(t);
+    };
     // The queue deals its last entry first.
     for (auto it = nivel.posicionesPersonajes.rbegin(); it != nivel.posicionesPersonajes.rend(); ++it)
-        temas.push_back(kPersonaje0 + static_cast<int>(it->tipoPersonaje));
-    if (!nivel.posicionesGlobos.empty()) temas.push_back(kGlobo);
-    if (!nivel.posicionesTanques.empty()) temas.push_back(kTanque);
-    if (!nivel.areasAgua.empty()) temas.push_back(kAgua);
-    if (!nivel.posicionesObjectosExtras.empty()) temas.push_back(kCaramelo);
-    for (int p = 0; p < 3; ++p) temas.push_back(kPoder0 + p);
-    std::vector<int> pendientes;
-    for (int t : temas) {
-        if (t < 0 || t >= kTemas || Vista(vistas, t)) continue;
-        if (std::find(pendientes.begin(), pendientes.end(), t) != pendientes.end()) continue;
-        pendientes.push_back(t);
-        if (static_cast<int>(pendientes.size()) == kPorNivel) break;
-    }
-    return pendientes;
+        tomar(kPersonaje0 + static_cast<int>(it->tipoPersonaje));
+    if (!nivel.posicionesGlobos.empty()) tomar(kGlobo);
+    if (!nivel.posicionesTanques.empty()) tomar(kTanque);
+    if (!nivel.areasAgua.empty()) tomar(kAgua);
+    if (!nivel.posicionesObjectosExtras.empty()) tomar(kCaramelo);
+    for (int p = 0; p < 3; ++p) tomar(kPoder0 + p);
 }
 
 void TarjetasAyuda::Preparar() {
     Ocultar();
     const NivelesSo* nivel = NivelActual();
-    _cola = nivel ? Pendientes(*nivel, engine::Preferences::Shared().GetInt(kClave, 0)) : std::vector<int>{};
+    _cola.clear();
+    if (nivel) Pendientes(*nivel, engine::Preferences::Shared().GetInt(kClave, 0), _cola);
     _reloj = kEspera;
 }
 

@@ -61,6 +61,8 @@ class TarjetasAyuda : public engine::Component,
     // The cards `nivel` would show, in order (its characters in launch order, its objects, then the
     // powers), leaving out those in `vistas`; at most kPorNivel.
     static std::vector<int> Pendientes(const NivelesSo& nivel, int vistas);
+    // The same into `pendientes` (cleared first): a restart refills the queue where it was.
+    static void Pendientes(const NivelesSo& nivel, int vistas, std::vector<int>& pendientes);
     // The name and line of card `tema`.
     static std::string Titulo(int tema);
     static std::string Texto(int tema);

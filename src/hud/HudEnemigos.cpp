@@ -28,7 +28,8 @@ void HudEnemigos::Contar() {
     const Datos3Juegos* registro = DatosSO::Datos3Juegos();
     const LevelManagerSO* catalogo = registro ? registro->LevelManagerSO() : nullptr;
     const int nivel = EstadoPartida::Actual().nivel;
-    std::vector<int> tipos;
+    std::vector<int>& tipos = _tipos;
+    tipos.clear();
     if (catalogo && nivel >= 0 && nivel < static_cast<int>(catalogo->nivelesSo.size()))
         for (const PosicionesEnemigos& e :
              catalogo->nivelesSo[static_cast<std::size_t>(nivel)].posicionesEnemigos)

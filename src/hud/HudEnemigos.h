@@ -43,6 +43,7 @@ class HudEnemigos : public engine::Component,
     void Contar();
     void Mostrar();
     void MostrarTipo(const std::vector<int>& tipos);
+    std::vector<int> _tipos;  // the level's enemy types, kept between restarts
 };
 
 }  // namespace Juego1

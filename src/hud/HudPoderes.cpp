@@ -44,20 +44,23 @@ void HudPoderes::OnDestroy() {
 }
 
 void HudPoderes::IStart() {
-    if (_menuUIPoderesJuegosSO && _tienda) _menuUIPoderesJuegosSO->Init(*_tienda);
+    if (_menuUIPoderesJuegosSO && _partes.tienda) _menuUIPoderesJuegosSO->Init(*_partes.tienda);
     poderesActivados = {};
-    for (int i = 0; i < static_cast<int>(_botonesPoder.size()); ++i)
-        if (engine::Button* b = _botonesPoder[static_cast<size_t>(i)])
+    for (int i = 0; i < static_cast<int>(_partes.botonesPoder.size()); ++i)
+        if (engine::Button* b = _partes.botonesPoder[static_cast<size_t>(i)])
             b->onClick.AddListener([this, i] { BotonAccionPoder(i); });
     MostrarCantidades();
-    if (_botonTiendaPoderes) _botonTiendaPoderes->onClick.AddListener([this] { BotonTiendaPoderes(); });
+    if (_partes.botonTiendaPoderes)
+        _partes.botonTiendaPoderes->onClick.AddListener([this] { BotonTiendaPoderes(); });
     UIPoderes* tienda = _menuUIPoderesJuegosSO ? _menuUIPoderesJuegosSO->uIPoderes : nullptr;
     if (tienda && tienda->botonSalir) tienda->botonSalir->onClick.AddListener([this] { BotonSalir(); });
     ActivarDesactivarBotonesPoderes(false);
     _tweenHudPoderes.Kill();
-    if (!_hudPoderes) return;
-    _tweenHudPoderes =
-        engine::TweenAnchorPosY(*_hudPoderes, 0.f, 0.3f).SetId(kIdTweenPoderes).SetAutoKill(false).Pause();
+    if (!_partes.hudPoderes) return;
+    _tweenHudPoderes = engine::TweenAnchorPosY(*_partes.hudPoderes, 0.f, 0.3f)
+                           .SetId(kIdTweenPoderes)
+                           .SetAutoKill(false)
+                           .Pause();
 }
 
 void HudPoderes::Resetear() {
@@ -81,8 +84,9 @@ void HudPoderes::ButtonNext() {
 }
 
 void HudPoderes::ActivarDesactivarBotonesPoderes(bool activar) {
-    for (size_t i = 0; i < _botonesPoder.size(); ++i)
-        if (_botonesPoder[i]) _botonesPoder[i]->SetInteractable(activar && !poderesActivados[i]);
+    for (size_t i = 0; i < _partes.botonesPoder.size(); ++i)
+        if (_partes.botonesPoder[i])
+            _partes.botonesPoder[i]->SetInteractable(activar && !poderesActivados[i]);
 }
 
 void HudPoderes::HudPoderesAnimacionArriba() {
@@ -103,11 +107,12 @@ void HudPoderes::HudPoderesAnimacionAbajo() {
 
 // Each label shows its count; a button with none owned is greyed but still takes the press.
 void HudPoderes::MostrarCantidades() {
-    for (size_t i = 0; i < _botonesPoder.size(); ++i) {
+    for (size_t i = 0; i < _partes.botonesPoder.size(); ++i) {
         const int* cantidad = Cantidad(static_cast<int>(i));
         const int n = cantidad ? *cantidad : 0;
-        if (_textoCantidadPoderes[i]) _textoCantidadPoderes[i]->SetText(std::to_string(n));
-        if (_botonesPoder[i]) _botonesPoder[i]->SetColors(n > 0 ? kColorNormal : kColorGris, kColorGris);
+        if (_partes.textoCantidadPoderes[i]) _partes.textoCantidadPoderes[i]->SetText(std::to_string(n));
+        if (_partes.botonesPoder[i])
+            _partes.botonesPoder[i]->SetColors(n > 0 ? kColorNormal : kColorGris, kColorGris);
     }
 }
 
@@ -125,7 +130,7 @@ void HudPoderes::BotonAccionPoder(int index) {
     }
     MostrarCantidades();
     if (!guardado) return;  // undone: the power stays unused and in stock
-    if (engine::Text* texto = _textoCantidadPoderes[i]) {
+    if (engine::Text* texto = _partes.textoCantidadPoderes[i]) {
         texto->transform().SetLocalScale({1, 1, 1});
         engine::Tweens::Scale(texto->transform(), 1.1f, 0.07f).SetLoops(2, engine::LoopType::Yoyo);
     }
@@ -143,11 +148,11 @@ void HudPoderes::ActivarPoderes(int index) {
 
 void HudPoderes::AbrirTienda(bool abrir) {
     EstadoPartida::Actual().EstadoJuego = abrir ? Estado::EnPausa : Estado::EnJuego;
-    Mostrar(_tienda, abrir);
-    Mostrar(_hudCoins, abrir);
-    Mostrar(_hud, !abrir);
-    Mostrar(_hudBotones, !abrir);
-    Mostrar(_hudArriba, !abrir);
+    Mostrar(_partes.tienda, abrir);
+    Mostrar(_partes.hudCoins, abrir);
+    Mostrar(_partes.hud, !abrir);
+    Mostrar(_partes.hudBotones, !abrir);
+    Mostrar(_partes.hudArriba, !abrir);
 }
 
 void HudPoderes::BotonTiendaPoderes() {
@@ -161,11 +166,11 @@ void HudPoderes::BotonTiendaPoderes() {
 }
 
 bool HudPoderes::TiendaAbierta() const {
-    return _tienda && _tienda->ActiveSelf();
+    return _partes.tienda && _partes.tienda->ActiveSelf();
 }
 
 void HudPoderes::BotonSalir() {
-    if (_tienda && !_tienda->ActiveSelf()) return;  // only an open shop closes
+    if (_partes.tienda && !_partes.tienda->ActiveSelf()) return;  // only an open shop closes
     engine::Time::SetTimeScale(1.f);
     MostrarCantidades();
     AbrirTienda(false);

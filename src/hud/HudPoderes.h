@@ -34,16 +34,23 @@ class HudPoderes : public engine::Component,
   public:
     // Power i is active now: 0 the aiming laser, 1 the big character, 2 low gravity.
     std::array<bool, 3> poderesActivados{};
-    // Authored parts, each optional.
-    std::array<engine::Button*, 3> _botonesPoder{};        // by power index
-    std::array<engine::Text*, 3> _textoCantidadPoderes{};  // owned counts, by power index
-    engine::Button* _botonTiendaPoderes = nullptr;         // opens the shop
-    engine::RectTransform* _hudPoderes = nullptr;          // the bar; its authored position is the hidden one
-    engine::GameObject* _tienda = nullptr;                 // the shop is built into it; shown while open
-    engine::GameObject* _hudCoins = nullptr;               // the wallet, shown with the shop
-    engine::GameObject* _hud = nullptr;                    // hidden while the shop is open
-    engine::GameObject* _hudBotones = nullptr;             // hidden while the shop is open
-    engine::GameObject* _hudArriba = nullptr;  // score and enemy counter: the wallet bar takes the top then
+    // The HUD's parts the bar uses, handed over by ConectarHudJuego; each is optional (what it is for
+    // is skipped without it), so none is checked.
+    struct Partes {
+        std::array<engine::Button*, 3> botonesPoder{};        // by power index
+        std::array<engine::Text*, 3> textoCantidadPoderes{};  // owned counts, by power index
+        engine::Button* botonTiendaPoderes = nullptr;         // opens the shop
+        engine::RectTransform* hudPoderes = nullptr;  // the bar; its authored position is the hidden one
+        engine::GameObject* tienda = nullptr;         // the shop is built into it; shown while open
+        engine::GameObject* hudCoins = nullptr;       // the wallet, shown with the shop
+        engine::GameObject* hud = nullptr;            // hidden while the shop is open
+        engine::GameObject* hudBotones = nullptr;     // hidden while the shop is open
+        engine::GameObject* hudArriba =
+            nullptr;  // score and enemy counter: the wallet bar takes the top then
+    };
+    // Takes the HUD's parts before IStart.
+    void Armar(const Partes& partes) { _partes = partes; }
+    const Partes& PartesArmadas() const { return _partes; }
     MenuUIPoderesJuegosSO* _menuUIPoderesJuegosSO = nullptr;  // authored asset; builds the shop
     IAplicarPoderes* _personajes = nullptr;  // authored asset: the character queue, which applies the powers
     engine::Tween _tweenHudPoderes;          // the bar's slide in (id 8)
@@ -82,6 +89,7 @@ class HudPoderes : public engine::Component,
     }
 
   private:
+    Partes _partes;
     bool _finNivel = false;
     void Resetear();
     void ActivarPoderes(int index);

@@ -7,6 +7,7 @@
 #include "core/TagManager.h"
 #include "core/TipoDeJuego.h"
 #include "core/TransicionEscenas.h"
+#include "engine/core/Loop.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -348,6 +349,10 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
     ActivosEscenaJuego& a = *r.escenaJuego;
     engine::World& world = engine::World::Get();
     Juego1::LevelManagerSO* catalogo = ApuntarAlJuego(a, r);
+    // The level's file is read in full here the first time it is played; one that cannot be read ends
+    // the run (CrearRecursos' handler), and no scene is built on it.
+    const std::size_t nivel = static_cast<std::size_t>(Juego1::EstadoPartida::Actual().nivel);
+    if (nivel < catalogo->nivelesSo.size() && catalogo->nivelesSo.Abrir(nivel)) return;
     ConfigurarCapas();
 
     engine::GameObject& eventSystem = world.CreateObject("EventSystem");

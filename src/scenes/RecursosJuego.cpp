@@ -11,6 +11,7 @@
 #include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
 #include "economy/ArchivosJuegos.h"
+#include "engine/core/Loop.h"
 #include "engine/platform/Browser.h"
 #include "engine/render/Sprite.h"
 #include "menus/PlantillasTienda.h"
@@ -108,8 +109,8 @@ Juego1::TamanosProgreso TamanosProgresoDe(const content::ContentRegistry& conten
 
 std::vector<int> ColeccionablesPorNivel(const Juego1::LevelManagerSO& catalogo) {
     std::vector<int> cuentas;
-    for (const auto& nivel : catalogo.nivelesSo)
-        cuentas.push_back(static_cast<int>(nivel.posicionesObjectosExtras.size()));
+    for (std::size_t i = 0; i < catalogo.nivelesSo.size(); ++i)
+        cuentas.push_back(catalogo.nivelesSo.Coleccionables(i));
     return cuentas;
 }
 
@@ -128,6 +129,12 @@ std::unique_ptr<RecursosJuego> CrearRecursos(content::ContentRegistry contenido,
     for (int juego = 0; juego < 2; ++juego) {
         const Juego1::ArchivosJuego& archivos = Juego1::kArchivosJuegos[juego];
         Juego1::LevelManagerSO& catalogo = r->contenido.LevelManager(juego);
+        // A level whose file turns out unreadable when first played (the next level, a level button)
+        // ends the run with its line rather than playing an empty level.
+        catalogo.nivelesSo.AlFallar([recursos = r.get()](const std::string& linea) {
+            if (recursos->nivelIlegible.empty()) recursos->nivelIlegible = linea;
+            engine::Loop::Get().RequestQuit();
+        });
         r->datos2[static_cast<size_t>(juego)] = std::make_unique<Juego1::Datos2Juegos>(
             archivos.nombreArchivoDatos2, archivos.juegoIndex, TamanosProgresoDe(r->contenido, juego));
         r->datos3[static_cast<size_t>(juego)] = std::make_unique<Juego1::Datos3Juegos>(

@@ -45,6 +45,9 @@ struct RecursosJuego {
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
     // The menu scene's.
     std::unique_ptr<ActivosMenu> menu;
+    // Why a level could not be read when it was first played (a content file read in full only then);
+    // the run ends on it.
+    std::string nivelIlegible;
 };
 
 // The address the privacy screen opens for a page setting: a web address as it is, or a page shipped

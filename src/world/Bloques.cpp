@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FrictionJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/KinematicPath.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
@@ -64,6 +66,11 @@ void Bloques::Entrada() {
 void Bloques::Salida() {
     DesactivarComponentes();
     frictionJoint2D->SetConnectedBody(nullptr);
+    if (_bisagra) {
+        _bisagra->SetEnabled(false);
+        _bisagra->SetConnectedBody(nullptr);
+    }
+    if (_camino) _camino->SetEnabled(false);
 }
 
 void Bloques::DesactivarComponentes() {

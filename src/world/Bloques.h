@@ -15,6 +15,8 @@ namespace engine {
 class BoxCollider;
 class CircleCollider;
 class FrictionJoint;
+class HingeJoint;
+class KinematicPath;
 class ParticleSystem;
 class PolygonCollider;
 class Rigidbody;
@@ -52,6 +54,9 @@ class Bloques : public engine::Component {
     engine::Transform* _transform = nullptr;
     // Chips thrown with the burst, the type's debris sprite; a child of _particula. Optional.
     engine::ParticleSystem* _particulaEscombro = nullptr;
+    // The pin it may turn about and the path it may move along (the builder switches them on).
+    engine::HingeJoint* _bisagra = nullptr;
+    engine::KinematicPath* _camino = nullptr;
 
     // Prepares the block for its type: normal look, the type's colliders, its body type and mass.
     // Called by the builder after it has activated the block.

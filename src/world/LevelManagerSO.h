@@ -8,6 +8,7 @@
 #include "core/EstadoPartida.h"
 #include "economy/IEnemigosDelNivel.h"
 #include "world/FondosSpritesSO.h"
+#include "world/ListaNiveles.h"
 #include "world/NivelesSo.h"
 #include "world/PerfilTerreno.h"
 
@@ -22,8 +23,9 @@ struct LevelManagerSO : IEnemigosDelNivel {
     // One per map: the profile of the environment's decorative ground. Points into the registry.
     std::vector<const PerfilTerreno*> terrainShapes;
     std::vector<FondosSpritesSO> fondosSpritesSO;  // one per map
-    // Every level in play order. A game's last map may hold fewer than kNivelesPorMapa levels.
-    std::vector<NivelesSo> nivelesSo;
+    // Every level in play order, the content's own read on first use. A game's last map may hold fewer
+    // than kNivelesPorMapa levels.
+    ListaNiveles nivelesSo;
     // How many of nivelesSo are the content's own once a level from outside has been put after them.
     int nivelesDelContenido = -1;
 

@@ -6,6 +6,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/FrictionJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/KinematicPath.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -106,6 +108,11 @@ engine::Template PlantillaBloque(const RecursosPlantillas& recursos) {
         b.objectPoolingSo = recursos.objectPoolingSo;
         b.scoreSO = recursos.scoreSO;
         b._transform = &o.transform();
+        // After the block's own component, so the order its callbacks run in stays as it was.
+        b._bisagra = &o.AddComponent<engine::HingeJoint>();
+        b._bisagra->SetEnabled(false);
+        b._camino = &o.AddComponent<engine::KinematicPath>();
+        b._camino->SetEnabled(false);
         return o;
     };
 }
@@ -253,6 +260,8 @@ engine::Template PlantillaTanque(const RecursosPlantillas& recursos) {
             t._index = m->_index;
             t._id = m->_id;
         }
+        t._camino = &o.AddComponent<engine::KinematicPath>();
+        t._camino->SetEnabled(false);
         return o;
     };
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The block builder: places and types one block per entry of the level's posicionesBloques and sets
 // each block's friction joint, which pins it to the world, glues it to another block of the level or
-// only keeps it from turning. A data asset in the list form; the blocks live under its parent object.
+// only keeps it from turning, its hinge (to the world or to another block) and its path. A data asset in
+// the list form; the blocks live under its parent object.
 
 #include "world/Bloques.h"
 #include "world/BloquesSo.h"
@@ -21,6 +22,7 @@ class PoolBloquesSO : public PoolNivelGenericSO<Bloques, BloquesSo> {
 
   private:
     void ConfigurarJunta(Bloques& o, const PosicionesBloques& r);
+    void ConfigurarBisagra(Bloques& o, const PosicionesBloques& r);
 };
 
 }  // namespace Juego1

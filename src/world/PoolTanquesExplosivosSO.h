@@ -2,7 +2,8 @@
 // The explosive tank builder: places one tank per entry of the level's posicionesTanques, kinematic when
 // the record pins it.
 //
-// A template over what it uses of the tank (its body `_rb`, `Entrada()` before activation and
+// A template over what it uses of the tank (its body `_rb`, its path `_camino` (may be null), `Entrada()`
+// before activation and
 // `DesactivarSceneObject()` before it is switched off), so tests may build it over a stand-in;
 // PoolTanquesExplosivosSO<> is the game's builder.
 
@@ -28,6 +29,7 @@ class PoolTanquesExplosivosSO : public PoolNivelGenericSO<TTanque> {
             t.SetLocalPosition(r.posicionesTanques);
             t.SetLocalEulerAngles({0, 0, r.rotacionTanques});
             o._rb->SetBodyType(r.isKinematic ? engine::BodyType::Kinematic : engine::BodyType::Dynamic);
+            PonerEnCamino(o._camino, *o._rb, r.camino);
             o.Entrada();
             o.gameObject().SetActive(true);
         }

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/KinematicPath.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,6 +48,8 @@ void TanqueExplosivo::Tanque() {
     area->SetRadius(0.f);
     area->SetEnabled(true);
     _pointEffector2D->SetEnabled(true);
+    // The blast stays where the tank burst.
+    if (_camino) _camino->SetEnabled(false);
     _rb->SetBodyType(engine::BodyType::Kinematic);
     Misiones();
     _rb->Sleep();
@@ -77,6 +80,7 @@ void TanqueExplosivo::DesactivarSceneObject() {
     _pointEffector2D->SetEnabled(false);
     _transform->SetLocalScale({1, 1, 1});
     _particulaExplosion->SetActive(false);
+    if (_camino) _camino->SetEnabled(false);
     gameObject().SetActive(false);
 }
 

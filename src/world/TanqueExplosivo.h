@@ -15,6 +15,7 @@ namespace engine {
 class BoxCollider;
 class CircleCollider;
 class GameObject;
+class KinematicPath;
 class PointEffector;
 class Rigidbody;
 class SpriteRenderer;
@@ -39,7 +40,8 @@ class TanqueExplosivo : public engine::Component, public EventosIListener::IList
     engine::GameObject* _particulaExplosion = nullptr;
     engine::Transform* _transform = nullptr;
     engine::Rigidbody* _rb = nullptr;
-    IMisionSumar* misionesSo = nullptr;  // optional; outlives the tank
+    engine::KinematicPath* _camino = nullptr;  // optional: the path the builder may set it on
+    IMisionSumar* misionesSo = nullptr;        // optional; outlives the tank
     int _index = 0;
     int _id = 0;
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -194,6 +195,20 @@ class ContentFolder : public ::testing::Test {
         return "";
     }
 
+    // The same folder read as a run reads it, levels on first use: the load's error, or else the first
+    // level's that cannot be opened.
+    std::string CargarAlUsarlos(bool comprobarSprites = false) {
+        auto r = content::LoadContent(dir, assets, {comprobarSprites, true});
+        if (auto* e = std::get_if<content::LoadError>(&r)) return e->Line();
+        const auto& registro = std::get<content::ContentRegistry>(r);
+        for (int juego = 0; juego < content::kJuegos; ++juego) {
+            const auto& niveles = registro.LevelManager(juego).nivelesSo;
+            for (size_t i = 0; i < niveles.size(); ++i)
+                if (auto e = niveles.Abrir(i)) return *e;
+        }
+        return "";
+    }
+
     std::string Archivo(const std::string& relativo) const { return (dir / relativo).generic_string(); }
 
     fs::path raiz, dir, assets;
@@ -264,7 +279,7 @@ TEST_F(ContentFolder, ALevelMayHaveNoTutorialNoCollectiblesAndNoStructures) {
     auto r = content::LoadContent(dir, assets, {false});
     ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
         << std::get<content::LoadError>(r).Line();
-    const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
+    const auto& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo[0];
     EXPECT_EQ(n.posicionesObjectosExtras.size(), 0u);
     EXPECT_TRUE(n.spriteTutorial.empty());
     EXPECT_TRUE(n.posicionesBloques.empty());
@@ -440,6 +455,134 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
         caso.romper(tablas, contenedor, mapas, nivel);
         EscribirTodo();
         EXPECT_EQ(Cargar(), Archivo(caso.archivo) + ": " + caso.error);
+        EXPECT_EQ(CargarAlUsarlos(), Archivo(caso.archivo) + ": " + caso.error);
+    }
+}
+
+// The fixture's level with a pendulum (block 0 on a hinge to the world), a platform on a path (block 1)
+// and a tank on a path.
+void ConMecanismos(json& n) {
+    json& b = n["posicionesBloques"];
+    b[0].erase("hingeFrictionRigibodyBloque");
+    b[0]["bisagra"] = {{"ancla", {6, -0.5}}, {"limites", {-30, 45}}};
+    b[1].erase("isKinematic");
+    b[1].erase("congelarRotacionZ");
+    b[1]["camino"] = {{"puntos", {{10.5, -1.25}, {10.5, 1}}}, {"velocidad", 1.5}};
+    n["posicionesTanques"][0]["camino"] = {{"puntos", {{8, -3}}}};
+}
+
+TEST_F(ContentFolder, HingesAndPathsLoadWithTheirBlocksAndTanks) {
+    ConMecanismos(nivel);
+    nivel["posicionesBloques"].push_back({{"posicionesBloques", {10.5, -3, 0}},
+                                          {"tipoDeBloque", 1},
+                                          {"bisagra", {{"ancla", {10.5, -1.5}}, {"bloque", 1}}}});
+    EscribirTodo();
+    auto r = content::LoadContent(dir, assets, {false});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const Juego1::NivelesSo& n = std::get<content::ContentRegistry>(r).LevelManager(0).nivelesSo.at(0);
+    const Juego1::Bisagra& pendulo = n.posicionesBloques[0].bisagra;
+    EXPECT_TRUE(pendulo.activa);
+    EXPECT_EQ(pendulo.ancla, (engine::Vec2{6, -0.5f}));
+    EXPECT_EQ(pendulo.bloque, -1);
+    EXPECT_TRUE(pendulo.conLimites);
+    EXPECT_EQ(pendulo.limites, (engine::Vec2{-30, 45}));
+    EXPECT_FALSE(n.posicionesBloques[1].bisagra.activa);
+    EXPECT_EQ(n.posicionesBloques[1].camino.puntos, (std::vector<engine::Vec2>{{10.5f, -1.25f}, {10.5f, 1}}));
+    EXPECT_FLOAT_EQ(n.posicionesBloques[1].camino.velocidad, 1.5f);
+    EXPECT_EQ(n.posicionesBloques[2].bisagra.bloque, 1);
+    EXPECT_FALSE(n.posicionesBloques[2].bisagra.conLimites);
+    EXPECT_FALSE(n.posicionesBloques[2].camino.Activo());
+    EXPECT_EQ(n.posicionesTanques[0].camino.puntos, (std::vector<engine::Vec2>{{8, -3}}));
+    EXPECT_FLOAT_EQ(n.posicionesTanques[0].camino.velocidad, 1);  // the default
+}
+
+TEST_F(ContentFolder, HingeAndPathFaultsGiveTheirOneLine) {
+    using J = json;
+    struct Caso {
+        const char* nombre;
+        std::function<void(J& bloques, J& tanques)> romper;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {"hinge past the blocks", [](J& b, J&) { b[0]["bisagra"]["bloque"] = 2; },
+         "/posicionesBloques/0/bisagra/bloque: 2 is not a block of this level (0..1)"},
+        {"hinge on itself", [](J& b, J&) { b[0]["bisagra"]["bloque"] = 0; },
+         "/posicionesBloques/0/bisagra/bloque: a block cannot hang on itself"},
+        {"hinge below the world", [](J& b, J&) { b[0]["bisagra"]["bloque"] = -2; },
+         "/posicionesBloques/0/bisagra/bloque: -2 is out of range (-1..2147483647)"},
+        {"hinge without anchor", [](J& b, J&) { b[0]["bisagra"].erase("ancla"); },
+         "/posicionesBloques/0/bisagra/ancla: required field is missing"},
+        {"limits reversed",
+         [](J& b, J&) {
+             b[0]["bisagra"]["limites"] = {30, -30};
+         },
+         "/posicionesBloques/0/bisagra/limites: the lowest turn comes first (lowest <= highest)"},
+        {"limits past a turn",
+         [](J& b, J&) {
+             b[0]["bisagra"]["limites"] = {-400, 0};
+         },
+         "/posicionesBloques/0/bisagra/limites/0: -400 is out of range (-360..360)"},
+        {"hinge misspelt", [](J& b, J&) { b[0]["bisagra"]["motor"] = true; },
+         "/posicionesBloques/0/bisagra/motor: unknown field"},
+        {"hinged and pinned", [](J& b, J&) { b[0]["isKinematic"] = true; },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have isKinematic (it would not turn)"},
+        {"hinged and glued", [](J& b, J&) { b[0]["hingeFrictionRigibodyBloque"] = 1; },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have hingeFrictionRigibodyBloque (it "
+         "would "
+         "not turn)"},
+        {"hinged and frozen", [](J& b, J&) { b[0]["congelarRotacionZ"] = true; },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have congelarRotacionZ (it would not "
+         "turn)"},
+        {"hinged and on a path",
+         [](J& b, J&) {
+             b[0]["camino"] = {{"puntos", {{9, 0}}}};
+         },
+         "/posicionesBloques/0/bisagra: a hinged block cannot also have camino (it would not turn)"},
+        {"path and pinned", [](J& b, J&) { b[1]["isKinematic"] = true; },
+         "/posicionesBloques/1/camino: a block on a path cannot also be pinned (isKinematic)"},
+        {"path without points", [](J& b, J&) { b[1]["camino"]["puntos"] = J::array(); },
+         "/posicionesBloques/1/camino/puntos: has 0 entries, at least 1 required"},
+        {"path too long",
+         [](J& b, J&) {
+             J puntos = J::array();
+             for (int i = 0; i < 17; ++i) puntos.push_back({i, 5});
+             b[1]["camino"]["puntos"] = puntos;
+         },
+         "/posicionesBloques/1/camino/puntos: has 17 entries, at most 16 allowed"},
+        {"path starts where it stands",
+         [](J& b, J&) {
+             b[1]["camino"]["puntos"][0] = {7.5, -1.25};
+         },
+         "/posicionesBloques/1/camino/puntos/0: lies on the object's own position (closer than 0.01)"},
+        {"path point repeated",
+         [](J& b, J&) {
+             b[1]["camino"]["puntos"][1] = {10.5, -1.25};
+         },
+         "/posicionesBloques/1/camino/puntos/1: lies on the point before it (closer than 0.01)"},
+        {"path too slow", [](J& b, J&) { b[1]["camino"]["velocidad"] = 0; },
+         "/posicionesBloques/1/camino/velocidad: 0 is out of range (0.1..20)"},
+        {"path too fast", [](J&, J& t) { t[0]["camino"]["velocidad"] = 25; },
+         "/posicionesTanques/0/camino/velocidad: 25 is out of range (0.1..20)"},
+        {"path point off the world",
+         [](J&, J& t) {
+             t[0]["camino"]["puntos"][0] = {8, 2000};
+         },
+         "/posicionesTanques/0/camino/puntos/0/1: 2000 is out of range (-1000..1000)"},
+        {"path not an object",
+         [](J&, J& t) {
+             t[0]["camino"] = {{8, -3}};
+         },
+         "/posicionesTanques/0/camino: expected an object, got an array"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        TearDown();  // a fresh folder per case
+        SetUp();
+        ConMecanismos(nivel);
+        caso.romper(nivel["posicionesBloques"], nivel["posicionesTanques"]);
+        EscribirTodo();
+        EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": " + caso.error);
     }
 }
 
@@ -466,6 +609,7 @@ TEST_F(ContentFolder, MalformedJsonNamesFileAndPosition) {
         SCOPED_TRACE(c.nombre);
         EscribirTodo(c.texto);
         EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": " + c.error);
+        EXPECT_EQ(CargarAlUsarlos(), Archivo("juego1/niveles/000.json") + ": " + c.error);
     }
 }
 
@@ -500,6 +644,7 @@ TEST_F(ContentFolder, LevelFolderMustNumberFilesFromZeroWithoutGaps) {
 TEST_F(ContentFolder, OversizedFileIsRefusedBeforeParsing) {
     EscribirTodo(std::string((1u << 20) + 1, ' '));
     EXPECT_EQ(Cargar(), Archivo("juego1/niveles/000.json") + ": file is larger than 1 MiB");
+    EXPECT_EQ(CargarAlUsarlos(), Archivo("juego1/niveles/000.json") + ": file is larger than 1 MiB");
 }
 
 TEST_F(ContentFolder, SpriteCheckFindsAMissingFileWhereItIsNamed) {
@@ -510,10 +655,67 @@ TEST_F(ContentFolder, SpriteCheckFindsAMissingFileWhereItIsNamed) {
     EXPECT_EQ(Cargar(true), "");
 
     fs::remove(assets / "sprites/tutorial/t.svg");
-    EXPECT_EQ(Cargar(true), Archivo("juego1/niveles/000.json") +
-                                ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
-                                assets.generic_string());
+    const std::string falta = Archivo("juego1/niveles/000.json") +
+                              ": /spriteTutorial: sprites/tutorial/t.svg is not a file under " +
+                              assets.generic_string();
+    EXPECT_EQ(Cargar(true), falta);
+    EXPECT_EQ(CargarAlUsarlos(true), falta);
     EXPECT_EQ(Cargar(false), "");
+    EXPECT_EQ(CargarAlUsarlos(false), "");
+}
+
+// A run reads a level's file in full once, when the level is first used, and keeps what it found:
+// the level, or why it cannot be played.
+TEST_F(ContentFolder, ALevelIsReadInFullOnceWhenFirstUsed) {
+    nivel["posicionesObjectosExtras"].push_back(nivel["posicionesObjectosExtras"][0]);
+    EscribirTodo();
+    nlohmann::json roto = nivel;
+    roto["posicionesEnemigos"][0]["tipoDeEnemigo"] = 7;
+    Escribir(dir / "juego2/niveles/000.json", roto.dump());
+    auto r = content::LoadContent(dir, assets, {false, true});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(r))
+        << std::get<content::LoadError>(r).Line();
+    const auto& registro = std::get<content::ContentRegistry>(r);
+    const auto& bueno = registro.LevelManager(0).nivelesSo;
+    const auto& malo = registro.LevelManager(1).nivelesSo;
+    ASSERT_TRUE(bueno.Pendiente(0));
+    EXPECT_EQ(bueno.Coleccionables(0), 2);  // from the quick look: what the records are sized by
+
+    const std::string error = Archivo("juego2/niveles/000.json") +
+                              ": /posicionesEnemigos/0/tipoDeEnemigo: 7 is not an enemy type (0..1)";
+    EXPECT_EQ(bueno.Abrir(0), std::nullopt);
+    EXPECT_EQ(malo.Abrir(0), error);
+    // What the files say now changes neither.
+    Escribir(dir / "juego1/niveles/000.json", "not a level");
+    Escribir(dir / "juego2/niveles/000.json", nivel.dump());
+    EXPECT_EQ(bueno.Abrir(0), std::nullopt);
+    EXPECT_EQ(bueno[0].nivelMapa, "1-1");
+    EXPECT_EQ(bueno[0].posicionesObjectosExtras.size(), 2u);
+    EXPECT_EQ(malo.Abrir(0), error);
+    EXPECT_TRUE(malo[0].posicionesEnemigos.empty());  // an unreadable level reads as an empty one
+}
+
+// The quick look at each shipped level agrees with its full read, and every level opens.
+TEST(ShippedContent, LevelSummariesAgreeWithTheFullRead) {
+    auto entero = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {false});
+    auto alUsarlos =
+        content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {true, true});
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(entero));
+    ASSERT_TRUE(std::holds_alternative<content::ContentRegistry>(alUsarlos))
+        << std::get<content::LoadError>(alUsarlos).Line();
+    for (int juego = 0; juego < content::kJuegos; ++juego) {
+        const auto& a = std::get<content::ContentRegistry>(entero).LevelManager(juego).nivelesSo;
+        const auto& b = std::get<content::ContentRegistry>(alUsarlos).LevelManager(juego).nivelesSo;
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE("game " + std::to_string(juego + 1) + " level " + std::to_string(i));
+            EXPECT_TRUE(b.Pendiente(i));
+            EXPECT_EQ(b.Coleccionables(i), static_cast<int>(a[i].posicionesObjectosExtras.size()));
+            EXPECT_EQ(b.Abrir(i), std::nullopt);
+            EXPECT_EQ(b[i].posicionesBloques.size(), a[i].posicionesBloques.size());
+            EXPECT_EQ(b[i].nivelMapa, a[i].nivelMapa);
+        }
+    }
 }
 
 TEST(ShippedContent, LoadsClean) {

@@ -154,12 +154,38 @@ TEST(Binary, BrokenContentStopsWithOneLineNamingFileAndPath) {
     ASSERT_NE(at, std::string::npos);
     const auto colon = text.find(':', at);
     const auto end = text.find_first_of(",}", colon);
+    const std::string intacto = text;
     text.replace(colon + 1, end - colon - 1, " 9");
     std::ofstream(level) << text;
-    auto r = RunResortera({"--headless", "--frames", "1", "--content-dir", content.Path()});
+    auto r = RunResortera(
+        {"--headless", "--frames", "1", "--content-dir", content.Path(), "--game", "1", "--level", "0"});
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("juego1/niveles/000.json: /posicionesPersonajes/"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    // A level is read in full when it is played: a run that plays another, or none, is not stopped.
+    for (const std::vector<std::string>& otra :
+         {std::vector<std::string>{"--game", "1", "--level", "1"}, std::vector<std::string>{},
+          std::vector<std::string>{"--print-records"}}) {
+        testing_support::TempDir data;
+        std::vector<std::string> args = {"--headless",   "--frames",   "1",        "--content-dir",
+                                         content.Path(), "--data-dir", data.Path()};
+        args.insert(args.end(), otra.begin(), otra.end());
+        r = RunResortera(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+    }
+    // The same fault in the next level stops the run when the win panel's buttons open it.
+    {
+        testing_support::TempDir data;
+        const std::string guion = data.Path() + "/siguiente.txt";
+        std::ofstream(guion) << "2.0 shoot 15 2.4\n6.0 press BotonSiguiente\n9.0 press BotonSiguienteNivel\n";
+        std::ofstream(level) << intacto;
+        std::ofstream(content.Path() + "/juego1/niveles/001.json") << text;
+        r = RunResortera({"--headless", "--seconds", "12", "--content-dir", content.Path(), "--data-dir",
+                          data.Path() + "/datos", "--game", "1", "--level", "0", "--script", guion});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("juego1/niveles/001.json: /posicionesPersonajes/"), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 
     // A key echoed from the file cannot break the line.
     std::ofstream(level) << "{\"\\n\":1}";

@@ -35,20 +35,23 @@ std::string Solucion(const std::string& nombre) {
 struct Caso {
     int juego, nivel;
     const char* script;
+    bool todosLosCaramelos = true;  // generated levels put one candy where most shots pass, not all
 };
 
+// The last two are built round a mechanism: a platform on a path over the canyon, a drawbridge over the
+// harbour.
 const Caso kCasos[] = {
-    {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},  {1, 2, "juego1_002.txt"},
-    {1, 3, "juego1_003.txt"},  {1, 4, "juego1_004.txt"},  {1, 5, "juego1_005.txt"},
-    {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},  {1, 8, "juego1_008.txt"},
-    {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"}, {1, 11, "juego1_011.txt"},
-    {1, 12, "juego1_012.txt"}, {1, 13, "juego1_013.txt"}, {2, 0, "juego2_000.txt"},
-    {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},  {2, 3, "juego2_003.txt"},
-    {2, 4, "juego2_004.txt"},
+    {1, 0, "juego1_000.txt"},  {1, 1, "juego1_001.txt"},         {1, 2, "juego1_002.txt"},
+    {1, 3, "juego1_003.txt"},  {1, 4, "juego1_004.txt"},         {1, 5, "juego1_005.txt"},
+    {1, 6, "juego1_006.txt"},  {1, 7, "juego1_007.txt"},         {1, 8, "juego1_008.txt"},
+    {1, 9, "juego1_009.txt"},  {1, 10, "juego1_010.txt"},        {1, 11, "juego1_011.txt"},
+    {1, 12, "juego1_012.txt"}, {1, 13, "juego1_013.txt"},        {2, 0, "juego2_000.txt"},
+    {2, 1, "juego2_001.txt"},  {2, 2, "juego2_002.txt"},         {2, 3, "juego2_003.txt"},
+    {2, 4, "juego2_004.txt"},  {2, 39, "juego2_039.txt", false}, {2, 75, "juego2_075.txt", false},
 };
 
 // Every shipped level has a scripted solution that wins it in the headless game and picks up every
-// candy on the way (one test per level, so they run side by side).
+// candy on the way where the level was built round it (one test per level, so they run side by side).
 class NivelGanado : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(NivelGanado, ByItsScript) {
@@ -67,7 +70,9 @@ TEST_P(NivelGanado, ByItsScript) {
     EXPECT_EQ(nivel["result"], "won");
     EXPECT_EQ(nivel["enemiesLeft"], 0);
     EXPECT_GE(nivel["stars"].get<int>(), 1);
-    EXPECT_EQ(nivel["collectibles"].size(), Caramelos(c.juego, c.nivel)) << nivel["collectibles"];
+    if (c.todosLosCaramelos) {
+        EXPECT_EQ(nivel["collectibles"].size(), Caramelos(c.juego, c.nivel)) << nivel["collectibles"];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Niveles, NivelGanado, ::testing::ValuesIn(kCasos), [](const auto& info) {

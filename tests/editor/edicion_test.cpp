@@ -23,12 +23,12 @@ TEST(Edicion, PaletteHoldsEveryTableEntryOnce) {
     const auto n = [&](Clase c) {
         return std::count_if(p.begin(), p.end(), [c](const auto& e) { return e.clase == c; });
     };
-    EXPECT_EQ(n(Clase::Bloque), T().bloquesSo.Cantidad());
+    EXPECT_EQ(n(Clase::Bloque), T().bloquesSo.Cantidad() + 1);  // and the pendulum
     EXPECT_EQ(n(Clase::Enemigo), T().tiposDeEnemigosSo.Cantidad());
     EXPECT_EQ(n(Clase::Globo), T().globosSo.Cantidad());
     EXPECT_EQ(n(Clase::Caramelo), T().objectosExtrasSo.Cantidad());
     EXPECT_EQ(n(Clase::Cesped), T().tiposDeGrassInteractive.Cantidad());
-    EXPECT_EQ(n(Clase::Tanque), 1);
+    EXPECT_EQ(n(Clase::Tanque), 2);  // standing, and on a path
     EXPECT_EQ(n(Clase::Agua), 1);
     EXPECT_EQ(p[6].nombre, "bloque:madera_tablon_largo");
 }
@@ -125,6 +125,26 @@ TEST(Edicion, WritesALevelTheLoaderAcceptsOrItsOneLine) {
     // Opened again for editing, the level comes back as it was built.
     const Edicion otra = Edicion::DesdeArchivo(a, T());
     EXPECT_EQ(otra.NivelJson(Enviado()), e.NivelJson(Enviado()));
+}
+
+// A tank on a path and a pendulum from the palette: the path and the pin move with their object, come
+// out in the level's terms, pass the loader and come back when the file is opened again.
+TEST(Edicion, MovingEntriesCarryTheirPathAndHinge) {
+    Edicion e(2, 0, "Canon");
+    ASSERT_TRUE(e.Colocar(T(), "tanque_camino", {5, -2.75f}));
+    ASSERT_TRUE(e.Colocar(T(), "pendulo", {10, -1.5f}));
+    e.Colocar(T(), "enemigo:enemigo0", {12, -3});
+    e.Mover(0, {6, -2.75f});
+    auto n = e.NivelJson(Enviado());
+    EXPECT_EQ(n["posicionesTanques"][0]["camino"]["puntos"], nlohmann::json::parse("[[9.0, -2.75]]"));
+    EXPECT_EQ(n["posicionesTanques"][0]["camino"]["velocidad"], 1.5);
+    EXPECT_EQ(n["posicionesBloques"][0]["bisagra"]["ancla"], nlohmann::json::parse("[10.0, 0.5]"));
+    EXPECT_EQ(n["posicionesBloques"][0]["tipoDeBloque"], 14);  // the stone ball
+
+    auto r = e.Archivo(Enviado());
+    ASSERT_TRUE(std::holds_alternative<editor::ArchivoNivel>(r)) << std::get<content::LoadError>(r).Line();
+    const Edicion otra = Edicion::DesdeArchivo(std::get<editor::ArchivoNivel>(r), T());
+    EXPECT_EQ(otra.NivelJson(Enviado()), n);
 }
 
 }  // namespace

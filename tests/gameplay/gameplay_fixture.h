@@ -4,8 +4,8 @@
 // assets' routines, and the game's run state back at its defaults (EngineFixture resets it).
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +41,7 @@ class Carpeta {
     ~Carpeta() { std::filesystem::remove_all(path_); }
     Carpeta(const Carpeta&) = delete;
     Carpeta& operator=(const Carpeta&) = delete;
+    // NOLINTNEXTLINE(readability-identifier-naming): named as std::filesystem's
     const std::string& path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 

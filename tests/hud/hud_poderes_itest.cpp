@@ -52,14 +52,14 @@ class Poderes : public gameplay_test::EscenaJuego {
         canvas.AddComponent<engine::Canvas>();
         ui = Juego1::ConstruirHudJuego(canvas, recursos.carpetaAssets);
         bar = &raiz.AddComponent<HudPoderes>();
-        bar->_botonesPoder = ui.botonesPoder;
-        bar->_textoCantidadPoderes = ui.textosCantidadPoderes;
-        bar->_botonTiendaPoderes = ui.botonTiendaPoderes;
-        bar->_hudPoderes = ui.hudPoderes;
-        bar->_tienda = ui.tiendaPoderes;
-        bar->_hudCoins = &ui.hudCoinsPadre->gameObject();
-        bar->_hud = &ui.hudPoderes->gameObject();
-        bar->_hudBotones = ui.hudBotones;
+        bar->Armar({.botonesPoder = ui.botonesPoder,
+                    .textoCantidadPoderes = ui.textosCantidadPoderes,
+                    .botonTiendaPoderes = ui.botonTiendaPoderes,
+                    .hudPoderes = ui.hudPoderes,
+                    .tienda = ui.tiendaPoderes,
+                    .hudCoins = &ui.hudCoinsPadre->gameObject(),
+                    .hud = &ui.hudPoderes->gameObject(),
+                    .hudBotones = ui.hudBotones});
         bar->_menuUIPoderesJuegosSO = &tienda;
         bar->_personajes = &personajes;
         auto& coinsHud = raiz.AddComponent<Juego1::HudCoins>();

@@ -9,7 +9,9 @@
 namespace testing_support {
 
 std::unique_ptr<escenas::RecursosJuego> RecursosDelContenido(std::string& error) {
-    auto loaded = content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir());
+    // As the game reads it: levels in full when first played.
+    auto loaded =
+        content::LoadContent(content::DefaultContentDir(), content::DefaultAssetsDir(), {true, true});
     if (auto* fallo = std::get_if<content::LoadError>(&loaded)) {
         error = fallo->Line();
         return nullptr;

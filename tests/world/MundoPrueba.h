@@ -208,7 +208,7 @@ class MundoFixture : public testing_support::EngineFixture {
         o.SetActive(true);
     }
 
-    void Segundos(double s, float dt = 0.02f) { Frames(static_cast<int>(s / dt + 0.5), dt); }
+    void Segundos(double s, float dt = 0.02f) { Frames(static_cast<int>(std::lround(s / dt)), dt); }
 
     Bloques& B(int i) { return *bloques._objectos[static_cast<std::size_t>(i)]; }
     Enemy& E(int i) { return *enemigos._objectos[static_cast<std::size_t>(i)]; }

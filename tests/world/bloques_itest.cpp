@@ -2,6 +2,8 @@
 #include <iterator>
 
 #include "MundoPrueba.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/KinematicPath.h"
 
 namespace {
 
@@ -161,7 +163,7 @@ TEST_F(BloquesTest, AbilityFiveLoosensTheJoint) {
 }
 
 TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
-    const float M = PoolBloquesSO::kFuerzaJunta;
+    const float fuerza = PoolBloquesSO::kFuerzaJunta;
     Nivel({
         Bloque({0, 1, 0}, kDinamico, 2),                // glued to block 2
         Bloque({2, 1, 0}, kEstatico, 2),                // the same record on a static type
@@ -177,8 +179,9 @@ TEST_F(BloquesTest, JointRowsFollowTheRecordAndTheType) {
         engine::Rigidbody* conectado;
     };
     const Fila filas[] = {
-        {true, M, M, B(2).rb},  {false, 0, 0, nullptr}, {true, M, M, nullptr}, {true, 0, M, nullptr},
-        {false, 0, 0, nullptr}, {true, M, M, nullptr},  {true, M, M, B(0).rb},
+        {true, fuerza, fuerza, B(2).rb}, {false, 0, 0, nullptr}, {true, fuerza, fuerza, nullptr},
+        {true, 0, fuerza, nullptr},      {false, 0, 0, nullptr}, {true, fuerza, fuerza, nullptr},
+        {true, fuerza, fuerza, B(0).rb},
     };
     for (int i = 0; i < 7; ++i) {
         const engine::FrictionJoint& j = *B(i).frictionJoint2D;
@@ -219,6 +222,48 @@ TEST_F(BloquesTest, GlueMovesTwoBlocksAsOneAndAPinHoldsAgainstGravity) {
     EXPECT_NEAR(d.y, 0.f, 0.05f);
     EXPECT_GT(B(0).transform().Position().x, 0.5f);  // dragged along
     EXPECT_NEAR(B(2).transform().Position().y, 5.f, 0.01f);
+}
+
+// A crane: block 1 runs on a path, block 0 hangs from it on a hinge, block 2 swings from the world. A
+// restart puts them back at their start; a level without them leaves the pooled blocks plain again.
+TEST_F(BloquesTest, HingesAndPathsFollowTheRecordAndARestart) {
+    PosicionesBloques carga = Bloque({0, 3, 0}, kDinamico);
+    carga.bisagra = {true, {0, 5}, 1, false, {}};
+    PosicionesBloques carro = Bloque({0, 5, 0}, kDinamico);
+    carro.camino = {{{4, 5}}, 2.f};
+    PosicionesBloques pendulo = Bloque({8, 3, 0}, kDinamico, -1, false, false, 0);
+    pendulo.bisagra = {true, {8, 5}, -1, true, {-20, 20}};
+    Nivel({carga, carro, pendulo});
+    engine::Physics::SetSimulationMode(engine::SimulationMode::Automatic);
+    EXPECT_EQ(B(1).rb->Type(), BodyType::Kinematic);
+    EXPECT_EQ(B(0).rb->Type(), BodyType::Dynamic);
+    B(2).rb->SetVelocity({6, 0});
+    Segundos(1);
+    EXPECT_NEAR(B(1).transform().Position().x, 2.f, 0.05f);  // half way along
+    EXPECT_NEAR(B(1).transform().Position().y, 5.f, 1e-3f);
+    const engine::Vec3 cuerda = B(0).transform().Position() - B(1).transform().Position();
+    EXPECT_NEAR(std::hypot(cuerda.x, cuerda.y), 2.f, 0.02f);
+    EXPECT_GT(B(0).transform().Position().x, 0.5f);
+    const engine::Vec3 brazo = B(2).transform().Position() - engine::Vec3{8, 5, 0};
+    EXPECT_NEAR(std::hypot(brazo.x, brazo.y), 2.f, 0.02f);
+    EXPECT_LE(std::abs(engine::DeltaAngle(0, B(2).transform().RotationZ())), 21.f);  // the limits hold
+
+    controlador->EventosReset();
+    Segundos(0.8);
+    EXPECT_LT(B(1).transform().Position().x, 0.5f);  // set out again from its start
+    EXPECT_TRUE(B(1)._camino->Forward());
+    EXPECT_TRUE(B(0)._bisagra->Enabled());
+    EXPECT_TRUE(B(1)._camino->Enabled());
+
+    catalogo.nivelesSo[0].posicionesBloques = {Bloque({0, 1, 0}, kDinamico), Bloque({2, 1, 0}, kDinamico),
+                                               Bloque({4, 1, 0}, kDinamico)};
+    controlador->EventosReset();
+    Segundos(0.8);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(B(i)._bisagra->Enabled()) << i;
+        EXPECT_FALSE(B(i)._camino->Enabled()) << i;
+        EXPECT_EQ(B(i).rb->Type(), BodyType::Dynamic) << i;
+    }
 }
 
 TEST_F(BloquesTest, ARestartShowsEveryBlockAgainFresh) {

@@ -39,6 +39,7 @@ struct Objeto : engine::Component {
     Tipo* objectosExtrasSo = nullptr;
     int carameloColeccion = -1;
     engine::Rigidbody* _rb = nullptr;
+    engine::KinematicPath* _camino = nullptr;
     engine::SpriteRenderer* _spriteRenderer = nullptr;
     engine::BoxCollider* _boxCollider2D = nullptr;
     int entradas = 0, salidas = 0;

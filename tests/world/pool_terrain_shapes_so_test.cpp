@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/EstadoPartida.h"
 #include "core/TransicionEscenas.h"
 #include "engine/core/GameObject.h"
@@ -66,7 +68,7 @@ class PoolTerrainShapesSOTest : public testing_support::EngineFixture {
     }
 
     float RaizY() const { return pool._respawn->Position().y; }
-    static void Segundos(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+    static void Segundos(float s) { Frames(static_cast<int>(std::lround(s * 60.f))); }
 
     Juego1::PerfilTerreno perfil;
     LevelManagerSO catalogo;

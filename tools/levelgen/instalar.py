@@ -15,6 +15,8 @@ spread evenly over the range of difficulty.
 With --reemplazar the stage holds a few levels only: each replaces the level in its own place (42·M +
 K % 42) of a map's second or last third, and the generated levels of those two thirds are ordered along
 the curve again, each moving with its two scripts, its sampled wins and its figures; the first third stays as it is.
+With --en-su-lugar as well, nothing is re-sorted: each staged level takes its own place and every other
+level stays where it is (places kept for levels built round one figure, such as game 2's mechanisms).
 """
 
 import argparse
@@ -94,8 +96,9 @@ def Reetiquetar(texto, viejo, nuevo):
 TERCIO = 14  # a map's second third starts at this place
 
 
-def Reemplazar(g, etapa):
-    """The staged levels into their places; the second and last thirds of each map re-sorted."""
+def Reemplazar(g, etapa, ordenar=True):
+    """The staged levels into their places; the second and last thirds of each map re-sorted unless
+    `ordenar` is false."""
     niveles = os.path.join(RAIZ, "content", f"juego{g}", "niveles")
     soluciones = os.path.join(RAIZ, "tests", "e2e", "soluciones")
     ruta_figuras = os.path.join(AQUI, "figuras", f"juego{g}.json")
@@ -131,8 +134,8 @@ def Reemplazar(g, etapa):
                           for sufijo, actual in zip((".txt", "_tres_estrellas.txt", "_muestras.json"), actuales)])
         cambiados.add(nivel)
     for mapa in sorted({n // 42 for n in plazas}):
-        primeros = sorted(n for n in plazas if n // 42 == mapa and n % 42 < TERCIO)
-        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO)
+        primeros = sorted(n for n in plazas if n // 42 == mapa and (n % 42 < TERCIO or not ordenar))
+        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO and ordenar)
         orden = Curva([dict(plazas[n][0], _de=n) for n in lugares], TERCIO)
         for nuevo, f in list(zip(primeros, [dict(plazas[n][0], _de=n) for n in primeros])) + list(zip(lugares, orden)):
             _, texto, guiones = plazas[f.pop("_de")]
@@ -147,7 +150,7 @@ def Reemplazar(g, etapa):
             tabla[nuevo] = f
     with open(ruta_figuras, "w") as h:
         h.write("[\n" + ",\n".join(json.dumps(tabla[n], sort_keys=True) for n in sorted(tabla)) + "\n]\n")
-    print(f"game {g}: {len(cambiados)} levels replaced, {len(plazas)} places re-sorted")
+    print(f"game {g}: {len(cambiados)} levels replaced" + (f", {len(plazas)} places re-sorted" if ordenar else ""))
 
 
 def main():
@@ -156,10 +159,12 @@ def main():
     ap.add_argument("--stage", default=os.path.join(RAIZ, "build", "levelgen"))
     ap.add_argument("--reemplazar", action="store_true",
                     help="the staged levels replace those in their places; the later two thirds are re-sorted")
+    ap.add_argument("--en-su-lugar", action="store_true",
+                    help="with --reemplazar: re-sort nothing, every other level keeps its place")
     a = ap.parse_args()
     g = a.game
     if a.reemplazar:
-        Reemplazar(g, a.stage)
+        Reemplazar(g, a.stage, ordenar=not a.en_su_lugar)
         return 0
     figuras = []
     carpeta = os.path.join(a.stage, "figuras")

@@ -9,7 +9,7 @@ wider than their foot.
 """
 
 from medidas import (BORDE, CIRCULO, CORTO, CORTO_X, CUADRADO, GROSOR, LADO, LARGO, LARGO_X, MADERA, PIEDRA,
-                     SUELO, TRIANGULO, VIDRIO)
+                     SUELO, TANQUE_X, TRIANGULO, VIDRIO)
 
 
 
@@ -560,4 +560,157 @@ PROPIAS = {
                        "puente_canon": PuenteCanon, "cueva_canon": CuevaCanon},
     "puerto_noche": {"muelle": Muelle, "barco": Barco, "grua": Grua, "contenedores": Contenedores,
                      "faro": Faro, "almacen": Almacen},
+}
+
+
+# ---- game 2's mechanics: hinges (pendulums, swings, drawbridges) and paths (platforms, tanks) ----
+# A hinged block turns about its pin (`bisagra`, to the world or to another block); a block or tank on a
+# path (`camino`) moves to its points and back for ever, kinematic. Everything hinged hangs or rests still
+# at the start, and no dynamic body stands where a path can reach, so the level is at rest by 5 s.
+
+def Bisagra(n, i, ancla, bloque=-1, limites=None):
+    """Hinges block i at the point `ancla`, to the world or to block `bloque`."""
+    b = {"ancla": [round(ancla[0], 3), round(ancla[1], 3)]}
+    if bloque >= 0:
+        b["bloque"] = bloque
+    if limites:
+        b["limites"] = list(limites)
+    n.bloques[i]["bisagra"] = b
+    return i
+
+
+def Camino(registro, puntos, velocidad):
+    """Puts a block's or a tank's record on a path through `puntos` (after its own position)."""
+    registro["camino"] = {"puntos": [[round(x, 3), round(y, 3)] for x, y in puntos],
+                          "velocidad": round(velocidad, 2)}
+
+
+def Varilla(n, x, arriba, fam, colgado_de=-1):
+    """An upright short plank hanging from a pin at its top (x, arriba); returns its index and its foot."""
+    i = n.Bloque(x, arriba - CORTO_X / 2, fam, CORTO, rot=90)
+    Bisagra(n, i, (x, arriba), colgado_de)
+    return i, arriba - CORTO_X
+
+
+def Pendulo(n, x, apoyo, fam, d, r, torre=None):
+    """A boulder on a rod swinging from a pinned beam beside a hut: a shot that swings it drives it
+    through the hut's near pillar. The beam stands on a pinned post (the canyon's rock ledge) or a
+    pinned stone tower (the harbour's wrecking-ball crane)."""
+    alto = 4.8
+    if torre == "grua":
+        for k in range(4):
+            n.Bloque(x + 0.6, apoyo + 0.6 + LADO * k, PIEDRA, CUADRADO, fijo=True)
+    else:
+        Poste(n, x + 0.3, apoyo, MADERA if fam == MADERA else PIEDRA, largo=True, fijo=True)
+    brazo, sobre = Tabla(n, x + 1.6, apoyo + alto, MADERA, largo=False, fijo=True)
+    eje = x + 2.5
+    varilla, pie = Varilla(n, eje, apoyo + alto, MADERA, colgado_de=brazo)
+    bola = n.Bloque(eje, pie - 0.6, PIEDRA, CIRCULO)
+    Bisagra(n, bola, (eje, pie), varilla)
+    if r.random() < 0.5:
+        n.Enemigo(x + 1.3, sobre, 0, 0.9)
+    return Choza(n, eje + 0.9, apoyo, fam, d, r)
+
+
+def Columpio(n, x, apoyo, fam, d, r, agua=False):
+    """A swing: a pallet hanging on a rod from a pinned jib over a pit (water in the harbour), an enemy
+    standing on it under the rod's foot; its pin is above the enemy, so it hangs steady. Swung hard it
+    throws the enemy off, or swings into the tower beside it."""
+    for k in range(4):
+        n.Bloque(x + 0.6, apoyo + 0.6 + LADO * k, PIEDRA, CUADRADO, fijo=True)
+    top = apoyo + 4 * LADO
+    brazo, sobre = Tabla(n, x + 2.6, top, MADERA, fijo=True)
+    eje = x + 3.8
+    varilla, pie = Varilla(n, eje, top, MADERA, colgado_de=brazo)
+    piso = pie - 1.2  # the pallet's top: the enemy stands between it and the rod's foot
+    pale = n.Bloque(eje, piso - GROSOR / 2, fam, CORTO)
+    Bisagra(n, pale, (eje, pie), varilla, limites=(-15, 15))
+    n.Enemigo(eje, piso, 0, 0.9)
+    if r.random() < 0.5:
+        n.Enemigo(x + 0.6, sobre, 0, 0.9)
+    n.Foso(eje - 2.0, eje + 2.0, 2.4)
+    if agua:
+        n.Agua(eje - 2.0, eje + 2.0, 2.4)
+    Pilar(n, eje + 2.8, apoyo, 2 + (d > 0.6), Duro(fam, d))
+    return eje + 3.4
+
+
+def PuenteLevadizo(n, x, apoyo, fam, d, r, agua=False):
+    """A drawbridge: a long plank hinged at the rim of a bank, across a pit (water in the harbour) to a
+    stone post standing in it; knock the post away and the bridge swings down with its enemies."""
+    cima = n.Colina(x, x + 2.6, 2.4)  # its top is the post's: a long plank up from the pit's floor
+    foso = x + 2.7
+    ancho = 5.6
+    n.Foso(foso, foso + ancho, 2.4)
+    if agua:
+        n.Agua(foso, foso + ancho, 2.4)
+    fondo = SUELO - 2.4 + BORDE
+    # The bridge starts past the bank's rim, so that it rests on its hinge and the post alone and stands
+    # still from the start; its enemy sits between two squares.
+    Poste(n, foso + 4.0, fondo, PIEDRA, largo=True)  # as tall as the bank; clear of the pit's far wall
+    izquierda = foso
+    puente, sobre = Tabla(n, izquierda + LARGO_X / 2, cima, MADERA)
+    Bisagra(n, puente, (izquierda + 0.1, cima + GROSOR / 2), limites=(-85, 5))
+    Nido(n, izquierda + 2.4, sobre, fam, r, d)
+    return Choza(n, foso + ancho + 0.4, apoyo, fam, d, r)
+
+
+def Compuerta(n, x, apoyo, fam, d, r):
+    """A stone slab sliding up and down before a bunker, on a path: it shields the bunker's front while
+    it is down, and a flat shot passes under it while it is up."""
+    alto = 2.2 + r.random()
+    losa = n.Bloque(x + 0.4, apoyo + 0.15 + LARGO_X / 2, PIEDRA, LARGO, rot=90)
+    b = n.bloques[losa]["posicionesBloques"]
+    Camino(n.bloques[losa], [(b[0], b[1] + alto)], 1.0 + 0.8 * r.random())
+    n.cima = max(n.cima, b[1] + alto + LARGO_X / 2)
+    return Bunker(n, x + 1.2, apoyo, fam, d, r)
+
+
+def Plataforma(n, x, apoyo, fam, d, r, agua=False):
+    """A platform going back and forth high over a pit (a barge over water in the harbour) between two
+    huts: it catches high shots and carries a character that lands on it across."""
+    ancho = 6.0
+    fin = Choza(n, x, apoyo, fam, d * 0.8, r)
+    foso = fin + 0.6
+    n.Foso(foso, foso + ancho, 2.4)
+    if agua:
+        n.Agua(foso, foso + ancho, 2.4)
+    y = (SUELO + 0.5) if agua else (apoyo + 3.2 + r.random())
+    tabla = n.Bloque(foso + 1.6, y, PIEDRA, CORTO)
+    Camino(n.bloques[tabla], [(foso + ancho - 1.6, y)], 1.0 + 0.6 * r.random())
+    n.cima = max(n.cima, y + GROSOR)
+    return Choza(n, foso + ancho + 0.6, apoyo, fam, d, r)
+
+
+def TanqueRuta(n, x, apoyo, fam, d, r, balsa=False):
+    """A tank going back and forth between two huts (on a raft across water in the harbour): burst
+    near one hut it throws it down, in the middle it only rocks both."""
+    fin = Choza(n, x, apoyo, fam, d * 0.8, r)
+    hueco = 5.2 + r.random()
+    ida, vuelta = fin + 0.35 + TANQUE_X / 2, fin + hueco - 0.35 - TANQUE_X / 2
+    velocidad = 1.0 + 0.6 * r.random()
+    if balsa:
+        # The raft is wider than the tank: both keep the raft's clearance from the huts.
+        ida, vuelta = fin + 0.35 + CORTO_X / 2, fin + hueco - 0.35 - CORTO_X / 2
+        n.Foso(fin + 0.2, fin + hueco - 0.2, 2.4)
+        n.Agua(fin + 0.2, fin + hueco - 0.2, 2.4)
+        raft = n.Bloque(ida, SUELO + 0.1 + GROSOR / 2, MADERA, CORTO)
+        Camino(n.bloques[raft], [(vuelta, SUELO + 0.1 + GROSOR / 2)], velocidad)
+        suelo_tanque = SUELO + 0.1 + GROSOR
+    else:
+        suelo_tanque = apoyo
+    n.Tanque(ida, suelo_tanque)
+    t = n.tanques[-1]["posicionesTanques"]
+    Camino(n.tanques[-1], [(vuelta, t[1])], velocidad)
+    return Choza(n, fin + hueco, apoyo, fam, d, r)
+
+
+MECANISMOS = {
+    "canon_desierto": {"pendulo_roca": Pendulo, "puente_levadizo": PuenteLevadizo, "compuerta": Compuerta,
+                       "tanque_ruta": TanqueRuta, "plataforma_movil": Plataforma, "columpio": Columpio},
+    "puerto_noche": {"bola_demolicion": lambda n, x, a, f, d, r: Pendulo(n, x, a, f, d, r, torre="grua"),
+                     "carga_colgante": lambda n, x, a, f, d, r: Columpio(n, x, a, f, d, r, agua=True),
+                     "puente_levadizo_muelle": lambda n, x, a, f, d, r: PuenteLevadizo(n, x, a, f, d, r, agua=True),
+                     "barcaza": lambda n, x, a, f, d, r: Plataforma(n, x, a, f, d, r, agua=True),
+                     "tanque_balsa": lambda n, x, a, f, d, r: TanqueRuta(n, x, a, f, d, r, balsa=True)},
 }

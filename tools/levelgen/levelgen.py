@@ -267,6 +267,11 @@ def BajoLosPoderes(fov, cam_x):
     return cam_x - mitad, cam_x + mitad
 
 
+# Per game, the places (0-based, in every map that has mechanics) whose levels open with a hinged or moving
+# figure of kit.MECANISMOS.
+PLAZAS_MECANISMOS = {2: (21, 27, 33, 39)}
+
+
 def Generar(juego, mapa, slot, semilla, adelante=0.0, usadas=None):
     """A level for place `slot` of a map. A moat the powers bar would hide moves the structures further
     out (`adelante` metres) until it is clear. The names of the figures used go to `usadas`."""
@@ -289,7 +294,11 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0, usadas=None):
                 nombre = paleta["objetos"][(slot // 2) % len(paleta["objetos"])]
         else:
             nombre = r.choice(nuevas + list(compartidas)[:2 + slot // 5])
-        figura = OBJETOS.get(nombre) or propias.get(nombre) or compartidas[nombre]
+        mecanismos = kit.MECANISMOS.get(paleta["perfil"], {})
+        if k == 0 and mecanismos and slot in PLAZAS_MECANISMOS.get(juego, ()):
+            # Each such place of a map its own mechanism, the seed moving on to the next.
+            nombre = list(mecanismos)[(PLAZAS_MECANISMOS[juego].index(slot) + semilla) % len(mecanismos)]
+        figura = mecanismos.get(nombre) or OBJETOS.get(nombre) or propias.get(nombre) or compartidas[nombre]
         nombres.append(nombre)
         fam = familias[min(len(familias) - 1, int(d * len(familias) + r.random() * 0.8))]
         x = figura(n, x, SUELO + BORDE, fam, d, r) + 1.2 + 1.5 * r.random()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """How long the game takes to start: process start to a level ready headless (`--frames 2`), and a
-whole `--print-records`. Each case runs once per round, the binaries interleaved round by round (so a
+whole `--print-records`, beside the floor of a process that only loads (`--version`). Each case runs once per round, the binaries interleaved round by round (so a
 load that comes and goes on a shared machine falls on all of them alike); medians over the rounds of
 the wall time and of the processor time (user + system, from the child's rusage).
 
@@ -39,6 +39,8 @@ def main():
     args = parser.parse_args()
 
     cases = {
+        # The floor: loading the binary and its shared libraries, no content read.
+        "process floor (--version)": ["--version"],
         "level ready (--frames 2)": ["--headless", "--game", str(args.game), "--level", str(args.level),
                                      "--frames", "2"],
         "--print-records": ["--print-records"],

@@ -1,5 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -23,6 +28,38 @@ Result<std::vector<std::uint8_t>> ReadBytes(const std::string& path) {
     return bytes;
 }
 
+// A file's bytes mapped read-only, for a look at a few of them: only the pages read are loaded. Empty
+// when the file cannot be mapped (the caller then reads it whole, whose error says why).
+class MappedFile {
+  public:
+    explicit MappedFile(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+            static_cast<std::uintmax_t>(st.st_size) <= AudioClip::kMaxFileBytes) {
+            void* p = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                _data = static_cast<const std::uint8_t*>(p);
+                _size = static_cast<std::size_t>(st.st_size);
+            }
+        }
+        ::close(fd);
+    }
+    ~MappedFile() {
+        if (_data) ::munmap(const_cast<std::uint8_t*>(_data), _size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    bool Mapped() const { return _data != nullptr; }
+    std::span<const std::uint8_t> Bytes() const { return {_data, _size}; }
+
+  private:
+    const std::uint8_t* _data = nullptr;
+    std::size_t _size = 0;
+};
+
 std::string ClipName(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -38,6 +75,13 @@ Result<std::unique_ptr<AudioClip>> AudioClip::LoadFile(const std::string& path) 
 }
 
 Result<std::unique_ptr<AudioClip>> AudioClip::OpenFile(const std::string& path) {
+    // The chunk walk reads the headers only: a clip's samples stay on disk until it is decoded.
+    const MappedFile mapped(path);
+    if (mapped.Mapped()) {
+        auto info = InspectWav(mapped.Bytes());
+        if (!info) return Failure{path + ": " + info.error};
+        return std::make_unique<AudioClip>(ClipName(path), std::move(*info), path);
+    }
     auto bytes = ReadBytes(path);
     if (!bytes) return Failure{bytes.error};
     auto info = InspectWav(*bytes);

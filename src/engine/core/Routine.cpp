@@ -21,12 +21,24 @@ struct FreeNode {
 };
 std::array<FreeNode*, kClassCount> gFree{};
 RoutineFrameStats gStats;
+// Frames made at start, per class: the first routines of a level reuse these instead of allocating.
+constexpr int kFramesIniciales = 4;
 
 std::size_t ClassOf(std::size_t size) {
     std::size_t cls = 0;
     while ((std::size_t{1} << (cls + kMinClassShift)) < size) ++cls;
     return cls;
 }
+
+const bool gPoolInicial = [] {
+    for (std::size_t cls = 0; cls < kClassCount; ++cls)
+        for (int i = 0; i < kFramesIniciales; ++i) {
+            auto* n = static_cast<FreeNode*>(::operator new (std::size_t{1} << (cls + kMinClassShift)));
+            n->next = gFree[cls];
+            gFree[cls] = n;
+        }
+    return true;
+}();
 
 }  // namespace
 

@@ -72,6 +72,8 @@ class Transform {
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform& Child(int i) const { return *children_[static_cast<size_t>(i)]; }
     const std::vector<Transform*>& Children() const { return children_; }
+    // Room for `n` children, for a parent whose children come and go during play.
+    void ReserveChildren(std::size_t n) { children_.reserve(n); }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

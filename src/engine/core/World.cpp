@@ -261,11 +261,12 @@ void World::RunUpdates() {
 }
 
 void World::FlushDestroyed() {
+    // The two queues trade storage, so that a frame that destroys something allocates nothing.
     while (!destroyQueue_.empty()) {
-        std::vector<ObjectRef<GameObject>> queue;
-        queue.swap(destroyQueue_);
-        for (const auto& ref : queue)
+        flushing_.swap(destroyQueue_);
+        for (const auto& ref : flushing_)
             if (GameObject* o = ref.Get()) DestroyTree(*o);
+        flushing_.clear();
     }
     Bury();
     FreeBuried();
@@ -273,9 +274,14 @@ void World::FlushDestroyed() {
 
 std::vector<GameObject*> World::Roots() const {
     std::vector<GameObject*> roots;
+    Roots(roots);
+    return roots;
+}
+
+void World::Roots(std::vector<GameObject*>& roots) const {
+    roots.clear();
     for (const auto& o : objects_)
         if (!o->transform().Parent() && !o->dying_) roots.push_back(o.get());
-    return roots;
 }
 
 void World::Clear() {

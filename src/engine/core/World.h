@@ -60,6 +60,8 @@ class World {
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
     // Roots of the world, persistent ones included, in creation order.
     std::vector<GameObject*> Roots() const;
+    // The same into `roots` (cleared first), whose storage is reused.
+    void Roots(std::vector<GameObject*>& roots) const;
 
     // Bookkeeping called by GameObject/Component.
     void QueueAwake(Component& c);
@@ -90,6 +92,13 @@ class World {
     void SortByOrder(std::vector<Queued>& list);
     void ReserveSortScratch(const std::vector<Queued>& queue);
 
+    template <class T>
+    static std::vector<T> Reserved(std::size_t n) {
+        std::vector<T> v;
+        v.reserve(n);
+        return v;
+    }
+
     ComponentSlots slots_;  // declared first: outlives every component
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> buried_;  // torn down, freed at the frame boundary
@@ -101,7 +110,8 @@ class World {
     std::vector<Queued> startQueue_;
     std::vector<Queued> updateList_;   // sorted by execution order, stable
     std::vector<Queued> pendingAdds_;  // joined to updateList_ at the next update pass
-    std::vector<ObjectRef<GameObject>> destroyQueue_;
+    std::vector<ObjectRef<GameObject>> destroyQueue_ = Reserved<ObjectRef<GameObject>>(64);
+    std::vector<ObjectRef<GameObject>> flushing_ = Reserved<ObjectRef<GameObject>>(64);  // FlushDestroyed's
     std::vector<std::pair<Queued, size_t>> sortScratch_;  // SortByOrder's, sized with the queues
     int updating_ = 0;
     int tearingDown_ = 0;

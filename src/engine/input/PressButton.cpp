@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+// The scene's roots, in storage sized at start and kept between presses: a press allocates nothing.
+std::vector<GameObject*> gRaices = [] {
+    std::vector<GameObject*> v;
+    v.reserve(256);
+    return v;
+}();
+
 // A finger presses a button's centre, so only a button whose centre lies on the screen can be pressed
 // (one still sliding in from off screen cannot).
 bool EnPantalla(const RectTransform& rect) {
@@ -38,7 +45,9 @@ Button* Find(const GameObject& object, std::string_view name, bool& fuera) {
 
 Result<> PressButton(std::string_view objectName) {
     bool fuera = false;
-    for (const GameObject* root : World::Get().Roots()) {
+    World::Get().Roots(gRaices);
+    const std::vector<GameObject*>& raices = gRaices;
+    for (const GameObject* root : raices) {
         const Button* button = Find(*root, objectName, fuera);
         if (!button) continue;
         const Vec2 centre = button->gameObject().GetComponent<RectTransform>()->ScreenCenter();

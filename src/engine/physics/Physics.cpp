@@ -94,9 +94,17 @@ int Physics::OverlapPointAll(Vec2 point, std::vector<Collider*>& results, std::u
     return static_cast<int>(results.size());
 }
 
+namespace {
+// OverlapPoint's, sized at start: a press on the world allocates nothing.
+std::vector<Collider*> gEncontrados = [] {
+    std::vector<Collider*> v;
+    v.reserve(16);
+    return v;
+}();
+}  // namespace
+
 Collider* Physics::OverlapPoint(Vec2 point, std::uint32_t layerMask) {
-    static std::vector<Collider*> found;
-    return OverlapPointAll(point, found, layerMask) > 0 ? found.front() : nullptr;
+    return OverlapPointAll(point, gEncontrados, layerMask) > 0 ? gEncontrados.front() : nullptr;
 }
 
 }  // namespace engine

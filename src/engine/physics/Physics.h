@@ -1,14 +1,14 @@
 #pragma once
 // The 2D physics world: gravity, stepping mode, the layer collision matrix and point queries.
-// Bodies, colliders, joints and effectors are components (Rigidbody.h, Collider.h, FrictionJoint.h,
-// PointEffector.h); this is the one world they all live in.
+// Bodies, colliders, joints, paths and effectors are components (Rigidbody.h, Collider.h, Joint.h,
+// FrictionJoint.h, HingeJoint.h, KinematicPath.h, PointEffector.h); this is the one world they all live in.
 //
 // Stepping. In Automatic mode the world steps once per fixed step (Time::kFixedDeltaTime) from the
 // loop's FixedStep stage, with 8 velocity and 3 position iterations; in Script mode nothing steps
 // unless the game calls Simulate. Every step:
 //   1. bodies follow their objects' Transforms where game code moved them (teleports), colliders
 //      follow layer and scale changes;
-//   2. point effectors push what overlaps them;
+//   2. point effectors push what overlaps them, and kinematic paths set their bodies' velocities;
 //   3. the world steps;
 //   4. each moving body writes its position and z rotation back to its object's Transform (world
 //      space: the object may have a parent);
@@ -53,8 +53,9 @@ class Physics {
     static void Reset();
 
     // What still moves: enabled dynamic bodies that are awake, kinematic ones that are awake and have a
-    // collider in the world, and point effectors that push. The world is at rest when both are 0
-    // (nothing changes until something wakes a body).
+    // collider in the world (but not one on a path that sweeps past no dynamic body: it can push
+    // nothing), and point effectors that push. The world is at rest when both are 0 (nothing changes
+    // until something wakes a body).
     static int AwakeBodies();
     static int ActiveEffectors();
 

@@ -11,7 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/FrictionJoint.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/KinematicPath.h"
 #include "engine/physics/PointEffector.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -73,7 +74,51 @@ int PhysicsWorld::AwakeBodies() const {
         if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake() &&
             (b->GetType() == b2_dynamicBody || b->GetFixtureList()))
             ++awake;
+    const engine::World& world = engine::World::Get();
+    for (ComponentHandle h : paths_)
+        if (const Component* p = world.Resolve(h); p && PathIdle(*static_cast<const KinematicPath*>(p)))
+            --awake;
     return awake;
+}
+
+bool PhysicsWorld::PathIdle(const KinematicPath& path) const {
+    b2Body* body = path.DrivenBody();
+    if (!body || !body->IsAwake() || !body->GetFixtureList() || path.Points().empty()) return false;
+    // Where its colliders reach at any point of the path: it does not turn, and between two points it
+    // stays within the boxes at both.
+    b2AABB here;
+    bool first = true;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        if (first)
+            here = f->GetAABB(0);
+        else
+            here.Combine(f->GetAABB(0));
+        first = false;
+    }
+    b2AABB sweep = here;
+    for (Vec2 p : path.Points()) {
+        const b2Vec2 shift = ToB2(p) - body->GetPosition();
+        b2AABB at;
+        at.lowerBound = here.lowerBound + shift;
+        at.upperBound = here.upperBound + shift;
+        sweep.Combine(at);
+    }
+    const b2Vec2 margin(b2_linearSlop, b2_linearSlop);
+    sweep.lowerBound -= margin;
+    sweep.upperBound += margin;
+    struct Finder : b2QueryCallback {
+        b2AABB box;
+        bool found = false;
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() != b2_dynamicBody || !b2TestOverlap(f->GetAABB(0), box)) return true;
+            found = true;
+            return false;
+        }
+    } finder;
+    finder.box = sweep;
+    // QueryAABB does not change the world; Box2D only lacks a const overload.
+    const_cast<b2World&>(world_).QueryAABB(&finder, sweep);
+    return !finder.found;
 }
 
 void PhysicsWorld::Install() {
@@ -124,7 +169,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    if (auto* owner = reinterpret_cast<FrictionJoint*>(joint->GetUserData().pointer)) owner->ForgetJoint();
+    if (auto* owner = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) owner->ForgetJoint();
 }
 
 bool PhysicsWorld::Touch(const Collider* a, const Collider* b, bool trigger) {
@@ -188,13 +233,13 @@ void PhysicsWorld::DropCollider(const Collider* c) {
     std::erase_if(kinematicPairs_, [c](const PairKey& k) { return k.a == c || k.b == c; });
 }
 
-void PhysicsWorld::RequestJoint(FrictionJoint* j) {
+void PhysicsWorld::RequestJoint(Joint* j) {
     const ComponentHandle h = j->Handle();
     if (std::find(pendingJoints_.begin(), pendingJoints_.end(), h) == pendingJoints_.end())
         pendingJoints_.push_back(h);
 }
 
-void PhysicsWorld::CancelJoint(FrictionJoint* j) {
+void PhysicsWorld::CancelJoint(Joint* j) {
     std::erase(pendingJoints_, j->Handle());
 }
 
@@ -204,7 +249,7 @@ void PhysicsWorld::BuildPendingJoints() {
     buildingJoints_.swap(pendingJoints_);
     const engine::World& world = engine::World::Get();
     for (ComponentHandle h : buildingJoints_)
-        if (Component* j = world.Resolve(h)) static_cast<FrictionJoint*>(j)->Build();  // gone: skipped
+        if (Component* j = world.Resolve(h)) static_cast<Joint*>(j)->Build();  // gone: skipped
     buildingJoints_.clear();
 }
 
@@ -214,6 +259,20 @@ void PhysicsWorld::AddEffector(PointEffector* e) {
 
 void PhysicsWorld::RemoveEffector(PointEffector* e) {
     std::erase(effectors_, e->Handle());
+}
+
+void PhysicsWorld::AddPath(KinematicPath* p) {
+    paths_.push_back(p->Handle());
+}
+
+void PhysicsWorld::RemovePath(KinematicPath* p) {
+    std::erase(paths_, p->Handle());
+}
+
+void PhysicsWorld::DrivePaths(float dt) {
+    const engine::World& world = engine::World::Get();
+    for (ComponentHandle h : paths_)
+        if (Component* p = world.Resolve(h)) static_cast<KinematicPath*>(p)->Drive(dt);
 }
 
 void PhysicsWorld::WakeBodiesIn(const b2AABB& box) {
@@ -243,8 +302,8 @@ void PhysicsWorld::SyncFromScene() {
 
 void PhysicsWorld::ApplyEffectors(float dt) {
     const engine::World& world = engine::World::Get();
-    for (size_t i = 0; i < effectors_.size(); ++i)
-        if (Component* e = world.Resolve(effectors_[i])) static_cast<PointEffector*>(e)->Apply(dt);
+    for (ComponentHandle h : effectors_)
+        if (Component* e = world.Resolve(h)) static_cast<PointEffector*>(e)->Apply(dt);
 }
 
 void PhysicsWorld::WriteBack() {
@@ -259,7 +318,7 @@ void PhysicsWorld::WriteBack() {
         if (const Transform* parent = rb->gameObject().transform().Parent()) {
             int depth = 1;
             for (; parent->Parent(); parent = parent->Parent()) ++depth;
-            nested_.push_back({depth, rb});
+            nested_.emplace_back(depth, rb);
         } else {
             // Our own write is no change by the game: the body's sync state stays as it was.
             std::uintptr_t& tag = b->GetUserData().pointer;
@@ -345,6 +404,7 @@ void PhysicsWorld::Simulate(float dt) {
     SyncFromScene();
     BuildPendingJoints();
     ApplyEffectors(dt);
+    DrivePaths(dt);
     world_.Step(dt, Physics::kVelocityIterations, Physics::kPositionIterations);
     WriteBack();
     ScanKinematicOverlaps();

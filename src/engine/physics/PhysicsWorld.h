@@ -20,7 +20,8 @@
 namespace engine {
 
 class Collider;
-class FrictionJoint;
+class Joint;
+class KinematicPath;
 class PointEffector;
 class Rigidbody;
 
@@ -68,12 +69,15 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
     // A collider leaves the world: forget its pairs so that a later touch starts afresh.
     void DropCollider(const Collider* c);
     // Joints are (re)built at the start of the next step, once the game has placed both bodies.
-    void RequestJoint(FrictionJoint* j);
-    void CancelJoint(FrictionJoint* j);
+    void RequestJoint(Joint* j);
+    void CancelJoint(Joint* j);
     // Kinematic bodies in the world; with none, the kinematic overlap scan is skipped.
     void CountKinematic(int delta) { kinematicBodies_ += delta; }
     void AddEffector(PointEffector* e);
     void RemoveEffector(PointEffector* e);
+    // Kinematic paths are driven before each step, in the order they were enabled.
+    void AddPath(KinematicPath* p);
+    void RemovePath(KinematicPath* p);
     // Wakes the dynamic bodies whose fixtures overlap the box (after a static shape appeared or moved).
     void WakeBodiesIn(const b2AABB& box);
 
@@ -107,6 +111,9 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
     void Untouch(const Collider* a, const Collider* b);
     void BuildPendingJoints();
     void ApplyEffectors(float dt);
+    void DrivePaths(float dt);
+    // An awake kinematic body on a path that can reach no dynamic body: it moves, but pushes nothing.
+    bool PathIdle(const KinematicPath& path) const;
     void WriteBack();
     void ScanKinematicOverlaps();
     void SweepEndedPairs();
@@ -130,6 +137,7 @@ class PhysicsWorld final : b2ContactListener, b2ContactFilter, b2DestructionList
     std::vector<PendingEvent> pending_, deliveringEvents_;
     // Checked handles: an entry whose component is gone is skipped.
     std::vector<ComponentHandle> effectors_;
+    std::vector<ComponentHandle> paths_;
     std::vector<ComponentHandle> pendingJoints_, buildingJoints_;
     std::vector<std::pair<int, Rigidbody*>> nested_;  // write-back of bodies on child objects, by depth
 };

@@ -54,9 +54,12 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
 
 Preferences& Preferences::Shared() {
     static std::unique_ptr<Preferences> shared;
+    static std::string sharedFolder;  // the folder `shared` is for: asking costs no path built
     const std::string& folder = DataFolder();
-    const std::string path = folder.empty() ? std::string() : folder + "/" + kFileName;
-    if (!shared || shared->path_ != path) shared = std::make_unique<Preferences>(path);
+    if (!shared || sharedFolder != folder) {
+        sharedFolder = folder;
+        shared = std::make_unique<Preferences>(folder.empty() ? std::string() : folder + "/" + kFileName);
+    }
     return *shared;
 }
 

@@ -79,15 +79,23 @@ bool MakeHeadlessTarget(int width, int height) {
     auto& d = Device();
     width = std::clamp(width, 1, 8192);
     height = std::clamp(height, 1, 8192);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return false;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    // Zeroed pages from the system cost nothing until drawn on, and a headless run draws only the
+    // frames it captures: SDL's own surface would clear all of its 8 MB at start.
+    const int pitch = width * 4;
+    void* pixels = std::calloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height), 1);
+    if (!pixels) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
-        SDL_FreeSurface(surface);
+        if (surface) SDL_FreeSurface(surface);
+        std::free(pixels);
         return false;
     }
     if (d.renderer) SDL_DestroyRenderer(d.renderer);
     if (d.surface) SDL_FreeSurface(d.surface);
+    std::free(d.pixels);
+    d.pixels = pixels;
     d.surface = surface;
     d.renderer = renderer;
     d.width = width;
@@ -213,6 +221,7 @@ void Display::Close() {
     auto& d = Device();
     if (d.renderer) SDL_DestroyRenderer(d.renderer);
     if (d.surface) SDL_FreeSurface(d.surface);
+    std::free(d.pixels);
     if (d.window) SDL_DestroyWindow(d.window);
     const int generation = d.generation + 1;
     d = detail::RenderDevice{};

@@ -50,9 +50,15 @@ void CollectCanvas(const Canvas& canvas, std::vector<Placed>& out) {
     if (LayoutUiObject(canvas.gameObject(), rect, m)) Collect(canvas.gameObject(), rect, m, out);
 }
 
+// Sized at start for a screen's worth of graphics, so that the first press does not grow it.
+std::vector<Placed> gScratch = [] {
+    std::vector<Placed> v;
+    v.reserve(256);
+    return v;
+}();
+
 std::vector<Placed>& Scratch() {
-    static std::vector<Placed> scratch;
-    return scratch;
+    return gScratch;
 }
 
 bool Hits(const Placed& p, Vec2 screen) {

@@ -10,6 +10,7 @@ struct RenderDevice {
     SDL_Window* window = nullptr;      // null when headless
     SDL_Renderer* renderer = nullptr;  // null until a display is open
     SDL_Surface* surface = nullptr;    // the headless frame buffer
+    void* pixels = nullptr;            // its memory, freed after it
     bool headless = false;
     bool vsync = false;
     bool software = false;  // SDL's software renderer (always when headless)
