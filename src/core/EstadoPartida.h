@@ -7,10 +7,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/EstadoJuegos.h"
 #include "core/TipoDeJuego.h"
 #include "engine/core/Math.h"
+#include "engine/core/ObjectRef.h"
+
+namespace engine {
+class TextLabel;
+}  // namespace engine
 
 namespace Juego1 {
 
@@ -36,6 +42,12 @@ enum class RechazoHonda {
     NoListo,       // no character in the pouch yet, none left, or play paused
     FueraDelCono,  // the last aim was in the forbidden cone, so the pull stayed at 0.3
     Corto,         // the pull was at or below the launch threshold
+};
+
+// An enemy's score label still showing, and the height it started rising from.
+struct EtiquetaVisible {
+    engine::ObjectRef<engine::TextLabel> etiqueta;
+    float inicioY;
 };
 
 // The values themselves, apart from their owner so that a reset cannot miss one.
@@ -76,6 +88,8 @@ struct ValoresPartida {
     // The language has just changed on the options screen: the menu scene, built again in it, opens
     // that screen at once.
     bool reabrirOpciones = false;
+    // The enemies' score labels showing now, which a new one keeps clear of (pruned as they go).
+    std::vector<EtiquetaVisible> etiquetasVisibles;
 
     // The components a scene has one of; each registers itself on creation and clears itself when it
     // goes. Not owned.

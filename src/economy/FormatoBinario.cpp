@@ -110,7 +110,7 @@ class Lector {
     std::vector<bool> Bools() {
         const auto n = Cuenta(1);
         std::vector<bool> v(n.value_or(0));
-        for (std::size_t i = 0; i < v.size(); ++i) v[i] = Bool();
+        for (auto&& b : v) b = Bool();
         return v;
     }
 

@@ -274,6 +274,29 @@ bool Edicion::Rehacer() {
     return true;
 }
 
+namespace {
+
+// A block's entry. A joint or a hinge names the other block by its place among the blocks:
+// `indiceBloque` maps a place among all objects to it.
+json BloqueJson(const Objeto& o, const std::vector<int>& indiceBloque) {
+    json b = {{"posicionesBloques", V3(o.pos)}, {"tipoDeBloque", o.tipo}, {"rotacionesObjectosZ", o.rot}};
+    if (o.pegadoA >= 0 && static_cast<std::size_t>(o.pegadoA) < indiceBloque.size() &&
+        indiceBloque[static_cast<std::size_t>(o.pegadoA)] >= 0)
+        b["hingeFrictionRigibodyBloque"] = indiceBloque[static_cast<std::size_t>(o.pegadoA)];
+    if (o.bisagra.activa) {
+        json h = {{"ancla", {o.pos.x + o.bisagra.ancla.x, o.pos.y + o.bisagra.ancla.y}}};
+        const int k = o.bisagra.bloque;
+        if (k >= 0 && static_cast<std::size_t>(k) < indiceBloque.size())
+            h["bloque"] = indiceBloque[static_cast<std::size_t>(k)];
+        if (o.bisagra.conLimites) h["limites"] = {o.bisagra.limites.x, o.bisagra.limites.y};
+        b["bisagra"] = h;
+    }
+    if (o.camino.Activo()) b["camino"] = CaminoJson(o.camino, o.pos);
+    return b;
+}
+
+}  // namespace
+
 json Edicion::NivelJson(const content::ContentRegistry& registro) const {
     const EstadoEdicion& s = _estado;
     json n = json::object();
@@ -287,25 +310,9 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
         if (s.objetos[i].clase == Clase::Bloque) indiceBloque[i] = bloques++;
     for (const Objeto& o : s.objetos) {
         switch (o.clase) {
-            case Clase::Bloque: {
-                json b = {{"posicionesBloques", V3(o.pos)},
-                          {"tipoDeBloque", o.tipo},
-                          {"rotacionesObjectosZ", o.rot}};
-                if (o.pegadoA >= 0 && static_cast<std::size_t>(o.pegadoA) < s.objetos.size() &&
-                    indiceBloque[static_cast<std::size_t>(o.pegadoA)] >= 0)
-                    b["hingeFrictionRigibodyBloque"] = indiceBloque[static_cast<std::size_t>(o.pegadoA)];
-                if (o.bisagra.activa) {
-                    json h = {{"ancla", {o.pos.x + o.bisagra.ancla.x, o.pos.y + o.bisagra.ancla.y}}};
-                    const int k = o.bisagra.bloque;
-                    if (k >= 0 && static_cast<std::size_t>(k) < s.objetos.size())
-                        h["bloque"] = indiceBloque[static_cast<std::size_t>(k)];
-                    if (o.bisagra.conLimites) h["limites"] = {o.bisagra.limites.x, o.bisagra.limites.y};
-                    b["bisagra"] = h;
-                }
-                if (o.camino.Activo()) b["camino"] = CaminoJson(o.camino, o.pos);
-                n["posicionesBloques"].push_back(b);
+            case Clase::Bloque:
+                n["posicionesBloques"].push_back(BloqueJson(o, indiceBloque));
                 break;
-            }
             case Clase::Enemigo:
                 n["posicionesEnemigos"].push_back(
                     {{"posicionesEnemigos", V3(o.pos)}, {"tipoDeEnemigo", o.tipo}});

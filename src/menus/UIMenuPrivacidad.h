@@ -15,7 +15,8 @@ namespace Juego1 {
 
 class UIMenuPrivacidad : public engine::Component {
   public:
-    static constexpr const char* privacidad = "Privacidad";
+    // The preference key keeps its given name.
+    static constexpr const char* privacidad = "Privacidad";  // NOLINT(readability-identifier-naming)
 
     engine::GameObject* _panelPrivacidad = nullptr;
     engine::GameObject* _menuPrinciapl = nullptr;

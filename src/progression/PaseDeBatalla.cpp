@@ -104,23 +104,24 @@ void PaseDeBatalla::ActualizarPaseDeBatalla() {
     const ProductosReclamados& reclamados = *p->ProductosReclamados();
     const auto& gratis = _paseDeBatallaSo->listaPaseDeBatallaGratis;
     const auto& pago = _paseDeBatallaSo->listaPaseDeBatallaComprada;
-    const auto estado = [&](int L, const std::vector<bool>& flags) {
-        if (p->Nivel() < L + 1 || L >= static_cast<int>(flags.size())) return Estado::Bloqueado;
-        return Flag(flags, L) ? Estado::Reclamado : Estado::Reclamable;
+    const auto estado = [&](int nivel, const std::vector<bool>& flags) {
+        if (p->Nivel() < nivel + 1 || nivel >= static_cast<int>(flags.size())) return Estado::Bloqueado;
+        return Flag(flags, nivel) ? Estado::Reclamado : Estado::Reclamable;
     };
     for (int i = 0; i < kSlots; ++i) {
-        const int L = _indexPagina + i;
-        const auto en = [L](const std::vector<ListaPaseDeBatalla>& pista) {
-            return L < static_cast<int>(pista.size()) ? &pista[static_cast<std::size_t>(L)] : nullptr;
+        const int nivel = _indexPagina + i;
+        const auto en = [nivel](const std::vector<ListaPaseDeBatalla>& pista) {
+            return nivel < static_cast<int>(pista.size()) ? &pista[static_cast<std::size_t>(nivel)] : nullptr;
         };
-        ActualizarPista(_gratis, i, en(gratis), estado(L, reclamados.productosReclamadosGratis));
-        ActualizarPista(_pago, i, en(pago), estado(L, reclamados.productosReclamadosPago));
+        ActualizarPista(_gratis, i, en(gratis), estado(nivel, reclamados.productosReclamadosGratis));
+        ActualizarPista(_pago, i, en(pago), estado(nivel, reclamados.productosReclamadosPago));
         const auto slot = static_cast<std::size_t>(i);
         if (_textoNivelesPaseBatalla[slot] && _contenedorDatos)
-            _textoNivelesPaseBatalla[slot]->SetText(Texto(_contenedorDatos->numeros, L + 1));
+            _textoNivelesPaseBatalla[slot]->SetText(Texto(_contenedorDatos->numeros, nivel + 1));
         if (_escudosNiveles[slot] && _contenedorDatos && _contenedorDatos->spritesEscudosNiveles.size() >= 2)
             _escudosNiveles[slot]->SetSprite(engine::Sprite::Load(
-                _carpetaAssets + "/" + _contenedorDatos->spritesEscudosNiveles[p->Nivel() >= L + 1 ? 0 : 1]));
+                _carpetaAssets + "/" +
+                _contenedorDatos->spritesEscudosNiveles[p->Nivel() >= nivel + 1 ? 0 : 1]));
     }
     if (_sliderNivelPaseDeBatalla) {
         const int k =
@@ -183,20 +184,21 @@ void PaseDeBatalla::ActivarRecompensaPago(int index) {
 void PaseDeBatalla::Activar(Pista& pista, bool gratis, int index) {
     Data2* p = Progreso();
     if (!p || !_paseDeBatallaSo || index < 0 || index >= kSlots) return;
-    const int L = _indexPagina + index;
+    const int nivel = _indexPagina + index;
     std::vector<bool>& flags = gratis ? p->ProductosReclamados()->productosReclamadosGratis
                                       : p->ProductosReclamados()->productosReclamadosPago;
     // Only a reached, unclaimed reward pays: a second press, or a press on a locked slot, does nothing.
-    if (L >= static_cast<int>(flags.size()) || p->Nivel() < L + 1 || flags[static_cast<std::size_t>(L)])
+    if (nivel >= static_cast<int>(flags.size()) || p->Nivel() < nivel + 1 ||
+        flags[static_cast<std::size_t>(nivel)])
         return;
     {
         // The reward and its claim are one change: both saved, or neither (no reward paid twice).
         TransaccionGuardado reclamo;
-        flags[static_cast<std::size_t>(L)] = true;
+        flags[static_cast<std::size_t>(nivel)] = true;
         if (gratis)
-            _paseDeBatallaSo->ObtenerRecompensaPaseGratis(L);
+            _paseDeBatallaSo->ObtenerRecompensaPaseGratis(nivel);
         else
-            _paseDeBatallaSo->ObtenerRecompensaPasePago(L);
+            _paseDeBatallaSo->ObtenerRecompensaPasePago(nivel);
         DatosSO::GuardarDatos1();
         DatosSO::GuardarDatos2();
         if (!reclamo.Confirmar()) return;

@@ -73,7 +73,7 @@ void Enemy::Entrada() {
 }
 
 engine::Vec3 Enemy::LugarEtiqueta(engine::Vec3 deseado, float ancho, float alto) const {
-    std::erase_if(_etiquetasVisibles, [](const EtiquetaVisible& v) {
+    std::erase_if(EstadoPartida::Actual().etiquetasVisibles, [](const EtiquetaVisible& v) {
         const engine::TextLabel* l = v.etiqueta.Get();
         return !l || !l->gameObject().ActiveInHierarchy();
     });
@@ -84,7 +84,7 @@ engine::Vec3 Enemy::LugarEtiqueta(engine::Vec3 deseado, float ancho, float alto)
     engine::Vec3 p = deseado;
     for (bool movido = true; movido;) {
         movido = false;
-        for (const EtiquetaVisible& v : _etiquetasVisibles) {
+        for (const EtiquetaVisible& v : EstadoPartida::Actual().etiquetasVisibles) {
             const engine::TextLabel* otra = v.etiqueta.Get();
             if (otra == _etiquetaPuntos) continue;
             const engine::Vec3 q = otra->transform().Position();
@@ -154,7 +154,7 @@ void Enemy::Enemigo() {
     const float alto = _etiquetaPuntos->Size() * escala;
     const float ancho = alto * kAnchoGlifo * static_cast<float>(texto.size());
     t.SetPosition(LugarEtiqueta(t.Position(), ancho, alto));
-    _etiquetasVisibles.push_back(
+    EstadoPartida::Actual().etiquetasVisibles.push_back(
         {engine::ObjectRef<engine::TextLabel>::Of(*_etiquetaPuntos), t.Position().y});
 
     engine::TextLabel* label = _etiquetaPuntos;

@@ -78,13 +78,8 @@ class Enemy : public engine::Component {
   private:
     // Where the label of this death starts: above every label still rising or showing that it would
     // otherwise cross, so that labels of kills close in time and place stay apart.
+    // The labels showing are EstadoPartida's etiquetasVisibles.
     engine::Vec3 LugarEtiqueta(engine::Vec3 deseado, float ancho, float alto) const;
-    struct EtiquetaVisible {
-        engine::ObjectRef<engine::TextLabel> etiqueta;
-        float inicioY;  // where it started rising
-    };
-    // The score labels shown now, of every enemy (pruned as they go).
-    static inline std::vector<EtiquetaVisible> _etiquetasVisibles;
 };
 
 }  // namespace Juego1

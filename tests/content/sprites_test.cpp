@@ -92,7 +92,7 @@ TEST(Sprites, EveryAgreedFileExists) {
             names.push_back("enemigos/enemigo" + std::to_string(n) + "_" + v + ".svg");
         }
     }
-    names.push_back("enemigos/ramo.svg");
+    names.emplace_back("enemigos/ramo.svg");
     for (int t = 0; t < 7; ++t) {
         for (const char* v : {"cuerpo", "ojos_idle", "ojos_parpadeo", "ojos_vuelo", "ojos_golpe", "menu"}) {
             names.push_back("personajes/" + std::to_string(t) + "_" + v + ".svg");

@@ -52,9 +52,9 @@ class AllPhasesComponent : public engine::Component,
                            public IListenerStart,
                            public IListenerNext {
   public:
-    void IAwake() override { gCalls.push_back("comp.IAwake"); }
-    void IStart() override { gCalls.push_back("comp.IStart"); }
-    void Next() override { gCalls.push_back("comp.Next"); }
+    void IAwake() override { gCalls.emplace_back("comp.IAwake"); }
+    void IStart() override { gCalls.emplace_back("comp.IStart"); }
+    void Next() override { gCalls.emplace_back("comp.Next"); }
 };
 
 class ExecuteCounter : public IListenerExecute {

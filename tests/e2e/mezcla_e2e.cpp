@@ -80,11 +80,11 @@ TEST(Mezcla, ALevelOpenedFromTheMenusIsAsLoudAsTheMenus) {
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     const auto mezcla = engine::DecodeWav(bytes);
     ASSERT_TRUE(mezcla.Ok()) << mezcla.error;
-    const auto Db = [&](double desde, double hasta) {
+    const auto db = [&](double desde, double hasta) {
         return 20.0 * std::log10(testing_support::Rms(*mezcla, testing_support::At(desde),
                                                       testing_support::At(hasta)));
     };
-    const double menu = Db(0.5, 5.5), nivel = Db(15, 20);
+    const double menu = db(0.5, 5.5), nivel = db(15, 20);
     RecordProperty("menu_dbfs", std::to_string(menu));
     RecordProperty("level_dbfs", std::to_string(nivel));
     EXPECT_NEAR(nivel, menu, 2.0);

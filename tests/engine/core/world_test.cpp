@@ -186,7 +186,7 @@ TEST_F(WorldTest, ADestroyedChildLeavesItsLiveParent) {
 
 // A new object's Start runs before the frame's physics steps, so the first step sees what it set up.
 TEST_F(WorldTest, StartRunsBeforeTheFramesPhysicsSteps) {
-    engine::Loop::Get().AddHook(engine::Stage::FixedStep, [] { gLog.push_back("step"); });
+    engine::Loop::Get().AddHook(engine::Stage::FixedStep, [] { gLog.emplace_back("step"); });
     World::Get().CreateObject("o").AddComponent<Probe>("a");
     gLog.clear();
     Frames(1, 2.5f * engine::Time::kFixedDeltaTime);

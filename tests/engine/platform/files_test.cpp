@@ -54,7 +54,7 @@ void WatchFileCalls() {
     calls.createTemporary = [](char* pattern, int suffix) {
         const int fd = g_real.createTemporary(pattern, suffix);
         g_fdNames[fd] = "temporary";
-        g_calls.push_back("create temporary");
+        g_calls.emplace_back("create temporary");
         return fd;
     };
     calls.write = [](int fd, const void* data, std::size_t size) {
@@ -70,13 +70,13 @@ void WatchFileCalls() {
         return g_real.close(fd);
     };
     calls.rename = [](const char* from, const char* to) {
-        g_calls.push_back("rename");
+        g_calls.emplace_back("rename");
         return g_real.rename(from, to);
     };
     calls.openFolder = [](const char* path) {
         const int fd = g_real.openFolder(path);
         g_fdNames[fd] = "folder";
-        g_calls.push_back("open folder");
+        g_calls.emplace_back("open folder");
         return fd;
     };
 }

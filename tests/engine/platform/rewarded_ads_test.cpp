@@ -20,9 +20,9 @@ class RewardedAdsTest : public testing_support::EngineFixture {
     engine::RewardedAd& Create() {
         auto& ad = RewardedAds::Get().CreateRewardedAd("unit-id");
         ad.OnUserEarnedReward = [this](engine::RewardedAd&, const engine::RewardedAd::Reward&) {
-            events.push_back("reward");
+            events.emplace_back("reward");
         };
-        ad.OnAdClosed = [this](engine::RewardedAd&) { events.push_back("closed"); };
+        ad.OnAdClosed = [this](engine::RewardedAd&) { events.emplace_back("closed"); };
         return ad;
     }
     std::vector<std::string> events;
