@@ -457,6 +457,7 @@ int Run(const Options& o) {
     auto recursos = escenas::CrearRecursos(std::move(registro), contentDir.string(),
                                            content::DefaultAssetsDir().string(), error);
     if (!recursos) return Fail(error);
+    recursos->trabajadores = TrabajadoresDe(o);
 
     if (o.seed) engine::Random::Seed(*o.seed);
     // Declared after the resources: the world (and all it points at) goes before the data assets do.

@@ -59,15 +59,6 @@ std::string EscribirSoluciones(const std::string& carpeta, const std::string& ba
     return escribir(r.tresEstrellas, r.tresRobusta, "_tres_estrellas.txt", "three stars, ");
 }
 
-Trabajadores TrabajadoresDe(const Options& o) {
-    Trabajadores t;
-    t.binario = Binario();
-    t.contenido = o.contentDir.empty() ? "" : fs::absolute(o.contentDir).string();
-    t.cantidad = o.workers.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    t.nivelHonda = o.hondaLevel.value_or(1);
-    return t;
-}
-
 Opciones SinTiempos(const editor::Secuencia& s) {
     Opciones o;
     for (const editor::Tiro& t : s) o.push_back({t.angulo, t.tiron, t.toque});
@@ -88,6 +79,16 @@ ResultadoBusqueda BuscarEnArchivo(const Options& o, const editor::ArchivoNivel& 
 }
 
 }  // namespace
+
+Trabajadores TrabajadoresDe(const Options& o) {
+    Trabajadores t;
+    t.binario = Binario();
+    t.contenido = o.contentDir.empty() ? "" : fs::absolute(o.contentDir).string();
+    t.activos = o.assetsDir.empty() ? "" : fs::absolute(o.assetsDir).string();
+    t.cantidad = o.workers.value_or(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    t.nivelHonda = o.hondaLevel.value_or(1);
+    return t;
+}
 
 bool PruebaGana(const Options& o, const editor::ArchivoNivel& a, const std::string& archivo) {
     if (!a.prueba) return false;

@@ -6,12 +6,17 @@
 #include "app/CommandLine.h"
 #include "content/ContentRegistry.h"
 #include "editor/ArchivoNivel.h"
+#include "editor/Busqueda.h"
 
 namespace app {
 
 // Exit status: 0 proven, 1 searched but not proven (the line says why), 2 the level is refused (its
 // one line on stderr) or the search could not run.
 int ComprobarNivel(const Options& o, const content::ContentRegistry& registro);
+
+// The search's workers for this run: this executable on the run's content and assets (--content-dir,
+// --assets-dir), --workers of them (default: one a core). No executable when it cannot be found.
+editor::Trabajadores TrabajadoresDe(const Options& o);
 
 // Whether the proof `a` carries still wins the level file `archivo` (the same level): its winning
 // sequence wins, its three-star one wins with at least three stars' score.

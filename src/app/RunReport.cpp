@@ -172,6 +172,8 @@ void RunReport::Frame() {
     const Juego1::UIManagerJuego& ui = *Juego1::EstadoPartida::Actual().uI;
     const bool panelPerdiste = ui._menuPerdiste && ui._menuPerdiste->ActiveInHierarchy();
     if (!panelPerdiste) n->panelAnterior = false;
+    if (const engine::Text* r = ui.PartesArmadas().textoRecord; r && r->gameObject().ActiveInHierarchy())
+        n->nuevoRecord = true;
     if (n->resultado == "playing" && enemigos.SinEnemigos() && n->tiros.size() > n->primerTiro)
         n->resultado = "won";
     if (n->resultado == "playing" && panelPerdiste && !n->panelAnterior) n->resultado = "lost";
@@ -198,6 +200,7 @@ nlohmann::json RunReport::AJson(const Nivel& n) {
             {"result", n.resultado},
             {"score", n.score},
             {"stars", n.estrellas},
+            {"newBest", n.nuevoRecord},
             {"enemiesLeft", n.enemigos},
             {"anchor", {n.anchor.x, n.anchor.y}},
             {"kills", n.muertes},

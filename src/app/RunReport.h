@@ -68,6 +68,7 @@ class RunReport {
         bool pendiente = false;           // the last shot is a scripted attempt still without an outcome
         std::size_t primerTiro = 0;       // the first of `tiros` shot in this attempt
         bool panelAnterior = false;       // the lose panel showing is the last attempt's, sliding away
+        bool nuevoRecord = false;         // the win panel showed its new-best mark
     };
     class Reinicio;
     void Frame();

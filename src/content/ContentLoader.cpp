@@ -30,9 +30,10 @@ namespace {
 // broken or hostile file cannot make the game allocate without bound or feed the physics absurd values.
 constexpr std::uintmax_t kMaxBytesArchivo = 1u << 20;
 constexpr std::size_t kMaxEntradasCarpeta = 1000;
-constexpr float kLimiteMundo = 1000;    // |coordinate| of any position or tangent, metres
-constexpr float kLimiteRotacion = 360;  // |rotation|, degrees
-constexpr float kLimiteEscala = 10;     // |enemy scale| per axis
+constexpr std::size_t kMaxVariantesFondo = 8;  // a map's looks besides its own
+constexpr float kLimiteMundo = 1000;           // |coordinate| of any position or tangent, metres
+constexpr float kLimiteRotacion = 360;         // |rotation|, degrees
+constexpr float kLimiteEscala = 10;            // |enemy scale| per axis
 // The camera's zoom holds the field of view in this range and derives its height from it; a level
 // framed outside it would jump at the first pinch.
 constexpr float kFovMinimo = 100;
@@ -684,27 +685,44 @@ class Cargador {
                l.Float(j, r, "alturaBorde", kMinAlturaBorde, kMaxAlturaBorde, p.alturaBorde);
     }
 
-    static bool Fondo(LectorJson& l, const json& j, const std::string& r, Juego1::FondosSpritesSO& f) {
-        int tipo = 0;
+    // The weather of a map's look: the particle type, its sprite (the leaves need one) and start size.
+    static bool Clima(LectorJson& l, const json& j, const std::string& r, Juego1::TipoDeParticulas& tipo,
+                      std::string& sprite, Juego1::MinMaxCurve& tamano) {
+        int t = 0;
         const bool ok =
-            l.Objeto(j, r,
-                     {"fondos", "alturaOffset", "grass", "posicionY", "tipoDeParticulas", "_spriteParticula",
-                      "minMaxCurve"}) &&
-            l.Sprite(j, r, "fondos", false, f.fondos) &&
-            l.Float(j, r, "alturaOffset", -kLimiteMundo, kLimiteMundo, f.alturaOffset) &&
-            l.Sprite(j, r, "grass", false, f.grass) &&
-            l.Float(j, r, "posicionY", -kLimiteMundo, kLimiteMundo, f.posicionY) &&
-            l.Indice(j, r, "tipoDeParticulas", Juego1::kTiposDeParticulas, "a weather type", tipo) &&
-            l.Sprite(j, r, "_spriteParticula", true, f._spriteParticula) &&
+            l.Indice(j, r, "tipoDeParticulas", Juego1::kTiposDeParticulas, "a weather type", t) &&
+            l.Sprite(j, r, "_spriteParticula", true, sprite) &&
             l.Campo(j, r, "minMaxCurve", Presencia::Requerido, [&](const json& v, const std::string& rv) {
                 return l.Objeto(v, rv, {"min", "max"}) &&
-                       l.Float(v, rv, "min", 0, kMaxTamanoParticula, f.minMaxCurve.min) &&
-                       l.Float(v, rv, "max", f.minMaxCurve.min, kMaxTamanoParticula, f.minMaxCurve.max);
+                       l.Float(v, rv, "min", 0, kMaxTamanoParticula, tamano.min) &&
+                       l.Float(v, rv, "max", tamano.min, kMaxTamanoParticula, tamano.max);
             });
-        f.tipoDeParticulas = static_cast<Juego1::TipoDeParticulas>(tipo);
-        if (ok && f.tipoDeParticulas == Juego1::TipoDeParticulas::ParticulaHoja && f._spriteParticula.empty())
+        tipo = static_cast<Juego1::TipoDeParticulas>(t);
+        if (ok && tipo == Juego1::TipoDeParticulas::ParticulaHoja && sprite.empty())
             return l.Falla(LectorJson::Ruta(r, "_spriteParticula"), "the leaves need a sprite");
         return ok;
+    }
+
+    static bool Fondo(LectorJson& l, const json& j, const std::string& r, Juego1::FondosSpritesSO& f) {
+        return l.Objeto(j, r,
+                        {"fondos", "alturaOffset", "grass", "posicionY", "tipoDeParticulas",
+                         "_spriteParticula", "minMaxCurve", "variantes"}) &&
+               l.Sprite(j, r, "fondos", false, f.fondos) &&
+               l.Float(j, r, "alturaOffset", -kLimiteMundo, kLimiteMundo, f.alturaOffset) &&
+               l.Sprite(j, r, "grass", false, f.grass) &&
+               l.Float(j, r, "posicionY", -kLimiteMundo, kLimiteMundo, f.posicionY) &&
+               Clima(l, j, r, f.tipoDeParticulas, f._spriteParticula, f.minMaxCurve) &&
+               l.Array(j, r, "variantes", 0, kMaxVariantesFondo, Presencia::Opcional,
+                       [&](const json& v, const std::string& rv) {
+                           Juego1::VarianteFondo& o = f.variantes.emplace_back();
+                           return l.Objeto(v, rv,
+                                           {"nombre", "fondos", "tipoDeParticulas", "_spriteParticula",
+                                            "minMaxCurve", "tinte"}) &&
+                                  l.Texto(v, rv, "nombre", 32, false, o.nombre) &&
+                                  l.Sprite(v, rv, "fondos", false, o.fondos) &&
+                                  Clima(l, v, rv, o.tipoDeParticulas, o._spriteParticula, o.minMaxCurve) &&
+                                  l.Color(v, rv, "tinte", o.tinte, Presencia::Opcional);
+                       });
     }
 
     // The level files NNN.json, numbered from 000 without gaps, as many as the maps can hold and enough

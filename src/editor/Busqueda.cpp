@@ -243,6 +243,7 @@ bool Lanzar(engine::ChildProcess& p, const Trabajadores& t, const std::string& t
     std::vector<std::string> args = {t.binario,   "--headless", "--batch",    trabajos,
                                      "--results", resultados,   "--data-dir", datos};
     if (!t.contenido.empty()) args.insert(args.end(), {"--content-dir", t.contenido});
+    if (!t.activos.empty()) args.insert(args.end(), {"--assets-dir", t.activos});
     return p.Start(args);
 }
 

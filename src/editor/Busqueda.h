@@ -80,6 +80,7 @@ struct NivelObjetivo {
 struct Trabajadores {
     std::string binario;    // the resortera executable
     std::string contenido;  // --content-dir of the workers, or empty
+    std::string activos;    // --assets-dir of the workers, or empty
     int cantidad = 1;       // processes at once
     int nivelHonda = 1;
     const std::atomic<bool>* cancelar = nullptr;  // kills the workers' processes when set

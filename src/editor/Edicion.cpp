@@ -8,7 +8,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr float kFondoSuelo = -20;  // the terrain spline closes this far down
+constexpr float kFondoSuelo = -20;       // the terrain spline closes this far down
+constexpr float kLimiteEncuadre = 40.f;  // |x| of the framing: the new level's ground ends there
+// The game camera's zoom range, in degrees of field of view; the loader refuses a framing outside it.
+constexpr float kCampoMin = 100.f, kCampoMax = 118.f;
 // What the palette's moving entries start with: the tank's trip, and the pendulum's rope.
 const Juego1::CaminoCinematico kCaminoTanque{{{3, 0}}, 1.5f};
 constexpr engine::Vec2 kCuerdaPendulo{0, 2};
@@ -122,6 +125,8 @@ Edicion Edicion::DesdeArchivo(const ArchivoNivel& a, const content::TablasDeTipo
             {Clase::Cesped, o.tipoGrassInteractive, o.posicionesGrassInteractive.xy(), o.rotacionZ});
     for (const auto& o : n.areasAgua) s.objetos.push_back({Clase::Agua, 0, o.posicionAgua.xy()});
     s.honda = n.posicionHonda.xy();
+    s.camaraX = n.posicionCamara.x;
+    s.campoVision = n.sizeCamera;
     if (!n.edgeCollider2DPoints.empty()) s.suelo = n.edgeCollider2DPoints.front().colliderEdges;
     s.cola.clear();
     for (auto it = n.posicionesPersonajes.rbegin(); it != n.posicionesPersonajes.rend(); ++it)
@@ -135,6 +140,7 @@ engine::Vec2 Edicion::Ajustar(engine::Vec2 p) const {
 }
 
 void Edicion::Antes() {
+    _rastro.clear();
     _atras.push_back(_estado);
     if (_atras.size() > kPasosDeshacer) _atras.pop_front();
     _adelante.clear();
@@ -256,8 +262,15 @@ void Edicion::PonerCola(std::vector<int> cola) {
     _estado.cola = std::move(cola);
 }
 
+void Edicion::MoverEncuadre(float dx, float dFov) {
+    Antes();
+    _estado.camaraX = std::clamp(_estado.camaraX + dx, -kLimiteEncuadre, kLimiteEncuadre);
+    _estado.campoVision = std::clamp(_estado.campoVision + dFov, kCampoMin, kCampoMax);
+}
+
 bool Edicion::Deshacer() {
     if (_atras.empty()) return false;
+    _rastro.clear();
     _adelante.push_back(std::move(_estado));
     _estado = std::move(_atras.back());
     _atras.pop_back();
@@ -267,6 +280,7 @@ bool Edicion::Deshacer() {
 
 bool Edicion::Rehacer() {
     if (_adelante.empty()) return false;
+    _rastro.clear();
     _atras.push_back(std::move(_estado));
     _estado = std::move(_adelante.back());
     _adelante.pop_back();
@@ -339,8 +353,8 @@ json Edicion::NivelJson(const content::ContentRegistry& registro) const {
                 break;
         }
     }
-    n["posicionCamara"] = {2.5, 0};
-    n["sizeCamera"] = 110;
+    n["posicionCamara"] = {s.camaraX, 0};
+    n["sizeCamera"] = s.campoVision;
     n["posicionHonda"] = V3(s.honda);
     // The queue stands left of the slingshot, the first shot nearest; the record lists it last first.
     n["posicionesPersonajes"] = json::array();

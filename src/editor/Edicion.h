@@ -53,6 +53,9 @@ struct EstadoEdicion {
     // The ground's outline, left to right; the level's ground collider and its terrain spline.
     std::vector<engine::Vec2> suelo{{-40, -3.5f}, {40, -3.5f}};
     std::vector<int> cola{0, 0, 0};  // character types, the first shot first
+    // The level's framing: the camera's x and its field of view (degrees, the game's zoom range).
+    float camaraX = 2.5f;
+    float campoVision = 110.f;
     bool operator==(const EstadoEdicion&) const = default;
 };
 
@@ -94,6 +97,14 @@ class Edicion {
     void PonerPuntoSuelo(std::size_t i, engine::Vec2 p);
     void AgregarPuntoSuelo(engine::Vec2 p);  // kept in x order
     void PonerCola(std::vector<int> cola);
+    // Moves the framing by `dx` metres and widens it by `dFov` degrees, kept in the game's zoom range
+    // and the world.
+    void MoverEncuadre(float dx, float dFov);
+
+    // The last test play's shot trace, shown over the level until the next change (undo and redo
+    // included): the level it flew through is gone then.
+    const std::vector<engine::Vec2>& Rastro() const { return _rastro; }
+    void PonerRastro(std::vector<engine::Vec2> r) { _rastro = std::move(r); }
 
     bool Deshacer();
     bool Rehacer();
@@ -112,6 +123,7 @@ class Edicion {
     std::string _nombre;
     EstadoEdicion _estado;
     std::deque<EstadoEdicion> _atras, _adelante;
+    std::vector<engine::Vec2> _rastro;
 };
 
 }  // namespace editor

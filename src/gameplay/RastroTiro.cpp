@@ -10,6 +10,8 @@
 namespace Juego1 {
 
 void RastroTiro::Awake() {
+    _ultimoRastro.clear();
+    _ultimoRastro.reserve(kPuntos);  // a flight lays its dots without touching the heap
     _puntos.reserve(kPuntos);
     for (int i = 0; i < kPuntos; ++i) {
         engine::GameObject& o = engine::World::Get().CreateObject("PuntoRastro", &gameObject());
@@ -29,6 +31,7 @@ engine::Vec2 RastroTiro::Punto(int i) const {
 void RastroTiro::Limpiar() {
     for (int i = 0; i < _visibles; ++i) _puntos[static_cast<size_t>(i)]->gameObject().SetActive(false);
     _visibles = 0;
+    _ultimoRastro.clear();
     _seguido = nullptr;
     _grabando = false;
 }
@@ -42,6 +45,7 @@ void RastroTiro::Poner(engine::Vec2 p) {
     r.transform().SetPosition({p.x, p.y, 0.f});
     r.gameObject().SetActive(true);
     _ultimo = p;
+    _ultimoRastro.push_back(p);
     Sombrear();
 }
 

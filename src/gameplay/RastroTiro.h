@@ -42,6 +42,9 @@ class RastroTiro : public engine::Component,
     // Dots shown now, first laid first.
     int PuntosVisibles() const { return _visibles; }
     engine::Vec2 Punto(int i) const;
+    // Where the dots of the last game scene were when it ended: the level editor draws them over the
+    // level a test play came back from.
+    static const std::vector<engine::Vec2>& UltimoRastro() { return _ultimoRastro; }
 
   private:
     void Limpiar();
@@ -53,6 +56,7 @@ class RastroTiro : public engine::Component,
     bool _grabando = false;
     int _visibles = 0;
     engine::Vec2 _ultimo{};
+    static inline std::vector<engine::Vec2> _ultimoRastro;
 };
 
 }  // namespace Juego1

@@ -271,9 +271,10 @@ void UIManagerJuego::BotonSiguiente() {
 
 void UIManagerJuego::MostrarResultados(bool record) {
     if (_partes.textoRecord) _partes.textoRecord->gameObject().SetActive(record);
+    // A level of one's own pays nothing, and says so.
     if (_partes.textoMonedasGanadas)
-        _partes.textoMonedasGanadas->SetText(
-            std::string("+").append(std::to_string(BandasScore::Coins(ScoreSO::Score()))));
+        _partes.textoMonedasGanadas->SetText(std::string("+").append(
+            std::to_string(NivelPropio() ? 0 : BandasScore::Coins(ScoreSO::Score()))));
 }
 
 void UIManagerJuego::MostrarDerrota() {
@@ -303,12 +304,19 @@ void UIManagerJuego::LiquidarVictoria() {
     // A level from outside the content earns nothing: anyone could build an easy one to farm with. One
     // of my levels keeps its best score, in a record of its own beside the level files.
     if (NivelPropio()) {
+        // Only a level of my levels has a best to beat (shown on the win panel as a shipped level's is).
+        _nuevoRecord = false;
         const std::string& id = EstadoPartida::Actual().idNivelPropio;
-        if (!id.empty() && !engine::DataFolderReadOnly())
+        if (!id.empty() && !engine::DataFolderReadOnly()) {
+            const auto puntos = editor::LeerPuntos(engine::DataFolder());
+            const auto antes = puntos.find(id);
             if (const std::string e = editor::GuardarPuntos(engine::DataFolder(), id, ScoreSO::Score());
                 !e.empty())
                 std::fprintf(stderr, "warning: best score of my level %s not saved: %s\n", id.c_str(),
                              e.c_str());
+            else
+                _nuevoRecord = antes == puntos.end() || antes->second < ScoreSO::Score();
+        }
         _victoriaLiquidada = true;
         return;
     }

@@ -1,8 +1,7 @@
 #include "scenes/EscenaEditor.h"
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -25,6 +24,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/EncuadreCamara.h"
+#include "gameplay/RastroTiro.h"
 #include "scenes/Escenas.h"
 #include "scenes/RecursosJuego.h"
 #include "scenes/UIMenuComun.h"
@@ -35,12 +35,14 @@
 namespace escenas {
 namespace {
 
-namespace fs = std::filesystem;
 using editor::Clase;
 
 constexpr engine::Color kTinta{0.1f, 0.14f, 0.25f, 1.f};
 constexpr float kFov = 110.f;
 constexpr int kOrdenObjetos = 10;
+constexpr float kVistaMin = 60.f, kVistaMax = 130.f;  // the view's field of view under a pinch
+constexpr float kGradosPorPellizco = 6e-5f;           // per squared pixel the fingers' distance changes
+constexpr engine::Color kColorRastro{1.f, 0.55f, 0.2f, 0.9f};  // warm, to read over sky and clouds
 
 std::unique_ptr<ActivosEditor>& Activos() {
     static std::unique_ptr<ActivosEditor> a;
@@ -64,6 +66,8 @@ class EditorNiveles : public engine::Component {
     ActivosEditor* a = nullptr;
     engine::GameObject* vista = nullptr;  // the drawn objects hang here
     engine::SplineShape* suelo = nullptr;
+    engine::Camera* camara = nullptr;
+    float zoomVista = 0;  // degrees of field of view a pinch added to the framing's, for the view alone
     engine::Text* estado = nullptr;
     engine::Slider* barra = nullptr;
     std::string entrada;  // the palette entry placed by a press on the view
@@ -76,7 +80,10 @@ class EditorNiveles : public engine::Component {
     }
 
     void Update() override {
-        if (!misNiveles->ActiveSelf()) Puntero();
+        if (!misNiveles->ActiveSelf()) {
+            Pellizco();
+            Puntero();
+        }
         Prueba();
         if (!(a->edicion.Estado() == _dibujado) || a->edicion.seleccion != _seleccionDibujada) Dibujar();
     }
@@ -144,17 +151,40 @@ class EditorNiveles : public engine::Component {
     void AbrirMisNiveles() {
         const editor::MisNiveles mis(engine::DataFolder(), r->contenido);
         _mis = mis.Listar();
-        for (std::size_t i = 0; i < filas.size(); ++i) {
-            const bool hay = i < _mis.size();
-            filas[i]->SetActive(hay);
-            if (hay) {
-                textos[i]->SetText(_mis[i].archivo.nombre);
-                detalles[i]->SetText(editor::DetalleMisNiveles(_mis[i]));
-                Miniatura(*miniaturas[i], _mis[i].archivo);
-            }
-        }
+        _pagina = 0;
+        MostrarPagina();
         vacio->gameObject().SetActive(_mis.empty());
         misNiveles->SetActive(true);
+    }
+
+    std::size_t Paginas() const {
+        return std::max<std::size_t>(1, (_mis.size() + filas.size() - 1) / filas.size());
+    }
+
+    // Turns "Mis niveles" by `paso` pages, staying within the list.
+    void Pasar(int paso) {
+        const auto p = static_cast<long long>(_pagina) + paso;
+        if (p < 0 || p >= static_cast<long long>(Paginas())) return;
+        _pagina = static_cast<std::size_t>(p);
+        MostrarPagina();
+    }
+
+    void MostrarPagina() {
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const std::size_t k = _pagina * filas.size() + i;
+            const bool hay = k < _mis.size();
+            filas[i]->SetActive(hay);
+            if (hay) {
+                textos[i]->SetText(_mis[k].archivo.nombre);
+                detalles[i]->SetText(editor::DetalleMisNiveles(_mis[k]));
+                Miniatura(*miniaturas[i], _mis[k].archivo);
+            }
+        }
+        const bool varias = Paginas() > 1;
+        atras->SetActive(varias && _pagina > 0);
+        adelante->SetActive(varias && _pagina + 1 < Paginas());
+        pagina->gameObject().SetActive(varias);
+        pagina->SetText(std::to_string(_pagina + 1) + " / " + std::to_string(Paginas()));
     }
 
     // A small picture of a saved level: its objects with their own sprites, fitted into the box.
@@ -187,7 +217,8 @@ class EditorNiveles : public engine::Component {
         }
     }
 
-    void EditarMiNivel(std::size_t i) {
+    void EditarMiNivel(std::size_t fila) {
+        const std::size_t i = _pagina * filas.size() + fila;
         if (i >= _mis.size()) return;
         a->CancelarPrueba();
         a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
@@ -196,7 +227,8 @@ class EditorNiveles : public engine::Component {
         engine::World::Get().LoadSceneAsync(kEditor);
     }
 
-    void JugarMiNivel(std::size_t i) {
+    void JugarMiNivel(std::size_t fila) {
+        const std::size_t i = _pagina * filas.size() + fila;
         if (i >= _mis.size()) return;
         a->edicion = editor::Edicion::DesdeArchivo(_mis[i].archivo, r->contenido.Tablas());
         Probar();
@@ -209,6 +241,9 @@ class EditorNiveles : public engine::Component {
     std::vector<engine::Text*> detalles;  // under each name: best score, stars, proof
     std::vector<engine::RectTransform*> miniaturas;
     engine::Text* vacio = nullptr;
+    engine::GameObject* atras = nullptr;  // the page buttons
+    engine::GameObject* adelante = nullptr;
+    engine::Text* pagina = nullptr;  // "2 / 3"
 
     void Guardar() {
         auto archivo = a->edicion.Archivo(r->contenido);
@@ -243,10 +278,8 @@ class EditorNiveles : public engine::Component {
         a->progreso = 0;
         a->error.clear();
         a->resultado = {};
-        editor::Trabajadores t;
-        std::error_code ec;
-        t.binario = fs::read_symlink("/proc/self/exe", ec).string();
-        t.cantidad = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+        editor::Trabajadores t = r->trabajadores;
+        if (t.binario.empty()) return Decir(Juego1::Tx("editor.sin_comprobar_aqui"));
         t.cancelar = &a->cancelar;
         editor::ParametrosBusqueda p;
         p.cola = editor::ColaDeTiro(n.record);
@@ -405,9 +438,54 @@ class EditorNiveles : public engine::Component {
         for (std::size_t i = 0; i < s.suelo.size(); ++i)
             Pieza("PuntoSuelo" + std::to_string(i), ui::Sprite("sprites/honda/punto_trayectoria.svg"),
                   s.suelo[i], {0.35f, 0.35f}, 0, kOrdenObjetos + 2);
+        // The last test play's shot, as its trace showed it in the game.
+        const std::vector<engine::Vec2>& rastro = a->edicion.Rastro();
+        for (std::size_t i = 0; i < rastro.size(); ++i) {
+            const float t =
+                i % 2 == 0 ? Juego1::RastroTiro::kTamanoGrande : Juego1::RastroTiro::kTamanoPequeno;
+            Pieza("Rastro" + std::to_string(i), ui::Sprite("sprites/honda/punto_trayectoria.svg"), rastro[i],
+                  {t, t}, 0, kOrdenObjetos + 3)
+                .SetColor(kColorRastro);
+        }
         DibujarSuelo(s);
+        Encuadrar(s);
         _dibujado = s;
         _seleccionDibujada = a->edicion.seleccion;
+    }
+
+    // A pinch (the wheel on a desktop) zooms the view, not the level: fingers apart come closer. The
+    // ground line stays put on screen, so the ground and what stands on it stay in sight.
+    void Pellizco() {
+        float d = 0;
+        if (engine::Input::TouchCount() == 2) {
+            const engine::Touch t0 = engine::Input::GetTouch(0), t1 = engine::Input::GetTouch(1);
+            d = (t0.position - t1.position).SqrLength() -
+                ((t0.position - t0.delta) - (t1.position - t1.delta)).SqrLength();
+            _arrastre.reset();  // the first finger was pinching, not dragging
+            _puntoSuelo.reset();
+        } else {
+            d = engine::Input::WheelPinch();
+        }
+        if (d == 0) return;
+        const float encuadre = a->edicion.Estado().campoVision;
+        zoomVista =
+            std::clamp(zoomVista - d * kGradosPorPellizco, kVistaMin - encuadre, kVistaMax - encuadre);
+        Encuadrar(a->edicion.Estado());
+    }
+
+    // The view is the level's framing (the camera the game opens it with), zoomed by a pinch.
+    void Encuadrar(const editor::EstadoEdicion& s) {
+        if (!camara) return;
+        const float vista = s.campoVision + zoomVista;
+        auto media = [](float fov) {
+            return -Juego1::EncuadreCamara::kProfundidad * std::tan(fov * 0.5f * 3.14159265f / 180.f);
+        };
+        // The slingshot's height stays where the framing shows it on screen.
+        const float y0 = Juego1::EncuadreCamara::Altura(s.campoVision, -3.f, 1.5f);
+        const float u = (s.honda.y - y0) / media(s.campoVision);
+        const float y = s.honda.y - u * media(vista);
+        camara->transform().SetPosition({s.camaraX, y, Juego1::EncuadreCamara::kProfundidad});
+        camara->SetFieldOfView(vista);
     }
 
     void DibujarSuelo(const editor::EstadoEdicion& s) {
@@ -424,6 +502,7 @@ class EditorNiveles : public engine::Component {
 
     // Drawn once at the first frame: nothing matches an empty outline and queue.
     std::vector<editor::EntradaMisNiveles> _mis;
+    std::size_t _pagina = 0;  // of "Mis niveles", one row of it per row of the screen
     editor::EstadoEdicion _dibujado = [] {
         editor::EstadoEdicion v;
         v.suelo.clear();
@@ -493,16 +572,43 @@ void Herramientas(engine::GameObject& canvas, EditorNiveles& ed) {
             .onClick.AddListener(a.hacer);
         x += 240;
     }
+    // The level's framing, under the actions: the view follows it.
+    struct E {
+        const char* boton;
+        const char* texto;
+        float dx, dFov;
+    };
+    const E encuadre[] = {{"BotonCamaraIzquierda", "<", -1, 0},
+                          {"BotonCamaraDerecha", ">", 1, 0},
+                          {"BotonCamaraAcercar", "+", 0, -2},
+                          {"BotonCamaraAlejar", "−", 0, 2}};
+    ui::Etiqueta(canvas, "Camara", {.anchor = {0.5f, 1}, .position = {-250, -150}, .size = {160, 56}},
+                 Juego1::Tx("editor.camara"), 30, kTinta);
+    x = -130;
+    for (const E& e : encuadre) {
+        const float dx = e.dx, dFov = e.dFov;
+        ui::BotonConTexto(canvas, e.boton, {.anchor = {0.5f, 1}, .position = {x, -150}, .size = {68, 68}},
+                          "sprites/ui/boton_redondo_azul.svg", e.texto, 36)
+            .onClick.AddListener([&ed, dx, dFov] {
+                ed.zoomVista = 0;  // the view goes back to the framing it changes
+                ed.a->edicion.MoverEncuadre(dx, dFov);
+            });
+        x += 80;
+    }
 }
 
 void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::ContentRegistry& c) {
     const auto paleta = editor::Paleta(c.Tablas());
+    // Two columns down the left edge; the rows close up so the last one stays on a 1080-high canvas.
+    const float filas = std::ceil(static_cast<float>(paleta.size()) / 2.f);
+    const float paso = std::min(76.f, 1030.f / filas);
     for (std::size_t i = 0; i < paleta.size(); ++i) {
         const auto o = paleta[i];
         const engine::Vec2 pos{70.f + 120.f * static_cast<float>(i % 2),
-                               -60.f - 76.f * static_cast<float>(i / 2)};
-        engine::RectTransform& fondo = ui::Elemento(canvas, "Casilla" + std::to_string(i),
-                                                    {.anchor = {0, 1}, .position = pos, .size = {110, 70}});
+                               -60.f - paso * static_cast<float>(i / 2)};
+        engine::RectTransform& fondo =
+            ui::Elemento(canvas, "Casilla" + std::to_string(i),
+                         {.anchor = {0, 1}, .position = pos, .size = {110, paso - 6.f}});
         engine::AddImage(fondo, nullptr, false).SetColor({1, 1, 1, 0.55f});
         const engine::Sprite* s = nullptr;
         switch (o.clase) {
@@ -529,7 +635,7 @@ void PaletaUI(engine::GameObject& canvas, EditorNiveles& ed, const content::Cont
                 break;
         }
         const std::string nombre = paleta[i].nombre;
-        ui::Boton(fondo.gameObject(), NombreBoton(nombre), {.size = {96, 60}}, s)
+        ui::Boton(fondo.gameObject(), NombreBoton(nombre), {.size = {96, paso - 16.f}}, s)
             .onClick.AddListener([&ed, nombre] {
                 ed.entrada = nombre;
                 ed.modo = EditorNiveles::Modo::Colocar;
@@ -573,6 +679,19 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
             .onClick.AddListener([&ed, i] { ed.JugarMiNivel(i); });
         ed.filas.push_back(&fila.gameObject());
     }
+    // Page buttons: the list is read in pages of the screen's rows.
+    engine::Button& atras = ui::BotonConTexto(
+        panel.gameObject(), "BotonMisNivelesAtras", {.position = {-390, -380}, .size = {200, 80}},
+        "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.anterior"), 30);
+    atras.onClick.AddListener([&ed] { ed.Pasar(-1); });
+    ed.atras = &atras.gameObject();
+    engine::Button& adelante = ui::BotonConTexto(
+        panel.gameObject(), "BotonMisNivelesAdelante", {.position = {390, -380}, .size = {200, 80}},
+        "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.siguiente"), 30);
+    adelante.onClick.AddListener([&ed] { ed.Pasar(1); });
+    ed.adelante = &adelante.gameObject();
+    ed.pagina = &ui::Etiqueta(panel.gameObject(), "Pagina", {.position = {-215, -380}, .size = {120, 60}}, "",
+                              30, kTinta);
     ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -380}, .size = {300, 90}},
                       "sprites/ui/boton_alargado_rojo.svg", Juego1::Tx("editor.cerrar"), 36)
         .onClick.AddListener([&ed] { ed.misNiveles->SetActive(false); });
@@ -591,6 +710,7 @@ void AbrirEditor(RecursosJuego& r, int juego, int mapa) {
 bool VolverAlEditor(RecursosJuego&) {
     if (!Activos() || !Activos()->probando) return false;
     Activos()->probando = false;
+    Activos()->edicion.PonerRastro(Juego1::RastroTiro::UltimoRastro());
     engine::World::Get().LoadSceneAsync(kEditor);
     return true;
 }
@@ -632,6 +752,7 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
 
     engine::GameObject& raiz = world.CreateObject("EditorNiveles");
     auto& ed = raiz.AddComponent<EditorNiveles>();
+    ed.camara = &lente;
     ed.r = &r;
     ed.a = &a;
     ed.vista = &world.CreateObject("Vista", &raiz);
@@ -648,8 +769,8 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
     canvas.AddComponent<engine::Canvas>();
     PaletaUI(canvas, ed, r.contenido);
     Herramientas(canvas, ed);
-    ed.estado = &ui::Etiqueta(canvas, "Estado",
-                              {.anchor = {0.5f, 0}, .position = {80, 60}, .size = {700, 70}}, "", 32, kTinta);
+    ed.estado = &ui::Etiqueta(
+        canvas, "Estado", {.anchor = {0.5f, 0}, .position = {100, 60}, .size = {660, 70}}, "", 32, kTinta);
     ed.barra =
         &ui::Barra(canvas, "BarraComprobar", {.anchor = {0.5f, 0}, .position = {0, 130}, .size = {560, 26}},
                    {0.95f, 0.6f, 0.15f, 1.f});
@@ -659,7 +780,7 @@ void ConstruirEscenaEditor(RecursosJuego& r) {
         .onClick.AddListener([&ed] { ed.CancelarComprobar(); });
     ed.barra->gameObject().SetActive(a.hilo.joinable());
     ui::BotonConTexto(canvas, "BotonMisNiveles",
-                      {.anchor = {0.5f, 0}, .position = {-380, 60}, .size = {180, 74}},
+                      {.anchor = {0.5f, 0}, .position = {-370, 60}, .size = {200, 74}},
                       "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.mis_niveles"), 26)
         .onClick.AddListener([&ed] { ed.AbrirMisNiveles(); });
     MisNivelesUI(canvas, ed);

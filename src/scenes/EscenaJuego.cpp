@@ -368,6 +368,7 @@ void ConstruirEscenaJuego(RecursosJuego& r) {
                                 .assets = Assets(),
                                 .recursos = &a.escenario,
                                 .camara = lente,
+                                .variarPorNivel = true,
                                 .pieFondo = Juego1::EncuadreCamara::kBandaSuelo * 0.6f,
                                 .corteAlPie = 0.8f});
     Limites();

@@ -12,6 +12,7 @@
 #include "core/EstadoPartida.h"
 #include "core/TweenIDSo.h"
 #include "economy/DatosSO.h"
+#include "editor/Busqueda.h"
 #include "engine/audio/AudioMixer.h"
 #include "hud/MenuUIPoderesJuegosSO.h"
 #include "scenes/ActivosMenu.h"
@@ -45,6 +46,9 @@ struct RecursosJuego {
     std::unique_ptr<ActivosEscenaJuego> escenaJuego;
     // The menu scene's.
     std::unique_ptr<ActivosMenu> menu;
+    // How the editor's "Comprobar" runs the search's workers: the game's executable on this run's
+    // content and assets. No executable: the platform cannot run them.
+    editor::Trabajadores trabajadores;
     // Why a level could not be read when it was first played (a content file read in full only then);
     // the run ends on it.
     std::string nivelIlegible;

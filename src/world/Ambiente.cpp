@@ -56,9 +56,17 @@ const FondosSpritesSO* Ambiente::Fondo(int i) const {
     return &_levelManagerSO->fondosSpritesSO[static_cast<size_t>(i)];
 }
 
+int Ambiente::VarianteActual(const FondosSpritesSO& mapa) const {
+    if (!_variarPorNivel || LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex())) return 0;
+    return VarianteDeLugar(EstadoPartida::Actual().nivel % LevelManagerSO::kNivelesPorMapa, mapa.Variantes());
+}
+
 void Ambiente::CambiarFondo(int i) {
-    const FondosSpritesSO* f = Fondo(i);
-    if (!f) return;
+    const FondosSpritesSO* mapa = Fondo(i);
+    if (!mapa) return;
+    _variante = VarianteActual(*mapa);
+    const FondosSpritesSO variante = mapa->EnVariante(_variante);
+    const FondosSpritesSO* f = &variante;
     const engine::Sprite* grass = CargarSprite(_assets, f->grass);
     if (!_grassSprite.empty() && _grassSprite[0]) {
         _grassSprite[0]->SetSprite(grass);
@@ -68,6 +76,7 @@ void Ambiente::CambiarFondo(int i) {
             if (!_grassSprite[k]) continue;
             _grassSprite[k]->transform().SetLocalPosition({x0 + static_cast<float>(k) * w, f->posicionY, -1});
             _grassSprite[k]->SetSprite(grass);
+            _grassSprite[k]->SetColor(f->tinte);
         }
     }
     if (_fondo) _fondo->SetSprite(CargarSprite(_assets, f->fondos));

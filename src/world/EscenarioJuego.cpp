@@ -176,6 +176,7 @@ Escenario CrearEscenario(const ConfigEscenario& config) {
     ambiente._shadersSo = config.recursos ? &config.recursos->shadersSo : nullptr;
     ambiente._terrainShapeController = e.suelo;
     ambiente._assets = config.assets;
+    ambiente._variarPorNivel = config.variarPorNivel;
     e.ambiente = &ambiente;
     host.SetActive(true);
     return e;

@@ -58,6 +58,7 @@ struct ConfigEscenario {
     engine::Camera* camara = nullptr;                // background and weather follow it; none: they stay put
     int tirasCesped = 11;                            // grass strips laid side by side
     bool sueloMenu = false;                          // add the map menu's decorative ground
+    bool variarPorNivel = false;                     // each level shows its map's variant (game scene)
     // The game's ground hides the bottom of the view: the background's foot sits this share of the
     // view's height up, and most of what its cover crops goes below that foot (see SeguirCamara).
     float pieFondo = 0;

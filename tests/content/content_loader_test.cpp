@@ -286,6 +286,15 @@ TEST_F(ContentFolder, ALevelMayHaveNoTutorialNoCollectiblesAndNoStructures) {
     EXPECT_TRUE(n.edgeCollider2DPoints.empty());
 }
 
+// Another look of a map, with the leaves' sprite `hoja` (empty: none).
+json Variante(const char* nombre, const char* hoja) {
+    return {{"nombre", nombre},
+            {"fondos", "sprites/f/fondo.svg"},
+            {"tipoDeParticulas", 0},
+            {"_spriteParticula", hoja},
+            {"minMaxCurve", {{"min", 0.1}, {"max", 0.3}}}};
+}
+
 struct CasoRoto {
     const char* nombre;
     const char* archivo;  // relative to the content folder
@@ -435,6 +444,16 @@ TEST_F(ContentFolder, EachBrokenFileGivesItsOneLineError) {
         {"particle sizes reversed", "juego1/mapas.json",
          [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["minMaxCurve"]["max"] = 0.05; },
          "/fondosSpritesSO/0/minMaxCurve/max: 0.05 is out of range (0.1..100)"},
+        {"variant's leaves without sprite", "juego1/mapas.json",
+         [](J&, J&, J& m, J&) { m["fondosSpritesSO"][0]["variantes"] = J::array({Variante("noche", "")}); },
+         "/fondosSpritesSO/0/variantes/0/_spriteParticula: the leaves need a sprite"},
+        {"variant's tint", "juego1/mapas.json",
+         [](J&, J&, J& m, J&) {
+             J v = Variante("noche", "sprites/f/hoja.svg");
+             v["tinte"] = {1, 2, 1, 1};
+             m["fondosSpritesSO"][0]["variantes"] = J::array({Variante("tarde", "sprites/f/hoja.svg"), v});
+         },
+         "/fondosSpritesSO/0/variantes/1/tinte/1: 2 is out of range (0..1)"},
         {"map without levels", "juego1/mapas.json",
          [](J&, J&, J& m, J&) {
              m["fondosSpritesSO"].push_back(m["fondosSpritesSO"][0]);

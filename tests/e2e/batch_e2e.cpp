@@ -225,18 +225,17 @@ TEST_P(NivelesJustos, NothingHappensWithoutAShotAndWinsAreNotOnAHair) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mapas, NivelesJustos, ::testing::Values(Mapa{1, 2}, Mapa{2, 1}),
+INSTANTIATE_TEST_SUITE_P(Mapas, NivelesJustos,
+                         ::testing::Values(Mapa{1, 0}, Mapa{1, 2}, Mapa{2, 0}, Mapa{2, 1}),
                          [](const auto& info) {
                              return "juego" + std::to_string(info.param.juego) + "_mapa" +
                                     std::to_string(info.param.mapa + 1);
                          });
-// Off until their last chaotic levels are mended: the hand-made 1-7 and 1-14, game 1's 2-17 and game
-// 2's 1-11 (docs/levels.md, "Fairness and variety, measured"); run with --gtest_also_run_disabled_tests.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, NivelesJustos, ::testing::Values(Mapa{1, 0}, Mapa{1, 1}, Mapa{2, 0}),
-                         [](const auto& info) {
-                             return "juego" + std::to_string(info.param.juego) + "_mapa" +
-                                    std::to_string(info.param.mapa + 1);
-                         });
+// Off until its last chaotic level is mended: game 1's 2-17 (docs/levels.md, "Fairness and variety,
+// measured"); run with --gtest_also_run_disabled_tests.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Mapas, NivelesJustos, ::testing::Values(Mapa{1, 1}), [](const auto& info) {
+    return "juego" + std::to_string(info.param.juego) + "_mapa" + std::to_string(info.param.mapa + 1);
+});
 
 // Shots that launch nothing say why, in batch results and in --report alike.
 TEST(Lote, ShotsThatDoNotLaunchSayWhy) {

@@ -26,21 +26,40 @@ std::string Leer(const fs::path& p) {
     return s.str();
 }
 
+struct Caja {
+    int x0, x1, y0, y1;
+};
+
+// The pixels of a screenshot inside `c` for which `cuenta(r, g, b)` holds; -1 when it does not load.
+template <class F>
+int PixelesEn(const std::string& png, Caja c, F cuenta) {
+    SDL_Surface* s = IMG_Load(png.c_str());
+    if (!s) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    int n = 0;
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x) {
+            const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            if (cuenta(p[0], p[1], p[2])) ++n;
+        }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+    return n;
+}
+
 // Strongly coloured pixels (the blocks' and enemies' sprites) in the first row's thumbnail box of a
 // 1920x1080 frame of "Mis niveles"; the bare box is a pale tint over the cream panel.
 int PixelesDeMiniatura(const std::string& png) {
-    SDL_Surface* s = IMG_Load(png.c_str());
-    if (!s) return -1;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    int n = 0;
-    for (int y = 236; y < 304; ++y)
-        for (int x = 466; x < 584; ++x) {
-            const auto* p = static_cast<const Uint8*>(c->pixels) + y * c->pitch + x * 4;
-            if (std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 90) ++n;
-        }
-    SDL_FreeSurface(c);
-    SDL_FreeSurface(s);
-    return n;
+    return PixelesEn(png, {466, 584, 236, 304}, [](int r, int g, int b) {
+        return std::max({r, g, b}) - std::min({r, g, b}) > 90;
+    });
+}
+
+// The editor's trace dots (warm orange) in the sky between the slingshot and the structure of the
+// level construir.txt builds, in a 1920x1080 frame.
+int PixelesDeRastro(const std::string& png) {
+    return PixelesEn(png, {620, 1000, 580, 645},
+                     [](int r, int g, int b) { return r > 200 && g > 90 && g < 180 && b < 110; });
 }
 
 using testing_support::ScriptDeTiros;
@@ -50,7 +69,8 @@ TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFold
     const std::string a = dir.Path() + "/a", b = dir.Path() + "/b";
     const std::string construir = std::string(RESORTERA_TEST_DIR) + "/e2e/editor/construir.txt";
     auto r = RunResortera({"--headless", "--data-dir", a, "--script", construir, "--seconds", "20",
-                           "--report", dir.Path() + "/r.json"});
+                           "--report", dir.Path() + "/r.json", "--screenshot", dir.Path() + "/vuelta.png",
+                           "--screenshot-at", "18.5"});
     ASSERT_EQ(r.status, 0) << r.err;
     const json report = json::parse(Leer(dir.Path() + "/r.json"));
     EXPECT_EQ(report["scenes"], json({"seleccion", "menu", "editor", "juego", "menu", "editor"}));
@@ -60,6 +80,8 @@ TEST(Editor, LevelBuiltByScriptIsTestPlayedProvenExportedAndWonInAnotherDataFold
     // The one thing the script could not place: an entry that is not in the palette.
     EXPECT_EQ(report["missedPresses"], json::parse(R"([{"t":4.75,"name":"place oro"}])"));
     EXPECT_FALSE(fs::exists(a + "/misNiveles/.puntos.json"));  // a test play is not a saved level's win
+    // Back in the editor, the test play's shot is drawn over the level.
+    EXPECT_GT(PixelesDeRastro(dir.Path() + "/vuelta.png"), 100);
 
     const json guardado = json::parse(Leer(a + "/misNiveles/mi_nivel.json"));
     const json& nivel = guardado["nivel"];
@@ -132,6 +154,46 @@ TEST(Editor, AWinPlayedFromMyLevelsIsListedWithItsScoreAndStars) {
     EXPECT_EQ(linea["score"], report["levels"][0]["score"]);
     EXPECT_EQ(linea["stars"], report["levels"][0]["stars"]);
     EXPECT_GT(linea["stars"].get<int>(), 0);
+}
+
+// Nine levels fill more than one page of "Mis niveles": the ninth is the first row of the second page.
+// Its win shows the new-best mark only when it beats the best stored for it.
+TEST(Editor, MyLevelsTurnPagesAndAWinMarksANewBestOnlyWhenItBeatsTheStoredOne) {
+    struct Caso {
+        const char* guardado;  // misNiveles/.puntos.json before the run, or none
+        bool nuevoRecord;
+    };
+    for (const Caso& c : {Caso{nullptr, true}, Caso{R"({"nivel_9": 1, "nivel_1": 7})", true},
+                          Caso{R"({"nivel_9": 99999999})", false}}) {
+        SCOPED_TRACE(c.guardado ? c.guardado : "none");
+        TempDir dir;
+        const std::string datos = dir.Path() + "/datos";
+        fs::create_directories(datos + "/misNiveles");
+        json torre = json::parse(Leer(std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json"));
+        for (int i = 1; i <= 9; ++i) {
+            torre["nombre"] = "Nivel " + std::to_string(i);
+            std::ofstream(datos + "/misNiveles/nivel_" + std::to_string(i) + ".json") << torre.dump();
+        }
+        if (c.guardado) std::ofstream(datos + "/misNiveles/.puntos.json") << c.guardado;
+        auto r = RunResortera({"--headless", "--data-dir", datos, "--script",
+                               std::string(RESORTERA_TEST_DIR) + "/e2e/editor/pagina_mis_niveles.txt",
+                               "--seconds", "16", "--report", dir.Path() + "/r.json"});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const json report = json::parse(Leer(dir.Path() + "/r.json"));
+        EXPECT_EQ(report["missedPresses"], json::array());
+        ASSERT_EQ(report["levels"].size(), 1u);
+        ASSERT_EQ(report["levels"][0]["result"], "won");
+        EXPECT_EQ(report["levels"][0]["newBest"], c.nuevoRecord);
+
+        const json puntos = json::parse(Leer(datos + "/misNiveles/.puntos.json"));
+        const int ganado = report["levels"][0]["score"];
+        EXPECT_EQ(puntos["nivel_9"], c.nuevoRecord ? ganado : 99999999) << "the level played is the ninth";
+        // Another level's best is left as it was.
+        EXPECT_EQ(puntos.contains("nivel_1"), c.guardado && json::parse(c.guardado).contains("nivel_1"));
+        if (puntos.contains("nivel_1")) {
+            EXPECT_EQ(puntos["nivel_1"], 7);
+        }
+    }
 }
 
 TEST(Editor, AGroundPointIsDraggedInGroundModeRatherThanAddedAgain) {

@@ -143,7 +143,7 @@ std::vector<Partida> Partidas() {
          {0, 1}},
         // A restart after a win on levels with tanks, balloons and water, whose first play blew,
         // popped and splashed them: the same three-star play wins the level again with three stars.
-        DeNuevo("RestartATankLevelAfterAWin", 1, 16),
+        DeNuevo("RestartATankLevelAfterAWin", 1, 15),
         DeNuevo("RestartABalloonLevelAfterAWin", 1, 17),
         DeNuevo("RestartAWaterLevelAfterAWin", 2, 56),
         // The next-level button of the last shipped level is pressed anyway: nothing opens, and a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "content/ContentLoader.h"
 #include "editor/Edicion.h"
@@ -108,6 +109,7 @@ TEST(Edicion, WritesALevelTheLoaderAcceptsOrItsOneLine) {
     e.Colocar(T(), "agua", {12, -4.5f});
     e.AgregarPuntoSuelo({2, -3});
     e.PonerCola({0, 4});
+    e.MoverEncuadre(3, -4);
     auto sinEnemigos = e.Archivo(Enviado());
     ASSERT_TRUE(std::holds_alternative<content::LoadError>(sinEnemigos));
     EXPECT_EQ(std::get<content::LoadError>(sinEnemigos).where, "/nivel/posicionesEnemigos");
@@ -121,10 +123,78 @@ TEST(Edicion, WritesALevelTheLoaderAcceptsOrItsOneLine) {
     EXPECT_EQ(a.record.posicionesBloques[1].hingeFrictionRigibodyBloque, 0);
     EXPECT_EQ(a.record.posicionesPersonajes.back().tipoPersonaje, Juego1::TipoPersonaje{0});  // shot first
     EXPECT_EQ(a.record.edgeCollider2DPoints[0].colliderEdges[1], (engine::Vec2{2, -3}));
+    EXPECT_EQ(a.record.posicionCamara.x, 5.5f);
+    EXPECT_EQ(a.record.sizeCamera, 106.f);
 
     // Opened again for editing, the level comes back as it was built.
     const Edicion otra = Edicion::DesdeArchivo(a, T());
     EXPECT_EQ(otra.NivelJson(Enviado()), e.NivelJson(Enviado()));
+}
+
+TEST(Edicion, TheFramingStaysInTheGamesZoomRangeAndTheWorldAndIsUndone) {
+    Edicion e(1, 0, "n");
+    const editor::EstadoEdicion inicio = e.Estado();
+    e.MoverEncuadre(0, 20);
+    EXPECT_EQ(e.Estado().campoVision, 118.f);
+    e.MoverEncuadre(0, -40);
+    EXPECT_EQ(e.Estado().campoVision, 100.f);
+    e.MoverEncuadre(100, 0);
+    EXPECT_EQ(e.Estado().camaraX, 40.f);
+    e.MoverEncuadre(-200, 0);
+    EXPECT_EQ(e.Estado().camaraX, -40.f);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(e.Deshacer());
+    EXPECT_EQ(e.Estado(), inicio);
+}
+
+// A test play's trace shows the level it flew through: any change to the level (undo and redo too)
+// drops it, while looking around (selecting, writing the file) keeps it.
+TEST(Edicion, TheTestPlaysTraceLastsUntilTheLevelChanges) {
+    struct Cambio {
+        const char* nombre;
+        std::function<void(Edicion&)> hacer;
+    };
+    const Cambio cambios[] = {
+        {"place",
+         [](Edicion& e) {
+             e.Colocar(T(), "bloque:madera_cuadrado", {3, 0});
+         }},
+        {"move",
+         [](Edicion& e) {
+             e.Mover(0, {1, 1});
+         }},
+        {"rotate", [](Edicion& e) { e.Girar(0, 1); }},
+        {"duplicate", [](Edicion& e) { e.Duplicar(0); }},
+        {"delete", [](Edicion& e) { e.Borrar(0); }},
+        {"slingshot",
+         [](Edicion& e) {
+             e.PonerHonda({-6, -3});
+         }},
+        {"ground point",
+         [](Edicion& e) {
+             e.AgregarPuntoSuelo({1, -3});
+         }},
+        {"queue", [](Edicion& e) { e.PonerCola({1}); }},
+        {"framing", [](Edicion& e) { e.MoverEncuadre(1, 0); }},
+        {"undo", [](Edicion& e) { e.Deshacer(); }},
+        {"redo",
+         [](Edicion& e) {
+             e.Deshacer();
+             e.PonerRastro({{0, 0}});
+             e.Rehacer();
+         }},
+    };
+    const std::vector<engine::Vec2> rastro{{-7, -2}, {-6.4f, -1.8f}, {-5.8f, -1.7f}};
+    for (const Cambio& c : cambios) {
+        SCOPED_TRACE(c.nombre);
+        Edicion e(1, 0, "n");
+        e.Colocar(T(), "enemigo:enemigo0", {6, -3});
+        e.PonerRastro(rastro);
+        e.seleccion.reset();
+        (void)e.Archivo(Enviado());
+        EXPECT_EQ(e.Rastro(), rastro);
+        c.hacer(e);
+        EXPECT_TRUE(e.Rastro().empty());
+    }
 }
 
 // A tank on a path and a pendulum from the palette: the path and the pin move with their object, come

@@ -143,7 +143,7 @@ TEST_F(CamaraJuego, ShakeAndTimeDipReturnToRest) {
 TEST_F(CamaraJuego, ATanksBlastShakesTheViewAndDipsTimeWhileTheCameraLives) {
     Hasta(2.1);
     Juego1::RecursosPlantillas mundo;
-    auto explotar = [&mundo, this] {
+    auto explotar = [&mundo] {
         engine::GameObject& o = Juego1::PlantillaTanque(mundo)(nullptr);
         Frames(1);
         auto* tanque = o.GetComponent<Juego1::TanqueExplosivo>();

@@ -168,6 +168,12 @@ TEST_P(Pantallas, EveryScreenReadsCleanly) {
     Pulsar("BotonMejoras");
     Pulsar("BotonSeleccion1");
     Revisar("mejoras_honda");
+    Pulsar("BotonAtras");
+    Pulsar("BotonCrear", 120);
+    Revisar("editor");
+    Pulsar("BotonMisNiveles");
+    Revisar("mis_niveles");
+    Pulsar("BotonCerrarMisNiveles");
 
     escenas::ElegirDesdeLineaDeOrdenes(juego, 0);
     Frames(150);

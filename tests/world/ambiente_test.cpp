@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "core/EstadoPartida.h"
 #include "core/TipoDeJuego.h"
@@ -15,6 +17,7 @@
 #include "engine/render/SwaySpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
+#include "support/Recursos.h"
 #include "world/EscenarioJuego.h"
 #include "world/LevelManagerSO.h"
 #include "world/juego2/Ambiente.h"
@@ -186,5 +189,67 @@ TEST_F(AmbienteTest, TheMapMenuGroundTakesTheChosenMapsProfileAndMapZeroOnBack) 
     EXPECT_EQ(relleno(), kAssets + "/" + p0.relleno);
     EXPECT_EQ(Sprite(*e.fondo), kAssets + "/sprites/fondos/pradera.svg");
 }
+
+// The shipped maps, each level on from the last (Next, as the game moves on): every map has at least
+// three looks, two consecutive levels never show the same one, and every look's picture, weather and
+// leaf sprite load. Outside the game scene (menus, the editor) a map shows its own look.
+class VariantesEnviadas : public AmbienteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VariantesEnviadas, ConsecutiveLevelsOfAMapShowDifferentLooksThatAllLoad) {
+    const int juego = GetParam();
+    Juego1::TipoDeJuego::TipoDeJuegoSet(juego == 0 ? Juego1::TipoDeJuegoEnum::Juego1
+                                                   : Juego1::TipoDeJuegoEnum::Juego2);
+    const LevelManagerSO& enviado = testing_support::ContenidoEnviado().LevelManager(juego);
+    Juego1::ConfigEscenario c;
+    c.levelManagerSO = &enviado;
+    c.assets = kAssets;
+    c.recursos = recursos.get();
+    c.variarPorNivel = true;
+    Juego1::EstadoPartida::Actual().nivel = 0;
+    const Juego1::Escenario e = Juego1::CrearEscenario(c);
+    for (std::size_t mapa = 0; mapa < enviado.fondosSpritesSO.size(); ++mapa) {
+        SCOPED_TRACE("map " + std::to_string(mapa));
+        const FondosSpritesSO& f = enviado.fondosSpritesSO[mapa];
+        EXPECT_GE(f.Variantes(), 3);
+        std::set<int> vistas;
+        std::string fondoAnterior;
+        for (int lugar = 0; lugar < LevelManagerSO::kNivelesPorMapa; ++lugar) {
+            SCOPED_TRACE(lugar);
+            Juego1::EstadoPartida::Actual().nivel =
+                static_cast<int>(mapa) * LevelManagerSO::kNivelesPorMapa + lugar;
+            e.ambiente->Next();
+            const FondosSpritesSO v = f.EnVariante(e.ambiente->VarianteMostrada());
+            vistas.insert(e.ambiente->VarianteMostrada());
+            ASSERT_NE(e.fondo->GetSprite(), nullptr);
+            EXPECT_GT(e.fondo->GetSprite()->PixelWidth(), 0);
+            EXPECT_EQ(Sprite(*e.fondo), kAssets + "/" + v.fondos);
+            EXPECT_NE(Sprite(*e.fondo), fondoAnterior);
+            fondoAnterior = Sprite(*e.fondo);
+            const int clima = static_cast<int>(v.tipoDeParticulas);
+            for (int k = 0; k < 3; ++k)
+                EXPECT_EQ(e.clima[k]->gameObject().ActiveSelf(), k == clima) << "weather " << k;
+            if (v.tipoDeParticulas == TipoDeParticulas::ParticulaHoja) {
+                ASSERT_NE(e.clima[0]->GetSprite(), nullptr);
+                EXPECT_EQ(e.clima[0]->GetSprite()->Path(), kAssets + "/" + v._spriteParticula);
+            }
+            EXPECT_EQ(e.cesped[0]->GetColor().g, v.tinte.g);
+        }
+        EXPECT_EQ(vistas.size(), static_cast<std::size_t>(f.Variantes()));
+    }
+
+    // The same level outside the game scene: the map's own look.
+    engine::World::Get().Clear();
+    c.variarPorNivel = false;
+    Juego1::EstadoPartida::Actual().nivel = 1;
+    const Juego1::Escenario menu = Juego1::CrearEscenario(c);
+    EXPECT_EQ(menu.ambiente->VarianteMostrada(), 0);
+    EXPECT_EQ(Sprite(*menu.fondo), kAssets + "/" + enviado.fondosSpritesSO[0].fondos);
+    Juego1::TipoDeJuego::TipoDeJuegoSet(Juego1::TipoDeJuegoEnum::Juego1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Juegos, VariantesEnviadas, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "juego" + std::to_string(i.param + 1);
+                         });
 
 }  // namespace

@@ -25,6 +25,8 @@ for t in 7ed957 a8e05a f0a040 d8ecff e8c890; do
 done
 sheet cesped_tintes 160 6 $tinted
 sheet fondos 640 2 $s/fondos/pradera.svg $s/fondos/bosque_otono.svg $s/fondos/montana_nevada.svg $s/fondos/canon_desierto.svg $s/fondos/puerto_noche.svg
+# each map in its own look and its two others, one row per map
+sheet fondos_variantes 480 3 $(for m in pradera bosque_otono montana_nevada canon_desierto puerto_noche; do ls $s/fondos/${m}.svg $s/fondos/${m}_*.svg | grep -v _cesped; done)
 sheet terreno 256 6 $s/terreno/*.svg
 sheet cesped 1000 1 $s/fondos/*_cesped.svg
 for m in pradera bosque_otono montana_nevada canon_desierto puerto_noche; do

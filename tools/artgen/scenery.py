@@ -5,6 +5,7 @@ tile horizontally; terrain fills are 512 x 512 and tile both ways; edge strips a
 and tile horizontally, the walking surface on their middle line.
 """
 import math
+import re
 
 from svgkit import Svg, circle_poly, poly_d, rng, shade, smooth_closed, smooth_open, mix, star_points
 
@@ -32,16 +33,144 @@ def hill(svg, ridge, top, bottom, rim=None, rim_op=0.5, step=24, x0=-40, x1=W + 
         svg.path(smooth_open(pts), fill="none", stroke=rim, stroke_width=6, opacity=rim_op, stroke_linecap="round")
 
 
+# --- looks: the other times of day and weathers a map's levels take in turn ---------------------
+# A look redraws a map's picture under another light. sky() and sun() draw the look's own sky, light
+# and sky props; every other colour of the picture is graded towards the look's light afterwards, and
+# the look's weather props (fog, haze) go over the finished picture. Colours a look draws itself are
+# written in upper case, which the grading leaves as they are.
+_look = None  # the look being drawn; None: the map's own
+
+
+def _rgb(c):
+    return [int(c[i:i + 2], 16) for i in (1, 3, 5)]
+
+
+def grading(mult, toward, amount, desat=0.0):
+    """Colour c -> (c desaturated by desat) * mult, then mixed towards `toward` by amount."""
+    t = _rgb(toward)
+
+    def g(c):
+        v = _rgb(c)
+        grey = 0.3 * v[0] + 0.59 * v[1] + 0.11 * v[2]
+        v = [(x + (grey - x) * desat) * m for x, m in zip(v, mult)]
+        v = [x + (y - x) * amount for x, y in zip(v, t)]
+        return "#" + "".join(f"{max(0, min(255, round(x))):02X}" for x in v)
+    return g
+
+
+LOOKS = {
+    "atardecer": dict(sky=[(0, "#3A2A6E"), (0.42, "#C0507E"), (0.78, "#FF9A5A"), (1, "#FFD08A")], light="low_sun",
+                      grade=grading((1.0, 0.8, 0.72), "#FF8A5A", 0.16), props="birds"),
+    "noche": dict(sky=[(0, "#0A1030"), (0.6, "#1E2A66"), (1, "#3A4A8A")], light="moon",
+                  grade=grading((0.36, 0.43, 0.68), "#141C48", 0.2), props="stars"),
+    "tormenta": dict(sky=[(0, "#363E4E"), (0.6, "#646E7E"), (1, "#9098A4")], light=None,
+                     grade=grading((0.7, 0.74, 0.8), "#4A5666", 0.18, desat=0.45), props="lightning", stars=False,
+                     clouds=("#7A8494", "#59626F")),
+    "niebla": dict(sky=[(0, "#AEBCC6"), (0.6, "#D4DCE2"), (1, "#ECF0F2")], light="pale_sun",
+                   grade=grading((1, 1, 1), "#DCE4E8", 0.36, desat=0.2), props="fog", fog="#F2F5F6"),
+    "niebla_noche": dict(sky=[(0, "#161C34"), (0.6, "#343C5C"), (1, "#565E7E")], light=None,
+                         grade=grading((0.9, 0.9, 0.95), "#565E7E", 0.34, desat=0.25), props="fog", fog="#7A82A2"),
+    "polvo": dict(sky=[(0, "#C08450"), (0.55, "#E4B478"), (1, "#F4D8A4")], light="pale_sun",
+                  grade=grading((1, 0.95, 0.85), "#E0B080", 0.3, desat=0.25), props="dust"),
+}
+
+# Each map's looks besides its own, in the order its levels take them (sprites/fondos/<map>_<look>.svg).
+MAP_LOOKS = {
+    "pradera": ["atardecer", "tormenta"],
+    "bosque_otono": ["niebla", "tormenta"],
+    "montana_nevada": ["atardecer", "noche"],
+    "canon_desierto": ["noche", "polvo"],
+    "puerto_noche": ["niebla_noche", "tormenta"],
+}
+
+
 def sky(svg, stops):
+    if _look:
+        stops = _look["sky"]
     svg.rect(0, 0, W, H, fill=svg.vlin(stops, 0, H))
+    props = _look and _look["props"]
+    r = rng(97)
+    if props == "stars":
+        for i in range(140):
+            svg.circle(r.uniform(0, W), r.uniform(0, 560), r.uniform(1.2, 3.0), fill="#FFFFFF", opacity=r.uniform(0.35, 0.9))
+        for i in range(5):
+            svg.path(poly_d(star_points(r.uniform(80, W - 80), r.uniform(60, 420), 11, 3, 4, -90)), fill="#FFF8E0", opacity=0.9)
+    elif props == "birds":
+        for i in range(7):
+            x, y, s = 700 + r.uniform(-260, 260), 260 + r.uniform(-90, 90), r.uniform(0.7, 1.2)
+            svg.path(f"M{x - 16 * s:.1f} {y - 6 * s:.1f} Q{x - 8 * s:.1f} {y - 12 * s:.1f} {x:.1f} {y:.1f} "
+                     f"Q{x + 8 * s:.1f} {y - 12 * s:.1f} {x + 16 * s:.1f} {y - 6 * s:.1f}", fill="none", stroke="#3A2040",
+                     stroke_width=3.5 * s, stroke_linecap="round", stroke_linejoin="round", opacity=0.8)
+    elif props == "lightning":
+        # a heavy cloud bank along the top, a bolt out of it far to the right, behind the hills
+        for k in range(9):
+            x = k * 240 + r.uniform(-40, 40)
+            svg.ellipse(x, 60 + r.uniform(-20, 30), 230, 110, fill="#2A3240", opacity=0.55)
+        bx, by, k = 1720, 110, 0.55  # small and high: the game's view is a crop of the middle
+        bolt = [(bx + k * dx, by + k * dy) for dx, dy in ((0, 0), (-40, 150), (10, 150), (-50, 330), (50, 120), (2, 120), (40, 0))]
+        svg.circle(bx, by + 90, 140, fill=svg.rad([(0, "#FFF6C8", 0.35), (1, "#FFF6C8", 0)], bx, by + 90, 140))
+        svg.path(poly_d(bolt), fill="#FFF6B0", stroke="#FFFFFF", stroke_width=3, stroke_linejoin="round")
 
 
 def sun(svg, x, y, r, core="#fffbe0", edge="#ffd84a", glow="#fff3b0"):
+    light = _look["light"] if _look else "sun"
+    if light is None:
+        return
+    if light == "low_sun":  # setting behind the far hills
+        y, r, core, edge, glow = max(y, 480), r * 1.3, "#FFF0C0", "#FF7A3A", "#FFA060"
+    elif light == "pale_sun":  # a disc behind the haze
+        svg.circle(x, y, r * 2.4, fill=svg.rad([(0, "#FFFFF4", 0.4), (1, "#FFFFF4", 0)], x, y, r * 2.4))
+        svg.circle(x, y, r, fill="#FFFCEE", opacity=0.85)
+        return
+    elif light == "moon":
+        mr = r * 0.9
+        svg.circle(x, y, mr * 3, fill=svg.rad([(0, "#FFF6D0", 0.35), (0.4, "#C8C0FF", 0.1), (1, "#C8C0FF", 0)], x, y, mr * 3))
+        svg.circle(x, y, mr, fill=svg.rad([(0, "#FFFBEA"), (1, "#F0E2A8")], x - 20, y - 20, mr * 1.3))
+        for dx, dy, rr in ((-0.3, -0.12, 0.17), (0.22, 0.3, 0.12), (0.32, -0.35, 0.1)):
+            svg.circle(x + dx * mr, y + dy * mr, rr * mr, fill="#E2D090", opacity=0.6)
+        return
     svg.circle(x, y, r * 3.2, fill=svg.rad([(0, glow, 0.55), (0.4, glow, 0.18), (1, glow, 0)], x, y, r * 3.2))
     svg.circle(x, y, r, fill=svg.rad([(0, core), (0.7, edge), (1, shade(edge, -0.05))], x, y, r))
 
 
+def finish_look(svg, look):
+    """Grades the picture towards the look's light and lays its weather props over it."""
+    hexcol = re.compile(r"#[0-9a-f]{6}(?![0-9A-Za-z_])")
+    g = look["grade"]
+    svg.defs = [hexcol.sub(lambda m: g(m.group(0)), d) for d in svg.defs]
+    svg.body = [hexcol.sub(lambda m: g(m.group(0)), b) for b in svg.body]
+    r = rng(131)
+    if look["props"] == "fog":
+        col = look["fog"]
+        for y, op in ((640, 0.45), (760, 0.5), (900, 0.55)):
+            svg.rect(-40, y - 70, W + 80, 140, 70, fill=svg.vlin([(0, col, 0), (0.5, col, op), (1, col, 0)], y - 70, y + 70))
+            for i in range(6):
+                svg.ellipse(r.uniform(0, W), y + r.uniform(-30, 30), r.uniform(160, 300), r.uniform(24, 40), fill=col,
+                            opacity=op * 0.6)
+    elif look["props"] == "dust":
+        svg.rect(0, 0, W, H, fill=svg.vlin([(0, "#E8C090", 0.1), (0.6, "#E8C090", 0.35), (1, "#D8A870", 0.55)], 0, H))
+        for i in range(8):  # swirls of blown sand
+            x, y = r.uniform(0, W), r.uniform(520, 900)
+            svg.path(f"M{x - 120:.0f} {y:.0f} Q{x:.0f} {y - 40:.0f} {x + 120:.0f} {y:.0f}", fill="none", stroke="#FFF0D0",
+                     stroke_width=5, opacity=0.4, stroke_linecap="round")
+
+
+def background(m, look=None):
+    """Map m's picture in its own look (None) or in another one of LOOKS."""
+    global _look
+    _look = LOOKS[look] if look else None
+    try:
+        svg = BACKGROUNDS[m]()
+    finally:
+        _look = None
+    if look:
+        finish_look(svg, LOOKS[look])
+    return svg
+
+
 def cloud(svg, x, y, s, col="#ffffff", shadow="#c9def0", op=0.95):
+    if _look and "clouds" in _look:
+        col, shadow = _look["clouds"]
     parts = [(-60, 0, 34), (-22, -22, 44), (24, -30, 50), (66, -6, 36), (0, 4, 40)]
     svg.group(opacity=op)
     for dx, dy, r in parts:
@@ -259,18 +388,23 @@ def bg_puerto_noche():
     svg = Svg(W, H)
     r = rng(67)
     sky(svg, [(0, "#0f1640"), (0.5, "#2a2f7a"), (0.85, "#5a4a9a"), (1, "#8a6ab0")])
+    stars = not _look or _look.get("stars", True)
     for i in range(120):
         x, y = r.uniform(0, W), r.uniform(0, 600)
         s = r.uniform(1.2, 3.2)
-        svg.circle(x, y, s, fill="#ffffff", opacity=r.uniform(0.4, 0.95))
+        o = r.uniform(0.4, 0.95)
+        if stars:
+            svg.circle(x, y, s, fill="#ffffff", opacity=o)
     for x, y in ((300, 140), (1180, 90), (1500, 300), (700, 260)):
-        svg.path(poly_d(star_points(x, y, 12, 3, 4, -90)), fill="#ffffff", opacity=0.9)
-    # moon
+        if stars:
+            svg.path(poly_d(star_points(x, y, 12, 3, 4, -90)), fill="#ffffff", opacity=0.9)
+    # moon (hidden by a storm's clouds, with its reflection)
     mx, my, mr = 1560, 190, 80
-    svg.circle(mx, my, mr * 3, fill=svg.rad([(0, "#fff6d0", 0.4), (0.4, "#c8c0ff", 0.12), (1, "#c8c0ff", 0)], mx, my, mr * 3))
-    svg.circle(mx, my, mr, fill=svg.rad([(0, "#fffbea"), (1, "#f0e2a8")], mx - 20, my - 20, mr * 1.3))
-    for dx, dy, rr in ((-24, -10, 14), (18, 24, 10), (26, -28, 8)):
-        svg.circle(mx + dx, my + dy, rr, fill="#e2d090", opacity=0.6)
+    if stars:
+        svg.circle(mx, my, mr * 3, fill=svg.rad([(0, "#fff6d0", 0.4), (0.4, "#c8c0ff", 0.12), (1, "#c8c0ff", 0)], mx, my, mr * 3))
+        svg.circle(mx, my, mr, fill=svg.rad([(0, "#fffbea"), (1, "#f0e2a8")], mx - 20, my - 20, mr * 1.3))
+        for dx, dy, rr in ((-24, -10, 14), (18, 24, 10), (26, -28, 8)):
+            svg.circle(mx + dx, my + dy, rr, fill="#e2d090", opacity=0.6)
     cloud(svg, 420, 300, 1.0, col="#6a5aa8", shadow="#4a3f88", op=0.6)
     cloud(svg, 1200, 380, 0.8, col="#6a5aa8", shadow="#4a3f88", op=0.5)
     # far hills with a town of lit windows
@@ -312,7 +446,9 @@ def bg_puerto_noche():
     for i in range(16):
         y = wy + 14 + i * 18
         w = 120 - i * 4
-        svg.rect(mx - w / 2 + r.uniform(-20, 20), y, w, 5, 2.5, fill="#fff6c0", opacity=0.55 - i * 0.03)
+        dx = r.uniform(-20, 20)
+        if stars:
+            svg.rect(mx - w / 2 + dx, y, w, 5, 2.5, fill="#fff6c0", opacity=0.55 - i * 0.03)
     for i in range(60):
         x, y = r.uniform(0, W), r.uniform(wy + 10, H)
         svg.rect(x, y, r.uniform(30, 80), 3, 1.5, fill="#8fa0ff", opacity=0.35)
@@ -631,7 +767,9 @@ BACKGROUNDS = dict(pradera=bg_pradera, bosque_otono=bg_bosque_otono, montana_nev
 
 def generate(out):
     for m in MAPS:
-        out(f"sprites/fondos/{m}.svg", BACKGROUNDS[m]())
+        out(f"sprites/fondos/{m}.svg", background(m))
+        for look in MAP_LOOKS[m]:
+            out(f"sprites/fondos/{m}_{look}.svg", background(m, look))
         out(f"sprites/fondos/{m}_cesped.svg", grass_strip(m))
         out(f"sprites/terreno/{m}_relleno.svg", terrain_fill(m))
         for k in (0, 1):

@@ -14,7 +14,8 @@ spread evenly over the range of difficulty.
 
 With --reemplazar the stage holds a few levels only: each replaces the level in its own place (42·M +
 K % 42) of a map's second or last third, and the generated levels of those two thirds are ordered along
-the curve again, each moving with its two scripts, its sampled wins and its figures; the first third stays as it is.
+the curve again, each moving with its two scripts, its sampled wins and its figures; the first third stays as it is,
+and so do the places listed in --quietos (neither replaced nor moved).
 With --en-su-lugar as well, nothing is re-sorted: each staged level takes its own place and every other
 level stays where it is (places kept for levels built round one figure, such as game 2's mechanisms).
 """
@@ -96,9 +97,10 @@ def Reetiquetar(texto, viejo, nuevo):
 TERCIO = 14  # a map's second third starts at this place
 
 
-def Reemplazar(g, etapa, ordenar=True):
+def Reemplazar(g, etapa, ordenar=True, quietos=frozenset()):
     """The staged levels into their places; the second and last thirds of each map re-sorted unless
-    `ordenar` is false."""
+    `ordenar` is false, but for the places in `quietos` (level numbers of the game), which keep their
+    levels."""
     niveles = os.path.join(RAIZ, "content", f"juego{g}", "niveles")
     soluciones = os.path.join(RAIZ, "tests", "e2e", "soluciones")
     ruta_figuras = os.path.join(AQUI, "figuras", f"juego{g}.json")
@@ -123,7 +125,7 @@ def Reemplazar(g, etapa, ordenar=True):
         with open(os.path.join(carpeta, nombre)) as h:
             f = json.load(h)
         nivel = 42 * f["map"] + f["cand"] % 42
-        if f["stored"] != "solver" or nivel not in plazas:
+        if f["stored"] != "solver" or nivel not in plazas or nivel in quietos:
             continue  # a hand-made level whose search found nothing keeps its scripts
         base = os.path.join(etapa, "soluciones", f"juego{g}_{f['map']}_{f['cand']:03d}")
         f["taps"] = Toques(base)
@@ -135,7 +137,8 @@ def Reemplazar(g, etapa, ordenar=True):
         cambiados.add(nivel)
     for mapa in sorted({n // 42 for n in plazas}):
         primeros = sorted(n for n in plazas if n // 42 == mapa and (n % 42 < TERCIO or not ordenar))
-        lugares = sorted(n for n in plazas if n // 42 == mapa and n % 42 >= TERCIO and ordenar)
+        lugares = sorted(n for n in plazas
+                         if n // 42 == mapa and n % 42 >= TERCIO and ordenar and n not in quietos)
         orden = Curva([dict(plazas[n][0], _de=n) for n in lugares], TERCIO)
         for nuevo, f in list(zip(primeros, [dict(plazas[n][0], _de=n) for n in primeros])) + list(zip(lugares, orden)):
             _, texto, guiones = plazas[f.pop("_de")]
@@ -161,10 +164,13 @@ def main():
                     help="the staged levels replace those in their places; the later two thirds are re-sorted")
     ap.add_argument("--en-su-lugar", action="store_true",
                     help="with --reemplazar: re-sort nothing, every other level keeps its place")
+    ap.add_argument("--quietos", default="",
+                    help="with --reemplazar: level numbers (0-based, of the game) that keep their places and levels")
     a = ap.parse_args()
     g = a.game
     if a.reemplazar:
-        Reemplazar(g, a.stage, ordenar=not a.en_su_lugar)
+        Reemplazar(g, a.stage, ordenar=not a.en_su_lugar,
+                   quietos=frozenset(int(x) for x in a.quietos.split(",") if x))
         return 0
     figuras = []
     carpeta = os.path.join(a.stage, "figuras")

@@ -38,6 +38,7 @@ ERROR_TIRON = 0.12
 POR_NIVEL = 0.98  # the error left after each level played
 POR_INTENTO = 0.75  # the error left after each try of the same level
 INTENTOS = 6
+JUGADORES = 64  # players per level
 # The spread of a tap's timing per character type (seconds): the faster the ability acts, the finer.
 TOQUE = {1: 0.10, 2: 0.08, 3: 0.12, 4: 0.06, 5: 0.10, 6: 0.08}
 
@@ -58,11 +59,19 @@ def Intento(r, solucion, tipos, error):
 
 
 def Nivel(ev, juego, nivel, orden, jugadores):
-    """Figures of one level: mean tries, share of players that win, wins and wins below three stars."""
+    """Figures of one shipped level: mean tries, share of players that win, wins and wins below three
+    stars."""
     with open(os.path.join(RAIZ, "content", f"juego{juego}", "niveles", f"{nivel:03d}.json")) as f:
         tipos = [p["tipoPersonaje"] for p in reversed(json.load(f)["posicionesPersonajes"])]
-    solucion = justicia.Guardadas(juego, nivel)[0]
-    rs = [random.Random(juego * 1000003 + nivel * 1009 + p) for p in range(jugadores)]
+    return Jugar(ev, juego, nivel, tipos, justicia.Guardadas(juego, nivel)[0], orden, jugadores)
+
+
+def Jugar(ev, juego, nivel, tipos, solucion, orden, jugadores, semilla=None):
+    """The figures of `Nivel` for level `nivel` of the evaluator's content, its queue `tipos` (in
+    shooting order) and its winning solution (batch shots), played as the `orden`-th level of the game.
+    The players' random sources are seeded by `semilla` (the level by default)."""
+    semilla = nivel if semilla is None else semilla
+    rs = [random.Random(juego * 1000003 + semilla * 1009 + p) for p in range(jugadores)]
     intentos = [INTENTOS] * jugadores
     estrellas = [0] * jugadores
     pendientes = list(range(jugadores))
@@ -122,7 +131,7 @@ def Dibujo(figuras):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--game", type=int, choices=(1, 2))
-    ap.add_argument("--players", type=int, default=64)
+    ap.add_argument("--players", type=int, default=JUGADORES)
     ap.add_argument("--parallel", type=int, default=6)
     ap.add_argument("--out", default=os.path.join(AQUI, "figuras", "jugador.json"))
     ap.add_argument("--svg")

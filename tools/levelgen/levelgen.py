@@ -306,10 +306,11 @@ def Generar(juego, mapa, slot, semilla, adelante=0.0, usadas=None):
             break
     n.derecha = x
     n.Suelo()
-    # Characters: enough to win within three launches precisely; from the eighth place on most levels
-    # hand out four or five, so that a typical player who needs a fourth launch still wins.
+    # Characters: enough to win within three launches precisely; from the eighth place on every level
+    # hands out four or five, so that a typical player who needs a fourth launch still wins (with fewer
+    # than three stars: kills from the fourth launch on count half).
     con_poderes = slot >= 3 or mapa > 0
-    cuantos = 3 + (slot >= 7 and r.random() < 0.85) + (slot >= 7 and r.random() < 0.4)
+    cuantos = 3 + (slot >= 7) + (slot >= 7 and r.random() < 0.45)
     if slot < 7:
         cuantos = 4 if d < 0.45 else 3
     tipos = [0] * cuantos

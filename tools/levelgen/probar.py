@@ -5,7 +5,8 @@
 
 For each candidate K of game G's map M it generates levels for place K % 42 (seed 0, 1, ...) and keeps
 the first one that
-  - loads, rests by 5 s, and where nothing dies or breaks in 120 s without a shot;
+  - fills a seventh of its view (`LlenaLaVista`), loads, rests by 5 s, and where nothing dies or breaks
+    in 120 s without a shot;
   - the solver wins within three launches with a robust solution, and three-stars robustly;
   - before the map's tenth level: still wins with every tap 0.1 s early or late;
   - of the 0.1-degree neighbours of its sampled wins (tools/levelgen/justicia.py) at most a fifth lose.
@@ -13,13 +14,16 @@ The hand-made levels that open a game's first map are proven the same way and ne
 stored scripts are kept when the search finds nothing better). Each solve runs one batch process, so
 --parallel is the number of cores used. Kept levels go to STAGE/juegoG/M_KKK.json, their scripts to
 STAGE/soluciones (with the sampled wins, `_muestras.json`) and their figures to STAGE/figuras/juegoG_M_KKK.json; tools/levelgen/instalar.py puts
-them into the tree.
+them into the tree. A kept candidate is also played by the model player (tools/levelgen/jugador.py) and
+the run ends with a line per map: the share of the model's wins on the stage's levels that have fewer
+than three stars.
 """
 
 import argparse
 import concurrent.futures
 import importlib.util
 import json
+import math
 import os
 import shutil
 import subprocess
@@ -29,6 +33,7 @@ import tempfile
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 sys.path.insert(0, AQUI)
+import jugador  # noqa: E402
 import justicia  # noqa: E402
 import levelgen  # noqa: E402
 import mapas  # noqa: E402
@@ -37,7 +42,8 @@ _spec = importlib.util.spec_from_file_location("solver", os.path.join(RAIZ, "too
 solver = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(solver)
 
-BINARIO = os.path.join(RAIZ, "build", "release", "resortera")
+# RESORTERA_BINARIO: a copy of the release build, so that a rebuild during a long run changes nothing.
+BINARIO = os.environ.get("RESORTERA_BINARIO", os.path.join(RAIZ, "build", "release", "resortera"))
 CONTENIDO = os.path.join(RAIZ, "content")
 
 
@@ -175,9 +181,32 @@ def Guardadas(juego, indice):
     return justicia.Guardadas(juego, indice)
 
 
+CUOTA_VISTA = 1 / 7  # the least share of its view a level's structures fill (VistaNiveles in CI)
+
+
+def LlenaLaVista(nivel):
+    """Whether the box around the level's blocks, enemies, tanks and balloons (centres grown by half a
+    square) spans a seventh of its framed view's width at 16:9 or rises a seventh of its height above
+    the ground line."""
+    puntos = [c[campo][:2] for lista, campo in (("posicionesBloques", "posicionesBloques"),
+                                                ("posicionesEnemigos", "posicionesEnemigos"),
+                                                ("posicionesTanques", "posicionesTanques"),
+                                                ("posicionesGlobos", "posicionesGlobos"))
+              for c in nivel.get(lista, [])]
+    if not puntos:
+        return False
+    alto = 20 * math.tan(math.radians(nivel["sizeCamera"] / 2))
+    suelo = nivel["edgeCollider2DPoints"][0]["colliderEdges"][0][1]
+    ancho = max(x for x, _ in puntos) - min(x for x, _ in puntos) + 1.2
+    cima = max(y for _, y in puntos) + 0.6
+    return ancho >= CUOTA_VISTA * alto * 16 / 9 or cima - suelo >= CUOTA_VISTA * alto
+
+
 def Probar(juego, mapa, slot, nivel, guiones=None):
     """Proves one candidate; returns (figures, winning sequence, three-star sequence, sampled wins) or a
     reason. With `guiones` (a hand-made level's stored scripts), see `HechoAMano`."""
+    if not guiones and not LlenaLaVista(nivel):
+        return "its structures fill less than a seventh of the view"
     with tempfile.TemporaryDirectory(prefix="resortera-levelgen-") as tmp:
         contenido = os.path.join(tmp, "content")
         Contenido(contenido, juego, mapa, nivel)
@@ -226,7 +255,33 @@ def Probar(juego, mapa, slot, nivel, guiones=None):
         if perdidos > justicia.PERDIDAS * jugados:
             return f"wins on a hair ({perdidos} of {jugados} neighbours lose)"
         figuras.update({"shotsToWin": len(ganadora), "threeStarsShots": len(tres_sec), "stored": "solver"})
+        figuras.update(Modelo(ev, juego, 42 * mapa + slot, tipos, Tiros(ganadora)))
         return figuras, ganadora, tres_sec, muestras
+
+
+def Modelo(ev, juego, indice, tipos, solucion):
+    """The model player (tools/levelgen/jugador.py) on the candidate, as the level of place `indice`:
+    its mean tries, its winners and how many of their wins have fewer than three stars."""
+    m = jugador.Jugar(ev, juego, 0, tipos, solucion, indice, jugador.JUGADORES, semilla=indice)
+    return {"modelTries": round(m["meanTries"], 2), "modelWinners": m["winners"],
+            "modelBelowThreeStars": m["belowThreeStars"]}
+
+
+def Informe(etapa):
+    """Per map, the kept candidates of the stage and the share of the model player's wins on them that
+    have fewer than three stars."""
+    por_mapa = {}
+    carpeta = os.path.join(etapa, "figuras")
+    for nombre in sorted(os.listdir(carpeta)):
+        with open(os.path.join(carpeta, nombre)) as h:
+            f = json.load(h)
+        if "modelWinners" in f:
+            por_mapa.setdefault((f["game"], f["map"]), []).append(f)
+    for (juego, mapa), fs in sorted(por_mapa.items()):
+        ganan = sum(f["modelWinners"] for f in fs)
+        bajo = sum(f["modelBelowThreeStars"] for f in fs)
+        print(f"game {juego} map {mapa + 1}: {len(fs)} kept; model player wins below three stars "
+              f"{bajo} of {ganan} ({100 * bajo / max(1, ganan):.0f} %)", flush=True)
 
 
 def Tiros(secuencia):
@@ -320,6 +375,7 @@ def main():
         trabajos = [pool.submit(Candidato, j, m, k, a.tries, a.stage) for j, m, k in tareas]
         for t in concurrent.futures.as_completed(trabajos):
             print(t.result(), flush=True)
+    Informe(a.stage)
     return 0
 
 
