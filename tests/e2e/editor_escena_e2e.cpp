@@ -213,8 +213,8 @@ TEST_F(EditorEnEscena, APinchZoomsTheViewAndLeavesTheLevelsFraming) {
     EXPECT_EQ(engine::Camera::Main()->FieldOfView(), encuadre + 2);
 }
 
-// A level of one's own pays nothing, so its win panel shows no reward: no coins won, no pass to fill.
-// A shipped level's panel, built by the same scene, shows both.
+// A level of one's own pays nothing, so its win panel shows no reward: no coins won, no pass to fill;
+// its score it does show. A shipped level's panel, built by the same scene, shows all three.
 TEST_F(EditorEnEscena, AnOwnLevelsWinPanelShowsNoReward) {
     const struct {
         const char* nivel;
@@ -236,6 +236,9 @@ TEST_F(EditorEnEscena, AnOwnLevelsWinPanelShowsNoReward) {
         Frames(60);
         engine::GameObject* panel = Buscar("MenuGanaste");
         ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+        engine::GameObject* score = Buscar(*panel, "TextoScore");
+        ASSERT_NE(score, nullptr);
+        EXPECT_NE(score->GetComponent<engine::Text>()->GetText(), "0") << "the win's score is shown";
         for (const char* parte : {"Premio", "PaseDeBatallaGanaste"}) {
             engine::GameObject* o = Buscar(*panel, parte);
             ASSERT_NE(o, nullptr) << parte;
