@@ -63,6 +63,8 @@
     marco.style.height = Math.floor(w * 9 / 16) + 'px';
   }
   window.addEventListener('resize', encajar);
+  // The help's texts arrive after the first fit and take room from the game's space: refit then too.
+  if (window.ResizeObserver) new ResizeObserver(encajar).observe(document.getElementById('marco').parentElement);
   document.addEventListener('fullscreenchange', encajar);
   encajar();
   document.addEventListener('visibilitychange', function () {

@@ -6,6 +6,7 @@
 #include "audio/AudioManagerSO.h"
 #include "audio/ConfiguracionSo.h"
 #include "audio/Sonidos.h"
+#include "core/EstadoPartida.h"
 #include "core/Textos.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -69,11 +70,10 @@ void UIMenuOpciones::Start() {
         });
 }
 
-bool UIMenuOpciones::reabrirTrasIdioma = false;
-
 bool UIMenuOpciones::TomarReapertura() {
-    const bool r = reabrirTrasIdioma;
-    reabrirTrasIdioma = false;
+    EstadoPartida& e = EstadoPartida::Actual();
+    const bool r = e.reabrirOpciones;
+    e.reabrirOpciones = false;
     return r;
 }
 
@@ -82,7 +82,7 @@ void UIMenuOpciones::CambiarIdioma() {
     textos::PonerIdioma(siguiente);
     (void)engine::Preferences::Shared().SetInt(textos::kPreferencia, textos::APreferencia(siguiente));
     AudioManagerSO::AudiosUI(SonidoUI::kConfirmar);
-    reabrirTrasIdioma = true;
+    EstadoPartida::Actual().reabrirOpciones = true;
     engine::World& mundo = engine::World::Get();
     mundo.LoadSceneAsync(mundo.ActiveSceneIndex());
 }

@@ -52,9 +52,8 @@ class UIMenuOpciones : public engine::Component {
     // The language button ("BotonIdioma"); optional.
     engine::Button* _botonIdioma = nullptr;
 
-    // Set when the language has just changed: the menu scene is built again in it and opens this
-    // screen at once (TomarReapertura says so once).
-    static bool reabrirTrasIdioma;
+    // Whether the language has just changed here, so that the menu scene being built again in it should
+    // open this screen at once; says so once.
     static bool TomarReapertura();
 
     void Start() override;

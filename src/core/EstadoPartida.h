@@ -85,6 +85,9 @@ struct ValoresPartida {
     // The score of the level being played, and whether it is settled (won: nothing adds to it).
     int score = 0;
     bool scoreFijado = false;
+    // The language has just changed on the options screen: the menu scene, built again in it, opens
+    // that screen at once.
+    bool reabrirOpciones = false;
     // The enemies' score labels showing now, which a new one keeps clear of (pruned as they go).
     std::vector<EtiquetaVisible> etiquetasVisibles;
 

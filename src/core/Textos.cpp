@@ -158,7 +158,8 @@ const TablaTextos::Texto* Buscar(std::string_view clave) {
 
 std::string Rellenar(std::string t, const std::vector<ValorTexto>& valores) {
     for (const auto& [nombre, valor] : valores) {
-        const std::string marca = "{" + std::string(nombre) + "}";
+        std::string marca(1, '{');
+        marca.append(nombre).push_back('}');
         for (std::size_t p = t.find(marca); p != std::string::npos; p = t.find(marca, p + valor.size()))
             t.replace(p, marca.size(), valor);
     }

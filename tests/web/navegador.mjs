@@ -154,6 +154,12 @@ async function main() {
   await sleep(1500);
   const colours = await canvasColours(await screenshot('seleccion.png'));
   if (colours < 40) fail(`the selection screen looks blank (${colours} colours)`);
+  // The game's frame sits between the header and the help, once the page's texts are in.
+  const overlap = await evaluate("(() => { const c = document.getElementById('canvas').getBoundingClientRect(); " +
+    "const h = document.querySelector('header').getBoundingClientRect(); " +
+    "const a = document.getElementById('ayuda').getBoundingClientRect(); " +
+    "return c.top < h.bottom - 1 || c.bottom > a.top + 1 ? [c.top, c.bottom, h.bottom, a.top].join(' ') : ''; })()");
+  if (overlap) fail('the game covers the header or the help (canvas top/bottom, header bottom, help top): ' + overlap);
 
   await press('BotonJuego1');
   // The consent panel's terms button opens the page shipped beside the game, in a tab of its own.

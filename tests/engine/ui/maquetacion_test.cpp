@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UIBuilder.h"
@@ -93,6 +94,26 @@ TEST_F(Maquetacion, EachKindOfFaultIsNamed) {
     EXPECT_TRUE(Nombra(fallos, "Apenas", "contrast"));
     EXPECT_TRUE(Nombra(fallos, "Tapado", "drawn over by"));
     EXPECT_EQ(fallos.size(), 6u) << "one for each, and nothing else";
+}
+
+// A translation longer than its box is drawn smaller until it fits, down to half its size; a text that
+// fits keeps its size, and one that needs more than halving still overflows, for the check to name.
+TEST_F(Maquetacion, ALongTextShrinksIntoItsBoxDownToHalfItsSize) {
+    Text& cabe = Texto("Cabe", {0, 180}, {600, 60}, "Jugar");
+    Text& encoge = Texto("Encoge", {0, 60}, {300, 60}, "Fotogramas por segundo");
+    Text& desborda = Texto("Desborda", {0, -100}, {120, 60}, "Fotogramas por segundo");
+    const auto fallos = Fallos();
+    const auto ancho = [](const Text& t) {
+        const Rect caja = t.gameObject().GetComponent<RectTransform>()->LocalRect();
+        return t.DrawnRect(caja).width;
+    };
+    EXPECT_TRUE(Nombra(fallos, "Desborda", "overflow its rectangle"));
+    EXPECT_EQ(fallos.size(), 1u) << "the halved text alone";
+    EXPECT_LE(ancho(encoge), 300.f + 1.f);
+    EXPECT_GT(ancho(encoge), 150.f);  // shrunk only as far as needed
+    EXPECT_GT(ancho(desborda), 120.f);
+    const float alto = cabe.DrawnRect(cabe.gameObject().GetComponent<RectTransform>()->LocalRect()).height;
+    EXPECT_GT(alto, 40.f);  // the whole size: a line of 40 units is taller than 40
 }
 
 TEST_F(Maquetacion, AnOutlinedPaleTextReadsAnywhere) {
