@@ -390,6 +390,7 @@ void ConstruirMenuGanaste(HudJuegoUI& hud, engine::GameObject& canvas, const std
     hud.textoScoreMenuGanaste = &TextoPanelEn(g, "TextoScore", k.score, "0");
     engine::RectTransform& premio = Elemento(g, "Premio", k.premio);
     Imagen(Elemento(premio.gameObject(), "ImagenCoin", k.moneda), Ui(a, "moneda"));
+    hud.premioGanaste = &premio.gameObject();
     hud.textoMonedasGanadas = &TextoPanelEn(premio.gameObject(), "TextoMonedas", k.monedas, "+0");
     hud.textoMonedasGanadas->SetAlignment(engine::TextAlignment::MiddleLeft);
     hud.textoRecord = &TextoEn(g, "TextoRecord", k.record, Tx("ganaste.record"));

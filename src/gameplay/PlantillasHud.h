@@ -54,6 +54,7 @@ struct HudJuegoUI {
     engine::Text* textoScoreMenuGanaste = nullptr;
     std::array<engine::RectTransform*, 3> estrellas{};
     std::array<engine::RectTransform*, 3> estrellasVacias{};
+    engine::GameObject* premioGanaste = nullptr;  // the coin and its "+N"
     engine::Text* textoMonedasGanadas = nullptr;  // "+N": the coins this win pays
     engine::Text* textoRecord = nullptr;          // "¡Nuevo récord!", shown only for a new best
     engine::GameObject* menuPerdiste = nullptr;

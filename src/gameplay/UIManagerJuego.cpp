@@ -261,8 +261,8 @@ void UIManagerJuego::BotonSiguiente() {
     _tweenHudArribaIzquierda.PlayBackwards();
     _tweenHudArribaDerecha.PlayBackwards();
     LiquidarVictoria();  // settled when won; again here only if that save failed
-    // What the win earned, shown; a level of one's own earned nothing to show.
-    if (_controladorEventos && !NivelPropio()) _controladorEventos->EventosButtonNext();
+    // The score and stars, and what the win earned (a level of one's own earned nothing to show).
+    if (_controladorEventos) _controladorEventos->EventosButtonNext();
     Mostrar(_menuGanaste, true);
     Mostrar(_partes.hudBotones, false);
     AudioManagerSO::AudiosUI(SonidoUI::kVictoria);

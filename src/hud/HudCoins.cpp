@@ -6,6 +6,7 @@
 #include "audio/AudioManagerSO.h"
 #include "core/EstadoPartida.h"
 #include "core/IdsTweens.h"
+#include "core/TipoDeJuego.h"
 #include "economy/BandasScore.h"
 #include "economy/DatosSO.h"
 #include "economy/ScoreSO.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
 #include "hud/HudCoinsSO.h"
+#include "world/LevelManagerSO.h"
 
 namespace Juego1 {
 
@@ -107,6 +109,8 @@ void HudCoins::OcultarPago() {
 
 void HudCoins::ButtonNext() {
     if (!_activarHudCoinsSO || !_hudCoinsSo || !_hudCoinsSo->ActivateCoins()) return;
+    // A level of one's own paid nothing: no coins to give back, no wallet to bring in.
+    if (LevelManagerSO::EsNivelPropio(TipoDeJuego::TipoDeJuegoIndex())) return;
     _hudCoinsSo->ResetearCoinsRect();
     // The payout is in the wallet already; the counter gives it back one coin per landing.
     _monedasEnVuelo =

@@ -49,7 +49,8 @@ class HudCoins : public engine::Component,
     // Makes the flying coins (if used), shows the wallet and builds the pulses.
     void Start() override;
     // The picture of the win payout (already in the wallet, see PagarVictoria): the bar slides in over
-    // 0.3 s, then the coins fly and the counter counts up as each one lands.
+    // 0.3 s, then the coins fly and the counter counts up as each one lands. A level of one's own pays
+    // nothing and shows none of it.
     void ButtonNext() override;
     void Next() override { OcultarPago(); }
     void IReset() override { OcultarPago(); }

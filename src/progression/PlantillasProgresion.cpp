@@ -162,7 +162,8 @@ void Entrada(engine::Button* boton, engine::GameObject& holder, const std::strin
 
 }  // namespace
 
-void ConstruirHudPaseDeBatalla(engine::GameObject& panel, const std::string& a, HudPaseDeBatalla& hud) {
+engine::GameObject& ConstruirHudPaseDeBatalla(engine::GameObject& panel, const std::string& a,
+                                              HudPaseDeBatalla& hud) {
     engine::RectTransform& fila =
         Elemento(panel, "PaseDeBatallaGanaste", {{0.5f, 0}, kCentro, {0.f, 64.f}, {760.f, 110.f}});
     hud._fillNivelPaseDeBatalla =
@@ -173,6 +174,7 @@ void ConstruirHudPaseDeBatalla(engine::GameObject& panel, const std::string& a, 
         Imagen(fila.gameObject(), "EscudoPase", En({-320.f, 0.f}, {100.f, 112.f}), Ui(a, "escudo_alcanzado"));
     hud._textoNivelPaseDeBatalla =
         &TextoSombra(escudo.gameObject(), "TextoNivelPase", En({0.f, 4.f}, {100.f, 70.f}), "1", 50.f);
+    return fila.gameObject();
 }
 
 engine::Button& CrearBotonPase(engine::GameObject& padre, const engine::UIBox& caja, const std::string& a) {

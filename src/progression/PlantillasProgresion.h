@@ -27,9 +27,9 @@ class PaseDeBatalla;
 class PaseDeBatallaSo;
 
 // Builds the pass level shield, the experience bar and its label under the win panel `panelGanaste`
-// (along its lower edge, under the score) and wires them into `hud`.
-void ConstruirHudPaseDeBatalla(engine::GameObject& panelGanaste, const std::string& carpetaAssets,
-                               HudPaseDeBatalla& hud);
+// (along its lower edge, under the score) and wires them into `hud`; returns their row.
+engine::GameObject& ConstruirHudPaseDeBatalla(engine::GameObject& panelGanaste,
+                                              const std::string& carpetaAssets, HudPaseDeBatalla& hud);
 
 // The entry buttons of the main menu, named "BotonPase" and "BotonMisiones", at `caja` in `padre`.
 engine::Button& CrearBotonPase(engine::GameObject& padre, const engine::UIBox& caja,

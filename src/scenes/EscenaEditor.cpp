@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
 #include "gameplay/EncuadreCamara.h"
 #include "gameplay/RastroTiro.h"
 #include "scenes/Escenas.h"
@@ -310,9 +311,11 @@ class EditorNiveles : public engine::Component {
   private:
     void Puntero() {
         const engine::Vec2 pantalla = engine::Input::PointerPosition();
-        // The view is the band between the palette (left) and the tools (right).
+        // The view is the band between the palette (left) and the tools (right), less the buttons and
+        // labels over it: a press on "Guardar" places nothing under it.
         const float ancho = static_cast<float>(engine::Display::Width());
-        const bool enVista = pantalla.x > ancho * 0.14f && pantalla.x < ancho * 0.84f;
+        const bool enVista =
+            pantalla.x > ancho * 0.14f && pantalla.x < ancho * 0.84f && !engine::UI::Raycast(pantalla);
         engine::Camera* cam = engine::Camera::Main();
         if (!cam) return;
         const engine::Vec2 p = cam->ScreenToWorldOnPlane(pantalla).xy();
@@ -320,6 +323,7 @@ class EditorNiveles : public engine::Component {
         if (engine::Input::PointerWentDown() && enVista) {
             _arrastre.reset();
             _puntoSuelo.reset();
+            _colocar = false;
             const auto hit = e.ObjetoEn(p);
             if (modo == Modo::Honda) {
                 e.PonerHonda(p);
@@ -335,10 +339,14 @@ class EditorNiveles : public engine::Component {
                 e.seleccion = hit;
                 _arrastre = p;
             } else if (!entrada.empty()) {
-                e.Colocar(r->contenido.Tablas(), entrada, p);
+                _colocar = true;  // on release: a second finger may still make this a pinch
             } else {
                 e.seleccion.reset();
             }
+        }
+        if (engine::Input::PointerWentUp() && _colocar) {
+            if (enVista) e.Colocar(r->contenido.Tablas(), entrada, p);
+            _colocar = false;
         }
         if (engine::Input::PointerWentUp() && _puntoSuelo && *_puntoSuelo < e.Estado().suelo.size()) {
             if (const engine::Vec2 d = p - e.Estado().suelo[*_puntoSuelo]; d.x * d.x + d.y * d.y > 0.01f)
@@ -461,8 +469,9 @@ class EditorNiveles : public engine::Component {
             const engine::Touch t0 = engine::Input::GetTouch(0), t1 = engine::Input::GetTouch(1);
             d = (t0.position - t1.position).SqrLength() -
                 ((t0.position - t0.delta) - (t1.position - t1.delta)).SqrLength();
-            _arrastre.reset();  // the first finger was pinching, not dragging
+            _arrastre.reset();  // the first finger was pinching, not dragging nor placing
             _puntoSuelo.reset();
+            _colocar = false;
         } else {
             d = engine::Input::WheelPinch();
         }
@@ -512,6 +521,7 @@ class EditorNiveles : public engine::Component {
     std::optional<std::size_t> _seleccionDibujada;
     std::optional<engine::Vec2> _arrastre;
     std::optional<std::size_t> _puntoSuelo;  // the ground point being dragged
+    bool _colocar = false;                   // a press on empty view places the palette entry where it lifts
 };
 
 engine::Button& BotonTexto(engine::GameObject& padre, const std::string& nombre, engine::Vec2 pos,
@@ -655,44 +665,46 @@ void MisNivelesUI(engine::GameObject& canvas, EditorNiveles& ed) {
                  Juego1::Tx("editor.mis_niveles"), 60, kTinta);
     ed.vacio = &ui::Etiqueta(panel.gameObject(), "Vacio", {.position = {0, 0}, .size = {900, 80}},
                              Juego1::Tx("editor.sin_niveles"), 40, kTinta);
+    // Rows, page buttons and all stay inside the panel's frame (about 490 either side of the centre,
+    // 370 below it).
     for (std::size_t i = 0; i < kFilasMisNiveles; ++i) {
-        const float y = 270.f - 80.f * static_cast<float>(i);
+        const float y = 282.f - 74.f * static_cast<float>(i);
         engine::RectTransform& fila = ui::Elemento(panel.gameObject(), "Fila" + std::to_string(i),
                                                    {.position = {0, y}, .size = {1000, 72}});
         engine::Image& marco = ui::Imagen(fila.gameObject(), "Miniatura",
-                                          {.position = {-428, 0}, .size = {112, 64}}, nullptr, false);
+                                          {.position = {-420, 0}, .size = {112, 64}}, nullptr, false);
         marco.SetColor({0.55f, 0.75f, 0.95f, 0.5f});  // a patch of sky behind the structure
         ed.miniaturas.push_back(marco.gameObject().GetComponent<engine::RectTransform>());
         ed.textos.push_back(&ui::Etiqueta(fila.gameObject(), "Nombre",
-                                          {.position = {-115, 16}, .size = {470, 40}}, "", 32, kTinta,
+                                          {.position = {-129, 16}, .size = {446, 40}}, "", 32, kTinta,
                                           engine::TextAlignment::MiddleLeft));
         ed.detalles.push_back(&ui::Etiqueta(fila.gameObject(), "Detalle",
-                                            {.position = {-115, -20}, .size = {470, 32}}, "", 24, kTinta,
+                                            {.position = {-129, -20}, .size = {446, 32}}, "", 24, kTinta,
                                             engine::TextAlignment::MiddleLeft));
         ui::BotonConTexto(fila.gameObject(), "BotonEditarMiNivel" + std::to_string(i),
-                          {.position = {230, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_azul.svg",
+                          {.position = {190, 0}, .size = {180, 66}}, "sprites/ui/boton_alargado_azul.svg",
                           Juego1::Tx("editor.editar"), 30)
             .onClick.AddListener([&ed, i] { ed.EditarMiNivel(i); });
         ui::BotonConTexto(fila.gameObject(), "BotonJugarMiNivel" + std::to_string(i),
-                          {.position = {440, 0}, .size = {200, 66}}, "sprites/ui/boton_alargado_verde.svg",
+                          {.position = {380, 0}, .size = {180, 66}}, "sprites/ui/boton_alargado_verde.svg",
                           Juego1::Tx("editor.jugar"), 30)
             .onClick.AddListener([&ed, i] { ed.JugarMiNivel(i); });
         ed.filas.push_back(&fila.gameObject());
     }
     // Page buttons: the list is read in pages of the screen's rows.
     engine::Button& atras = ui::BotonConTexto(
-        panel.gameObject(), "BotonMisNivelesAtras", {.position = {-390, -380}, .size = {200, 80}},
+        panel.gameObject(), "BotonMisNivelesAtras", {.position = {-370, -318}, .size = {200, 70}},
         "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.anterior"), 30);
     atras.onClick.AddListener([&ed] { ed.Pasar(-1); });
     ed.atras = &atras.gameObject();
     engine::Button& adelante = ui::BotonConTexto(
-        panel.gameObject(), "BotonMisNivelesAdelante", {.position = {390, -380}, .size = {200, 80}},
+        panel.gameObject(), "BotonMisNivelesAdelante", {.position = {370, -318}, .size = {200, 70}},
         "sprites/ui/boton_alargado_azul.svg", Juego1::Tx("editor.siguiente"), 30);
     adelante.onClick.AddListener([&ed] { ed.Pasar(1); });
     ed.adelante = &adelante.gameObject();
-    ed.pagina = &ui::Etiqueta(panel.gameObject(), "Pagina", {.position = {-215, -380}, .size = {120, 60}}, "",
+    ed.pagina = &ui::Etiqueta(panel.gameObject(), "Pagina", {.position = {-200, -318}, .size = {120, 56}}, "",
                               30, kTinta);
-    ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -380}, .size = {300, 90}},
+    ui::BotonConTexto(panel.gameObject(), "BotonCerrarMisNiveles", {.position = {0, -318}, .size = {300, 76}},
                       "sprites/ui/boton_alargado_rojo.svg", Juego1::Tx("editor.cerrar"), 36)
         .onClick.AddListener([&ed] { ed.misNiveles->SetActive(false); });
     ed.misNiveles = &velo.gameObject();

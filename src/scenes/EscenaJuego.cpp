@@ -36,6 +36,7 @@
 #include "scenes/RecursosJuego.h"
 #include "world/Ambiente.h"
 #include "world/Capas.h"
+#include "world/LevelManagerSO.h"
 #include "world/Plantillas.h"
 
 namespace escenas {
@@ -315,7 +316,12 @@ UIJuego ConstruirUI(ActivosEscenaJuego& a, RecursosJuego& r, Juego1::Controlador
     hudCoins._hudCoinsSo = &a.hudCoins;
     hudPoderes._personajes = &a.personajes;
     hudPoderes._menuUIPoderesJuegosSO = &r.tiendasPoderes[static_cast<size_t>(juego)];
-    Juego1::ConstruirHudPaseDeBatalla(*hud.menuGanaste, Assets(), hudPase);
+    engine::GameObject& filaPase = Juego1::ConstruirHudPaseDeBatalla(*hud.menuGanaste, Assets(), hudPase);
+    // A level of one's own pays nothing: its win panel shows no coins won and no pass to fill.
+    if (Juego1::LevelManagerSO::EsNivelPropio(juego)) {
+        filaPase.SetActive(false);
+        hud.premioGanaste->SetActive(false);
+    }
     hudPase._contenedorDatos = &r.contenido.ContenedorDatos();
     hudPase._paseDeBatallaSo = &r.contenido.PaseDeBatalla(juego);
     ui._controladorEventos = &controlador;

@@ -11,12 +11,14 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "app/ComprobarNivel.h"
 #include "economy/save_fixture.h"
+#include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PressButton.h"
@@ -28,10 +30,12 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "scenes/EscenaEditor.h"
+#include "scenes/EscenaSeleccion.h"
 #include "scenes/Escenas.h"
 #include "scenes/SingletonManager.h"
 #include "support/EngineFixture.h"
 #include "support/Recursos.h"
+#include "world/Enemy.h"
 
 namespace {
 
@@ -103,6 +107,12 @@ class EditorEnEscena : public testing_support::EngineFixture {
     std::unique_ptr<escenas::RecursosJuego> recursos;
 };
 
+void Enemigos(engine::GameObject& o, std::vector<Juego1::Enemy*>& out) {
+    if (!o.ActiveSelf()) return;
+    if (auto* e = o.GetComponent<Juego1::Enemy>()) out.push_back(e);
+    for (engine::Transform* t : o.transform().Children()) Enemigos(t->Owner(), out);
+}
+
 TEST_F(EditorEnEscena, ProvesALevelInTheBackgroundAndSavesItWithItsProof) {
     Pulsar("BotonComprobar");
     EXPECT_TRUE(BarraVisible());
@@ -160,10 +170,14 @@ TEST_F(EditorEnEscena, TheWorkersPlayTheRunsContentAndAssetsFolders) {
 
 // Two fingers apart zoom the view in, together out; the level's framing stays as it was, and a framing
 // button brings the view back to it.
+// With a palette entry chosen, so a first finger on empty view would place it if placing did not wait
+// for the release; a finger that lands and lifts alone does place.
 TEST_F(EditorEnEscena, APinchZoomsTheViewAndLeavesTheLevelsFraming) {
+    Pulsar("BotonPaleta_enemigo_enemigo0");
     const float encuadre = engine::Camera::Main()->FieldOfView();
     auto pellizco = [](float desde, float hasta) {
         engine::Input::InjectTouchDown(1, {960 - desde, 500});
+        Frames(1);  // the first finger lands alone
         engine::Input::InjectTouchDown(2, {960 + desde, 500});
         Frames(1);
         for (int i = 1; i <= 10; ++i) {
@@ -186,9 +200,51 @@ TEST_F(EditorEnEscena, APinchZoomsTheViewAndLeavesTheLevelsFraming) {
     EXPECT_EQ(nivel["posicionesEnemigos"].size(), 1u);
     EXPECT_EQ(nivel["posicionesEnemigos"][0]["posicionesEnemigos"][0], 2) << "the fingers moved nothing";
 
+    engine::Input::InjectTouchDown(1, {700, 500});
+    Frames(1);
+    engine::Input::InjectTouchMove(1, {704, 502});
+    Frames(1);
+    engine::Input::InjectTouchUp(1, {704, 502});
+    Frames(2);
+    EXPECT_EQ(Guardado()["nivel"]["posicionesEnemigos"].size(), 2u) << "a tap places";
+
     Pulsar("BotonCamaraAlejar");
     Frames(1);
     EXPECT_EQ(engine::Camera::Main()->FieldOfView(), encuadre + 2);
+}
+
+// A level of one's own pays nothing, so its win panel shows no reward: no coins won, no pass to fill;
+// its score it does show. A shipped level's panel, built by the same scene, shows all three.
+TEST_F(EditorEnEscena, AnOwnLevelsWinPanelShowsNoReward) {
+    const struct {
+        const char* nivel;
+        bool premio;
+    } casos[] = {{"own", false}, {"shipped", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nivel);
+        if (c.premio)
+            escenas::ElegirDesdeLineaDeOrdenes(1, 0);
+        else
+            Pulsar("BotonProbar");
+        Frames(150);
+        std::vector<Juego1::Enemy*> enemigos;
+        for (engine::GameObject* r : engine::World::Get().Roots()) Enemigos(*r, enemigos);
+        ASSERT_FALSE(enemigos.empty());
+        for (Juego1::Enemy* e : enemigos) e->Enemigo();
+        Frames(120);
+        ASSERT_TRUE(engine::PressButton("BotonSiguiente"));
+        Frames(60);
+        engine::GameObject* panel = Buscar("MenuGanaste");
+        ASSERT_TRUE(panel && panel->ActiveInHierarchy());
+        engine::GameObject* score = Buscar(*panel, "TextoScore");
+        ASSERT_NE(score, nullptr);
+        EXPECT_NE(score->GetComponent<engine::Text>()->GetText(), "0") << "the win's score is shown";
+        for (const char* parte : {"Premio", "PaseDeBatallaGanaste"}) {
+            engine::GameObject* o = Buscar(*panel, parte);
+            ASSERT_NE(o, nullptr) << parte;
+            EXPECT_EQ(o->ActiveInHierarchy(), c.premio) << parte;
+        }
+    }
 }
 
 }  // namespace

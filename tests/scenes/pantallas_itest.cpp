@@ -10,20 +10,25 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/EstadoPartida.h"
 #include "core/Textos.h"
 #include "economy/DatosSO.h"
 #include "economy/save_fixture.h"
+#include "editor/ArchivoNivel.h"
+#include "editor/MisNiveles.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/PressButton.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RewardedAds.h"
 #include "engine/render/Display.h"
@@ -122,6 +127,23 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
         EXPECT_TRUE(engine::Renderer::CaptureFrame(ruta));
     }
 
+    // Nine saved levels, so "Mis niveles" has a full page and a second one; some won, some proven.
+    void GuardarMisNiveles() {
+        auto leido = editor::LeerArchivoNivel(
+            std::string(RESORTERA_TEST_DIR) + "/e2e/niveles_propios/torre.json", recursos->contenido);
+        ASSERT_TRUE(std::holds_alternative<editor::ArchivoNivel>(leido));
+        editor::ArchivoNivel a = std::get<editor::ArchivoNivel>(std::move(leido));
+        const editor::MisNiveles mis(engine::DataFolder(), recursos->contenido);
+        for (int i = 1; i <= 9; ++i) {
+            a.nombre = "Torre pegada " + std::to_string(i);
+            a.prueba = i % 2 ? std::optional(editor::Prueba{{{2.0, 5.0, 2.6}}, {{2.0, 5.0, 2.6}}, 52200})
+                             : std::nullopt;
+            const std::string id = editor::IdDeNombre(a.nombre);
+            ASSERT_EQ(mis.Guardar(id, a), "");
+            if (i % 3 == 0) ASSERT_EQ(editor::GuardarPuntos(engine::DataFolder(), id, 40000 + 1000 * i), "");
+        }
+    }
+
     save_test::TempFolder folder;
     std::unique_ptr<escenas::RecursosJuego> recursos;
     std::string carpeta;
@@ -173,6 +195,12 @@ TEST_P(Pantallas, EveryScreenReadsCleanly) {
     Revisar("editor");
     Pulsar("BotonMisNiveles");
     Revisar("mis_niveles");
+    Pulsar("BotonCerrarMisNiveles");
+    GuardarMisNiveles();
+    Pulsar("BotonMisNiveles");
+    Revisar("mis_niveles_lleno");
+    Pulsar("BotonMisNivelesAdelante");
+    Revisar("mis_niveles_pagina2");
     Pulsar("BotonCerrarMisNiveles");
 
     escenas::ElegirDesdeLineaDeOrdenes(juego, 0);
