@@ -136,11 +136,13 @@ class Pantallas : public testing_support::EngineFixture, public ::testing::WithP
         const editor::MisNiveles mis(engine::DataFolder(), recursos->contenido);
         for (int i = 1; i <= 9; ++i) {
             a.nombre = "Torre pegada " + std::to_string(i);
-            a.prueba = i % 2 ? std::optional(editor::Prueba{{{2.0, 5.0, 2.6}}, {{2.0, 5.0, 2.6}}, 52200})
-                             : std::nullopt;
+            const editor::Tiro tiro{.t = 2.0, .angulo = 5.0, .tiron = 2.6, .toque = std::nullopt};
+            a.prueba = i % 2 ? std::optional(editor::Prueba{{tiro}, {tiro}, 52200}) : std::nullopt;
             const std::string id = editor::IdDeNombre(a.nombre);
             ASSERT_EQ(mis.Guardar(id, a), "");
-            if (i % 3 == 0) ASSERT_EQ(editor::GuardarPuntos(engine::DataFolder(), id, 40000 + 1000 * i), "");
+            if (i % 3 == 0) {
+                ASSERT_EQ(editor::GuardarPuntos(engine::DataFolder(), id, 40000 + 1000 * i), "");
+            }
         }
     }
 
