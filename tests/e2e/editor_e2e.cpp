@@ -14,17 +14,12 @@
 
 namespace {
 
+using testing_support::Leer;
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 using testing_support::RunResortera;
 using testing_support::TempDir;
-
-std::string Leer(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Caja {
     int x0, x1, y0, y1;

@@ -16,13 +16,9 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::LeerJson;
 using testing_support::RunResortera;
 using testing_support::TempDir;
-
-json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return json::parse(in, nullptr, false);
-}
 
 // The locale variables for the child, as given (nullptr: unset), put back as they were afterwards.
 class Entorno {
@@ -58,7 +54,7 @@ json Correr(const TempDir& data, const std::vector<std::string>& extra) {
     args.insert(args.end(), extra.begin(), extra.end());
     auto r = RunResortera(args);
     EXPECT_EQ(r.status, 0) << r.err;
-    return ReadJson(report);
+    return LeerJson(report);
 }
 
 TEST(Idioma, TheRunFollowsTheSystemsLocaleAndSpanishIsTheDefault) {
@@ -92,11 +88,11 @@ TEST(Idioma, TheOptionsButtonSwitchesAtOnceAndTheChoiceOutlivesTheRun) {
     json j = Correr(data, {"--script", script, "--seconds", "4.5"});
     EXPECT_TRUE(j["missedPresses"].empty()) << j["missedPresses"].dump();
     EXPECT_EQ(j["language"], "en");
-    EXPECT_EQ(ReadJson(data.Path() + "/preferences.json")["int"]["Idioma"], 2);
+    EXPECT_EQ(LeerJson(data.Path() + "/preferences.json")["int"]["Idioma"], 2);
 
     EXPECT_EQ(Correr(data, {"--frames", "1"})["language"], "en");
     EXPECT_EQ(Correr(data, {"--frames", "1", "--language", "xx-long"})["language"], "xx-long");
-    EXPECT_EQ(ReadJson(data.Path() + "/preferences.json")["int"]["Idioma"], 2);
+    EXPECT_EQ(LeerJson(data.Path() + "/preferences.json")["int"]["Idioma"], 2);
 }
 
 }  // namespace

@@ -17,13 +17,9 @@
 namespace {
 
 using nlohmann::json;
+using testing_support::LeerJson;
 using testing_support::RunResortera;
 using testing_support::TempDir;
-
-json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return json::parse(in, nullptr, false);
-}
 
 // One headless run from scene 0 with `script`; returns the report.
 json Jugar(const TempDir& data, const std::string& script, double seconds, int* status = nullptr) {
@@ -35,7 +31,7 @@ json Jugar(const TempDir& data, const std::string& script, double seconds, int* 
                            "--report", report, "--data-dir", data.Path()});
     if (status) *status = r.status;
     EXPECT_EQ(r.status, 0) << r.err;
-    return ReadJson(report);
+    return LeerJson(report);
 }
 
 // A wallet on record in `data` before the game starts; the test process lets go of the folder after.
@@ -218,11 +214,11 @@ TEST(Menus, GameWithoutALevelOpensItsMenuAndWithALevelJumpsIn) {
     auto menu = RunResortera(
         {"--headless", "--game", "2", "--seconds", "1", "--report", report, "--data-dir", data.Path()});
     ASSERT_EQ(menu.status, 0) << menu.err;
-    EXPECT_EQ(Escenas(ReadJson(report)), (std::vector<std::string>{"seleccion", "menu"}));
+    EXPECT_EQ(Escenas(LeerJson(report)), (std::vector<std::string>{"seleccion", "menu"}));
     auto nivel = RunResortera({"--headless", "--game", "2", "--level", "1", "--seconds", "1", "--report",
                                report, "--data-dir", data.Path()});
     ASSERT_EQ(nivel.status, 0) << nivel.err;
-    const json j = ReadJson(report);
+    const json j = LeerJson(report);
     EXPECT_EQ(Escenas(j), (std::vector<std::string>{"seleccion", "juego"}));
     EXPECT_EQ(j["levels"][0]["level"], 1);
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::Leer;
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 using testing_support::RunResortera;
@@ -19,13 +21,6 @@ using testing_support::TempDir;
 
 std::string Propio(const std::string& nombre) {
     return (fs::path(RESORTERA_TEST_DIR) / "e2e" / "niveles_propios" / nombre).string();
-}
-
-std::string Leer(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 void Escribir(const fs::path& p, const std::string& texto) {

@@ -11,19 +11,15 @@
 
 namespace {
 
+using testing_support::LeerJson;
 using testing_support::RunResortera;
 using testing_support::TempDir;
-
-nlohmann::json ReadJson(const std::string& path) {
-    std::ifstream in(path);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 // The number of collectibles the shipped level holds.
 std::size_t Caramelos(int juego, int nivel) {
     char nombre[8];
     std::snprintf(nombre, sizeof nombre, "%03d", nivel);
-    const auto j = ReadJson(std::string(RESORTERA_SOURCE_DIR) + "/content/juego" + std::to_string(juego) +
+    const auto j = LeerJson(std::string(RESORTERA_SOURCE_DIR) + "/content/juego" + std::to_string(juego) +
                             "/niveles/" + nombre + ".json");
     return j.value("posicionesObjectosExtras", nlohmann::json::array()).size();
 }
@@ -62,7 +58,7 @@ TEST_P(NivelGanado, ByItsScript) {
                            std::to_string(c.nivel), "--script", Solucion(c.script), "--seconds", "24",
                            "--report", report, "--data-dir", data.Path()});
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto j = ReadJson(report);
+    const auto j = LeerJson(report);
     ASSERT_TRUE(j.is_object());
     ASSERT_EQ(j["levels"].size(), 1u);
     const auto& nivel = j["levels"][0];
@@ -89,7 +85,7 @@ TEST(Niveles, AConfirmedWinIsSavedAndShowsInTheRecords) {
     auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds", "30",
                            "--report", report, "--data-dir", data.Path()});
     ASSERT_EQ(r.status, 0) << r.err;
-    const auto j = ReadJson(report);
+    const auto j = LeerJson(report);
     const int score = j["levels"][0]["score"];
     const int stars = j["levels"][0]["stars"];
     ASSERT_EQ(j["levels"][0]["result"], "won");
@@ -120,7 +116,7 @@ TEST(Niveles, AFullSetOfCandiesPaysOneDiamondOnce) {
         auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds",
                                "30", "--report", report, "--data-dir", data.Path()});
         ASSERT_EQ(r.status, 0) << r.err;
-        const auto j = ReadJson(report);
+        const auto j = LeerJson(report);
         ASSERT_EQ(j["levels"][0]["result"], "won");
         EXPECT_EQ(j["levels"][0]["collectibles"].size(), vez == 0 ? caramelos : 0u) << "play " << vez;
         EXPECT_EQ(j["wallet"]["diamonds"], 1) << "play " << vez;
@@ -163,7 +159,7 @@ TEST(Niveles, TheReportOfARestartedWinTellsOfTheNewAttempt) {
         auto r = RunResortera({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds",
                                "30", "--report", report, "--data-dir", data.Path()});
         ASSERT_EQ(r.status, 0) << r.err;
-        const auto j = ReadJson(report);
+        const auto j = LeerJson(report);
         ASSERT_EQ(j["levels"].size(), 1u) << j.dump();
         const auto& n = j["levels"][0];
         EXPECT_EQ(n["result"], c.resultado);

@@ -10,15 +10,9 @@
 
 namespace {
 
+using testing_support::Leer;
 using testing_support::RunResortera;
 using testing_support::TempDir;
-
-std::string Leer(const std::string& ruta) {
-    std::ifstream in(ruta);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Game 1's progress record as --print-records shows it.
 nlohmann::json Progreso(const std::string& data) {

@@ -14,18 +14,13 @@
 
 namespace {
 
+using testing_support::Leer;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 const content::ContentRegistry& Enviado() {
     return testing_support::ContenidoEnviado();
-}
-
-std::string Leer(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 json Torre() {

@@ -98,4 +98,16 @@ std::string ScriptDeTiros(const nlohmann::json& tiros) {
     return s;
 }
 
+std::string Leer(const std::string& ruta) {
+    std::ifstream in(ruta);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+nlohmann::json LeerJson(const std::string& ruta) {
+    std::ifstream in(ruta);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
 }  // namespace testing_support

@@ -28,6 +28,11 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
 // after its shot).
 std::string ScriptDeTiros(const nlohmann::json& tiros);
 
+// A file a run wrote, whole ("" when there is none), and the same parsed (a discarded value when it
+// is not JSON, so a check on it fails rather than throws).
+std::string Leer(const std::string& ruta);
+nlohmann::json LeerJson(const std::string& ruta);
+
 // A fresh empty folder under the system temp folder, removed by the destructor.
 class TempDir {
   public:
