@@ -22,16 +22,13 @@
 
 namespace {
 
+using testing_support::Arrancar;
+using testing_support::Registros;
 using testing_support::RunResortera;
 using testing_support::TempDir;
 
 // Level 1-1 falls to its first shot, three stars, about a second later.
 constexpr const char* kVictoria = "2.0 shoot 15 2.4\n";
-
-nlohmann::json Registros(const std::string& data) {
-    auto p = RunResortera({"--print-records", "--data-dir", data});
-    return p.status == 0 ? nlohmann::json::parse(p.out, nullptr, false) : nlohmann::json();
-}
 
 bool VictoriaGuardada(const nlohmann::json& r) {
     return r.is_object() && r["wallet"]["Coins"] == 6 &&
@@ -57,14 +54,9 @@ TEST(Guardado, AWinIsOnDiskWhenTheRunIsTerminatedOnTheWinPanel) {
     TempDir data;
     const std::string script = data.Path() + "/s.txt";
     std::ofstream(script) << kVictoria;
-    const pid_t pid = fork();
+    const pid_t pid = Arrancar({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds",
+                                "100000", "--data-dir", data.Path()});
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        execl(RESORTERA_BINARY, RESORTERA_BINARY, "--headless", "--game", "1", "--level", "0", "--script",
-              script.c_str(), "--seconds", "100000", "--data-dir", data.Path().c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
     // The game runs far faster than real time: once the level is won it sits on the win panel.
     nlohmann::json antes;
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -83,13 +75,8 @@ TEST(Guardado, AWinIsOnDiskWhenTheRunIsTerminatedOnTheWinPanel) {
 
 TEST(Guardado, DeletingTheLockFileLetsNoSecondGameIn) {
     TempDir data;
-    const pid_t primero = fork();
+    const pid_t primero = Arrancar({"--headless", "--seconds", "100000", "--data-dir", data.Path()});
     ASSERT_GE(primero, 0);
-    if (primero == 0) {
-        execl(RESORTERA_BINARY, RESORTERA_BINARY, "--headless", "--seconds", "100000", "--data-dir",
-              data.Path().c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
     const std::string lock = data.Path() + "/resortera.lock";
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!std::filesystem::exists(lock) && std::chrono::steady_clock::now() < hasta)

@@ -17,13 +17,10 @@
 // nothing, because every record is written when it changes.
 namespace {
 
+using testing_support::Arrancar;
+using testing_support::Registros;
 using testing_support::RunResortera;
 using testing_support::TempDir;
-
-nlohmann::json Records(const std::string& dataDir) {
-    auto p = RunResortera({"--print-records", "--data-dir", dataDir});
-    return p.status == 0 ? nlohmann::json::parse(p.out, nullptr, false) : nlohmann::json();
-}
 
 bool WinIsStored(const nlohmann::json& r) {
     return r.is_object() && r["wallet"]["Coins"].get<int>() > 0 &&
@@ -55,20 +52,15 @@ TEST(SegundoPlano, AProcessKilledInTheBackgroundKeepsTheWin) {
     TempDir data;
     const std::string script = data.Path() + "/s.txt";
     std::ofstream(script) << "2.0 shoot 15 2.4\n9 press BotonSiguiente\n14 app background\n";
-    const pid_t pid = fork();
+    const pid_t pid = Arrancar({"--headless", "--game", "1", "--level", "0", "--script", script, "--seconds",
+                                "100000", "--data-dir", data.Path()});
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        execl(RESORTERA_BINARY, RESORTERA_BINARY, "--headless", "--game", "1", "--level", "0", "--script",
-              script.c_str(), "--seconds", "100000", "--data-dir", data.Path().c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
     nlohmann::json before;
     // Up to a minute of polling: a loaded machine runs the game and each --print-records slowly.
     const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!WinIsStored(before) && std::chrono::steady_clock::now() < hasta) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        before = Records(data.Path());
+        before = Registros(data.Path());
     }
     // The game runs many times faster than real time: a second more is far past the background event.
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -81,7 +73,7 @@ TEST(SegundoPlano, AProcessKilledInTheBackgroundKeepsTheWin) {
     ASSERT_TRUE(corriendo) << "the game ended before it was killed";
     ASSERT_TRUE(WinIsStored(before)) << before.dump();
 
-    const auto after = Records(data.Path());
+    const auto after = Registros(data.Path());
     ASSERT_TRUE(WinIsStored(after)) << after.dump();
     EXPECT_EQ(after["wallet"], before["wallet"]);
     EXPECT_EQ(after["games"][0]["levels"], before["games"][0]["levels"]);

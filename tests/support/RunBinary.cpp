@@ -110,4 +110,23 @@ nlohmann::json LeerJson(const std::string& ruta) {
     return nlohmann::json::parse(in, nullptr, false);
 }
 
+int Arrancar(const std::vector<std::string>& args) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<std::string> copy = args;
+        std::string binary = RESORTERA_BINARY;
+        std::vector<char*> argv{binary.data()};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+nlohmann::json Registros(const std::string& dataDir) {
+    const auto p = RunResortera({"--print-records", "--data-dir", dataDir});
+    return p.status == 0 ? nlohmann::json::parse(p.out, nullptr, false) : nlohmann::json();
+}
+
 }  // namespace testing_support

@@ -24,6 +24,12 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
                      double timeoutSeconds = 120, const std::vector<std::string>& unsetEnv = {},
                      int pendingSignal = 0);
 
+// Starts the game with these arguments and returns at once with its process id (-1 when it could not
+// start): for a test that signals or kills a run in the middle. The caller waits for it.
+int Arrancar(const std::vector<std::string>& args);
+// What `--print-records` prints for this data folder, parsed (null when the run fails).
+nlohmann::json Registros(const std::string& dataDir);
+
 // The script that plays these batch-job shots ({"t", "angle", "pull", "tap"}: a tap that many seconds
 // after its shot).
 std::string ScriptDeTiros(const nlohmann::json& tiros);
